@@ -1,0 +1,68 @@
+// The value rules every part of the engine shares: half-to-even rounding, whole-number
+// conversions, the jump on an index, the number-to-text rule of the transfer files and
+// the two ways a text is read as a number (the regional rule and the lenient rule).
+// None of them touches a locale: texts are checked against a grammar here and parsed
+// in the C locale.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace dravomant {
+
+// The number 1E+35 that marks a transfer value as not given.
+inline constexpr double MissingValue = 1e35;
+// A value counts as given when it is below this threshold.
+inline constexpr double GivenThreshold = 1e34;
+// π as the catalogue calculations use it (pressure drops, nozzle velocities, gas side).
+inline constexpr double Pi = 3.141592654;
+
+inline bool IsGiven(double value) { return value < GivenThreshold; }
+
+// Rounds to `decimals` places, an exact half to the even neighbour (2.5 -> 2, 0.125 -> 0.12).
+// A value too large to be scaled (1E+35 among them) is returned as it is.
+double RoundHalfEven(double value, int decimals = 0);
+
+// Whole-number conversions: half to even, Overflow outside the target range.
+std::int16_t ToInt16(double value);
+std::int32_t ToInt32(double value);
+
+// The jump on an index: cases 1..caseCount; 0 and caseCount+1..255 run case 1;
+// a negative index or one above 255 raises InvalidArgument. The index is first
+// converted to a 16-bit whole number (Overflow outside it).
+int JumpIndex(double index, int caseCount);
+
+// The number-to-text rule of the transfer files: a point as decimal separator, at most
+// 15 significant digits, no zero in front of the point between -1 and 1 (".5", "-.25"),
+// exponent form at 1E+15 and above and below 1E-4 ("1E-05", "1E+15"), zero as "0".
+// No leading blank.
+std::string NumberToText(double value);
+// The same text as first formed by the printing rule: a leading blank for a value that is
+// not negative (" .5", "-.25", " 0").
+std::string NumberToPrintText(double value);
+// The regional form: NumberToText with the user's decimal separator in place of the point.
+std::string NumberToRegionalText(double value, char decimalSeparator);
+
+// Outcome of reading a whole text as a number by the regional rules.
+enum class NumberReading : std::uint8_t { NotANumber, Number, OutOfRange };
+
+struct RegionalNumber {
+    NumberReading reading = NumberReading::NotANumber;
+    double value = 0.0;
+};
+
+// The regional number rules: the whole text (blanks around it allowed) must be a number:
+// an optional sign, digits with at most one decimal separator, an optional exponent
+// (E or D, optional sign, digits). The decimal separator is the user's; where it is a comma,
+// a point is accepted as well. A number beyond the range of a double is OutOfRange.
+RegionalNumber ReadRegionalNumber(std::string_view text, char decimalSeparator);
+
+// The lenient reading: blanks, tabs and line feeds are skipped wherever they stand; an
+// optional sign, digits with at most one point and an optional exponent (E, optional sign,
+// digits) are read as far as they go; the first other character ends the number; a text with
+// no leading number gives 0. A number beyond the range of a double gives no value.
+std::optional<double> ReadLenientNumber(std::string_view text);
+
+}  // namespace dravomant

@@ -1,0 +1,2 @@
+#pragma once
+namespace dravomant { int RunProgram(int argc, char** argv); }

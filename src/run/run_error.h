@@ -1,0 +1,55 @@
+// Run-time errors of the engine and the checked arithmetic that raises them.
+// The duty solvers, drivers and kernels decide on these errors (a handler records a
+// message, a kernel returns its fixed value), so every numeric fault is one typed
+// exception here and never an inf or NaN left standing in a result.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace dravomant {
+
+enum class ErrorKind : std::uint8_t {
+    DivisionByZero,
+    Overflow,
+    SubscriptOutOfRange,
+    TypeMismatch,
+    InvalidArgument,  // invalid procedure call or argument (log of x <= 0, negative root)
+    FileNotFound,
+    PermissionDenied,
+    FileError,        // any other failure of the file system
+};
+
+// The fixed English description that a handler appends to "Syntax error".
+const char* DescriptionOf(ErrorKind kind);
+
+class RunTimeError : public std::runtime_error {
+public:
+    explicit RunTimeError(ErrorKind kind);
+    RunTimeError(ErrorKind kind, const std::string& description);
+    ErrorKind Kind() const { return kind_; }
+    std::string Description() const { return what(); }
+
+private:
+    ErrorKind kind_;
+};
+
+[[noreturn]] void Raise(ErrorKind kind);
+
+// A result that left the range of a double is an overflow; a NaN (0/0, inf - inf) too.
+double Checked(double value);
+
+// a / b; b = 0 gives DivisionByZero (0 / 0 gives Overflow, as the runtime did).
+double Div(double a, double b);
+// Natural logarithm; x <= 0 gives InvalidArgument.
+double Log(double x);
+// e^x; a result beyond a double gives Overflow.
+double Exp(double x);
+// a^b; a negative base with a fractional exponent gives InvalidArgument,
+// 0 to a negative power DivisionByZero, a result beyond a double Overflow.
+double Pow(double a, double b);
+// Square root; x < 0 gives InvalidArgument.
+double Sqrt(double x);
+
+}  // namespace dravomant

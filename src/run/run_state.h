@@ -1,0 +1,148 @@
+// RunState: the one record that a run shares among all its parts — the 54 transfer values,
+// the message catalogue and error list, the duty result vector, the plate data and
+// coefficients loaded for the run, the flags and the work areas of some calculations.
+// There is one per process, reached through Run(); nothing else in the engine is global.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "run/value_cell.h"
+
+namespace dravomant {
+
+// The 54 transfer elements, one field per element in element order (see transfer_elements.h).
+struct TransferData {
+    ValueCell Application;               // 1
+    ValueCell Operation;                 // 2
+    ValueCell Capacity;                  // 3  kW in the files, W while a duty computes
+    ValueCell Size;                      // 4
+    ValueCell HotSide;                   // 5
+    ValueCell FoulingFactor;             // 6  m²K/W
+    std::string KvdxType;                // 7  type designation (text)
+    ValueCell HeatTransferArea;          // 8  m²
+    ValueCell LogaritmicMeanT;           // 9  K
+    ValueCell KValue;                    // 10 W/(m²K)
+    ValueCell ActualFoulingFactor;       // 11 m²K/W
+    ValueCell ExtraCapacity;             // 12 %
+    ValueCell MinNbOfPlates;             // 13
+    ValueCell ListPrice;                 // 14
+    std::string ProgramVersion;          // 15 (text)
+    ValueCell PlateNumberOfPlates;       // 16
+    ValueCell PlateType;                 // 17
+    ValueCell PlateNumberOfPasses;       // 18
+    ValueCell PlateMaxPressDrop;         // 19 kPa
+    ValueCell PlateFlowRate;             // 20 kg/s
+    ValueCell PlateInletTemp;            // 21 °C
+    ValueCell PlateOutletTemp;           // 22 °C
+    ValueCell PlateDynViscosity;         // 23 kg/(m s)
+    ValueCell PlateDensity;              // 24 kg/m³
+    ValueCell PlateSpecHeat;             // 25 J/(kg K)
+    ValueCell PlateConduct;              // 26 W/(m K)
+    ValueCell PlateDnInlet;              // 27 DN
+    ValueCell PlateEndPlateNo;           // 28
+    ValueCell PlatePressDrop;            // 29 kPa
+    ValueCell PlateInletNozzleFlow;      // 30 m³/s
+    ValueCell ShellNumberOfPasses;       // 31
+    ValueCell ShellMaxPressDrop;         // 32 kPa
+    ValueCell ShellFlowRate;             // 33 kg/s
+    ValueCell ShellEvapTemp;             // 34 °C
+    ValueCell ShellEvaporatorSuperheat;  // 35 K
+    ValueCell ShellTVaporInCondenser;    // 36 °C
+    ValueCell ShellCondTemp;             // 37 °C
+    ValueCell ShellTSubcooledCondenser;  // 38 °C
+    ValueCell ShellInletTemp;            // 39 °C
+    ValueCell ShellOutletTemp;           // 40 °C
+    ValueCell ShellDynViscosity;         // 41 kg/(m s)
+    ValueCell ShellDensity;              // 42 kg/m³
+    ValueCell ShellSpecHeat;             // 43 J/(kg K)
+    ValueCell ShellConduct;              // 44 W/(m K)
+    std::int16_t ShellMediumNo = 0;      // 45 medium code (16-bit whole number)
+    ValueCell ShellDnInlet;              // 46 DN
+    ValueCell ShellDnOutlet;             // 47 DN
+    ValueCell ShellNumberOfInlets;       // 48
+    ValueCell ShellNumberOfOutlets;      // 49
+    ValueCell ShellPressDrop;            // 50 kPa
+    ValueCell ShellInletNozzleFlow;      // 51 m³/s
+    ValueCell ShellOutletNozzleFlow;     // 52 m³/s
+    double ShellDemVel = 0.0;            // 53 m/s
+    double ShellAllowedDemVel = 0.0;     // 54 m/s
+};
+
+// The cell field of element n (1..54), or nullptr for the five fields that are not cells
+// (7 and 15 are texts, 45 a 16-bit whole number, 53 and 54 doubles) and for any other n.
+ValueCell* TransferCell(TransferData& data, int elementNo);
+
+inline constexpr int kSlots = 101;  // arrays 0..100
+
+// Per size code 0..14, columns 1..5 of the plate geometry table.
+enum PlateGeometryColumn : int {
+    ChannelWidth = 1,       // m
+    HydraulicDiameter = 2,  // m, twice the channel gap
+    AreaPerPlate = 3,       // m²
+    PlateDiameter = 4,      // m
+    PortDiameter = 5,       // m
+};
+
+// The reader's and writer's element arrays and the two file paths of the run.
+struct TransferFiles {
+    std::array<std::string, kSlots> SectionName;
+    std::array<ValueCell, kSlots> ElementName;
+    std::array<ValueCell, kSlots> ElementValue;
+    ValueCell MjaLkm;  // number of element lines the last reading found
+    std::string InputPath;
+    std::string OutputPath;
+};
+
+struct RunState {
+    TransferData Transfer;
+
+    std::array<ValueCell, kSlots> ErrorTexts;
+    std::array<ValueCell, kSlots> ErrorList;
+    std::array<ValueCell, kSlots> DutyResults;
+
+    // Plate data and correlation coefficients of the run.
+    std::array<std::array<ValueCell, 6>, 15> PlateGeometry;
+    double PlateLaminarFactor = 0, ShellLaminarFactor = 0;
+    double PlateLaminarReExponent = 0, ShellLaminarReExponent = 0;
+    double PlateLaminarPrExponent = 0, ShellLaminarPrExponent = 0;
+    double PlateTurbulentFactor = 0, ShellTurbulentFactor = 0;
+    double PlateTurbulentReExponent = 0, ShellTurbulentReExponent = 0;
+    double PlateTurbulentPrExponent = 0, ShellTurbulentPrExponent = 0;
+    double PlateLaminarFriction = 0, PlateTurbulentFriction = 0;
+    double ShellLaminarFriction = 0, ShellTurbulentFriction = 0;
+    // (0..2, 0..14, 0..10, 0..2, 0..3)
+    std::array<std::array<std::array<std::array<std::array<ValueCell, 4>, 3>, 11>, 15>, 3>
+        NusseltCoefficientTable;
+    // (0..14, 0..10, 0..4)
+    std::array<std::array<std::array<double, 5>, 11>, 15> FrictionCoefficientTable{};
+    std::array<std::array<std::array<double, 5>, 11>, 15> BoilingCoefficientTable{};
+
+    // Flags.
+    std::int16_t PlateType5Flag = 0;
+    std::int16_t EvaporatorVariant = 0;
+    ValueCell ShellNozzleDefaulted;
+
+    // Work fields.
+    ValueCell ShellInnerDiameter;
+    std::array<ValueCell, 11> PortState;
+    std::array<ValueCell, 3> SuperheatGridPos;
+    ValueCell ProcessFluidNo;
+    std::array<std::array<ValueCell, 4>, kSlots> TransferElementTable;
+    std::string SavedDecimalSeparator;
+
+    // The user's decimal separator ('.' or ','), read from the user's settings at the start
+    // of the run; the regional number rules of the whole run follow it.
+    char DecimalSeparator = '.';
+
+    TransferFiles Files;
+};
+
+// The run state of this process.
+RunState& Run();
+// Back to the initial state (every cell empty, every number 0, every text empty).
+void ResetRun();
+
+}  // namespace dravomant
