@@ -73,7 +73,7 @@ Decimal15 ToDecimal15(double value) {
     return d;
 }
 
-std::string FormatNumber(double value, char separator) {
+std::string FormatNumber(double value, char separator, bool zeroBeforePoint) {
     if (value == 0.0 || !std::isfinite(value)) return "0";
     const Decimal15 d = ToDecimal15(value);
     std::string text;
@@ -95,6 +95,7 @@ std::string FormatNumber(double value, char separator) {
         return text;
     }
     if (d.exponent < 0) {
+        if (zeroBeforePoint) text.push_back('0');
         text.push_back(separator);
         text.append(static_cast<std::size_t>(-d.exponent - 1), '0');
         text.append(d.digits, d.digits + d.count);
@@ -125,16 +126,16 @@ std::optional<double> ParseValidated(const std::string& normalized) {
 
 }  // namespace
 
-std::string NumberToText(double value) { return FormatNumber(value, '.'); }
+std::string NumberToText(double value) { return FormatNumber(value, '.', false); }
 
 std::string NumberToPrintText(double value) {
-    std::string text = FormatNumber(value, '.');
+    std::string text = FormatNumber(value, '.', false);
     if (text[0] != '-') text.insert(text.begin(), ' ');
     return text;
 }
 
 std::string NumberToRegionalText(double value, char decimalSeparator) {
-    return FormatNumber(value, decimalSeparator);
+    return FormatNumber(value, decimalSeparator, true);
 }
 
 RegionalNumber ReadRegionalNumber(std::string_view text, char decimalSeparator) {

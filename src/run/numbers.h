@@ -42,7 +42,8 @@ std::string NumberToText(double value);
 // The same text as first formed by the printing rule: a leading blank for a value that is
 // not negative (" .5", "-.25", " 0").
 std::string NumberToPrintText(double value);
-// The regional form: NumberToText with the user's decimal separator in place of the point.
+// The regional form of a number as text: the user's decimal separator in place of the point
+// and a zero before it between -1 and 1 ("0,5", "-0.25").
 std::string NumberToRegionalText(double value, char decimalSeparator);
 
 // Outcome of reading a whole text as a number by the regional rules.

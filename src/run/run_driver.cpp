@@ -1,2 +1,114 @@
 #include "run/run_driver.h"
-namespace dravomant { int RunProgram(int, char**) { return 0; } }
+
+#include <filesystem>
+#include <iostream>
+#include <new>
+
+#include "duties/duty_drivers.h"
+#include "duties/input_preparation.h"
+#include "run/common_helpers.h"
+#include "run/registry.h"
+#include "run/run_error.h"
+#include "run/run_state.h"
+#include "run/transfer_reader.h"
+#include "run/transfer_writer.h"
+#include "thermal/coefficient_tables.h"
+#include "thermal/plate_geometry.h"
+
+namespace dravomant {
+
+namespace {
+
+constexpr const char* kProgramVersion = "Ver5.7";
+
+// Command line first, then the host's registered folder, then the program's own folder.
+std::string ChooseTransferFolder(const std::string& commandLine, const std::string& programFolder) {
+    std::string folder = commandLine;
+    if (folder.empty()) folder = ReadTransferFolderSetting().AsText();
+    if (folder.empty()) folder = programFolder;
+    if (folder.empty() || folder.back() != '/') folder += '/';
+    return folder;
+}
+
+// Plate type 5 is computed as plate type 1 with the flag set; the output carries 5 again.
+void RestorePlateType5() {
+    RunState& run = Run();
+    if (run.PlateType5Flag == 1) {
+        run.PlateType5Flag = 0;
+        run.Transfer.PlateType = 5;
+    }
+}
+
+void LoadPlateData() {
+    RunState& run = Run();
+    FillPlateGeometry();
+    run.PlateType5Flag = 0;
+    if (Num(run.Transfer.PlateType) == 5) {
+        run.PlateType5Flag = 1;
+        run.Transfer.PlateType = 1;
+    }
+    LoadNusseltCoefficients(run.Transfer.Size, run.Transfer.PlateType);
+    LoadFrictionCoefficients(run.Transfer.Size, run.Transfer.PlateType);
+    FillPlateGeometry();
+}
+
+void RunDuty() {
+    RunState& run = Run();
+    const double application = Num(run.Transfer.Application);
+    run.EvaporatorVariant = application == 31 ? 3 : 0;
+    if (application == 1) RunLiquidDuty();
+    if (application == 2) RunCondenserDuty();
+    if (application == 3 || application == 31) RunEvaporatorDuty();
+    if (application == 4) RunLiquidGasDuty();
+}
+
+bool RecordAndWrite(const std::string& description) {
+    RecordError(1, description);
+    RestorePlateType5();
+    return WriteTransferOutput();
+}
+
+}  // namespace
+
+bool FormLoad(const std::string& commandLine, const std::string& programFolder) {
+    RunState& run = Run();
+    try {
+        PreserveDecimalSeparator(1);
+        run.DecimalSeparator = DecimalSeparatorFromSetting(run.SavedDecimalSeparator);
+        const std::string folder = ChooseTransferFolder(commandLine, programFolder);
+        run.Files.InputPath = folder + "TransIN.xml";
+        run.Files.OutputPath = folder + "TransOUT.xml";
+
+        DeleteFileIfExists(run.Files.OutputPath);
+        // Without a readable input there is nothing to load plate data for.
+        if (ReadTransferInput()) LoadPlateData();
+        run.Transfer.ProgramVersion = kProgramVersion;
+        run.ShellNozzleDefaulted = 0;
+        AdjustRatingInputs();
+        RunDuty();
+        RestorePlateType5();
+        const bool written = WriteTransferOutput();
+        PreserveDecimalSeparator(2);
+        return written;
+    } catch (const RunTimeError& error) {
+        return RecordAndWrite(error.Description());
+    } catch (const std::bad_alloc&) {
+        return RecordAndWrite("Out of memory");
+    }
+}
+
+int RunProgram(int argc, char** argv) {
+    std::string commandLine;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) commandLine += ' ';
+        commandLine += argv[i];
+    }
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    const std::string programFolder = ec ? std::string(".") : exe.parent_path().string();
+    if (FormLoad(commandLine, programFolder)) return 0;
+    std::cerr << "dravomant: could not write " << Run().Files.OutputPath << '\n';
+    return 1;
+}
+
+}  // namespace dravomant

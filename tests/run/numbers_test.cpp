@@ -41,7 +41,8 @@ TEST(NumberToText, PrintFormCarriesALeadingBlankForNonNegatives) {
     EXPECT_EQ(NumberToPrintText(36), " 36");
     EXPECT_EQ(NumberToPrintText(0), " 0");
     EXPECT_EQ(NumberToPrintText(-2.5), "-2.5");
-    EXPECT_EQ(NumberToRegionalText(0.5, ','), ",5");
+    EXPECT_EQ(NumberToRegionalText(0.5, ','), "0,5");
+    EXPECT_EQ(NumberToRegionalText(-0.25, '.'), "-0.25");
     EXPECT_EQ(NumberToRegionalText(1e35, ','), "1E+35");
 }
 

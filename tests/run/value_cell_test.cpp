@@ -29,7 +29,7 @@ TEST_F(CellTest, TextIsReadByTheRegionalRules) {
     EXPECT_EQ(Num(ValueCell("12.5")), 12.5);
     SetRegionalDecimalSeparator(',');
     EXPECT_EQ(Num(ValueCell("12,5")), 12.5);
-    EXPECT_EQ(ValueCell(0.5).AsText(), ",5");
+    EXPECT_EQ(ValueCell(0.5).AsText(), "0,5");
 }
 
 TEST_F(CellTest, TextThatIsNoNumberIsATypeMismatch) {
