@@ -22,30 +22,6 @@ constexpr int kAllowedDemisterVelocityElement = 54;
 
 bool IsTextElement(int slot) { return slot == kFirstTextElement || slot == kSecondTextElement; }
 
-// Splits the file into lines; a line ends at CR, CRLF or a lone LF.
-template <typename Visit>
-void ForEachLine(const std::string& content, Visit visit) {
-    std::size_t start = 0;
-    const std::size_t n = content.size();
-    while (start < n) {
-        std::size_t end = start;
-        while (end < n && content[end] != '\r' && content[end] != '\n') ++end;
-        visit(std::string_view(content).substr(start, end - start));
-        if (end < n && content[end] == '\r' && end + 1 < n && content[end + 1] == '\n') ++end;
-        start = end + 1;
-    }
-}
-
-std::string ReadWholeFile(const std::string& path) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) throw RunTimeError(ErrorKind::FileError);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw RunTimeError(ErrorKind::FileNotFound);
-    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw RunTimeError(ErrorKind::FileError);
-    return content;
-}
-
 void NameSlotsFromTable() {
     auto& files = Run().Files;
     BuildTransferElementTable();
@@ -81,6 +57,30 @@ void ConvertSlot(ValueCell& slot) {
 std::string ElementAsText(const ValueCell& value) { return value.AsText(); }
 
 }  // namespace
+
+std::vector<std::string_view> SplitLines(std::string_view content) {
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    const std::size_t n = content.size();
+    while (start < n) {
+        std::size_t end = start;
+        while (end < n && content[end] != '\r' && content[end] != '\n') ++end;
+        lines.push_back(content.substr(start, end - start));
+        if (end < n && content[end] == '\r' && end + 1 < n && content[end + 1] == '\n') ++end;
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::string ReadWholeFile(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) throw RunTimeError(ErrorKind::FileError);
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw RunTimeError(ErrorKind::FileNotFound);
+    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) throw RunTimeError(ErrorKind::FileError);
+    return content;
+}
 
 void SetMessageTexts() {
     for (int k = 1; k <= 5; ++k) Run().ErrorTexts[k] = std::string(kMessageTexts[k - 1]);
@@ -178,7 +178,7 @@ bool ReadTransferInput() {
         const bool commaSeparator = NumberToRegionalText(0.5, RegionalDecimalSeparator())[1] == ',';
         std::int64_t counter = 0;
         std::string section;
-        ForEachLine(content, [&](std::string_view line) {
+        for (const std::string_view line : SplitLines(content)) {
             const std::int64_t opens = CountCharInLine(line, '<');
             const std::int64_t closes = CountCharInLine(line, '>');
             const std::int64_t slashes = CountCharInLine(line, '/');
@@ -195,7 +195,7 @@ bool ReadTransferInput() {
                     commaSeparator ? ReplaceText(value, ".", ",") : std::move(value);
                 files.ElementName[static_cast<std::size_t>(slot)] = tag;
             }
-        });
+        }
         files.MjaLkm = static_cast<double>(counter);
         StoreInputElements();
     } catch (const RunTimeError&) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dravomant {
 
@@ -32,6 +33,12 @@ std::string TextBetween(std::string_view line, char open, char close);
 
 // Number of positions of the line holding the character.
 std::int64_t CountCharInLine(std::string_view line, char character);
+
+// The lines of a transfer file; a line ends at CR, CRLF or a lone LF.
+std::vector<std::string_view> SplitLines(std::string_view content);
+
+// The whole file; FileNotFound when it cannot be opened, FileError when it cannot be read.
+std::string ReadWholeFile(const std::string& path);
 
 // The five message texts of error slots 1..5.
 inline constexpr std::string_view kMessageTexts[5] = {
