@@ -113,12 +113,8 @@ struct RunState {
     double PlateTurbulentPrExponent = 0, ShellTurbulentPrExponent = 0;
     double PlateLaminarFriction = 0, PlateTurbulentFriction = 0;
     double ShellLaminarFriction = 0, ShellTurbulentFriction = 0;
-    // (0..2, 0..14, 0..10, 0..2, 0..3)
-    std::array<std::array<std::array<std::array<std::array<ValueCell, 4>, 3>, 11>, 15>, 3>
-        NusseltCoefficientTable;
-    // (0..14, 0..10, 0..4)
-    std::array<std::array<std::array<double, 5>, 11>, 15> FrictionCoefficientTable{};
-    std::array<std::array<std::array<double, 5>, 11>, 15> BoilingCoefficientTable{};
+    // The Nusselt, friction and boiling coefficient tables themselves are constant data of
+    // thermal/coefficient_tables; only the set loaded for the run lives here.
 
     // Flags.
     std::int16_t PlateType5Flag = 0;

@@ -97,13 +97,13 @@ void BuildTransferElementTable() {
 
 ValueCell FindTransferElement(std::string_view section, std::string_view element, const ValueCell& what) {
     try {
-        BuildTransferElementTable();
-        const auto& table = Run().TransferElementTable;
-        const int column = Num(what) == 2 ? 2 : 1;
-        for (int row = 0; row <= 80; ++row) {
-            if (EqualIgnoringCase(element, table[row][3].RawText()) &&
-                EqualIgnoringCase(section, table[row][2].RawText())) {
-                return table[row][column];
+        const bool wantSection = Num(what) == 2;
+        // Row 0 and rows 55 to 80 are empty: they match only an empty section with an empty
+        // element, and their columns are empty too.
+        for (int n = 1; n <= kTransferElementCount; ++n) {
+            const TransferElement& e = kElements[static_cast<std::size_t>(n - 1)];
+            if (EqualIgnoringCase(element, e.name) && EqualIgnoringCase(section, e.section)) {
+                return wantSection ? ValueCell(std::string(e.section)) : ValueCell(NumberToText(n));
             }
         }
         return {};

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Builds the whole-run fuzz target with clang (libFuzzer, AddressSanitizer, UBSan) and runs it.
+# Usage: scripts/fuzz.sh [seconds=60] [extra libFuzzer options...]
+# A crash, a leak, a sanitizer report or a run slower than 1 s fails, leaving the reproducer
+# (crash-*, timeout-*, leak-*) in fuzz-artifacts/ and its bytes in the log.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+seconds=${1:-60}
+shift || true
+if ! command -v clang++-14 >/dev/null 2>&1 || ! ls /usr/lib/llvm-14/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a >/dev/null 2>&1; then
+  if [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null 2>&1; then
+    DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq clang-14 libclang-rt-14-dev >/dev/null
+  else
+    echo "Missing clang. Install it with:" >&2
+    echo "  sudo apt-get install -y clang-14 libclang-rt-14-dev" >&2
+    exit 1
+  fi
+fi
+build="$root/build-fuzz"
+CXX=clang++-14 cmake -S "$root" -B "$build" -G Ninja -DDRAVOMANT_FUZZ=ON -DDRAVOMANT_TESTS=OFF \
+  -DDRAVOMANT_WERROR=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+ninja -C "$build" transfer_fuzz
+corpus=$(mktemp -d)
+cp "$root"/tests/fuzz/corpus/* "$corpus/"
+mkdir -p "$root/fuzz-artifacts"
+"$build/transfer_fuzz" -max_total_time="$seconds" -timeout=1 -rss_limit_mb=2048 \
+  -dict="$root/tests/fuzz/transfer.dict" -artifact_prefix="$root/fuzz-artifacts/" -print_final_stats=1 \
+  "$@" "$corpus"
+rm -rf "$corpus"
