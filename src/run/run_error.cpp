@@ -25,28 +25,12 @@ RunTimeError::RunTimeError(ErrorKind kind, const std::string& description)
 
 void Raise(ErrorKind kind) { throw RunTimeError(kind); }
 
-double Checked(double value) {
-    if (!std::isfinite(value)) Raise(ErrorKind::Overflow);
-    return value;
-}
-
-double Div(double a, double b) {
-    if (b == 0.0) Raise(a == 0.0 ? ErrorKind::Overflow : ErrorKind::DivisionByZero);
-    return Checked(a / b);
-}
-
 double Log(double x) {
     if (!(x > 0.0)) Raise(ErrorKind::InvalidArgument);
     return std::log(x);
 }
 
 double Exp(double x) { return Checked(std::exp(x)); }
-
-double Pow(double a, double b) {
-    if (a < 0.0 && b != std::floor(b)) Raise(ErrorKind::InvalidArgument);
-    if (a == 0.0 && b < 0.0) Raise(ErrorKind::DivisionByZero);
-    return Checked(std::pow(a, b));
-}
 
 double Sqrt(double x) {
     if (x < 0.0) Raise(ErrorKind::InvalidArgument);

@@ -4,6 +4,7 @@
 // exception here and never an inf or NaN left standing in a result.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -38,17 +39,27 @@ private:
 [[noreturn]] void Raise(ErrorKind kind);
 
 // A result that left the range of a double is an overflow; a NaN (0/0, inf - inf) too.
-double Checked(double value);
+inline double Checked(double value) {
+    if (!std::isfinite(value)) [[unlikely]] Raise(ErrorKind::Overflow);
+    return value;
+}
 
 // a / b; b = 0 gives DivisionByZero (0 / 0 gives Overflow, as the runtime did).
-double Div(double a, double b);
+inline double Div(double a, double b) {
+    if (b == 0.0) [[unlikely]] Raise(a == 0.0 ? ErrorKind::Overflow : ErrorKind::DivisionByZero);
+    return Checked(a / b);
+}
 // Natural logarithm; x <= 0 gives InvalidArgument.
 double Log(double x);
 // e^x; a result beyond a double gives Overflow.
 double Exp(double x);
 // a^b; a negative base with a fractional exponent gives InvalidArgument,
 // 0 to a negative power DivisionByZero, a result beyond a double Overflow.
-double Pow(double a, double b);
+inline double Pow(double a, double b) {
+    if (a < 0.0 && b != std::floor(b)) [[unlikely]] Raise(ErrorKind::InvalidArgument);
+    if (a == 0.0 && b < 0.0) [[unlikely]] Raise(ErrorKind::DivisionByZero);
+    return Checked(std::pow(a, b));
+}
 // Square root; x < 0 gives InvalidArgument.
 double Sqrt(double x);
 

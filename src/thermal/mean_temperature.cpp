@@ -1,0 +1,219 @@
+#include "thermal/mean_temperature.h"
+
+#include <array>
+#include <cmath>
+
+#include "properties/saturated_properties.h"
+#include "run/common_helpers.h"
+#include "run/run_error.h"
+#include "run/run_state.h"
+#include "run/transfer_reader.h"
+
+namespace dravomant {
+
+namespace {
+
+// Two end differences closer than this are taken as equal: the mean is the difference itself.
+constexpr double kEqualEndsTolerance = 0.000001;
+// Raise of a temperature that equals its partner, so that the factor's ratios can be formed.
+constexpr double kTemperatureRaise = 0.000001;
+// Stand-in for a vanishing logarithm argument in the correction factor.
+constexpr double kVanishingArgument = 0.000001;
+// A zone whose correction factor or mean difference is at most this is degenerate.
+constexpr double kZoneLimit = 0.1;
+// A stream change above this part of the inlet-to-inlet difference cannot be attained.
+constexpr double kApproachLimit = 0.95;
+// Highest boundary and zone index of the multi-zone work tables.
+constexpr int kMaxZoneIndex = 20;
+
+double LogMean(double dT1, double dT2) {
+    if (std::fabs(dT1 - dT2) < kEqualEndsTolerance) return dT1;
+    return Div(dT1 - dT2, Log(Div(dT1, dT2)));
+}
+
+double CounterflowMean(const ValueCell& t1, const ValueCell& t2, const ValueCell& t3, const ValueCell& t4) {
+    const double dT1 = std::fabs(Checked(Num(t1) - Num(t4)));
+    const double dT2 = std::fabs(Checked(Num(t2) - Num(t3)));
+    return LogMean(dT1, dT2);
+}
+
+// The logarithm arguments X and Y of the correction factor, with R and S; steps shared by the
+// factor and its validity test, including the write-back of equal temperatures.
+struct FactorTerms {
+    double r;
+    double s;
+    double x;
+    double y;
+};
+
+FactorTerms CorrectionFactorTerms(ValueCell& t1, const ValueCell& t2, const ValueCell& t3, ValueCell& t4) {
+    if (CellsEqual(t1, t2)) t1 = Checked(Num(t1) + kTemperatureRaise);
+    if (CellsEqual(t3, t4)) t4 = Checked(Num(t4) + kTemperatureRaise);
+
+    const double a = Num(t1), b = Num(t2), c = Num(t3), d = Num(t4);
+    double r = Div(Checked(a - b), Checked(d - c));
+    const double p = Div(Checked(d - c), Checked(a - c));
+    if (r == 1.0) r = 1.000001;
+    const double s = Pow(Checked(r * r + 1.0), 0.5);
+
+    const double xDenominator = Checked(1.0 - p * r);
+    const double x = xDenominator == 0.0 ? kVanishingArgument : Div(1.0 - p, xDenominator);
+    const double yDenominator = Checked(2.0 - p * (r + 1.0 + s));
+    const double y = yDenominator == 0.0 ? kVanishingArgument
+                                         : Div(Checked(2.0 - p * (r + 1.0 - s)), yDenominator);
+    return {r, s, x, y};
+}
+
+}  // namespace
+
+ValueCell CounterflowLmtd(const ValueCell& t1, const ValueCell& t2, const ValueCell& t3, const ValueCell& t4) {
+    try {
+        return CounterflowMean(t1, t2, t3, t4);
+    } catch (const RunTimeError& error) {
+        RecordError(1, error.Description());
+        return {};
+    }
+}
+
+double PlainLmtd(const ValueCell& t1, const ValueCell& t2, const ValueCell& t3, const ValueCell& t4) {
+    return CounterflowMean(t1, t2, t3, t4);
+}
+
+double LmtdCorrectionFactor(ValueCell& t1, const ValueCell& t2, const ValueCell& t3, ValueCell& t4) {
+    try {
+        const FactorTerms terms = CorrectionFactorTerms(t1, t2, t3, t4);
+        double factor = 0.0;  // not formed when a logarithm argument is 1
+        if (terms.x != 1.0 && terms.y != 1.0) {
+            factor = Div(Checked(Div(terms.s, terms.r - 1.0) * Log(terms.x)), Log(terms.y));
+        }
+        if (factor > 1.0) factor = 1.0;
+        if (factor <= 0.0) factor = 0.0;
+        return factor;
+    } catch (const RunTimeError&) {
+        return 0.0;
+    }
+}
+
+int CorrectionFactorValid(ValueCell& t1, const ValueCell& t2, const ValueCell& t3, ValueCell& t4) {
+    try {
+        const FactorTerms terms = CorrectionFactorTerms(t1, t2, t3, t4);
+        return (terms.x < 0.0 || terms.y < 0.0) ? 0 : 1;
+    } catch (const RunTimeError&) {
+        return 0;
+    }
+}
+
+double MultipassMeanTempDiff(const ValueCell& zones, const ValueCell& ta, const ValueCell& tb,
+                             const ValueCell& tc, const ValueCell& td) {
+    try {
+        const double n = Num(zones);
+        const double a = Num(ta), b = Num(tb), c = Num(tc), d = Num(td);
+        // Boundary temperatures of both streams and the factor and mean of each zone,
+        // numbered from 1 as the zones are.
+        std::array<ValueCell, kMaxZoneIndex + 1> first, second;
+        std::array<double, kMaxZoneIndex + 1> factor{}, mean{};
+        const auto checkIndex = [](int i) {
+            if (i > kMaxZoneIndex) Raise(ErrorKind::SubscriptOutOfRange);
+        };
+
+        for (int i = 1; i <= n + 1; ++i) {
+            checkIndex(i);
+            first[i] = Checked(a - Div(Checked((a - b) * (i - 1)), n));
+            second[i] = Checked(d - Div(Checked((d - c) * (i - 1)), n));
+        }
+        double sum = 0.0;
+        for (int i = 1; i <= n; ++i) {
+            checkIndex(i + 1);
+            // The factor first: its raise of equal temperatures is seen by the mean.
+            factor[i] = LmtdCorrectionFactor(first[i], first[i + 1], second[i + 1], second[i]);
+            mean[i] = Num(CounterflowLmtd(first[i], first[i + 1], second[i + 1], second[i]));
+            if (factor[i] > 1.0) factor[i] = 1.0;
+            if (factor[i] <= kZoneLimit || mean[i] <= kZoneLimit) return 0.0;
+            sum = Checked(sum + Div(1.0, Checked(factor[i] * mean[i])));
+        }
+        return Div(n, sum);
+    } catch (const RunTimeError&) {
+        return 0.0;
+    }
+}
+
+double EvaporatorMeanTempDiff(const ValueCell& plateInlet, const ValueCell& plateOutlet,
+                              const ValueCell& evaporatingTemp, const ValueCell& medium,
+                              const ValueCell& dpPa) {
+    try {
+        // The refrigerant leaves at the saturation temperature of the inlet pressure plus the
+        // shell-side pressure drop, never below the evaporating temperature.
+        const double outletPressure = Checked(Num(SaturationPressure(evaporatingTemp, medium)) + Num(dpPa));
+        double outletTemp = Num(SaturationTemperature(outletPressure, medium));
+        const double tsat = Num(evaporatingTemp);
+        if (outletTemp < tsat) outletTemp = tsat;
+
+        const double d1 = Checked(Num(plateInlet) - tsat);
+        const double d2 = Checked(Num(plateOutlet) - outletTemp);
+        return LogMean(d1, d2);
+    } catch (const RunTimeError&) {
+        return 0.0;
+    }
+}
+
+ValueCell TemperatureApproachTooClose(const ValueCell& a, const ValueCell& b, const ValueCell& c,
+                                      const ValueCell& d) {
+    try {
+        const double ta = Num(a), tb = Num(b), tc = Num(c), td = Num(d);
+        // Equal inlet temperatures leave no driving force: no outlet temperature is attainable.
+        if (ta == tc) return 1;
+        double r1, r2;
+        if (tc > tb) {
+            r1 = Div(tb - ta, tc - ta);
+            r2 = Div(tc - td, tc - ta);
+        } else {
+            r1 = Div(td - tc, ta - tc);
+            r2 = Div(ta - tb, ta - tc);
+        }
+        return Num(MaxOf(std::fabs(r1), std::fabs(r2))) > kApproachLimit ? 1 : 0;
+    } catch (const RunTimeError&) {
+        return {};
+    }
+}
+
+ValueCell ZoneIteration(const ValueCell& t1, const ValueCell& t2, const ValueCell& t3, const ValueCell& t4) {
+    RunState& run = Run();
+    try {
+        // Local copies: the correction factor raises equal temperatures in place.
+        ValueCell hotIn = t1, coldOut = t4;
+        const double hotOut = Num(t2), coldIn = Num(t3);
+
+        // Unit duty and unit heat-capacity flows: only the ratios of the zones matter.
+        run.Transfer.Capacity = 1;
+        const double duty = Num(run.Transfer.Capacity);
+        const double c1 = Div(duty, Checked(Num(hotIn) - hotOut));
+        const double c2 = Div(duty, Checked(Num(coldOut) - coldIn));
+
+        ValueCell split = hotIn;
+        double dutyRatio = 0.0;
+        double meanRatio = 9999.0;
+        ValueCell zone1Mean, zone2Mean;
+        while (!(Num(split) < coldIn + 0.2 || dutyRatio > meanRatio)) {
+            const double previousSplit = Num(split);
+            split = Checked(previousSplit - 0.1);
+            // A temperature so large that a step of 0.1 K no longer lowers it would never end.
+            if (Num(split) == previousSplit) Raise(ErrorKind::Overflow);
+            const double q = Checked(c1 * (Num(hotIn) - Num(split)));
+            const double r = Checked(duty - q);
+            ValueCell splitCold = Checked(coldIn + Div(r, c2));
+
+            const double l1 = Num(CounterflowLmtd(hotIn, split, splitCold, coldOut));
+            zone1Mean = Checked(l1 * LmtdCorrectionFactor(hotIn, split, splitCold, coldOut));
+            const double l2 = Num(CounterflowLmtd(split, hotOut, coldIn, splitCold));
+            zone2Mean = Checked(l2 * LmtdCorrectionFactor(split, hotOut, coldIn, splitCold));
+
+            meanRatio = Num(zone2Mean) == 0.0 ? 9999.0 : Div(Num(zone1Mean), Num(zone2Mean));
+            dutyRatio = Div(q, r);
+        }
+        return Checked((Num(zone1Mean) + Num(zone2Mean)) / 2.0);
+    } catch (const RunTimeError&) {
+        return {};
+    }
+}
+
+}  // namespace dravomant

@@ -1,0 +1,68 @@
+// Mean temperature differences of the thermal calculation: the counter-flow logarithmic mean,
+// its correction factor for pass arrangements and the validity test of that factor, the mean
+// over zones in series, the evaporator's mean with its outlet end raised by the shell-side
+// pressure drop, the approach test of the drivers and a zone-splitting routine.
+// Serves the duty drivers and solvers of all four duties.
+//
+// A stream pair is four temperatures [°C]: first stream inlet and outlet, second stream inlet
+// and outlet; in counter flow the first inlet meets the second outlet.
+#pragma once
+
+#include "run/value_cell.h"
+
+namespace dravomant {
+
+// Logarithmic mean temperature difference [K] of a counter-flow pair:
+//   dT1 = |t1 − t4|, dT2 = |t2 − t3|; dT1 when |dT1 − dT2| < 1E-6, else (dT1 − dT2) / ln(dT1/dT2).
+// On a run-time error (an end difference of 0 against a non-zero one, a text) it records
+// message 1 with the error's description in error slot 1 and returns an empty cell.
+// Example: (80, 50, 20, 40) gives 10 / ln(4/3) = 34.7606 K.
+ValueCell CounterflowLmtd(const ValueCell& t1, const ValueCell& t2, const ValueCell& t3,
+                          const ValueCell& t4);
+
+// The same difference without a handler: a run-time error reaches the caller.
+double PlainLmtd(const ValueCell& t1, const ValueCell& t2, const ValueCell& t3, const ValueCell& t4);
+
+// Correction factor F (0..1) of the logarithmic mean for a pass arrangement that is not pure
+// counter flow, from R = (t1 − t2)/(t4 − t3) and P = (t4 − t3)/(t1 − t3).
+// Changes its arguments: t1 is raised by 1E-6 when it equals t2, then t4 by 1E-6 when it
+// equals t3 (so the caller's temperatures stay raised). 0 on any run-time error.
+// Example: (80, 60, 20, 40): R = 1 is taken as 1.000001, P = 1/3, F = 0.9568.
+double LmtdCorrectionFactor(ValueCell& t1, const ValueCell& t2, const ValueCell& t3, ValueCell& t4);
+
+// 1 when the correction factor can be formed (neither logarithm argument negative), else 0;
+// the same write-back as LmtdCorrectionFactor; 0 on any run-time error.
+int CorrectionFactorValid(ValueCell& t1, const ValueCell& t2, const ValueCell& t3, ValueCell& t4);
+
+// Mean temperature difference [K] over n zones in series (1 <= n <= 19): the first stream runs
+// from ta to tb, the second from tc to td in counter flow; each zone's logarithmic mean times
+// its correction factor, combined as n / Σ 1/(F·L). 0 when a zone's F or L is at most 0.1 and
+// on any run-time error (n outside 1..19 among them). Through CounterflowLmtd a zone can
+// record message 1.
+double MultipassMeanTempDiff(const ValueCell& zones, const ValueCell& ta, const ValueCell& tb,
+                             const ValueCell& tc, const ValueCell& td);
+
+// Evaporator mean temperature difference [K]: the plate-side stream from plateInlet to
+// plateOutlet [°C] against the evaporating temperature [°C], whose outlet end is the
+// saturation temperature at the saturation pressure raised by the shell-side pressure drop
+// dpPa [Pa] (never below the evaporating temperature); medium is the medium code of the
+// saturated properties. 0 on any run-time error.
+double EvaporatorMeanTempDiff(const ValueCell& plateInlet, const ValueCell& plateOutlet,
+                              const ValueCell& evaporatingTemp, const ValueCell& medium,
+                              const ValueCell& dpPa);
+
+// 1 when one stream's temperature change exceeds 0.95 of the difference of the two inlets
+// (the outlet may not be attained), else 0. Equal inlet temperatures (a = c) give 1: there is
+// no driving force at all. An empty cell on any other run-time error.
+// Example: (30, 20, 10, 29.5) gives 1; (30, 20, 10, 28) gives 0.
+ValueCell TemperatureApproachTooClose(const ValueCell& a, const ValueCell& b, const ValueCell& c,
+                                      const ValueCell& d);
+
+// Splits the duty of a counter-flow pair into two zones at a first-stream temperature stepped
+// down by 0.1 K and returns the mean of the two zones' corrected mean differences [K] where
+// the ratio of their duties first exceeds the ratio of those differences. Sets the run-state
+// Capacity to 1. An empty cell on a run-time error (t1 = t2 or t3 = t4); 0 when no step runs.
+ValueCell ZoneIteration(const ValueCell& t1, const ValueCell& t2, const ValueCell& t3,
+                        const ValueCell& t4);
+
+}  // namespace dravomant

@@ -1,0 +1,39 @@
+// The saturation tables against their generator and the reference library. Runs only where
+// Python with the pinned CoolProp is at hand (DRAVOMANT_PYTHON names the interpreter,
+// python3 by default); the program itself never needs either.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+std::string Python() {
+    const char* configured = std::getenv("DRAVOMANT_PYTHON");
+    return configured != nullptr && *configured != '\0' ? configured : "python3";
+}
+
+int ExitCode(const std::string& command) {
+    const int status = std::system(command.c_str());
+    return status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int RunGenerator(const std::string& option) {
+    if (ExitCode(Python() + " -c \"import CoolProp\" >/dev/null 2>&1") != 0) return -1;
+    return ExitCode(Python() + " " DRAVOMANT_SOURCE_DIR "/tools/saturation/generate_saturation_tables.py " + option);
+}
+
+TEST(SaturationGeneratorTest, StoredTablesAreTheGeneratorsOutput) {
+    const int code = RunGenerator("--check");
+    if (code == -1 || code == 3) GTEST_SKIP() << "Python with the pinned CoolProp is not available";
+    EXPECT_EQ(code, 0) << "regenerate with tools/saturation/generate_saturation_tables.py";
+}
+
+TEST(SaturationGeneratorTest, EveryCellAgreesWithCoolPropOrIsFixedByThePublishedData) {
+    const int code = RunGenerator("--verify");
+    if (code == -1 || code == 3) GTEST_SKIP() << "Python with the pinned CoolProp is not available";
+    EXPECT_EQ(code, 0);
+}
+
+}  // namespace
