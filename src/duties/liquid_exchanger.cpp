@@ -1,0 +1,80 @@
+#include "duties/liquid_exchanger.h"
+
+#include <cstddef>
+
+#include "construction/min_plates.h"
+#include "construction/nozzles.h"
+#include "construction/plate_limit_and_price.h"
+#include "run/common_helpers.h"
+#include "run/numbers.h"
+
+namespace dravomant {
+
+namespace {
+
+// Mode of MaxPlatesText that answers the limit itself.
+constexpr int kLimitAsText = 2;
+// The search runs up to two plates beyond the catalogue limit, which is then the no-result mark.
+constexpr double kPlatesBeyondLimit = 2;
+
+void SetSlot(int slot, double value) { Run().DutyResults[static_cast<std::size_t>(slot)] = value; }
+
+}  // namespace
+
+LiquidDutyCells LiquidDutyCellsOf(TransferData& d, ValueCell& arrangement, ValueCell& shellNozzleDiameter,
+                                  ValueCell& doubledInlets) {
+    return LiquidDutyCells{
+        .capacity = d.Capacity,
+        .size = d.Size,
+        .plateType = d.PlateType,
+        .plates = d.PlateNumberOfPlates,
+        .foulingFactor = d.FoulingFactor,
+        .plate = {d.PlateFlowRate, d.PlateInletTemp, d.PlateOutletTemp, d.PlateNumberOfPasses,
+                  d.PlateDynViscosity, d.PlateDensity, d.PlateSpecHeat, d.PlateConduct, d.PlateMaxPressDrop},
+        .shell = {d.ShellFlowRate, d.ShellInletTemp, d.ShellOutletTemp, d.ShellNumberOfPasses,
+                  d.ShellDynViscosity, d.ShellDensity, d.ShellSpecHeat, d.ShellConduct, d.ShellMaxPressDrop},
+        .arrangement = arrangement,
+        .shellNozzleDiameter = shellNozzleDiameter,
+        .doubledInlets = doubledInlets,
+    };
+}
+
+LiquidProperties PropertiesOf(const LiquidSideCells& side) {
+    return {Num(side.viscosity), Num(side.density), Num(side.specificHeat), Num(side.conductivity)};
+}
+
+void StoreLiquidResults(const LiquidResults& r) {
+    SetSlot(kSlotPlates, r.plates);
+    SetSlot(kSlotPlateFlow, RoundHalfEven(r.plateFlow, 2));
+    SetSlot(kSlotShellFlow, RoundHalfEven(r.shellFlow, 2));
+    SetSlot(kSlotPlatePressDrop, RoundHalfEven(r.platePressDrop, 2));
+    SetSlot(kSlotShellPressDrop, RoundHalfEven(r.shellPressDrop, 2));
+    SetSlot(kSlotArea, RoundHalfEven(r.area, 1));
+    SetSlot(kSlotMeanTempDiff, RoundHalfEven(r.meanTempDiff, 1));
+    SetSlot(kSlotKValue, RoundHalfEven(r.kValue, 0));
+    SetSlot(kSlotActualFouling, RoundHalfEven(r.actualFouling, 8));
+    SetSlot(kSlotExtraCapacity, RoundHalfEven(r.extraCapacity, 0));
+}
+
+void ClearLiquidResults(int lastSlot) {
+    for (int slot = kSlotPlates; slot <= lastSlot; ++slot) SetSlot(slot, 0);
+}
+
+double PlateCountBound(const ValueCell& size, const ValueCell& arrangement) {
+    const ValueCell limit(MaxPlatesText(size, arrangement, 0, kLimitAsText));
+    return Num(limit) + kPlatesBeyondLimit;
+}
+
+void CapShellNozzlesAndSetMinPlates(const ValueCell& size) {
+    TransferData& d = Run().Transfer;
+    const ValueCell largestNozzle = MaxShellNozzleDn(size);
+    d.ShellDnInlet = MinOf(d.ShellDnInlet, largestNozzle);
+    d.ShellDnOutlet = MinOf(d.ShellDnOutlet, largestNozzle);
+    const ValueCell forInlets = ConstructionMinPlates(size, 1, 1, d.ShellNumberOfInlets, d.ShellDnInlet);
+    const ValueCell forOutlets = ConstructionMinPlates(size, 1, 1, d.ShellNumberOfOutlets, d.ShellDnOutlet);
+    d.MinNbOfPlates = RoundHalfEven(Num(MaxOf(forInlets, forOutlets)), 0);
+}
+
+bool ShellSideIsHot(const ValueCell& hotSide) { return Num(hotSide) == 2; }
+
+}  // namespace dravomant

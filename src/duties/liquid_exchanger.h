@@ -1,0 +1,100 @@
+// What the liquid/liquid solvers (design, rating, automatic selection) share: the cells they
+// work on, the layout of their result vector, the hot and cold view of the two sides, and the
+// construction steps every solver runs first (shell nozzle cap, minimum plate count, plate
+// limit). The liquid/gas solvers report in the same result layout.
+#pragma once
+
+#include "duties/channel_film.h"
+#include "run/run_state.h"
+#include "run/value_cell.h"
+
+namespace dravomant {
+
+// One side of a liquid/liquid exchanger, as cells in the caller's keeping.
+struct LiquidSideCells {
+    ValueCell& flow;          // kg/s
+    ValueCell& inletTemp;     // °C
+    ValueCell& outletTemp;    // °C
+    ValueCell& passes;
+    ValueCell& viscosity;     // Pa·s
+    ValueCell& density;       // kg/m³
+    ValueCell& specificHeat;  // J/(kg·K)
+    ValueCell& conductivity;  // W/(m·K)
+    ValueCell& maxPressDrop;  // kPa (design only)
+};
+
+// The argument list of the liquid/liquid solvers. The driver hands over the run-state fields,
+// so what a solver writes back (solved temperatures and flows, the raised plate count, the
+// chosen size, passes and plate type, the connection arrangement) lands in the run state.
+struct LiquidDutyCells {
+    ValueCell& capacity;       // required duty [W] (design and selection)
+    ValueCell& size;
+    ValueCell& plateType;
+    ValueCell& plates;         // plate count to rate (rating)
+    ValueCell& foulingFactor;  // m²·K/W
+    LiquidSideCells plate;
+    LiquidSideCells shell;
+    ValueCell& arrangement;          // plate-side connection: 1 U, 2 Z, other split flow
+    ValueCell& shellNozzleDiameter;  // bore of the shell inlet nozzle [m]
+    ValueCell& doubledInlets;        // twice the number of shell inlets
+};
+
+// The run-state fields as the driver hands them to the solvers, with the driver's own three
+// values for the arrangement, the shell nozzle bore and the doubled inlet count.
+LiquidDutyCells LiquidDutyCellsOf(TransferData& transfer, ValueCell& arrangement,
+                                  ValueCell& shellNozzleDiameter, ValueCell& doubledInlets);
+
+LiquidProperties PropertiesOf(const LiquidSideCells& side);
+
+// Slots of DutyResults that the liquid/liquid and liquid/gas solvers fill. A solver reports no
+// result by plate count 0 in slot 1.
+enum LiquidResultSlot : int {
+    kSlotPlates = 1,           // number of plates, whole
+    kSlotPlateFlow = 2,        // kg/s, 2 decimals
+    kSlotShellFlow = 3,        // kg/s, 2 decimals
+    kSlotPlatePressDrop = 4,   // kPa, 2 decimals
+    kSlotShellPressDrop = 5,   // kPa, 2 decimals
+    kSlotArea = 6,             // m², 1 decimal
+    kSlotMeanTempDiff = 7,     // K, 1 decimal
+    kSlotKValue = 8,           // W/(m²·K), whole
+    kSlotActualFouling = 9,    // m²·K/W, 8 decimals
+    kSlotExtraCapacity = 10,   // %, whole
+    kSlotShellOutletTemp = 11, // °C (liquid/gas rating)
+    kSlotPlateOutletTemp = 12, // °C (liquid/gas rating)
+    kSlotCapacity = 13,        // W
+};
+
+// The values of slots 1 to 10, unrounded.
+struct LiquidResults {
+    double plates;
+    double plateFlow, shellFlow;            // kg/s
+    double platePressDrop, shellPressDrop;  // kPa
+    double area;                            // m²
+    double meanTempDiff;                    // K
+    double kValue;                          // W/(m²·K)
+    double actualFouling;                   // m²·K/W
+    double extraCapacity;                   // %
+};
+
+// Writes slots 1 to 10, each rounded as its slot says (halves to even).
+void StoreLiquidResults(const LiquidResults& results);
+
+// No result: slots 1 to lastSlot set to 0.
+void ClearLiquidResults(int lastSlot);
+
+// The largest plate count of the size plus 2: the upper end of the plate-count search and the
+// count at which a solver has no result (132 for size 2, 652 for sizes 6 to 9, 2 for a size
+// without a limit).
+double PlateCountBound(const ValueCell& size, const ValueCell& arrangement);
+
+// The construction steps before every design and rating: the shell nozzles in the run state
+// are capped at the largest shell nozzle of the size (a cap stays for later calls), and
+// MinNbOfPlates is set to the plates that the inlet and the outlet nozzles need, whichever is
+// more, rounded to whole plates. Run-time errors reach the caller.
+void CapShellNozzlesAndSetMinPlates(const ValueCell& size);
+
+// The hot-side rule of the liquid duties: Hot_side 2 means the shell side is hot; any other
+// value, a missing one included, means the plate side is hot.
+bool ShellSideIsHot(const ValueCell& hotSide);
+
+}  // namespace dravomant

@@ -1,0 +1,163 @@
+// The liquid/gas duty driver (Application 4): liquid in the plate channels, gas on the shell
+// side. Completes the duty by the heat balance, designs (Operation 0) or rates (any other
+// Operation) the exchanger, and turns the solver's result vector into the transfer elements
+// with designation, nozzle flows, list price and errors. Size 2 has no liquid/gas calculation.
+#include <cstddef>
+
+#include "construction/nozzles.h"
+#include "construction/plate_limit_and_price.h"
+#include "duties/duty_drivers.h"
+#include "duties/heat_balance.h"
+#include "duties/input_preparation.h"
+#include "duties/liquid_exchanger.h"
+#include "duties/liquid_gas_design.h"
+#include "duties/liquid_gas_rating.h"
+#include "duties/type_designation.h"
+#include "run/common_helpers.h"
+#include "run/numbers.h"
+#include "run/run_error.h"
+#include "run/run_state.h"
+#include "run/transfer_reader.h"
+#include "thermal/mean_temperature.h"
+#include "thermal/plate_geometry.h"
+
+namespace dravomant {
+
+namespace {
+
+constexpr double kWPerKW = 1000;
+constexpr double kMmPerM = 1000;
+// The size without a liquid/gas calculation.
+constexpr double kSizeWithoutGasDuty = 2;
+
+const ValueCell& Slot(int k) { return Run().DutyResults[static_cast<std::size_t>(k)]; }
+
+bool HasResult() { return Num(Slot(kSlotPlates)) != 0; }
+
+// The rating takes its pressure drops without limits.
+struct RatingLimits {
+    ValueCell plate = MissingValue;
+    ValueCell shell = MissingValue;
+};
+
+// The argument cells of the rating: the run-state fields, with the two pressure-drop limits
+// replaced by "no limit".
+LiquidDutyCells RatingCells(TransferData& d, RatingLimits& limits, ValueCell& arrangement,
+                            ValueCell& shellNozzleDiameter, ValueCell& doubledInlets) {
+    return LiquidDutyCells{
+        .capacity = d.Capacity,
+        .size = d.Size,
+        .plateType = d.PlateType,
+        .plates = d.PlateNumberOfPlates,
+        .foulingFactor = d.FoulingFactor,
+        .plate = {d.PlateFlowRate, d.PlateInletTemp, d.PlateOutletTemp, d.PlateNumberOfPasses,
+                  d.PlateDynViscosity, d.PlateDensity, d.PlateSpecHeat, d.PlateConduct, limits.plate},
+        .shell = {d.ShellFlowRate, d.ShellInletTemp, d.ShellOutletTemp, d.ShellNumberOfPasses,
+                  d.ShellDynViscosity, d.ShellDensity, d.ShellSpecHeat, d.ShellConduct, limits.shell},
+        .arrangement = arrangement,
+        .shellNozzleDiameter = shellNozzleDiameter,
+        .doubledInlets = doubledInlets,
+    };
+}
+
+void CopyResults() {
+    TransferData& d = Run().Transfer;
+    d.PlateNumberOfPlates = Slot(kSlotPlates);
+    d.PlateFlowRate = Slot(kSlotPlateFlow);
+    d.ShellFlowRate = Slot(kSlotShellFlow);
+    d.PlatePressDrop = Slot(kSlotPlatePressDrop);
+    d.ShellPressDrop = Slot(kSlotShellPressDrop);
+    d.HeatTransferArea = Slot(kSlotArea);
+    d.LogaritmicMeanT = Slot(kSlotMeanTempDiff);
+    d.KValue = Slot(kSlotKValue);
+    d.ActualFoulingFactor = Slot(kSlotActualFouling);
+    d.ExtraCapacity = DecimalText(Slot(kSlotExtraCapacity));
+}
+
+// The designation of a liquid/gas exchanger has the liquid/liquid form ("4TT-86/2/1").
+void SetDesignation() {
+    TransferData& d = Run().Transfer;
+    d.KvdxType = ReplaceText(LiquidDesignation(DecimalText(d.Size), d.PlateType, DecimalText(d.PlateNumberOfPlates),
+                                               DecimalText(d.PlateNumberOfPasses), DecimalText(d.ShellNumberOfPasses)),
+                             " ", "");
+}
+
+// Volume flows through the nozzles [m³/s]; each shell nozzle is credited with the whole gas flow
+// at the given gas density.
+void SetNozzleFlows() {
+    TransferData& d = Run().Transfer;
+    d.PlateInletNozzleFlow = RoundHalfEven(Div(Num(Slot(kSlotPlateFlow)), Num(d.PlateDensity)), 6);
+    d.ShellInletNozzleFlow = RoundHalfEven(Div(Num(d.ShellFlowRate), Num(d.ShellDensity)), 6);
+    d.ShellOutletNozzleFlow = d.ShellInletNozzleFlow;
+}
+
+void RunChecks() {
+    const TransferData& d = Run().Transfer;
+    CheckLiquidTemperatures();
+    if (Num(d.PlateNumberOfPlates) == 0) RecordError(3);
+    if (TemperatureApproachTooClose(d.ShellInletTemp, d.ShellOutletTemp, d.PlateInletTemp, d.PlateOutletTemp) == 1) {
+        RecordError(5);
+    }
+}
+
+}  // namespace
+
+void RunLiquidGasDuty() {
+    RunState& run = Run();
+    TransferData& d = run.Transfer;
+    try {
+        ApplyInputDefaults();
+        if (Num(d.Capacity) < MissingValue) d.Capacity = Checked(Num(d.Capacity) * kWPerKW);
+        LiquidHeatBalance();
+        if (Num(d.Size) == kSizeWithoutGasDuty) {
+            d.Capacity = Num(d.Capacity) / kWPerKW;
+            return;
+        }
+        d.PlateDnInlet = PlateNozzleDn(d.Size);
+
+        // A multi-pass plate side is connected as a Z arrangement whatever End_Plate_No says.
+        ValueCell arrangement = Num(d.PlateNumberOfPasses) > 1 ? ValueCell(2) : d.PlateEndPlateNo;
+        // The bore of the shell inlet as given; the solver caps the DN itself afterwards.
+        ValueCell shellNozzleDiameter = Num(NozzleInnerDiameter(d.ShellDnInlet)) / kMmPerM;
+        ValueCell doubledInlets = Checked(2 * Num(d.ShellNumberOfInlets));
+        const ValueCell shellDiameterMm = ShellInnerDiameterMm(d.Size);
+        run.ShellInnerDiameter = Num(shellDiameterMm) / kMmPerM;
+
+        const bool rating = Num(d.Operation) != 0;
+        if (shellDiameterMm.IsEmpty()) {
+            // Without a shell diameter (sizes 9 and 14) the gap between plate pack and shell,
+            // through which the gas bypasses the pack, is unknown: no result.
+            ClearLiquidResults(kSlotCapacity);
+        } else if (!rating) {
+            LiquidDutyCells duty = LiquidDutyCellsOf(d, arrangement, shellNozzleDiameter, doubledInlets);
+            LiquidGasDesign(duty, run.ShellInnerDiameter);
+        } else {
+            RatingLimits limits;
+            LiquidDutyCells duty = RatingCells(d, limits, arrangement, shellNozzleDiameter, doubledInlets);
+            LiquidGasRating(duty, run.ShellInnerDiameter);
+        }
+
+        // A rating without a result keeps the given outlet temperatures and capacity.
+        const bool keepGiven = rating && !HasResult();
+        if (rating && !keepGiven) {
+            d.ShellOutletTemp = Slot(kSlotShellOutletTemp);
+            d.PlateOutletTemp = Slot(kSlotPlateOutletTemp);
+        }
+        CopyResults();
+        if (!keepGiven) {
+            d.Capacity = Num(Slot(kSlotCapacity)) / kWPerKW;
+        } else if (IsGiven(Num(d.Capacity))) {
+            d.Capacity = Num(d.Capacity) / kWPerKW;
+        }
+        SetDesignation();
+        SetNozzleFlows();
+        d.ListPrice = RoundHalfEven(ComputeListPrice(d.Size, d.PlateNumberOfPlates, d.ShellDnInlet, d.ShellDnOutlet,
+                                                     d.ShellNumberOfInlets, d.ShellNumberOfOutlets, ValueCell()),
+                                    0);
+        RunChecks();
+    } catch (const RunTimeError& error) {
+        RecordError(1, error.Description());
+    }
+}
+
+}  // namespace dravomant

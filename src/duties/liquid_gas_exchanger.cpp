@@ -1,0 +1,77 @@
+#include "duties/liquid_gas_exchanger.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include "duties/gas_shell_side.h"
+#include "run/numbers.h"
+#include "run/run_error.h"
+#include "run/run_state.h"
+#include "thermal/pressure_drop.h"
+
+namespace dravomant {
+
+namespace {
+
+// Medium kinds of the pressure-drop models.
+constexpr int kGas = 1;
+constexpr int kLiquid = 2;
+constexpr double kPaPerKPa = 1000;
+
+ValueCell InKPa(const ValueCell& pascal) {
+    if (pascal.IsEmpty()) return {};
+    return Num(pascal) / kPaPerKPa;
+}
+
+void SetSlot(int slot, double value) { Run().DutyResults[static_cast<std::size_t>(slot)] = value; }
+
+// Int(x·10^n + 0.5)/10^n, Int the largest whole number not above.
+double RoundHalfUp(double value, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    return std::floor(Checked(value * scale + 0.5)) / scale;
+}
+
+}  // namespace
+
+double GasFilmCoefficient(const LiquidDutyCells& duty, const ValueCell& shellDiameter, double plates,
+                          double gasFlow, const LiquidProperties& gas) {
+    return Num(GasShellSide(duty.size, duty.plateType, plates, duty.shell.passes, shellDiameter,
+                            duty.shellNozzleDiameter, duty.doubledInlets, gasFlow, gas.viscosity, gas.density,
+                            gas.specificHeat, gas.conductivity, GasCoefficient));
+}
+
+ValueCell PlateSidePressDropKPa(const LiquidDutyCells& duty, const ValueCell& shellDiameter, double plates,
+                                double plateFlow, const ValueCell& limitKPa) {
+    return InKPa(PressureDrop(limitKPa, kLiquid, duty.size, plateFlow, plates, shellDiameter, duty.plate.passes,
+                              duty.plateType, kPlateSide, duty.arrangement, duty.shellNozzleDiameter,
+                              duty.doubledInlets, duty.plate.viscosity, duty.plate.density));
+}
+
+ValueCell GasSidePressDropKPa(const LiquidDutyCells& duty, const ValueCell& shellDiameter, double plates,
+                              double gasFlow, const ValueCell& limitKPa) {
+    return InKPa(PressureDrop(limitKPa, kGas, duty.size, gasFlow, plates, shellDiameter, duty.shell.passes,
+                              duty.plateType, kShellSide, duty.arrangement, duty.shellNozzleDiameter,
+                              duty.doubledInlets, duty.shell.viscosity, duty.shell.density));
+}
+
+void StoreLiquidGasResults(const LiquidGasResults& r, AreaSlotRounding rounding) {
+    SetSlot(kSlotPlates, r.plates);
+    SetSlot(kSlotPlateFlow, RoundHalfEven(r.plateFlow, 2));
+    SetSlot(kSlotShellFlow, RoundHalfEven(r.gasFlow, 2));
+    SetSlot(kSlotPlatePressDrop, RoundHalfEven(r.platePressDrop, 1));
+    SetSlot(kSlotShellPressDrop, RoundHalfEven(r.gasPressDrop, 2));
+    if (rounding == AreaSlotRounding::HalfUp) {
+        SetSlot(kSlotArea, RoundHalfUp(r.area, 1));
+        SetSlot(kSlotMeanTempDiff, RoundHalfUp(r.meanTempDiff, 1));
+        SetSlot(kSlotKValue, RoundHalfUp(r.kValue, 0));
+        SetSlot(kSlotActualFouling, RoundHalfUp(r.actualFouling, 6));
+    } else {
+        SetSlot(kSlotArea, RoundHalfEven(r.area, 1));
+        SetSlot(kSlotMeanTempDiff, RoundHalfEven(r.meanTempDiff, 1));
+        SetSlot(kSlotKValue, RoundHalfEven(r.kValue, 0));
+        SetSlot(kSlotActualFouling, RoundHalfEven(r.actualFouling, 8));
+    }
+    SetSlot(kSlotExtraCapacity, RoundHalfEven(r.extraCapacity, 0));
+}
+
+}  // namespace dravomant

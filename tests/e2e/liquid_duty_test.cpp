@@ -1,0 +1,293 @@
+// End-to-end runs of the liquid/liquid duty (Application 1): a design, a two-pass design, a
+// rating and an automatic selection on transfer folders, checked against hand calculations and
+// against the identities every result must satisfy, and the runs that give no result.
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "support/transfer_folder.h"
+
+namespace dravomant::testing {
+namespace {
+
+// Hot water 80 → 60 °C on the plate side, cooling water 20 → 40 °C on the shell side, 250 kW,
+// size 3, plate type 1, 20 kPa allowed on each side, DN 50 shell nozzles.
+std::vector<Element> WaterDuty(const std::map<std::string, std::string>& changes = {}) {
+    std::vector<Element> elements = {
+        {"general", "Application", "1"},
+        {"general", "Operation", "0"},
+        {"general", "Capacity_kw", "250"},
+        {"general", "Size", "3"},
+        {"general", "Hot_side", "1"},
+        {"general", "Fouling_factor_m2K_W", "0"},
+        {"plate_side", "Plate_type", "1"},
+        {"plate_side", "Number_of_passes", "1"},
+        {"plate_side", "Max_Press_drop_kPa", "20"},
+        {"plate_side", "Inlet_Temp_C", "80"},
+        {"plate_side", "Outlet_Temp_C", "60"},
+        {"plate_side", "Dyn_viscosity_kg_ms", "0.000355"},
+        {"plate_side", "Density_kg_m3", "977.8"},
+        {"plate_side", "Spec_Heat_J_kgK", "4190"},
+        {"plate_side", "Conduct_W_mK", "0.663"},
+        {"shell_side", "Number_of_passes", "1"},
+        {"shell_side", "Max_Press_drop_kPa", "20"},
+        {"shell_side", "Inlet_Temp_C", "20"},
+        {"shell_side", "Outlet_Temp_C", "40"},
+        {"shell_side", "Dyn_viscosity_kg_ms", "0.000798"},
+        {"shell_side", "Density_kg_m3", "995.7"},
+        {"shell_side", "Spec_Heat_J_kgK", "4180"},
+        {"shell_side", "Conduct_W_mK", "0.615"},
+        {"shell_side", "Medium_no", "4"},
+        {"shell_side", "DN_inlet", "50"},
+        {"shell_side", "DN_outlet", "50"},
+    };
+    // "section/name" = value replaces an element, "section/name" = "" removes it; a new key adds it.
+    for (const auto& [key, value] : changes) {
+        const auto slash = key.find('/');
+        const std::string section = key.substr(0, slash), name = key.substr(slash + 1);
+        bool found = false;
+        for (auto it = elements.begin(); it != elements.end(); ++it) {
+            if (it->section == section && it->name == name) {
+                found = true;
+                if (value.empty()) {
+                    elements.erase(it);
+                } else {
+                    it->value = value;
+                }
+                break;
+            }
+        }
+        if (!found) {
+            auto at = elements.begin();
+            while (at != elements.end() && at->section != section) ++at;
+            while (at != elements.end() && at->section == section) ++at;
+            elements.insert(at, {section, name, value});
+        }
+    }
+    return elements;
+}
+
+// The output as section/name → text, and the error lines.
+struct Output {
+    std::map<std::string, std::string> values;
+    std::vector<std::string> errors;
+    std::string text;
+
+    bool Has(const std::string& key) const { return values.count(key) > 0; }
+    std::string Text(const std::string& key) const {
+        const auto it = values.find(key);
+        return it == values.end() ? std::string("<absent>") : it->second;
+    }
+    double Number(const std::string& key) const {
+        const auto it = values.find(key);
+        if (it == values.end()) {
+            ADD_FAILURE() << key << " absent in\n" << text;
+            return std::nan("");
+        }
+        return std::stod(it->second);
+    }
+    std::vector<int> ErrorCodes() const {
+        std::vector<int> codes;
+        for (const auto& e : errors) codes.push_back(std::stoi(e));
+        return codes;
+    }
+};
+
+Output RunDuty(const std::vector<Element>& input) {
+    TransferFolder t;
+    t.WriteInput(input);
+    EXPECT_EQ(t.Run(), 0);
+    Output out;
+    out.text = t.Output();
+    std::string section;
+    for (const auto& line : OutputLines(out.text)) {
+        if (line.size() < 3 || line[0] != '<' || line[1] == '?') continue;
+        const auto close = line.find('>');
+        const std::string tag = line.substr(1, close - 1);
+        if (line.find("</", close) == std::string::npos) {
+            if (tag[0] != '/') section = tag;
+            continue;
+        }
+        const std::string value = line.substr(close + 1, line.find("</", close) - close - 1);
+        if (tag == "ERROR") {
+            out.errors.push_back(value);
+        } else {
+            out.values[section + "/" + tag] = value;
+        }
+    }
+    return out;
+}
+
+constexpr double kAreaPerPlateSize3 = 0.07648;  // m²
+
+// Heat-transfer area of one plate by size [m²], from the catalogue's plate data.
+double AreaPerPlate(double size) {
+    static const std::map<double, double> kArea = {{2, 0.03184}, {3, 0.07648}, {4, 0.1647},  {5, 0.2619},
+                                                   {6, 0.3565},  {7, 0.4493},  {9, 0.7981}, {14, 1.5619}};
+    return kArea.at(size);
+}
+
+// What every liquid/liquid result must satisfy, whatever the correlations give.
+void ExpectResultIdentities(const Output& o, double areaPerPlate) {
+    const double plates = o.Number("plate_side/Number_of_plates");
+    ASSERT_GT(plates, 0) << o.text;
+    const double platePasses = o.Number("plate_side/Number_of_passes");
+    const double shellPasses = o.Number("shell_side/Number_of_passes");
+    // Every pass of either side takes the same number of plates.
+    EXPECT_EQ(std::fmod(plates, 2 * std::max(platePasses, shellPasses)), 0) << o.text;
+    // Area of the plates that carry heat: two end plates per plate pass do not.
+    const double area = (plates - 2 * platePasses) * areaPerPlate;
+    EXPECT_DOUBLE_EQ(o.Number("general/Heat_Transfer_Area_m2"), std::round(area * 10) / 10);
+    // Q = K · A · ΔTm, within the rounding of the reported area (0.05 m²), K (0.5) and ΔTm (0.05 K).
+    const double lmtd = o.Number("general/Logaritmic_Mean_T_K");
+    const double k = o.Number("general/K-Value_W_m2K");
+    const double reportedArea = o.Number("general/Heat_Transfer_Area_m2");
+    const double q = 1000 * o.Number("general/Capacity_kw");
+    const double tolerance = k * lmtd * 0.05 + reportedArea * lmtd * 0.5 + k * reportedArea * 0.05 + 500;
+    EXPECT_NEAR(lmtd * reportedArea * k, q, tolerance) << o.text;
+    // Nozzle flows: the mass flow over the density, the whole shell flow through each nozzle.
+    EXPECT_NEAR(o.Number("plate_side/Inlet_nozzle_flow_m3_s"),
+                o.Number("plate_side/Flow_Rate_kg_s") / o.Number("plate_side/Density_kg_m3"), 5e-7);
+    const double shellNozzleFlow = o.Number("shell_side/Flow_Rate_kg_s") / o.Number("shell_side/Density_kg_m3");
+    EXPECT_NEAR(o.Number("shell_side/Inlet_nozzle_flow_m3_s"), shellNozzleFlow, 5e-7);
+    EXPECT_NEAR(o.Number("shell_side/Outlet_nozzle_flow_m3_s"), shellNozzleFlow, 5e-7);
+    // The designation repeats size, pattern, plates and passes.
+    static const std::map<std::string, std::string> kLetters = {{"1", "KK"}, {"2", "TT"}, {"3", "KZ"}, {"4", "TZ"}};
+    const std::string designation = o.Text("general/Size") + kLetters.at(o.Text("plate_side/Plate_type")) + "-" +
+                                     o.Text("plate_side/Number_of_plates") + "/" +
+                                     o.Text("plate_side/Number_of_passes") + "/" +
+                                     o.Text("shell_side/Number_of_passes");
+    EXPECT_EQ(o.Text("general/KVDX_Type"), designation);
+    EXPECT_GE(o.Number("general/Extra_capacity"), 0);
+    EXPECT_GE(o.Number("general/Actual_Fouling_factor_m2K_W"), 0);
+}
+
+TEST(LiquidDuty, DesignCarriesTheDutyByHand) {
+    const Output o = RunDuty(WaterDuty());
+    ExpectResultIdentities(o, kAreaPerPlateSize3);
+    EXPECT_TRUE(o.errors.empty()) << o.text;
+    // Counter flow with equal end differences of 40 K: ΔTm = 40 K.
+    EXPECT_EQ(o.Text("general/Logaritmic_Mean_T_K"), "40");
+    EXPECT_EQ(o.Text("general/Capacity_kw"), "250");
+    // The flows that carry 250 kW over 20 K: 250000/(4190·20) and 250000/(4180·20).
+    EXPECT_EQ(o.Text("plate_side/Flow_Rate_kg_s"), "2.98");
+    EXPECT_EQ(o.Text("shell_side/Flow_Rate_kg_s"), "2.99");
+    EXPECT_EQ(o.Text("plate_side/DN_inlet"), "50") << "plate nozzle of size 3";
+    EXPECT_LE(o.Number("plate_side/Press_drop_kPa"), 20);
+    EXPECT_LE(o.Number("shell_side/Press_drop_kPa"), 20);
+    // K is what the duty asks of the area: 250000 / (40 · (N − 2) · 0.07648).
+    const double plates = o.Number("plate_side/Number_of_plates");
+    EXPECT_NEAR(o.Number("general/K-Value_W_m2K"), 250000 / (40 * (plates - 2) * kAreaPerPlateSize3), 0.5);
+    // The pack is at least as long as the DN 50 shell nozzles need: (60.3 + 30) / 2.83 = 31.9.
+    EXPECT_EQ(o.Text("general/Min_Nb_of_Plates"), "32");
+    // List price: base of size 3, 15.25 per plate, two DN 50 nozzles at 100 each.
+    EXPECT_EQ(o.Number("general/List_Price"), std::nearbyint(2713 + 15.25 * plates + 200));
+    // Heat from the hot water: 2.98 kg/s · 4190 · 20 K is 250 kW, within the flow's rounding.
+    EXPECT_NEAR(2.98 * 4190 * 20, 250000, 0.005 * 4190 * 20);
+}
+
+TEST(LiquidDuty, TwoPlatePassesCorrectTheMeanTemperatureDifference) {
+    const Output o = RunDuty(WaterDuty({{"plate_side/Number_of_passes", "2"}, {"plate_side/End_Plate_No", "1"}}));
+    ExpectResultIdentities(o, kAreaPerPlateSize3);
+    EXPECT_TRUE(o.errors.empty()) << o.text;
+    // One shell pass against two plate passes: R = 1, P = 20/60, F = √2·(P/(1−P)) /
+    // ln((2 − P(2 − √2))/(2 − P(2 + √2))) = 0.7071/0.7390 = 0.9568, so ΔTm = 40 · 0.9568 = 38.3 K.
+    EXPECT_EQ(o.Text("general/Logaritmic_Mean_T_K"), "38.3");
+    EXPECT_EQ(std::fmod(o.Number("plate_side/Number_of_plates"), 4), 0);
+    EXPECT_EQ(o.Text("plate_side/End_Plate_No"), "1") << "the input arrangement is written back unchanged";
+}
+
+TEST(LiquidDuty, RatingSolvesBothOutletsOfAGivenExchanger) {
+    const Output o = RunDuty(WaterDuty({{"general/Operation", "2"},
+                                        {"general/Capacity_kw", ""},
+                                        {"plate_side/Number_of_plates", "36"},
+                                        {"plate_side/Flow_Rate_kg_s", "3"},
+                                        {"shell_side/Flow_Rate_kg_s", "3"},
+                                        {"plate_side/Outlet_Temp_C", ""},
+                                        {"shell_side/Outlet_Temp_C", ""}}));
+    ExpectResultIdentities(o, kAreaPerPlateSize3);
+    EXPECT_TRUE(o.errors.empty()) << o.text;
+    EXPECT_EQ(o.Text("plate_side/Number_of_plates"), "36");
+    const double hotOut = o.Number("plate_side/Outlet_Temp_C");
+    const double coldOut = o.Number("shell_side/Outlet_Temp_C");
+    const double capacityW = 1000 * o.Number("general/Capacity_kw");
+    // Both streams exchange the rated capacity (outlets to 0.01 K, capacity to whole kW).
+    EXPECT_NEAR((80 - hotOut) * 3 * 4190, capacityW, 1500);
+    EXPECT_NEAR((coldOut - 20) * 3 * 4180, capacityW, 1500);
+    // The mean temperature difference is the counter-flow mean of the reported temperatures.
+    const double d1 = 80 - coldOut, d2 = hotOut - 20;
+    const double lmtd = std::fabs(d1 - d2) < 1e-6 ? d1 : (d1 - d2) / std::log(d1 / d2);
+    EXPECT_NEAR(o.Number("general/Logaritmic_Mean_T_K"), lmtd, 0.06);
+    // A rating asks for no fouling margin: the fouling left is the one given.
+    EXPECT_EQ(o.Text("general/Actual_Fouling_factor_m2K_W"), "0");
+    EXPECT_EQ(o.Text("plate_side/Flow_Rate_kg_s"), "3");
+    EXPECT_EQ(o.Text("shell_side/Flow_Rate_kg_s"), "3");
+}
+
+TEST(LiquidDuty, AutomaticSelectionFromTheSmallestSize) {
+    const Output o = RunDuty(WaterDuty({{"general/Operation", "1"}, {"general/Size", "7"}}));
+    const double size = o.Number("general/Size");
+    EXPECT_LT(size, 7) << "a smaller size carries 250 kW";
+    ExpectResultIdentities(o, AreaPerPlate(size));
+    EXPECT_TRUE(o.errors.empty()) << o.text;
+    EXPECT_EQ(o.Text("plate_side/DN_inlet"), "150") << "the plate nozzle of the size the input gave";
+    EXPECT_LE(o.Number("general/Logaritmic_Mean_T_K"), 40) << "the correction factor is at most 1";
+}
+
+TEST(LiquidDuty, NoResultIsError103WithZeroPlates) {
+    struct Case {
+        const char* what;
+        std::map<std::string, std::string> changes;
+        std::vector<int> errors;
+    };
+    const std::vector<Case> cases = {
+        {"no plate count keeps a pressure drop this small", {{"plate_side/Max_Press_drop_kPa", "0.01"}}, {103}},
+        {"a shell nozzle without a bore: its pressure drop cannot be formed", {{"shell_side/DN_inlet", "700"}}, {103}},
+        {"a rating whose hot inlet is below the cold inlet",
+         {{"general/Operation", "2"}, {"general/Capacity_kw", ""}, {"plate_side/Number_of_plates", "36"},
+          {"plate_side/Flow_Rate_kg_s", "3"}, {"shell_side/Flow_Rate_kg_s", "3"}, {"plate_side/Inlet_Temp_C", "15"},
+          {"plate_side/Outlet_Temp_C", ""}, {"shell_side/Outlet_Temp_C", ""}},
+         {103, 104, 105}},
+        {"a negative capacity", {{"general/Capacity_kw", "-250"}}, {103, 104}},
+        {"a fractional pass count", {{"shell_side/Number_of_passes", "1.5"}}, {103, 104}},
+        {"a density of 0", {{"shell_side/Density_kg_m3", "0"}}, {103, 104}},
+    };
+    for (const auto& c : cases) {
+        const Output o = RunDuty(WaterDuty(c.changes));
+        EXPECT_EQ(o.Text("plate_side/Number_of_plates"), "0") << c.what << "\n" << o.text;
+        EXPECT_EQ(o.Text("general/List_Price"), "0") << c.what;
+        EXPECT_EQ(o.ErrorCodes(), c.errors) << c.what << "\n" << o.text;
+        EXPECT_EQ(o.Text("general/KVDX_Type").find("KK-0/"), 1u) << c.what;
+    }
+}
+
+TEST(LiquidDuty, AMissingCapacityIsWrittenAs1E32) {
+    const Output o = RunDuty(WaterDuty({{"general/Capacity_kw", ""}}));
+    EXPECT_EQ(o.Text("general/Capacity_kw"), "1E+32");
+    EXPECT_EQ(o.ErrorCodes(), std::vector<int>{103});
+}
+
+TEST(LiquidDuty, TheListPriceOfSize14FailsButTheChecksRun) {
+    // Plate outlet 21.5 °C: 58.5 K of the 60 K between the inlets, too close an approach.
+    const Output o = RunDuty(WaterDuty({{"general/Size", "14"}, {"plate_side/Outlet_Temp_C", "21.5"}}));
+    EXPECT_GT(o.Number("plate_side/Number_of_plates"), 0) << o.text;
+    EXPECT_FALSE(o.Has("general/List_Price"));
+    EXPECT_EQ(o.ErrorCodes(), (std::vector<int>{101, 105})) << o.text;
+}
+
+TEST(LiquidDuty, TheExampleFolderGivesADesign) {
+    TransferFolder t;
+    const std::string example = std::string(DRAVOMANT_SOURCE_DIR) + "/examples/liquid-liquid-design/TransIN.xml";
+    t.WriteInput(TransferFolder::ReadFile(example));
+    ASSERT_EQ(t.Run(), 0);
+    const std::string out = t.Output();
+    EXPECT_EQ(out.find("<Errors>"), std::string::npos) << out;
+    EXPECT_EQ(out.find("<Number_of_plates>0<"), std::string::npos) << out;
+    EXPECT_NE(out.find("<KVDX_Type>3KK-"), std::string::npos) << out;
+}
+
+}  // namespace
+}  // namespace dravomant::testing

@@ -1,0 +1,442 @@
+// End-to-end runs of the liquid/gas duty (Application 4): designs of air and flue gas against
+// water, ratings of a designed exchanger, and the runs that compute nothing or give no result,
+// checked against hand calculations and the identities every result must satisfy.
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "support/transfer_folder.h"
+
+namespace dravomant::testing {
+namespace {
+
+using Changes = std::map<std::string, std::string>;
+
+// "section/name" = value replaces an element, "section/name" = "" removes it; a new key adds it.
+std::vector<Element> Changed(std::vector<Element> elements, const Changes& changes) {
+    for (const auto& [key, value] : changes) {
+        const auto slash = key.find('/');
+        const std::string section = key.substr(0, slash), name = key.substr(slash + 1);
+        bool found = false;
+        for (auto it = elements.begin(); it != elements.end(); ++it) {
+            if (it->section == section && it->name == name) {
+                found = true;
+                if (value.empty()) {
+                    elements.erase(it);
+                } else {
+                    it->value = value;
+                }
+                break;
+            }
+        }
+        if (!found && !value.empty()) {
+            auto at = elements.begin();
+            while (at != elements.end() && at->section != section) ++at;
+            while (at != elements.end() && at->section == section) ++at;
+            elements.insert(at, {section, name, value});
+        }
+    }
+    return elements;
+}
+
+// The example "liquid-gas-design": hot air 150 → 60 °C on the shell side heating 2 kg/s of water
+// from 20 °C, 50 kW, size 4, plate type 1, one pass a side, DN 200 shell nozzles, 50 kPa allowed
+// for the water and 2.5 kPa for the air.
+std::vector<Element> AirWater(const Changes& changes = {}) {
+    return Changed(
+        {
+            {"general", "Application", "4"},
+            {"general", "Operation", "0"},
+            {"general", "Capacity_kw", "50"},
+            {"general", "Size", "4"},
+            {"general", "Hot_side", "2"},
+            {"general", "Fouling_factor_m2K_W", "0"},
+            {"plate_side", "Plate_type", "1"},
+            {"plate_side", "Number_of_passes", "1"},
+            {"plate_side", "Max_Press_drop_kPa", "50"},
+            {"plate_side", "Inlet_Temp_C", "20"},
+            {"plate_side", "Dyn_viscosity_kg_ms", "0.001"},
+            {"plate_side", "Density_kg_m3", "998"},
+            {"plate_side", "Spec_Heat_J_kgK", "4182"},
+            {"plate_side", "Conduct_W_mK", "0.6"},
+            {"plate_side", "Flow_Rate_kg_s", "2"},
+            {"shell_side", "Max_Press_drop_kPa", "2.5"},
+            {"shell_side", "Inlet_Temp_C", "150"},
+            {"shell_side", "Outlet_Temp_C", "60"},
+            {"shell_side", "Dyn_viscosity_kg_ms", "0.0000215"},
+            {"shell_side", "Density_kg_m3", "0.95"},
+            {"shell_side", "Spec_Heat_J_kgK", "1010"},
+            {"shell_side", "Conduct_W_mK", "0.031"},
+            {"shell_side", "Medium_no", "0"},
+            {"shell_side", "DN_inlet", "200"},
+            {"shell_side", "DN_outlet", "200"},
+        },
+        changes);
+}
+
+// The designed exchanger of the example (214 plates) rated with both flows and both inlets.
+std::vector<Element> AirWaterRating(const Changes& changes = {}) {
+    Changes all = {{"general/Operation", "2"},
+                   {"general/Capacity_kw", ""},
+                   {"shell_side/Outlet_Temp_C", ""},
+                   {"plate_side/Number_of_plates", "214"},
+                   {"shell_side/Flow_Rate_kg_s", "0.55"}};
+    for (const auto& [key, value] : changes) all[key] = value;
+    return AirWater(all);
+}
+
+// Flue gas 300 → 120 °C in two shell passes heating water 60 → 80 °C in two plate passes,
+// 100 kW, size 5, 3 kPa allowed for the gas, DN 300 shell nozzles, a fouling allowance.
+std::vector<Element> FlueGasWater() {
+    return {
+        {"general", "Application", "4"},
+        {"general", "Operation", "0"},
+        {"general", "Capacity_kw", "100"},
+        {"general", "Size", "5"},
+        {"general", "Hot_side", "2"},
+        {"general", "Fouling_factor_m2K_W", "0.0002"},
+        {"plate_side", "Plate_type", "1"},
+        {"plate_side", "Number_of_passes", "2"},
+        {"plate_side", "Max_Press_drop_kPa", "50"},
+        {"plate_side", "Inlet_Temp_C", "60"},
+        {"plate_side", "Outlet_Temp_C", "80"},
+        {"plate_side", "Dyn_viscosity_kg_ms", "0.000404"},
+        {"plate_side", "Density_kg_m3", "978"},
+        {"plate_side", "Spec_Heat_J_kgK", "4190"},
+        {"plate_side", "Conduct_W_mK", "0.66"},
+        {"shell_side", "Number_of_passes", "2"},
+        {"shell_side", "Max_Press_drop_kPa", "3"},
+        {"shell_side", "Inlet_Temp_C", "300"},
+        {"shell_side", "Outlet_Temp_C", "120"},
+        {"shell_side", "Dyn_viscosity_kg_ms", "0.000025"},
+        {"shell_side", "Density_kg_m3", "0.72"},
+        {"shell_side", "Spec_Heat_J_kgK", "1100"},
+        {"shell_side", "Conduct_W_mK", "0.04"},
+        {"shell_side", "Medium_no", "0"},
+        {"shell_side", "DN_inlet", "300"},
+        {"shell_side", "DN_outlet", "300"},
+    };
+}
+
+// Hot water 90 → 70 °C in the plates (plate type 2) heating air 10 → 50 °C, 20 kW, size 3.
+std::vector<Element> WaterAir() {
+    return {
+        {"general", "Application", "4"},
+        {"general", "Operation", "0"},
+        {"general", "Capacity_kw", "20"},
+        {"general", "Size", "3"},
+        {"general", "Hot_side", "1"},
+        {"general", "Fouling_factor_m2K_W", "0"},
+        {"plate_side", "Plate_type", "2"},
+        {"plate_side", "Number_of_passes", "1"},
+        {"plate_side", "Max_Press_drop_kPa", "30"},
+        {"plate_side", "Inlet_Temp_C", "90"},
+        {"plate_side", "Outlet_Temp_C", "70"},
+        {"plate_side", "Dyn_viscosity_kg_ms", "0.000355"},
+        {"plate_side", "Density_kg_m3", "972"},
+        {"plate_side", "Spec_Heat_J_kgK", "4197"},
+        {"plate_side", "Conduct_W_mK", "0.67"},
+        {"shell_side", "Number_of_passes", "1"},
+        {"shell_side", "Max_Press_drop_kPa", "1.5"},
+        {"shell_side", "Inlet_Temp_C", "10"},
+        {"shell_side", "Outlet_Temp_C", "50"},
+        {"shell_side", "Dyn_viscosity_kg_ms", "0.0000185"},
+        {"shell_side", "Density_kg_m3", "1.16"},
+        {"shell_side", "Spec_Heat_J_kgK", "1006"},
+        {"shell_side", "Conduct_W_mK", "0.026"},
+        {"shell_side", "Medium_no", "0"},
+        {"shell_side", "DN_inlet", "200"},
+        {"shell_side", "DN_outlet", "200"},
+    };
+}
+
+// The output as section/name → text, and the error codes.
+struct Output {
+    std::map<std::string, std::string> values;
+    std::vector<int> errors;
+    std::string text;
+
+    bool Has(const std::string& key) const { return values.count(key) > 0; }
+    std::string Text(const std::string& key) const {
+        const auto it = values.find(key);
+        return it == values.end() ? std::string("<absent>") : it->second;
+    }
+    double Number(const std::string& key) const {
+        const auto it = values.find(key);
+        if (it == values.end()) {
+            ADD_FAILURE() << key << " absent in\n" << text;
+            return std::nan("");
+        }
+        return std::stod(it->second);
+    }
+};
+
+Output Parse(const std::string& text) {
+    Output out;
+    out.text = text;
+    std::string section;
+    for (const auto& line : OutputLines(text)) {
+        if (line.size() < 3 || line[0] != '<' || line[1] == '?') continue;
+        const auto close = line.find('>');
+        const std::string tag = line.substr(1, close - 1);
+        if (line.find("</", close) == std::string::npos) {
+            if (tag[0] != '/') section = tag;
+            continue;
+        }
+        const std::string value = line.substr(close + 1, line.find("</", close) - close - 1);
+        if (tag == "ERROR") {
+            out.errors.push_back(std::stoi(value));
+        } else {
+            out.values[section + "/" + tag] = value;
+        }
+    }
+    return out;
+}
+
+Output RunDuty(const std::vector<Element>& input) {
+    TransferFolder t;
+    t.WriteInput(input);
+    EXPECT_EQ(t.Run(), 0);
+    return Parse(t.Output());
+}
+
+constexpr double kAreaPerPlateSize3 = 0.07648;  // m²
+constexpr double kAreaPerPlateSize4 = 0.1647;   // m²
+constexpr double kAreaPerPlateSize5 = 0.2619;   // m²
+
+double CounterflowMean(double hotIn, double hotOut, double coldIn, double coldOut) {
+    const double a = hotIn - coldOut, b = hotOut - coldIn;
+    return std::fabs(a - b) < 1e-6 ? a : (a - b) / std::log(a / b);
+}
+
+// What every liquid/gas result must satisfy, whatever the correlations give.
+void ExpectResultIdentities(const Output& o, double areaPerPlate) {
+    const double plates = o.Number("plate_side/Number_of_plates");
+    ASSERT_GT(plates, 0) << o.text;
+    const double platePasses = o.Number("plate_side/Number_of_passes");
+    // Area of the plates that carry heat: two end plates per plate pass do not.
+    EXPECT_NEAR(o.Number("general/Heat_Transfer_Area_m2"), (plates - 2 * platePasses) * areaPerPlate, 0.05 + 1e-9);
+    // Q = K · A · ΔTm, within the rounding of the reported area (0.05 m²), K (0.5) and ΔTm (0.05 K).
+    const double lmtd = o.Number("general/Logaritmic_Mean_T_K");
+    const double k = o.Number("general/K-Value_W_m2K");
+    const double area = o.Number("general/Heat_Transfer_Area_m2");
+    const double q = 1000 * o.Number("general/Capacity_kw");
+    const double tolerance = k * lmtd * 0.05 + area * lmtd * 0.5 + k * area * 0.05;
+    EXPECT_NEAR(lmtd * area * k, q, tolerance) << o.text;
+    // Each side's heat balance carries the capacity, within the rounding of flows (0.005 kg/s)
+    // and temperatures (0.005 K).
+    for (const std::string side : {"plate_side", "shell_side"}) {
+        const double flow = o.Number(side + "/Flow_Rate_kg_s");
+        const double cp = o.Number(side + "/Spec_Heat_J_kgK");
+        const double change = std::fabs(o.Number(side + "/Inlet_Temp_C") - o.Number(side + "/Outlet_Temp_C"));
+        EXPECT_NEAR(flow * cp * change, q, 0.005 * cp * change + flow * cp * 0.01) << side << "\n" << o.text;
+    }
+    // Nozzle flows: mass flow over density, the whole gas flow through each shell nozzle.
+    EXPECT_NEAR(o.Number("plate_side/Inlet_nozzle_flow_m3_s"),
+                o.Number("plate_side/Flow_Rate_kg_s") / o.Number("plate_side/Density_kg_m3"), 5e-7);
+    const double gasVolume = o.Number("shell_side/Flow_Rate_kg_s") / o.Number("shell_side/Density_kg_m3");
+    EXPECT_NEAR(o.Number("shell_side/Inlet_nozzle_flow_m3_s"), gasVolume, 5e-7);
+    EXPECT_NEAR(o.Number("shell_side/Outlet_nozzle_flow_m3_s"), gasVolume, 5e-7);
+    // The designation repeats size, pattern, plates and passes.
+    static const std::map<std::string, std::string> kLetters = {{"1", "KK"}, {"2", "TT"}, {"3", "KZ"}, {"4", "TZ"}};
+    EXPECT_EQ(o.Text("general/KVDX_Type"), o.Text("general/Size") + kLetters.at(o.Text("plate_side/Plate_type")) +
+                                               "-" + o.Text("plate_side/Number_of_plates") + "/" +
+                                               o.Text("plate_side/Number_of_passes") + "/" +
+                                               o.Text("shell_side/Number_of_passes"));
+    EXPECT_GE(o.Number("general/Extra_capacity"), 0);
+    EXPECT_GE(o.Number("general/Actual_Fouling_factor_m2K_W"), 0);
+}
+
+TEST(LiquidGasDuty, TheExampleDesignsAnAirHeatedWaterExchanger) {
+    TransferFolder t;
+    t.WriteInput(TransferFolder::ReadFile(std::string(DRAVOMANT_SOURCE_DIR) + "/examples/liquid-gas-design/TransIN.xml"));
+    ASSERT_EQ(t.Run(), 0);
+    const Output o = Parse(t.Output());
+    EXPECT_EQ(o.Text("general/Operation"), "0");
+    ExpectResultIdentities(o, kAreaPerPlateSize4);
+    EXPECT_TRUE(o.errors.empty()) << o.text;
+
+    EXPECT_EQ(o.Text("plate_side/Number_of_plates"), "214");
+    EXPECT_EQ(o.Text("general/KVDX_Type"), "4KK-214/1/1");
+    EXPECT_EQ(o.Text("general/Heat_Transfer_Area_m2"), "34.9");  // 212 · 0.1647
+    EXPECT_EQ(o.Text("general/Capacity_kw"), "50");
+    // The heat balance completes the water outlet: 20 + 50000 / (2 · 4182) = 25.98 °C.
+    EXPECT_EQ(o.Text("plate_side/Outlet_Temp_C"), "25.98");
+    // The flows that carry 50 kW: 50000/(4182 · 5.98) = 1.9993 and 50000/(1010 · 90) = 0.5501 kg/s.
+    EXPECT_EQ(o.Text("plate_side/Flow_Rate_kg_s"), "2");
+    EXPECT_EQ(o.Text("shell_side/Flow_Rate_kg_s"), ".55");
+    // One pass a side with plate type 1: the counter-flow mean (74.25 K) times its correction.
+    const double counterflow = CounterflowMean(150, 60, 20, 25.98);
+    EXPECT_LT(o.Number("general/Logaritmic_Mean_T_K"), counterflow);
+    EXPECT_GT(o.Number("general/Logaritmic_Mean_T_K"), 0.95 * counterflow);
+    // The air's pressure drop within its 2.5 kPa; the water's one decimal.
+    EXPECT_LE(o.Number("shell_side/Press_drop_kPa"), 2.5);
+    EXPECT_EQ(o.Text("plate_side/Press_drop_kPa"), ".2");
+    EXPECT_EQ(o.Text("plate_side/DN_inlet"), "80") << "plate nozzle of size 4";
+    // 0.55 kg/s of air at 0.95 kg/m³ through each DN 200 nozzle.
+    EXPECT_EQ(o.Text("shell_side/Inlet_nozzle_flow_m3_s"), ".578947");
+    // The pack is at least as long as the DN 200 nozzles need: 98 plates, fewer than found.
+    EXPECT_EQ(o.Text("general/Min_Nb_of_Plates"), "98");
+    // List price: base of size 4, 28.63 per plate, two DN 200 nozzles at 396 each.
+    EXPECT_EQ(o.Number("general/List_Price"), std::nearbyint(4016 + 28.63 * 214 + 2 * 396));
+}
+
+TEST(LiquidGasDuty, RatingFindsWhatTheDesignedExchangerDoes) {
+    const Output o = RunDuty(AirWaterRating());
+    ExpectResultIdentities(o, kAreaPerPlateSize4);
+    EXPECT_TRUE(o.errors.empty()) << o.text;
+    EXPECT_EQ(o.Text("plate_side/Number_of_plates"), "214");
+    // The air cools in 0.1 K steps until the balance exceeds what the plates transfer: 59 °C.
+    // With equal passes the rating takes the plain counter-flow mean, so it finds a little more
+    // than the design's 50 kW: 0.55 · 1010 · 91 = 50.55 kW, and the water 20 + 50550/8364.
+    EXPECT_EQ(o.Text("shell_side/Outlet_Temp_C"), "59");
+    EXPECT_EQ(o.Text("plate_side/Outlet_Temp_C"), "26.04");
+    EXPECT_NEAR(o.Number("general/Capacity_kw"), 50.5505, 0.001);
+    EXPECT_EQ(o.Text("general/Logaritmic_Mean_T_K"), "73.5");  // counter flow of 150/59 against 20/26.04
+    EXPECT_EQ(o.Text("general/Heat_Transfer_Area_m2"), "34.9");
+    // K carries the balance duty: 50550 / (73.47 · 34.92) = 19.7, whole half up.
+    EXPECT_EQ(o.Text("general/K-Value_W_m2K"), "20");
+    EXPECT_EQ(o.Text("plate_side/Flow_Rate_kg_s"), "2");
+    EXPECT_EQ(o.Text("shell_side/Flow_Rate_kg_s"), ".55");
+    EXPECT_LE(o.Number("shell_side/Press_drop_kPa"), 2.5);
+}
+
+TEST(LiquidGasDuty, EveryOperationButZeroRates) {
+    const Output rated = RunDuty(AirWaterRating());
+    for (const char* operation : {"1", "3", ""}) {
+        const Output o = RunDuty(AirWaterRating({{"general/Operation", operation}}));
+        for (const char* key : {"plate_side/Number_of_plates", "general/Capacity_kw", "shell_side/Outlet_Temp_C",
+                                "plate_side/Outlet_Temp_C", "general/K-Value_W_m2K"}) {
+            EXPECT_EQ(o.Text(key), rated.Text(key)) << "Operation \"" << operation << "\": " << key;
+        }
+    }
+}
+
+TEST(LiquidGasDuty, FlueGasInTwoPassesAgainstWater) {
+    const Output o = RunDuty(FlueGasWater());
+    ExpectResultIdentities(o, kAreaPerPlateSize5);
+    EXPECT_TRUE(o.errors.empty()) << o.text;
+    const double plates = o.Number("plate_side/Number_of_plates");
+    EXPECT_EQ(std::fmod(plates, 4), 0) << "two passes on each side: a multiple of 4";
+    EXPECT_EQ(o.Text("general/KVDX_Type"), "5KK-" + o.Text("plate_side/Number_of_plates") + "/2/2");
+    // Two passes a side with plate type 1: the passes as zones in series, a little below the
+    // counter-flow mean of 220 K and 60 K end differences (123.1 K).
+    const double counterflow = CounterflowMean(300, 120, 60, 80);
+    EXPECT_LT(o.Number("general/Logaritmic_Mean_T_K"), counterflow);
+    EXPECT_GT(o.Number("general/Logaritmic_Mean_T_K"), 0.95 * counterflow);
+    // 100 kW over 180 K of gas and 20 K of water.
+    EXPECT_EQ(o.Text("shell_side/Flow_Rate_kg_s"), ".51");
+    EXPECT_EQ(o.Text("plate_side/Flow_Rate_kg_s"), "1.19");
+    // The gas's 3 kPa set the size of the pack: the clean exchanger has capacity to spare, and
+    // the actual fouling factor says the same margin: 1/K − 1/U_clean, U_clean = K·(1 + extra).
+    EXPECT_LE(o.Number("shell_side/Press_drop_kPa"), 3);
+    EXPECT_GT(o.Number("shell_side/Press_drop_kPa"), 2.5);
+    const double extra = o.Number("general/Extra_capacity");
+    EXPECT_GT(extra, 10);
+    const double k = 100000 / (o.Number("general/Logaritmic_Mean_T_K") * (plates - 4) * kAreaPerPlateSize5);
+    // (Within the rounding of the extra capacity to whole per cent: 0.5 % of 127 %.)
+    EXPECT_NEAR(o.Number("general/Actual_Fouling_factor_m2K_W"), 1 / k - 1 / (k * (1 + extra / 100)),
+                0.025 * o.Number("general/Actual_Fouling_factor_m2K_W"));
+    // The solver connects the two plate passes as Z; the output keeps the defaulted U.
+    EXPECT_EQ(o.Text("plate_side/End_Plate_No"), "1");
+}
+
+TEST(LiquidGasDuty, HotWaterHeatingAirWithThePlateSideHot) {
+    const Output o = RunDuty(WaterAir());
+    ExpectResultIdentities(o, kAreaPerPlateSize3);
+    EXPECT_TRUE(o.errors.empty()) << o.text;
+    // Plate type 2 with one pass a side keeps the counter-flow mean: 20 / ln(60/40) = 49.33 K.
+    EXPECT_EQ(o.Text("general/Logaritmic_Mean_T_K"), "49.3");
+    EXPECT_EQ(o.Text("general/KVDX_Type"), "3TT-" + o.Text("plate_side/Number_of_plates") + "/1/1");
+    // 20 kW over 40 K of air and 20 K of water.
+    EXPECT_EQ(o.Text("shell_side/Flow_Rate_kg_s"), ".5");
+    EXPECT_EQ(o.Text("plate_side/Flow_Rate_kg_s"), ".24");
+    EXPECT_LE(o.Number("shell_side/Press_drop_kPa"), 1.5);
+}
+
+TEST(LiquidGasDuty, AShellNozzleAboveTheSizesLargestIsCapped) {
+    // Size 4 builds shell nozzles up to DN 350. Given DN 400, the output says DN 350; the gas
+    // model took the DN 400 bore, but at either bore the annulus between the 0.44 m plates and
+    // the 0.49 m shell, (π/8)(0.49² − 0.44²) = 0.018 m², is the narrowest inlet section.
+    const Output given400 = RunDuty(AirWater({{"shell_side/DN_inlet", "400"}, {"shell_side/DN_outlet", "400"}}));
+    const Output given350 = RunDuty(AirWater({{"shell_side/DN_inlet", "350"}, {"shell_side/DN_outlet", "350"}}));
+    EXPECT_EQ(given400.Text("shell_side/DN_inlet"), "350");
+    EXPECT_EQ(given400.Text("shell_side/DN_outlet"), "350");
+    EXPECT_EQ(given400.values, given350.values);
+}
+
+TEST(LiquidGasDuty, SizeTwoComputesNothing) {
+    const Output o = RunDuty(AirWater({{"general/Size", "2"}}));
+    EXPECT_TRUE(o.errors.empty()) << o.text;
+    // The inputs as completed by the defaults and the heat balance, the capacity back in kW.
+    EXPECT_EQ(o.Text("general/Capacity_kw"), "50");
+    EXPECT_EQ(o.Text("plate_side/Outlet_Temp_C"), "25.98");
+    EXPECT_EQ(o.Text("shell_side/Number_of_passes"), "1");
+    for (const char* key : {"general/KVDX_Type", "plate_side/Number_of_plates", "general/List_Price",
+                            "plate_side/DN_inlet", "general/Heat_Transfer_Area_m2", "general/Min_Nb_of_Plates"}) {
+        EXPECT_FALSE(o.Has(key)) << key << "\n" << o.text;
+    }
+}
+
+TEST(LiquidGasDuty, SizesWithoutAShellDiameterAreRefused) {
+    for (const char* size : {"9", "14"}) {
+        const Output o = RunDuty(AirWater({{"general/Size", size}}));
+        EXPECT_EQ(o.errors, std::vector<int>{103}) << "size " << size << "\n" << o.text;
+        EXPECT_EQ(o.Text("plate_side/Number_of_plates"), "0") << size;
+        EXPECT_EQ(o.Text("general/List_Price"), "0") << size;
+        EXPECT_EQ(o.Text("general/KVDX_Type"), std::string(size) + "KK-0/1/1");
+    }
+}
+
+TEST(LiquidGasDuty, ADesignWithoutResult) {
+    // The air may lose only 0.1 kPa: no pack of size 4 is long enough.
+    const Output o = RunDuty(AirWater({{"shell_side/Max_Press_drop_kPa", "0.1"}}));
+    EXPECT_EQ(o.errors, std::vector<int>{103}) << o.text;
+    EXPECT_EQ(o.Text("plate_side/Number_of_plates"), "0");
+    EXPECT_EQ(o.Text("general/KVDX_Type"), "4KK-0/1/1");
+    EXPECT_EQ(o.Text("general/List_Price"), "0");
+    EXPECT_EQ(o.Text("general/Capacity_kw"), "0");
+    EXPECT_EQ(o.Text("plate_side/Outlet_Temp_C"), "25.98") << "the balance's outlet stands";
+}
+
+TEST(LiquidGasDuty, AFailedRatingKeepsTheGivenOutletsAndCapacity) {
+    struct Case {
+        const char* what;
+        Changes changes;
+    };
+    const Case cases[] = {
+        {"no plate count to rate", {{"plate_side/Number_of_plates", ""}}},
+        {"plate type 7 has no gas coefficients on size 4", {{"plate_side/Plate_type", "7"}}},
+    };
+    for (const auto& c : cases) {
+        Changes changes = c.changes;
+        changes["general/Capacity_kw"] = "50";
+        changes["shell_side/Outlet_Temp_C"] = "60";
+        const Output o = RunDuty(AirWaterRating(changes));
+        EXPECT_EQ(o.errors, std::vector<int>{103}) << c.what << "\n" << o.text;
+        EXPECT_EQ(o.Text("plate_side/Number_of_plates"), "0") << c.what;
+        EXPECT_EQ(o.Text("general/Capacity_kw"), "50") << c.what;
+        EXPECT_EQ(o.Text("shell_side/Outlet_Temp_C"), "60") << c.what;
+        EXPECT_EQ(o.Text("plate_side/Outlet_Temp_C"), "25.98") << c.what << ": completed by the heat balance";
+    }
+}
+
+TEST(LiquidGasDuty, AnOutletCloseToTheOtherInletIsReported) {
+    // The water is to leave at 148 °C, 2 K below the air inlet: 128 K of 130 K between the inlets.
+    const Output o = RunDuty(AirWater({{"plate_side/Flow_Rate_kg_s", ""}, {"plate_side/Outlet_Temp_C", "148"}}));
+    EXPECT_NE(std::find(o.errors.begin(), o.errors.end(), 105), o.errors.end()) << o.text;
+    EXPECT_EQ(std::find(o.errors.begin(), o.errors.end(), 104), o.errors.end()) << o.text;
+}
+
+TEST(LiquidGasDuty, CrossedTemperaturesAreIncorrectInput) {
+    // Air 150 → 60 °C cannot heat water to 155 °C.
+    const Output o = RunDuty(AirWater({{"plate_side/Flow_Rate_kg_s", ""}, {"plate_side/Outlet_Temp_C", "155"}}));
+    EXPECT_NE(std::find(o.errors.begin(), o.errors.end(), 104), o.errors.end()) << o.text;
+}
+
+}  // namespace
+}  // namespace dravomant::testing
