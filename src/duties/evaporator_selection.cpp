@@ -1,0 +1,99 @@
+#include "duties/evaporator_selection.h"
+
+#include <array>
+#include <vector>
+
+#include "construction/nozzles.h"
+#include "duties/evaporator_design.h"
+#include "duties/solver_shapes.h"
+#include "run/run_state.h"
+
+namespace dravomant {
+
+namespace {
+
+// Catalogue sizes from the smallest up.
+constexpr std::array<double, 8> kCandidateSizes{2, 3, 4, 5, 6, 7, 9, 14};
+constexpr int kMostPasses = 3;
+// The size recorded when no size gives a result.
+constexpr double kNoSize = 9999;
+
+struct EvaporatorCandidate {
+    double passes;
+    ValueCell plateType;
+};
+
+// Plate patterns the catalogue builds in each size.
+std::vector<double> PlateTypesOf(double size) {
+    if (size == 2) return {3};
+    if (size == 9) return {3, 4};
+    return {1, 2};
+}
+
+std::vector<EvaporatorCandidate> CandidatesOf(double size) {
+    std::vector<EvaporatorCandidate> candidates;
+    for (int passes = 1; passes <= kMostPasses; ++passes) {
+        for (const double plateType : PlateTypesOf(size)) candidates.push_back({static_cast<double>(passes), plateType});
+    }
+    return candidates;
+}
+
+// Designs one candidate with its own pass count, arrangement, plate nozzle and fouling copy;
+// the size and plate type go into the caller's cells. Returns its plate count (slot 1).
+double DesignCandidate(EvaporatorDutyCells& duty, const ValueCell& size, double passes,
+                       const ValueCell& plateType) {
+    duty.size = size;
+    duty.plateType = plateType;
+    ValueCell candidatePasses = passes;
+    ValueCell arrangement = passes == 1 ? 1 : 2;
+    ValueCell plateNozzleDn = PlateNozzleDn(duty.size);
+    ValueCell fouling = duty.foulingFactor;
+    EvaporatorDutyCells candidate{
+        .duty = duty.duty,
+        .size = duty.size,
+        .plateType = duty.plateType,
+        .passes = candidatePasses,
+        .pressDropLimit = duty.pressDropLimit,
+        .evapTemp = duty.evapTemp,
+        .superheat = duty.superheat,
+        .plateInlet = duty.plateInlet,
+        .plateOutlet = duty.plateOutlet,
+        .foulingFactor = fouling,
+        .medium = duty.medium,
+        .viscosity = duty.viscosity,
+        .density = duty.density,
+        .specificHeat = duty.specificHeat,
+        .conductivity = duty.conductivity,
+        .plateNozzleDn = plateNozzleDn,
+        .arrangement = arrangement,
+        .inlets = duty.inlets,
+        .variant = duty.variant,
+    };
+    EvaporatorDesign(candidate);
+    return Num(Run().DutyResults[kEvapSlotPlates]);
+}
+
+}  // namespace
+
+double EvaporatorAutoSelect(EvaporatorDutyCells& duty) {
+    const auto choice = SelectFewestPlates<EvaporatorCandidate>(
+        kCandidateSizes, [](double size) { return CandidatesOf(size); },
+        [&](double size, const EvaporatorCandidate& c) {
+            const double plates = DesignCandidate(duty, size, c.passes, c.plateType);
+            Run().Transfer.PlateNumberOfPlates = Run().DutyResults[kEvapSlotPlates];
+            return plates;
+        });
+    if (choice) {
+        DesignCandidate(duty, choice->size, choice->candidate.passes, choice->candidate.plateType);
+        // The pass count designed is the one the designation and the output state, like the
+        // chosen size and plate type; a multi-pass plate side is connected as a Z.
+        duty.passes = choice->candidate.passes;
+        duty.arrangement = choice->candidate.passes == 1 ? 1 : 2;
+    } else {
+        // Nothing was remembered: the final design at no size has no result either.
+        DesignCandidate(duty, kNoSize, 1, ValueCell());
+    }
+    return Num(Run().DutyResults[kEvapSlotPlates]);
+}
+
+}  // namespace dravomant

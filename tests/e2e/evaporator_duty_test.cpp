@@ -1,0 +1,422 @@
+// End-to-end runs of the evaporator duty (Applications 3 and 31): a brine chiller designed,
+// designed as the variant with two passes, rated for its capacity and for its evaporating
+// temperature, and the runs that end without a result, checked against hand calculations and
+// against the identities every result must satisfy.
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "construction/nozzles.h"
+#include "construction/plate_limit_and_price.h"
+#include "properties/saturated_properties.h"
+#include "run/numbers.h"
+#include "support/transfer_folder.h"
+
+namespace dravomant::testing {
+namespace {
+
+constexpr double kAreaPerPlateSize4 = 0.1647;  // m²
+constexpr double kAreaPerPlateSize5 = 0.2619;  // m²
+constexpr int kRefrigerant2 = 2;
+
+// 30 % propylene glycol chilled from -2 to -6 °C by refrigerant 2 evaporating at -10 °C, the
+// liquid arriving from a condenser at 40 °C; 150 kW, size 4, plate type 1, one pass, 60 kPa.
+// The host asks 5 K of superheat, which the evaporator does not model.
+std::vector<Element> BrineChiller(const std::map<std::string, std::string>& changes = {}) {
+    std::vector<Element> elements = {
+        {"general", "Application", "3"},
+        {"general", "Operation", "0"},
+        {"general", "Capacity_kw", "150"},
+        {"general", "Size", "4"},
+        {"general", "Fouling_factor_m2K_W", "0"},
+        {"plate_side", "Plate_type", "1"},
+        {"plate_side", "Number_of_passes", "1"},
+        {"plate_side", "Max_Press_drop_kPa", "60"},
+        {"plate_side", "Inlet_Temp_C", "-2"},
+        {"plate_side", "Outlet_Temp_C", "-6"},
+        {"plate_side", "Dyn_viscosity_kg_ms", "0.0055"},
+        {"plate_side", "Density_kg_m3", "1040"},
+        {"plate_side", "Spec_Heat_J_kgK", "3750"},
+        {"plate_side", "Conduct_W_mK", "0.45"},
+        {"shell_side", "EvapTemp_C", "-10"},
+        {"shell_side", "evaporator_superheat_K", "5"},
+        {"shell_side", "CondTemp_C", "40"},
+        {"shell_side", "Medium_no", "2"},
+    };
+    // "section/name" = value replaces an element, "section/name" = "" removes it; a new key adds it.
+    for (const auto& [key, value] : changes) {
+        const auto slash = key.find('/');
+        const std::string section = key.substr(0, slash), name = key.substr(slash + 1);
+        bool found = false;
+        for (auto it = elements.begin(); it != elements.end(); ++it) {
+            if (it->section == section && it->name == name) {
+                found = true;
+                if (value.empty()) {
+                    elements.erase(it);
+                } else {
+                    it->value = value;
+                }
+                break;
+            }
+        }
+        if (!found) {
+            auto at = elements.begin();
+            while (at != elements.end() && at->section != section) ++at;
+            while (at != elements.end() && at->section == section) ++at;
+            elements.insert(at, {section, name, value});
+        }
+    }
+    return elements;
+}
+
+// The output as section/name → text, and the error lines.
+struct Output {
+    std::map<std::string, std::string> values;
+    std::vector<std::string> errors;
+    std::string text;
+
+    bool Has(const std::string& key) const { return values.count(key) > 0; }
+    std::string Text(const std::string& key) const {
+        const auto it = values.find(key);
+        return it == values.end() ? std::string("<absent>") : it->second;
+    }
+    double Number(const std::string& key) const {
+        const auto it = values.find(key);
+        if (it == values.end()) {
+            ADD_FAILURE() << key << " absent in\n" << text;
+            return std::nan("");
+        }
+        return std::stod(it->second);
+    }
+    std::vector<int> ErrorCodes() const {
+        std::vector<int> codes;
+        for (const auto& e : errors) codes.push_back(std::stoi(e));
+        return codes;
+    }
+};
+
+Output ReadOutput(const std::string& text) {
+    Output out;
+    out.text = text;
+    std::string section;
+    for (const auto& line : OutputLines(text)) {
+        if (line.size() < 3 || line[0] != '<' || line[1] == '?') continue;
+        const auto close = line.find('>');
+        const std::string tag = line.substr(1, close - 1);
+        if (line.find("</", close) == std::string::npos) {
+            if (tag[0] != '/') section = tag;
+            continue;
+        }
+        const std::string value = line.substr(close + 1, line.find("</", close) - close - 1);
+        if (tag == "ERROR") {
+            out.errors.push_back(value);
+        } else {
+            out.values[section + "/" + tag] = value;
+        }
+    }
+    return out;
+}
+
+Output RunDuty(const std::vector<Element>& input) {
+    TransferFolder t;
+    t.WriteInput(input);
+    EXPECT_EQ(t.Run(), 0);
+    return ReadOutput(t.Output());
+}
+
+double Property(ValueCell (*property)(const ValueCell&, const ValueCell&), double t, int medium) {
+    return Num(property(t, medium));
+}
+
+// Velocity in the bore of a nozzle [m/s] for a volume flow [m³/s].
+double NozzleVelocity(double dn, double volumeFlow) {
+    const double bore = Num(NozzleInnerDiameter(dn)) / 1000;
+    return volumeFlow / (Pi / 4 * bore * bore);
+}
+
+// The refrigerant nozzle is the first DN of the catalogue list that keeps the velocity of the
+// total volume flow within the limit, or the size's largest.
+void ExpectFirstNozzleWithin(double dn, double volumeFlow, double limit, double largest, const std::string& what) {
+    static const double kDns[] = {25, 32, 40, 50, 65, 80, 100, 125, 150, 200, 250, 300, 350, 400, 500, 600};
+    double expected = largest;
+    for (const double candidate : kDns) {
+        if (NozzleVelocity(candidate, volumeFlow) <= limit || candidate == largest) {
+            expected = candidate;
+            break;
+        }
+    }
+    EXPECT_EQ(dn, expected) << what;
+    if (dn != largest) {
+        EXPECT_LE(NozzleVelocity(dn, volumeFlow), limit) << what;
+    }
+}
+
+// What every evaporator result must satisfy, whatever the correlations give. largestShellDn: the
+// largest shell nozzle of the size, when the run chose the refrigerant nozzles by velocity.
+void ExpectResultIdentities(const Output& o, double areaPerPlate, int medium, double largestShellDn = 0) {
+    const double plates = o.Number("plate_side/Number_of_plates");
+    ASSERT_GT(plates, 0) << o.text;
+    const double passes = o.Number("plate_side/Number_of_passes");
+    EXPECT_EQ(std::fmod(plates, passes >= 2 ? 2 * passes : 2), 0) << "equal passes\n" << o.text;
+    // Area of the plates that carry heat: two end plates per plate pass do not.
+    const double area = (plates - 2 * passes) * areaPerPlate;
+    EXPECT_DOUBLE_EQ(o.Number("general/Heat_Transfer_Area_m2"), std::floor(area * 10 + 0.5) / 10) << o.text;
+    // Q = K · A · ΔTm within the rounding of the reported area (0.05 m²), K (0.5) and ΔTm (0.05 K).
+    const double lmtd = o.Number("general/Logaritmic_Mean_T_K");
+    const double k = o.Number("general/K-Value_W_m2K");
+    const double reportedArea = o.Number("general/Heat_Transfer_Area_m2");
+    const double q = 1000 * o.Number("general/Capacity_kw");
+    const double tolerance = k * lmtd * 0.05 + reportedArea * lmtd * 0.5 + k * reportedArea * 0.05 + 500;
+    EXPECT_NEAR(lmtd * reportedArea * k, q, tolerance) << o.text;
+    // The plate side carries the duty: m·cp·(Tin − Tout) = Q within the rounding of m and Q.
+    const double plateFlow = o.Number("plate_side/Flow_Rate_kg_s");
+    const double cp = o.Number("plate_side/Spec_Heat_J_kgK");
+    const double change = o.Number("plate_side/Inlet_Temp_C") - o.Number("plate_side/Outlet_Temp_C");
+    EXPECT_NEAR(plateFlow * cp * change, q, 0.005 * cp * change + 500 + cp * plateFlow * 0.01) << o.text;
+    EXPECT_NEAR(o.Number("plate_side/Inlet_nozzle_flow_m3_s"), plateFlow / o.Number("plate_side/Density_kg_m3"),
+                5e-7);
+    // The refrigerant evaporated: saturated liquid in at Te takes the latent heat.
+    const double te = o.Number("shell_side/EvapTemp_C");
+    const double latent = Property(SaturatedVapourEnthalpy, te, medium) - Property(SaturatedLiquidEnthalpy, te, medium);
+    // The nozzle flows come from that flow rounded to 0.01 kg/s (and, in a temperature rating,
+    // from the last trial within 0.05 K of the reported Te).
+    const double refrigerantFlow = q / latent;
+    const double liquidVolume = 1 / Property(SaturatedLiquidDensity, te, medium);
+    const double vapourVolume = Property(SaturatedVapourSpecificVolume, te, medium);
+    EXPECT_NEAR(o.Number("shell_side/Inlet_nozzle_flow_m3_s"), refrigerantFlow * liquidVolume,
+                0.0051 * liquidVolume + 1e-6)
+        << o.text;
+    EXPECT_NEAR(o.Number("shell_side/Outlet_nozzle_flow_m3_s"), refrigerantFlow * vapourVolume,
+                (0.0051 + refrigerantFlow * 0.002) * vapourVolume + 1e-6)
+        << o.text;
+    if (largestShellDn > 0) {
+        ExpectFirstNozzleWithin(o.Number("shell_side/DN_inlet"), o.Number("shell_side/Inlet_nozzle_flow_m3_s"), 0.2,
+                                largestShellDn, "liquid inlet");
+        ExpectFirstNozzleWithin(o.Number("shell_side/DN_outlet"), o.Number("shell_side/Outlet_nozzle_flow_m3_s"), 7,
+                                largestShellDn, "vapour outlet");
+    }
+    EXPECT_EQ(o.Text("shell_side/evaporator_superheat_K"), "0");
+    EXPECT_GE(o.Number("general/Actual_Fouling_factor_m2K_W"), 0);
+    EXPECT_LT(o.Number("plate_side/Press_drop_kPa"), 61);
+}
+
+TEST(EvaporatorDuty, BrineChillerDesignCarriesTheDutyByHand) {
+    const Output o = RunDuty(BrineChiller());
+    ExpectResultIdentities(o, kAreaPerPlateSize4, kRefrigerant2, 350);
+    EXPECT_TRUE(o.errors.empty()) << o.text;
+    const double plates = o.Number("plate_side/Number_of_plates");
+    EXPECT_EQ(o.Text("general/KVDX_Type"), "4KK-" + o.Text("plate_side/Number_of_plates") + "/1/1");
+    EXPECT_EQ(o.Text("general/Capacity_kw"), "150");
+    EXPECT_EQ(o.Text("plate_side/Flow_Rate_kg_s"), "10") << "150000 / (3750 · 4)";
+    EXPECT_EQ(o.Text("plate_side/DN_inlet"), "80") << "plate nozzle of size 4";
+    // Ends of 8 K and 4 K: 4 / ln 2 = 5.77 K, less a little for the shell-side pressure drop.
+    EXPECT_EQ(o.Text("general/Logaritmic_Mean_T_K"), "5.7");
+    // The liquid arrives from the condenser at 40 °C and flashes: more refrigerant than the
+    // 150 kW over the latent heat at -10 °C (0.70 kg/s).
+    const double latent = Property(SaturatedVapourEnthalpy, -10, 2) - Property(SaturatedLiquidEnthalpy, -10, 2);
+    const double evaporating = Property(SaturatedVapourEnthalpy, -10, 2) - Property(SaturatedLiquidEnthalpy, 40, 2);
+    ASSERT_NEAR(150000 / latent, 0.70, 0.005);
+    EXPECT_EQ(o.Number("shell_side/Flow_Rate_kg_s"), RoundHalfEven(0.70 * latent / evaporating, 2));
+    EXPECT_GT(o.Number("shell_side/Flow_Rate_kg_s"), 0.70);
+    // The shell nozzles were defaulted, so they are chosen by velocity (see the identities): for
+    // 0.70 kg/s the liquid needs DN 65 at 0.2 m/s, the vapour DN 100 at 7 m/s.
+    EXPECT_EQ(o.Text("shell_side/Inlet_nozzle_flow_m3_s"),
+              NumberToText(RoundHalfEven(0.70 / Property(SaturatedLiquidDensity, -10, 2), 6)));
+    EXPECT_EQ(o.Text("shell_side/DN_inlet"), "65");
+    EXPECT_EQ(o.Text("shell_side/DN_outlet"), "100");
+    EXPECT_EQ(o.Number("general/List_Price"),
+              RoundHalfEven(ComputeListPrice(4, plates, 65, 100, 1, 1, 1), 0))
+        << "priced with the chosen nozzles";
+    EXPECT_LE(o.Number("shell_side/Dem_Vel_m_s"), o.Number("shell_side/Allowed_Dem_Vel_m_s"));
+    EXPECT_GT(o.Number("shell_side/Dem_Vel_m_s"), 0);
+}
+
+TEST(EvaporatorDuty, TheVariantBoilsBetterAndSaysSo) {
+    const Output plain = RunDuty(BrineChiller({{"general/Size", "5"}}));
+    const Output variant = RunDuty(BrineChiller({{"general/Size", "5"}, {"general/Application", "31"}}));
+    ExpectResultIdentities(plain, kAreaPerPlateSize5, kRefrigerant2, 350);
+    ExpectResultIdentities(variant, kAreaPerPlateSize5, kRefrigerant2, 350);
+    // fe = (1 + 1.8 f)/2 with f from the 5.8 K log mean: the boiling side is about 1.37 times
+    // better, so the variant needs fewer plates.
+    EXPECT_LT(variant.Number("plate_side/Number_of_plates"), plain.Number("plate_side/Number_of_plates"));
+    EXPECT_EQ(variant.Text("general/KVDX_Type"), "7/5KK-" + variant.Text("plate_side/Number_of_plates") + "/1/1");
+    EXPECT_EQ(variant.Number("general/List_Price"),
+              RoundHalfEven(ComputeVariantListPrice(5, variant.Number("plate_side/Number_of_plates"),
+                                                    variant.Number("shell_side/DN_inlet"),
+                                                    variant.Number("shell_side/DN_outlet"), 1, 1),
+                            0));
+}
+
+TEST(EvaporatorDuty, VariantDesignWithTwoPasses) {
+    const Output o = RunDuty(BrineChiller(
+        {{"general/Size", "5"}, {"general/Application", "31"}, {"plate_side/Number_of_passes", "2"}}));
+    ExpectResultIdentities(o, kAreaPerPlateSize5, kRefrigerant2, 350);
+    EXPECT_TRUE(o.errors.empty()) << o.text;
+    const double plates = o.Number("plate_side/Number_of_plates");
+    EXPECT_EQ(std::fmod(plates, 4), 0);
+    EXPECT_EQ(o.Text("general/KVDX_Type"), "7/5KK-" + o.Text("plate_side/Number_of_plates") + "/2/1");
+    EXPECT_EQ(o.Number("general/Heat_Transfer_Area_m2"), std::floor((plates - 4) * kAreaPerPlateSize5 * 10 + 0.5) / 10);
+    EXPECT_EQ(o.Text("plate_side/End_Plate_No"), "1") << "the arrangement of the run is not written back";
+    EXPECT_LT(o.Number("plate_side/Press_drop_kPa"), 61);
+}
+
+TEST(EvaporatorDuty, CapacityRatingCompletesTheOutlet) {
+    const Output design = RunDuty(BrineChiller());
+    const std::string plates = design.Text("plate_side/Number_of_plates");
+    const Output o = RunDuty(BrineChiller({{"general/Operation", "2"},
+                                           {"general/Capacity_kw", ""},
+                                           {"plate_side/Outlet_Temp_C", ""},
+                                           {"plate_side/Number_of_plates", plates},
+                                           {"plate_side/Flow_Rate_kg_s", "10"}}));
+    ExpectResultIdentities(o, kAreaPerPlateSize4, kRefrigerant2, 350);
+    EXPECT_TRUE(o.errors.empty()) << o.text;
+    EXPECT_EQ(o.Text("general/Operation"), "2");
+    EXPECT_EQ(o.Text("plate_side/Number_of_plates"), plates);
+    // The design's exchanger has a little to spare at 150 kW and -10 °C.
+    const double capacity = o.Number("general/Capacity_kw");
+    EXPECT_GE(capacity, 149);
+    EXPECT_LE(capacity, 155);
+    // The outlet of 10 kg/s at 3750 J/(kg·K) giving up the capacity, within its kW rounding.
+    EXPECT_NEAR(o.Number("plate_side/Outlet_Temp_C"), -2 - 1000 * capacity / (10 * 3750), 0.5 * 1000 / 37500 + 0.005);
+    EXPECT_EQ(o.Text("plate_side/Inlet_Temp_C"), "-2");
+    EXPECT_EQ(o.Text("shell_side/EvapTemp_C"), "-10");
+}
+
+TEST(EvaporatorDuty, EvaporatingTemperatureRatingFindsTheDesignTemperature) {
+    const Output design = RunDuty(BrineChiller());
+    const std::string plates = design.Text("plate_side/Number_of_plates");
+    const Output o = RunDuty(BrineChiller(
+        {{"general/Operation", "2"}, {"shell_side/EvapTemp_C", ""}, {"plate_side/Number_of_plates", plates}}));
+    ExpectResultIdentities(o, kAreaPerPlateSize4, kRefrigerant2, 350);
+    EXPECT_TRUE(o.errors.empty()) << o.text;
+    const double te = o.Number("shell_side/EvapTemp_C");
+    EXPECT_GE(te, -10.05);
+    EXPECT_LT(te, -9.5);
+    EXPECT_EQ(o.Text("general/Capacity_kw"), "150");
+}
+
+TEST(EvaporatorDuty, AmmoniaExampleOfTheExamplesFolder) {
+    std::ifstream in(std::string(DRAVOMANT_SOURCE_DIR) + "/examples/evaporator-design/TransIN.xml", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    TransferFolder t;
+    t.WriteInput(text.str());
+    ASSERT_EQ(t.Run(), 0);
+    const Output o = ReadOutput(t.Output());
+    ExpectResultIdentities(o, kAreaPerPlateSize4, 1, 350);
+    EXPECT_TRUE(o.errors.empty()) << o.text;
+    EXPECT_EQ(o.Text("plate_side/Flow_Rate_kg_s"), "9.54") << "200000 / (4192 · 5)";
+}
+
+TEST(EvaporatorDuty, RunsOfOtherRoutes) {
+    struct Case {
+        const char* what;
+        std::map<std::string, std::string> changes;
+        std::map<std::string, std::string> expected;  // section/name → text
+    };
+    const Case cases[] = {
+        {"Operation 3 selects automatically and reports Operation 0",
+         {{"general/Operation", "3"}},
+         {{"general/Operation", "0"}, {"general/Size", "3"}}},
+        {"a rating without a plate count selects automatically and keeps the given nozzles",
+         {{"general/Operation", "2"}, {"shell_side/DN_inlet", "40"}, {"shell_side/DN_outlet", "80"}},
+         {{"general/Operation", "0"}, {"shell_side/DN_inlet", "40"}, {"shell_side/DN_outlet", "80"}}},
+        {"medium 1 boils at 100 °C at most",
+         {{"shell_side/Medium_no", "1"},
+          {"shell_side/EvapTemp_C", "105"},
+          {"plate_side/Inlet_Temp_C", "140"},
+          {"plate_side/Outlet_Temp_C", "120"},
+          {"general/Size", "3"}},
+         {{"shell_side/EvapTemp_C", "100"}}},
+        {"without a condensing temperature the liquid arrives saturated",
+         {{"shell_side/CondTemp_C", ""}},
+         {{"shell_side/Flow_Rate_kg_s", ".7"}}},
+    };
+    for (const auto& c : cases) {
+        const Output o = RunDuty(BrineChiller(c.changes));
+        EXPECT_GT(o.Number("plate_side/Number_of_plates"), 0) << c.what << "\n" << o.text;
+        for (const auto& [key, value] : c.expected) EXPECT_EQ(o.Text(key), value) << c.what << ": " << key;
+    }
+}
+
+TEST(EvaporatorDuty, Error103ExactlyWhenThereAreNoPlates) {
+    struct Case {
+        const char* what;
+        std::map<std::string, std::string> changes;
+        std::vector<int> errors;
+    };
+    const Case cases[] = {
+        {"a design", {}, {}},
+        {"a duty beyond size 3", {{"general/Size", "3"}}, {103}},
+        {"a selection that no size can meet", {{"general/Operation", "1"}, {"general/Capacity_kw", "1000000"}}, {103}},
+        {"a design without an evaporating temperature", {{"shell_side/EvapTemp_C", ""}}, {103, 104}},
+        {"a selection without an evaporating temperature",
+         {{"shell_side/EvapTemp_C", ""}, {"general/Operation", "1"}},
+         {103, 104}},
+        {"a design without the plate side's conductivity", {{"plate_side/Conduct_W_mK", ""}}, {103, 104}},
+        {"a capacity rating without a plate flow",
+         {{"general/Operation", "2"}, {"general/Capacity_kw", ""}, {"plate_side/Number_of_plates", "166"}},
+         {103, 104}},
+        // The approach test sees the plate side change by 4 K against 3 K between the inlet and Te.
+        {"an evaporating temperature above the plate outlet", {{"shell_side/EvapTemp_C", "-5"}}, {103, 104, 105}},
+        // The approach test takes the missing outlet as it stands (1E+35).
+        {"a design without a duty and an outlet temperature",
+         {{"general/Capacity_kw", ""}, {"plate_side/Outlet_Temp_C", ""}},
+         {103, 104, 105}},
+    };
+    for (const auto& c : cases) {
+        const Output o = RunDuty(BrineChiller(c.changes));
+        const bool noPlates = o.Number("plate_side/Number_of_plates") == 0;
+        EXPECT_EQ(o.ErrorCodes(), c.errors) << c.what << "\n" << o.text;
+        const auto codes = o.ErrorCodes();
+        EXPECT_EQ(noPlates, std::find(codes.begin(), codes.end(), 103) != codes.end()) << c.what;
+        if (noPlates) {
+            EXPECT_EQ(o.Text("general/List_Price"), "0") << c.what;
+            EXPECT_FALSE(o.Has("shell_side/Dem_Vel_m_s")) << c.what << ": no pack, no demister";
+        }
+    }
+}
+
+TEST(EvaporatorDuty, Size9HasNoDemisterData) {
+    const Output o = RunDuty(BrineChiller({{"general/Size", "9"}, {"plate_side/Plate_type", "3"}}));
+    EXPECT_GT(o.Number("plate_side/Number_of_plates"), 0) << o.text;
+    EXPECT_EQ(o.errors, std::vector<std::string>{"101 - Syntax errorDivision by zero"});
+    EXPECT_TRUE(o.Has("general/List_Price"));
+    EXPECT_FALSE(o.Has("shell_side/Dem_Vel_m_s"));
+}
+
+TEST(EvaporatorDuty, AMissingCapacityIsWrittenBackAsAThousandthOfTheMark) {
+    const Output o = RunDuty(BrineChiller({{"general/Capacity_kw", ""}, {"plate_side/Outlet_Temp_C", ""}}));
+    EXPECT_EQ(o.Text("general/Capacity_kw"), "1E+32");
+    EXPECT_EQ(o.Number("plate_side/Number_of_plates"), 0);
+    EXPECT_EQ(o.Text("general/Logaritmic_Mean_T_K"), "0") << "nothing computed from 1E+35";
+}
+
+}  // namespace
+}  // namespace dravomant::testing
+
+namespace dravomant::testing {
+namespace {
+
+TEST(EvaporatorDuty, AutomaticSelectionStatesThePassCountItDesignedWith) {
+    // 5 kW is met by size 2, where the construction minimum makes 1, 2 and 3 passes tie and
+    // the later candidate wins: the output must say how many passes that design has.
+    const Output o = RunDuty(BrineChiller({{"general/Operation", "1"}, {"general/Capacity_kw", "5"}}));
+    ASSERT_EQ(o.Text("general/Size"), "2") << o.text;
+    const std::string passes = o.Text("plate_side/Number_of_passes");
+    EXPECT_NE(passes, "1") << o.text;
+    const std::string designation = o.Text("general/KVDX_Type");
+    const std::string counts = "-" + o.Text("plate_side/Number_of_plates") + "/" + passes + "/1";
+    ASSERT_GE(designation.size(), counts.size());
+    EXPECT_EQ(designation.substr(designation.size() - counts.size()), counts) << o.text;
+    ExpectResultIdentities(o, 0.03184, kRefrigerant2);  // size 2: 0.03184 m² per plate
+}
+
+}  // namespace
+}  // namespace dravomant::testing
