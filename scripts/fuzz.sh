@@ -22,7 +22,7 @@ CXX=clang++-14 cmake -S "$root" -B "$build" -G Ninja -DDRAVOMANT_FUZZ=ON -DDRAVO
   -DDRAVOMANT_WERROR=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 ninja -C "$build" transfer_fuzz
 corpus=$(mktemp -d)
-cp "$root"/tests/fuzz/corpus/* "$corpus/"
+cp "$root"/tests/fuzz/corpus/* "$root"/tests/fuzz/regressions/* "$corpus/"
 mkdir -p "$root/fuzz-artifacts"
 "$build/transfer_fuzz" -max_total_time="$seconds" -timeout=1 -rss_limit_mb=2048 \
   -dict="$root/tests/fuzz/transfer.dict" -artifact_prefix="$root/fuzz-artifacts/" -print_final_stats=1 \

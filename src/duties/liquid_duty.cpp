@@ -40,21 +40,6 @@ constexpr int kMostPasses = 5;
 constexpr double kWPerKW = 1000;
 constexpr double kMmPerM = 1000;
 
-bool PositiveAndGiven(const ValueCell& cell) {
-    const double value = Num(cell);
-    return value > 0 && value < GivenThreshold;
-}
-
-bool WholePassCount(const ValueCell& passes) {
-    const double value = Num(passes);
-    return value >= 1 && value <= kMostPasses && value == std::floor(value);
-}
-
-bool LiquidDescribed(const LiquidSideCells& side) {
-    return PositiveAndGiven(side.viscosity) && PositiveAndGiven(side.density) &&
-           PositiveAndGiven(side.specificHeat) && PositiveAndGiven(side.conductivity);
-}
-
 // Whether the stepping of a performance case starts from the given hot or cold flow
 // (cases 5, 6, 9, 10 solve the cold flow, cases 7, 8, 11, 12 the hot flow, the others neither).
 bool CaseUsesHotFlow(int perfCase) { return perfCase <= 6 || perfCase == 9 || perfCase == 10; }
@@ -65,10 +50,10 @@ bool CaseUsesColdFlow(int perfCase) { return perfCase <= 4 || perfCase == 7 || p
 // from 1 to 5, a flow that the rating starts from that is missing or not positive. A solver
 // would otherwise report numbers for them without any error.
 bool InputsMeaningful(LiquidRoute route, int perfCase, const LiquidDutyCells& duty) {
-    if (!LiquidDescribed(duty.plate) || !LiquidDescribed(duty.shell)) return false;
+    if (!SideDescribed(duty.plate) || !SideDescribed(duty.shell)) return false;
     if (route != LiquidRoute::Rating && Num(duty.capacity) <= 0) return false;
     if (route != LiquidRoute::Selection &&
-        (!WholePassCount(duty.plate.passes) || !WholePassCount(duty.shell.passes))) {
+        (!WholePassCount(duty.plate.passes, kMostPasses) || !WholePassCount(duty.shell.passes, kMostPasses))) {
         return false;
     }
     if (route == LiquidRoute::Rating) {

@@ -1,5 +1,7 @@
 #include "duties/liquid_exchanger.h"
 
+#include <cmath>
+
 #include <cstddef>
 
 #include "construction/min_plates.h"
@@ -58,6 +60,21 @@ void StoreLiquidResults(const LiquidResults& r) {
 
 void ClearLiquidResults(int lastSlot) {
     for (int slot = kSlotPlates; slot <= lastSlot; ++slot) SetSlot(slot, 0);
+}
+
+bool PositiveAndGiven(const ValueCell& cell) {
+    const double value = Num(cell);
+    return value > 0 && value < GivenThreshold;
+}
+
+bool WholePassCount(const ValueCell& passes, double mostPasses) {
+    const double value = Num(passes);
+    return value >= 1 && value <= mostPasses && value == std::floor(value);
+}
+
+bool SideDescribed(const LiquidSideCells& side) {
+    return PositiveAndGiven(side.viscosity) && PositiveAndGiven(side.density) &&
+           PositiveAndGiven(side.specificHeat) && PositiveAndGiven(side.conductivity);
 }
 
 double PlateCountBound(const ValueCell& size, const ValueCell& arrangement) {

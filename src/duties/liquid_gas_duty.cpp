@@ -91,6 +91,20 @@ void SetNozzleFlows() {
     d.ShellOutletNozzleFlow = d.ShellInletNozzleFlow;
 }
 
+// Inputs without which the physics has no meaning: both sides described by given, positive
+// properties, whole pass counts of at least 1, a positive duty to design for, and the two flows
+// that a rating starts from. A pass count that is not whole would also make the port model march
+// over millions of channels.
+bool InputsMeaningful(bool rating, const LiquidDutyCells& duty) {
+    constexpr double kAnyPassCount = 1e9;
+    if (!SideDescribed(duty.plate) || !SideDescribed(duty.shell)) return false;
+    if (!WholePassCount(duty.plate.passes, kAnyPassCount) || !WholePassCount(duty.shell.passes, kAnyPassCount)) {
+        return false;
+    }
+    if (rating) return PositiveAndGiven(duty.plate.flow) && PositiveAndGiven(duty.shell.flow);
+    return Num(duty.capacity) > 0;
+}
+
 void RunChecks() {
     const TransferData& d = Run().Transfer;
     CheckLiquidTemperatures();
@@ -124,16 +138,19 @@ void RunLiquidGasDuty() {
         run.ShellInnerDiameter = Num(shellDiameterMm) / kMmPerM;
 
         const bool rating = Num(d.Operation) != 0;
+        RatingLimits limits;
+        LiquidDutyCells duty = rating ? RatingCells(d, limits, arrangement, shellNozzleDiameter, doubledInlets)
+                                      : LiquidDutyCellsOf(d, arrangement, shellNozzleDiameter, doubledInlets);
         if (shellDiameterMm.IsEmpty()) {
             // Without a shell diameter (sizes 9 and 14) the gap between plate pack and shell,
             // through which the gas bypasses the pack, is unknown: no result.
             ClearLiquidResults(kSlotCapacity);
+        } else if (!InputsMeaningful(rating, duty)) {
+            RecordError(4);
+            ClearLiquidResults(kSlotCapacity);
         } else if (!rating) {
-            LiquidDutyCells duty = LiquidDutyCellsOf(d, arrangement, shellNozzleDiameter, doubledInlets);
             LiquidGasDesign(duty, run.ShellInnerDiameter);
         } else {
-            RatingLimits limits;
-            LiquidDutyCells duty = RatingCells(d, limits, arrangement, shellNozzleDiameter, doubledInlets);
             LiquidGasRating(duty, run.ShellInnerDiameter);
         }
 

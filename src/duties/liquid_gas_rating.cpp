@@ -167,19 +167,20 @@ void LiquidGasRatingRun::Report() {
 }
 
 // The plate count to rate: at least the construction minimum, a whole even number. A count that
-// is not given cannot be rated.
-double PlatesToRate(const ValueCell& given) {
+// is not given cannot be rated, nor one at or beyond the size's plate limit plus 2, which no
+// exchanger of the size has (and whose port model would march over that many channels).
+double PlatesToRate(const ValueCell& given, double bound) {
     double plates = Num(given);
     const double minimum = Num(Run().Transfer.MinNbOfPlates);
     if (minimum > plates) plates = minimum;
-    if (!IsGiven(plates)) throw NoRatingResult{};
+    if (!IsGiven(plates) || plates >= bound) throw NoRatingResult{};
     // A fractional count goes to the next even whole number.
-    return RoundUpToMultiple(std::ceil(plates), 2, GivenThreshold);
+    return RoundUpToMultiple(std::ceil(plates), 2, bound);
 }
 
 void Rate(LiquidDutyCells& duty, const ValueCell& shellDiameter) {
     CapShellNozzlesAndSetMinPlates(duty.size);
-    const double plates = PlatesToRate(duty.plates);
+    const double plates = PlatesToRate(duty.plates, PlateCountBound(duty.size, duty.arrangement));
     duty.plates = plates;
     LoadNusseltCoefficients(duty.size, duty.plateType);
     LoadFrictionCoefficients(duty.size, duty.plateType);

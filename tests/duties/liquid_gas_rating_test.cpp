@@ -190,7 +190,8 @@ TEST(LiquidGasRating, ThePlateCountRated) {
         {"an odd count goes to the next even one", 41, 25, 42},
         {"a fractional count goes to the next even whole one", 40.2, 25, 42},
         {"an even count stands", 40, 25, 40},
-        {"no upper limit: beyond the size's 550 plates", 700, 25, 700},
+        {"beyond the size's 550 plates (plus 2) no exchanger exists: no result", 700, 25, 0},
+        {"the limit plus 2 itself is beyond too", 552, 25, 0},
         {"below the minimum for DN 200 nozzles (98)", 30, 200, 98},
         {"below an odd minimum (51 for DN 100), made even", 30, 100, 52},
     };
@@ -201,7 +202,9 @@ TEST(LiquidGasRating, ThePlateCountRated) {
         d.ShellDnInlet = c.shellDn;
         d.ShellDnOutlet = c.shellDn;
         Rate();
-        EXPECT_EQ(Num(d.PlateNumberOfPlates), c.rated) << c.what;
+        if (c.rated > 0) {
+            EXPECT_EQ(Num(d.PlateNumberOfPlates), c.rated) << c.what;
+        }
         EXPECT_EQ(Slot(kSlotPlates), c.rated) << c.what;
     }
 }

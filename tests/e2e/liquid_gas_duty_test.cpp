@@ -440,3 +440,36 @@ TEST(LiquidGasDuty, CrossedTemperaturesAreIncorrectInput) {
 
 }  // namespace
 }  // namespace dravomant::testing
+
+namespace dravomant::testing {
+namespace {
+
+TEST(LiquidGasDuty, InputsWithoutPhysicalMeaningAreRefusedWith104) {
+    struct Case {
+        const char* what;
+        std::vector<Element> input;
+    };
+    const Case cases[] = {
+        {"a fractional plate-side pass count", AirWater({{"plate_side/Number_of_passes", "0.001"}})},
+        {"no plate-side pass", AirWater({{"plate_side/Number_of_passes", "0"}})},
+        {"a fractional shell-side pass count", AirWater({{"shell_side/Number_of_passes", "1.5"}})},
+        {"a gas without a density", AirWater({{"shell_side/Density_kg_m3", ""}})},
+        {"a liquid with a negative viscosity", AirWater({{"plate_side/Dyn_viscosity_kg_ms", "-0.001"}})},
+        {"a rating without the gas flow", AirWaterRating({{"shell_side/Flow_Rate_kg_s", ""}})},
+    };
+    for (const auto& c : cases) {
+        const Output o = RunDuty(c.input);
+        EXPECT_NE(std::find(o.errors.begin(), o.errors.end(), 104), o.errors.end()) << c.what << "\n" << o.text;
+        EXPECT_NE(std::find(o.errors.begin(), o.errors.end(), 103), o.errors.end()) << c.what << "\n" << o.text;
+        EXPECT_EQ(o.Text("plate_side/Number_of_plates"), "0") << c.what;
+    }
+}
+
+TEST(LiquidGasDuty, ARatingBeyondTheSizesPlateLimitHasNoResult) {
+    const Output o = RunDuty(AirWaterRating({{"plate_side/Number_of_plates", "1000000"}}));
+    EXPECT_NE(std::find(o.errors.begin(), o.errors.end(), 103), o.errors.end()) << o.text;
+    EXPECT_EQ(o.Text("plate_side/Number_of_plates"), "0") << o.text;
+}
+
+}  // namespace
+}  // namespace dravomant::testing
