@@ -28,13 +28,19 @@ ChannelGeometry ChannelGeometryOf(const ValueCell& size) {
 double LiquidFilmCoefficient(const ValueCell& size, const ValueCell& plateType,
                              const ChannelGeometry& geometry, double massFlow, double plates,
                              double passes, int side, const LiquidProperties& liquid) {
-    const RunState& run = Run();
     const double volumeFlowM3h = Div(Checked(kSecondsPerHour * massFlow), liquid.density);
     const double channelFlow = ChannelMassFlow(volumeFlowM3h, plates, passes, side, liquid.density);
+    return ChannelFilmCoefficient(size, plateType, geometry, channelFlow, passes, side, liquid);
+}
+
+double ChannelFilmCoefficient(const ValueCell& size, const ValueCell& plateType,
+                              const ChannelGeometry& geometry, double channelFlow, double passes,
+                              int side, const LiquidProperties& fluid) {
+    const RunState& run = Run();
     const double dh = geometry.hydraulicDiameter;
     const double reynolds =
-        Div(Checked(dh * channelFlow), Checked(geometry.FlowArea() * liquid.viscosity));
-    const double prandtl = Div(Checked(liquid.specificHeat * liquid.viscosity), liquid.conductivity);
+        Div(Checked(dh * channelFlow), Checked(geometry.FlowArea() * fluid.viscosity));
+    const double prandtl = Div(Checked(fluid.specificHeat * fluid.viscosity), fluid.conductivity);
     const bool plateSide = side == kPlateSide;
     const double nusselt =
         plateSide ? ChannelNusselt(size, passes, plateType, side, reynolds, prandtl,
@@ -45,7 +51,7 @@ double LiquidFilmCoefficient(const ValueCell& size, const ValueCell& plateType,
                                    run.ShellTurbulentFactor, run.ShellTurbulentReExponent,
                                    run.ShellTurbulentPrExponent, run.ShellLaminarFactor,
                                    run.ShellLaminarReExponent, run.ShellLaminarPrExponent);
-    return Div(Checked(nusselt * liquid.conductivity), dh);
+    return Div(Checked(nusselt * fluid.conductivity), dh);
 }
 
 double OverallCoefficient(double plateFilm, double shellFilm, double foulingFactor) {

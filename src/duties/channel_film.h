@@ -51,6 +51,16 @@ double LiquidFilmCoefficient(const ValueCell& size, const ValueCell& plateType,
                              const ChannelGeometry& geometry, double massFlow, double plates,
                              double passes, int side, const LiquidProperties& liquid);
 
+// Film coefficient α [W/(m²·K)] of a fluid flowing at channelFlow [kg/s] through each channel of
+// one side, whatever fixed that flow:
+//   Re = Dh·m_ch / (A_ch·μ),  Pr = cp·μ / k,  Nu = ChannelNusselt(Re, Pr),  α = Nu·k / Dh
+// with the side's Nusselt coefficients loaded in the run state; the density is not read.
+// The condenser's vapour and liquid zones share the refrigerant's channel flow this way.
+// Throws RunTimeError: division by zero for a zero viscosity, conductivity or hydraulic diameter.
+double ChannelFilmCoefficient(const ValueCell& size, const ValueCell& plateType,
+                              const ChannelGeometry& geometry, double channelFlow, double passes,
+                              int side, const LiquidProperties& fluid);
+
 // Overall heat-transfer coefficient [W/(m²·K)] of two films in series with the plate wall and
 // a fouling resistance [m²·K/W]:  U = 1 / (1/α_plate + 1/α_shell + R_wall + R_fouling).
 // Throws RunTimeError (division by zero) when a film coefficient or the sum is 0.

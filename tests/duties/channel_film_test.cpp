@@ -71,6 +71,21 @@ TEST(LiquidFilmCoefficient, ZeroPropertiesAreDivisionsByZero) {
         << "no hydraulic diameter";
 }
 
+TEST(ChannelFilmCoefficient, TakesTheChannelFlowAsGivenAndNoDensity) {
+    ResetRun();
+    FillPlateGeometry();
+    LoadNusseltCoefficients(3, 1);
+    const ChannelGeometry geometry = ChannelGeometryOf(3);
+    const LiquidProperties water{0.001, 1000, 4180, 0.6};
+    // 1 kg/s over the 25 shell-side channels of 50 plates is 0.04 kg/s per channel.
+    const double fromFlow = LiquidFilmCoefficient(3, 1, geometry, 1, 50, 1, kShellSide, water);
+    EXPECT_NEAR(ChannelFilmCoefficient(3, 1, geometry, 0.04, 1, kShellSide, water), fromFlow, 1e-9 * fromFlow);
+    EXPECT_EQ(ChannelFilmCoefficient(3, 1, geometry, 0.04, 1, kShellSide, {0.001, 0, 4180, 0.6}),
+              ChannelFilmCoefficient(3, 1, geometry, 0.04, 1, kShellSide, water))
+        << "a vapour's flow may reach the liquid zone: the density is not read";
+    EXPECT_THROW(ChannelFilmCoefficient(3, 1, geometry, 0.04, 1, kShellSide, {0, 1000, 4180, 0.6}), RunTimeError);
+}
+
 TEST(OverallCoefficient, ResistancesInSeries) {
     // 1/5000 + 1/4000 + 0.0000207715 + 0.0001 = 0.0005707715 m²K/W.
     EXPECT_NEAR(OverallCoefficient(5000, 4000, 0.0001), 1 / 0.000570771513353, 1e-6);

@@ -308,3 +308,74 @@ def bubble_temperature(model, p: float) -> float:
     state = state_of(model)
     state.update(CP.PQ_INPUTS, p, 0)
     return state.T() - KELVIN
+
+
+# --- Superheated vapour (the superheated-vapour tables; tools/superheat).
+
+
+@dataclass
+class VapourState:
+    """Density, enthalpy, specific heat and transport of a vapour state, SI units, library
+    enthalpy reference; mu and k None where no model gives them."""
+
+    t: float  # °C
+    p: float  # Pa
+    rho: float  # kg/m³
+    h: float  # J/kg
+    cp: float  # J/(kg K)
+    mu: float | None  # Pa s
+    k: float | None  # W/(m K)
+
+
+def _gas_phase(state: CP.AbstractState, p: float, t_kelvin: float) -> CP.AbstractState:
+    """The state at (p, T) as a single gas phase, without a phase-split search."""
+    state.specify_phase(CP.iphase_gas)
+    try:
+        state.update(CP.PT_INPUTS, p, t_kelvin)
+    finally:
+        state.unspecify_phase()
+    return state
+
+
+def _vapour_transport_by_mixing_rules(model, p: float, t_kelvin: float) -> tuple[float | None, float | None]:
+    """A blend's vapour viscosity (Wilke) and conductivity (Wassiljewa-Mason-Saxena) from its
+    components as gases at the blend's pressure and temperature (None where a component has
+    no conductivity model)."""
+    parts = components(model)
+    x = [f for _, f, _ in parts]
+    masses = [m for _, _, m in parts]
+    mu, k = [], []
+    for name, _, _ in parts:
+        gas = _gas_phase(pure_state(name), p, t_kelvin)
+        mu.append(gas.viscosity())
+        k.append(_value(gas.conductivity))
+    return _wilke(x, masses, mu, mu), None if None in k else _wilke(x, masses, mu, k)
+
+
+def superheated_state(model, p: float, t_celsius: float) -> VapourState:
+    """The vapour of `model` (a FluidModel) at p [Pa] and t_celsius, above its dew point.
+    Transport comes from the model's transport fluid (see FluidModel); where CoolProp has no
+    transport for a blend at that state, from the mixing rules over its components."""
+    t_kelvin = t_celsius + KELVIN
+    state = _gas_phase(state_of(model), p, t_kelvin)
+    rho, h, cp = state.rhomass(), state.hmass(), state.cpmass()
+    transport = _transport_model(model)
+    carrier = _gas_phase(state_of(transport), p, t_kelvin) if transport is not model else state
+    mu, k = _value(carrier.viscosity), _value(carrier.conductivity)
+    if (mu is None or k is None) and is_mixture(transport):
+        mixed_mu, mixed_k = _vapour_transport_by_mixing_rules(transport, p, t_kelvin)
+        mu = mixed_mu if mu is None else mu
+        k = mixed_k if k is None else k
+    return VapourState(t_celsius, p, rho, h, cp, mu, k)
+
+
+def saturated_vapour_state(model, t_celsius: float) -> VapourState:
+    """The saturated (for a blend: dew-point) vapour at t_celsius, with the transport values
+    that saturated_state gives for it."""
+    t_kelvin = t_celsius + KELVIN
+    vapour = saturated_phase(model, t_kelvin, 1)
+    p, rho, h, cp = vapour.p(), vapour.rhomass(), vapour.hmass(), vapour.cpmass()
+    transport = _transport_model(model)
+    mu = _transport_at(transport, t_kelvin, 1, "viscosity")
+    k = _transport_at(transport, t_kelvin, 1, "conductivity")
+    return VapourState(t_celsius, p, rho, h, cp, mu, k)

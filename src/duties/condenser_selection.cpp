@@ -1,0 +1,111 @@
+#include "duties/condenser_selection.h"
+
+#include <array>
+#include <vector>
+
+#include "duties/condenser_design.h"
+#include "duties/solver_shapes.h"
+#include "run/run_state.h"
+
+namespace dravomant {
+
+namespace {
+
+// Catalogue sizes from the smallest up.
+constexpr std::array<double, 8> kCandidateSizes{2, 3, 4, 5, 6, 7, 9, 14};
+constexpr int kMostPasses = 3;
+// The size recorded when no size gives a result.
+constexpr double kNoSize = 9999;
+
+struct CondenserCandidate {
+    double passes;
+    double plateType;
+};
+
+// Plate patterns the catalogue builds in each size.
+std::vector<double> PlateTypesOf(double size) {
+    if (size == 2) return {3};
+    if (size == 9) return {3, 4};
+    return {1, 2};
+}
+
+std::vector<CondenserCandidate> CandidatesOf(double size) {
+    std::vector<CondenserCandidate> candidates;
+    for (int passes = 1; passes <= kMostPasses; ++passes) {
+        for (const double plateType : PlateTypesOf(size)) {
+            candidates.push_back({static_cast<double>(passes), plateType});
+        }
+    }
+    return candidates;
+}
+
+// The arrangement a candidate's design starts from, by the pass count that came in.
+void SetCandidateArrangement(ValueCell& arrangement) {
+    const double inputPasses = Num(Run().Transfer.PlateNumberOfPasses);
+    if (inputPasses == 1) {
+        arrangement = 1;
+    } else if (inputPasses > 1) {
+        arrangement = 2;
+    }
+}
+
+// Designs the candidate in the caller's cells with its own fouling copy and the shared
+// arrangement; returns its plate count (slot 1).
+double DesignCandidate(CondenserDutyCells& duty, ValueCell& arrangement) {
+    SetCandidateArrangement(arrangement);
+    ValueCell fouling = duty.foulingFactor;
+    CondenserDutyCells candidate{
+        .duty = duty.duty,
+        .size = duty.size,
+        .passes = duty.passes,
+        .pressDropLimit = duty.pressDropLimit,
+        .vapourTemp = duty.vapourTemp,
+        .condTemp = duty.condTemp,
+        .subcooledTemp = duty.subcooledTemp,
+        .plateInlet = duty.plateInlet,
+        .plateOutlet = duty.plateOutlet,
+        .foulingFactor = fouling,
+        .plateType = duty.plateType,
+        .medium = duty.medium,
+        .viscosity = duty.viscosity,
+        .density = duty.density,
+        .specificHeat = duty.specificHeat,
+        .conductivity = duty.conductivity,
+        .plateNozzleDn = duty.plateNozzleDn,
+        .arrangement = arrangement,
+        .inlets = duty.inlets,
+    };
+    TransferData& d = Run().Transfer;
+    d.PlateNumberOfPlates = CondenserDesign(candidate);
+    d.PlateNumberOfPlates = Run().DutyResults[kCondSlotPlates];
+    return Num(d.PlateNumberOfPlates);
+}
+
+}  // namespace
+
+double CondenserAutoSelect(CondenserDutyCells& duty) {
+    ValueCell arrangement = duty.arrangement;
+    const auto choice = SelectFewestPlates<CondenserCandidate>(
+        kCandidateSizes, [](double size) { return CandidatesOf(size); },
+        [&](double size, const CondenserCandidate& c) {
+            duty.size = size;
+            duty.passes = c.passes;
+            duty.plateType = c.plateType;
+            return DesignCandidate(duty, arrangement);
+        });
+    if (!choice) {
+        // There is no plate geometry for the size left behind: nothing to design.
+        duty.size = kNoSize;
+        duty.passes = ValueCell();
+        duty.plateType = ValueCell();
+        ClearCondenserResults();
+        Run().Transfer.PlateNumberOfPlates = 0;
+        return 0;
+    }
+    duty.size = choice->size;
+    duty.passes = choice->candidate.passes;
+    duty.plateType = choice->candidate.plateType;
+    return DesignCandidate(duty, arrangement);
+}
+
+}  // namespace dravomant

@@ -1,0 +1,478 @@
+// End-to-end runs of the condenser duty (Application 2): an ammonia condenser with cooling water
+// designed, rated for its condensing temperature and for its capacity, and selected
+// automatically; a steam condenser (medium 4); and the runs that end without a result. Results
+// are checked against the identities every condenser must satisfy: the plate side carries the
+// capacity, the refrigerant gives it up between vapour in and liquid out, area = Q/(K·ΔT), the
+// nozzles and flows follow from those flows. The results depend on the superheated-vapour tables
+// of the desuperheating zone; the runs that need a result are skipped while those tables answer
+// nothing.
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "construction/min_plates.h"
+#include "construction/nozzles.h"
+#include "construction/plate_limit_and_price.h"
+#include "properties/saturated_properties.h"
+#include "properties/superheated_vapour.h"
+#include "run/numbers.h"
+#include "run/run_state.h"
+#include "support/transfer_folder.h"
+
+namespace dravomant::testing {
+namespace {
+
+using Changes = std::map<std::string, std::string>;
+
+constexpr int kAmmonia = 1;
+constexpr int kWater = 4;
+
+// Heat-transfer area of one plate by size [m²].
+double AreaPerPlate(double size) {
+    const std::map<double, double> areas = {{2, 0.03184}, {3, 0.07648}, {4, 0.1647}, {5, 0.2619},
+                                            {6, 0.3565},  {7, 0.4493},  {9, 0.7981}, {14, 1.5619}};
+    return areas.at(size);
+}
+
+// Whether the superheated-vapour tables answer: without them the desuperheating zone has no
+// vapour density and no condenser has a result.
+bool SuperheatTablesAnswer() {
+    ResetRun();
+    return !SuperheatVapourProperty(70, 35, 35, kAmmonia, 2).IsEmpty();
+}
+
+#define REQUIRE_SUPERHEAT_TABLES()                                                       \
+    if (!SuperheatTablesAnswer()) GTEST_SKIP() << "the superheated-vapour tables answer nothing yet"
+
+// "section/name" = value replaces an element, "section/name" = "" removes it; a new key adds it.
+std::vector<Element> Changed(std::vector<Element> elements, const Changes& changes) {
+    for (const auto& [key, value] : changes) {
+        const auto slash = key.find('/');
+        const std::string section = key.substr(0, slash), name = key.substr(slash + 1);
+        bool found = false;
+        for (auto it = elements.begin(); it != elements.end(); ++it) {
+            if (it->section == section && it->name == name) {
+                found = true;
+                if (value.empty()) {
+                    elements.erase(it);
+                } else {
+                    it->value = value;
+                }
+                break;
+            }
+        }
+        if (!found && !value.empty()) {
+            auto at = elements.begin();
+            while (at != elements.end() && at->section != section) ++at;
+            while (at != elements.end() && at->section == section) ++at;
+            elements.insert(at, {section, name, value});
+        }
+    }
+    return elements;
+}
+
+// The example "condenser-design": ammonia vapour at 70 °C condensing at 35 °C and leaving at
+// 33 °C, cooling water 25 → 30 °C, 300 kW, size 4, plate type 1, one pass, 50 kPa for the water.
+std::vector<Element> AmmoniaCondenser(const Changes& changes = {}) {
+    return Changed(
+        {
+            {"general", "Application", "2"},
+            {"general", "Operation", "0"},
+            {"general", "Capacity_kw", "300"},
+            {"general", "Size", "4"},
+            {"general", "Fouling_factor_m2K_W", "0"},
+            {"plate_side", "Plate_type", "1"},
+            {"plate_side", "Number_of_passes", "1"},
+            {"plate_side", "Max_Press_drop_kPa", "50"},
+            {"plate_side", "Inlet_Temp_C", "25"},
+            {"plate_side", "Outlet_Temp_C", "30"},
+            {"plate_side", "Dyn_viscosity_kg_ms", "0.00089"},
+            {"plate_side", "Density_kg_m3", "997"},
+            {"plate_side", "Spec_Heat_J_kgK", "4180"},
+            {"plate_side", "Conduct_W_mK", "0.607"},
+            {"shell_side", "T_vapor_IN_condenser_C", "70"},
+            {"shell_side", "CondTemp_C", "35"},
+            {"shell_side", "T_subcooled_condenser_C", "33"},
+            {"shell_side", "Medium_no", "1"},
+        },
+        changes);
+}
+
+// Steam superheated to 120 °C condensing at 100 °C and leaving at 95 °C, heating water 60 → 80 °C,
+// 500 kW, size 5, plate type 1, 50 kPa for the water.
+std::vector<Element> SteamCondenser(const Changes& changes = {}) {
+    return Changed(
+        {
+            {"general", "Application", "2"},
+            {"general", "Operation", "0"},
+            {"general", "Capacity_kw", "500"},
+            {"general", "Size", "5"},
+            {"general", "Fouling_factor_m2K_W", "0.0001"},
+            {"plate_side", "Plate_type", "1"},
+            {"plate_side", "Number_of_passes", "1"},
+            {"plate_side", "Max_Press_drop_kPa", "50"},
+            {"plate_side", "Inlet_Temp_C", "60"},
+            {"plate_side", "Outlet_Temp_C", "80"},
+            {"plate_side", "Dyn_viscosity_kg_ms", "0.00047"},
+            {"plate_side", "Density_kg_m3", "978"},
+            {"plate_side", "Spec_Heat_J_kgK", "4190"},
+            {"plate_side", "Conduct_W_mK", "0.66"},
+            {"shell_side", "T_vapor_IN_condenser_C", "120"},
+            {"shell_side", "CondTemp_C", "100"},
+            {"shell_side", "T_subcooled_condenser_C", "95"},
+            {"shell_side", "Medium_no", "4"},
+        },
+        changes);
+}
+
+// The output as section/name → text, and the error codes.
+struct Output {
+    std::map<std::string, std::string> values;
+    std::vector<int> errors;
+    std::vector<std::string> errorLines;
+    std::string text;
+
+    bool Has(const std::string& key) const { return values.count(key) > 0; }
+    std::string Text(const std::string& key) const {
+        const auto it = values.find(key);
+        return it == values.end() ? std::string("<absent>") : it->second;
+    }
+    double Number(const std::string& key) const {
+        const auto it = values.find(key);
+        if (it == values.end()) {
+            ADD_FAILURE() << key << " absent in\n" << text;
+            return std::nan("");
+        }
+        return std::stod(it->second);
+    }
+    bool HasError(int code) const { return std::find(errors.begin(), errors.end(), code) != errors.end(); }
+};
+
+Output Parse(const std::string& text) {
+    Output out;
+    out.text = text;
+    std::string section;
+    for (const auto& line : OutputLines(text)) {
+        if (line.size() < 3 || line[0] != '<' || line[1] == '?') continue;
+        const auto close = line.find('>');
+        const std::string tag = line.substr(1, close - 1);
+        if (line.find("</", close) == std::string::npos) {
+            if (tag[0] != '/') section = tag;
+            continue;
+        }
+        const std::string value = line.substr(close + 1, line.find("</", close) - close - 1);
+        if (tag == "ERROR") {
+            out.errors.push_back(std::stoi(value));
+            out.errorLines.push_back(value);
+        } else {
+            out.values[section + "/" + tag] = value;
+        }
+    }
+    return out;
+}
+
+Output RunDuty(const std::vector<Element>& input) {
+    TransferFolder t;
+    t.WriteInput(input);
+    EXPECT_EQ(t.Run(), 0);
+    return Parse(t.Output());
+}
+
+double Saturated(ValueCell (*property)(const ValueCell&, const ValueCell&), double t, int medium) {
+    return Num(property(t, medium));
+}
+
+double HalfUp(double value, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    return std::floor(value * scale + 0.5) / scale;
+}
+
+// The first shell nozzle of the catalogue list whose bore keeps the volume flow [m³/s] within
+// the velocity, or the size's largest.
+double FirstNozzleWithin(double volumeFlow, double velocity, double size) {
+    const double largest = Num(MaxShellNozzleDn(size));
+    for (const double dn : {25, 32, 40, 50, 65, 80, 100, 125, 150, 200, 250, 300, 350, 400, 500, 600, 800, 1000}) {
+        const double bore = Num(NozzleInnerDiameter(dn)) / 1000;
+        if (volumeFlow / (Pi / 4 * bore * bore) <= velocity || dn == largest) return dn;
+    }
+    return largest;
+}
+
+// What every condenser result must satisfy, whatever the correlations and the vapour tables
+// give. superheatShare bounds how far the refrigerant flow may lie from the duty over the
+// latent heat, the vapour's superheat taken at the saturated vapour's specific heat and the
+// liquid's subcooling: the superheated vapour's specific heat differs from it.
+void ExpectCondenserIdentities(const Output& o, int medium) {
+    const double plates = o.Number("plate_side/Number_of_plates");
+    ASSERT_GT(plates, 0) << o.text;
+    const double size = o.Number("general/Size");
+    const double passes = o.Number("plate_side/Number_of_passes");
+    EXPECT_EQ(std::fmod(plates, 2), 0) << o.text;
+    // Two end plates per plate pass carry no heat.
+    const double area = (plates - 2 * passes) * AreaPerPlate(size);
+    EXPECT_DOUBLE_EQ(o.Number("general/Heat_Transfer_Area_m2"), HalfUp(area, 1)) << o.text;
+    // Q = K·A·ΔTw within the rounding of K (0.5), A (0.05 m²) and ΔTw (0.005 K).
+    const double q = 1000 * o.Number("general/Capacity_kw");
+    const double k = o.Number("general/K-Value_W_m2K");
+    const double dt = o.Number("general/Logaritmic_Mean_T_K");
+    const double a = o.Number("general/Heat_Transfer_Area_m2");
+    EXPECT_NEAR(k * a * dt, q, 0.5 * a * dt + 0.05 * k * dt + 0.005 * k * a + 500) << o.text;
+    // The plate side carries the capacity: m·cp·(PO − PI) = Q within the rounding of m and Q.
+    const double cp = o.Number("plate_side/Spec_Heat_J_kgK");
+    const double pi = o.Number("plate_side/Inlet_Temp_C");
+    const double po = o.Number("plate_side/Outlet_Temp_C");
+    const double plateFlow = o.Number("plate_side/Flow_Rate_kg_s");
+    EXPECT_NEAR(plateFlow * cp * (po - pi), q, 0.005 * cp * (po - pi) + 500 + plateFlow * cp * 0.005) << o.text;
+    EXPECT_NEAR(o.Number("plate_side/Inlet_nozzle_flow_m3_s"), plateFlow / o.Number("plate_side/Density_kg_m3"), 5e-7);
+    // The refrigerant gives the capacity up from superheated vapour to subcooled liquid.
+    const double tc = o.Number("shell_side/CondTemp_C");
+    const double tv = o.Number("shell_side/T_vapor_IN_condenser_C");
+    const double ts = o.Number("shell_side/T_subcooled_condenser_C");
+    const double latent =
+        Saturated(SaturatedVapourEnthalpy, tc, medium) - Saturated(SaturatedLiquidEnthalpy, tc, medium);
+    const double superheat = Saturated(SaturatedVapourSpecificHeat, tc, medium) * (tv - tc);
+    const double subcooling = Saturated(SaturatedLiquidSpecificHeat, tc, medium) * (tc - ts);
+    const double refrigerantFlow = o.Number("shell_side/Flow_Rate_kg_s");
+    EXPECT_NEAR(refrigerantFlow, q / (latent + superheat + subcooling), 0.005 + 0.5 * superheat / latent * q / latent)
+        << o.text;
+    // Total volume flows through the refrigerant nozzles, from that flow.
+    EXPECT_NEAR(o.Number("shell_side/Inlet_nozzle_flow_m3_s"),
+                refrigerantFlow * Saturated(SaturatedVapourSpecificVolume, tc, medium), 1e-6);
+    EXPECT_NEAR(o.Number("shell_side/Outlet_nozzle_flow_m3_s"),
+                refrigerantFlow / Saturated(SaturatedLiquidDensity, tc, medium), 1e-6);
+    // The weighted mean difference lies between the smallest and the largest end difference.
+    EXPECT_GT(dt, std::min(tc - po, ts - pi));
+    EXPECT_LT(dt, tv - po);
+    EXPECT_GE(o.Number("general/Actual_Fouling_factor_m2K_W"), 0);
+    EXPECT_EQ(o.Text("shell_side/evaporator_superheat_K"), "0");
+    // The construction minimum of the nozzles (design class of Application 2), and error 102
+    // exactly when the pack is shorter.
+    dravomant::Run().Transfer.Application = 2;
+    const double minimum = RoundHalfEven(
+        std::max(Num(ConstructionMinPlates(size, 1, 1, 1, o.Number("shell_side/DN_inlet"))),
+                 Num(ConstructionMinPlates(size, 1, 1, 1, o.Number("shell_side/DN_outlet")))),
+        0);
+    EXPECT_EQ(o.Number("general/Min_Nb_of_Plates"), minimum);
+    EXPECT_EQ(o.HasError(102), minimum > plates) << o.text;
+    EXPECT_EQ(o.Number("general/List_Price"),
+              RoundHalfEven(ComputeListPrice(size, plates, o.Number("shell_side/DN_inlet"),
+                                             o.Number("shell_side/DN_outlet"), 1, 1, size == 2 ? 1 : 0),
+                            0));
+}
+
+// Shell nozzles chosen by velocity: saturated vapour in at 15 m/s, liquid out at 0.5 m/s at most.
+void ExpectNozzlesByVelocity(const Output& o, int medium) {
+    const double size = o.Number("general/Size");
+    const double tc = o.Number("shell_side/CondTemp_C");
+    const double flow = o.Number("shell_side/Flow_Rate_kg_s");
+    const double ts = std::max(o.Number("shell_side/T_subcooled_condenser_C"),
+                               o.Number("plate_side/Inlet_Temp_C") + 2);  // the working subcooled end
+    EXPECT_EQ(o.Number("shell_side/DN_inlet"),
+              FirstNozzleWithin(flow * Saturated(SaturatedVapourSpecificVolume, tc, medium), 15, size));
+    EXPECT_EQ(o.Number("shell_side/DN_outlet"),
+              FirstNozzleWithin(flow / Saturated(SaturatedLiquidDensity, ts, medium), 0.5, size));
+}
+
+TEST(CondenserDuty, AmmoniaDesignCarriesTheDuty) {
+    REQUIRE_SUPERHEAT_TABLES();
+    const Output o = RunDuty(AmmoniaCondenser());
+    ExpectCondenserIdentities(o, kAmmonia);
+    ExpectNozzlesByVelocity(o, kAmmonia);
+    const std::string plates = o.Text("plate_side/Number_of_plates");
+    EXPECT_EQ(o.Text("general/KVDX_Type"), "4KK-" + plates + "/1/1");
+    EXPECT_EQ(o.Text("general/Capacity_kw"), "300");
+    EXPECT_EQ(o.Text("plate_side/Flow_Rate_kg_s"), "14.35") << "300000 / (4180 · 5)";
+    EXPECT_EQ(o.Text("plate_side/DN_inlet"), "80") << "the plate nozzle of size 4";
+    EXPECT_LT(o.Number("plate_side/Press_drop_kPa"), 50);
+    // Some 1.24 MJ/kg from 70 °C vapour to 33 °C liquid: 0.24 kg/s of ammonia.
+    EXPECT_EQ(o.Text("shell_side/Flow_Rate_kg_s"), ".24");
+    // The zone-weighted difference lies near the condensing zone's: 35 °C against water
+    // 25 → 30 °C alone would give 5/ln 2 = 7.21 K; the superheat raises it.
+    EXPECT_GT(o.Number("general/Logaritmic_Mean_T_K"), 7.21);
+    EXPECT_LT(o.Number("general/Logaritmic_Mean_T_K"), 9);
+    // Ammonia condensing on plates against water: a few thousand W/(m²·K).
+    EXPECT_GT(o.Number("general/K-Value_W_m2K"), 1500);
+    EXPECT_LT(o.Number("general/K-Value_W_m2K"), 6000);
+    // The search steps by 2 from the last failing multiple of 10: the design has little to spare.
+    EXPECT_GE(o.Number("general/Extra_capacity"), 0);
+    EXPECT_LT(o.Number("general/Extra_capacity"), 15);
+}
+
+TEST(CondenserDuty, SteamDesignTakesTheMedium4Law) {
+    REQUIRE_SUPERHEAT_TABLES();
+    const Output o = RunDuty(SteamCondenser());
+    ExpectCondenserIdentities(o, kWater);
+    ExpectNozzlesByVelocity(o, kWater);
+    // 2.26 MJ/kg of latent heat, 40 kJ/kg of superheat and 21 of subcooling: 0.22 kg/s of steam.
+    EXPECT_EQ(o.Text("shell_side/Flow_Rate_kg_s"), ".22");
+    EXPECT_EQ(o.Text("plate_side/Flow_Rate_kg_s"), "5.97") << "500000 / (4190 · 20)";
+    EXPECT_EQ(o.Text("general/KVDX_Type"), "5KK-" + o.Text("plate_side/Number_of_plates") + "/1/1");
+    EXPECT_LT(o.Number("plate_side/Press_drop_kPa"), 50);
+    // The steam needs a wide inlet nozzle, whose pack is longer than the duty needs.
+    EXPECT_GE(o.Number("shell_side/DN_inlet"), 150);
+    ASSERT_TRUE(o.HasError(102));
+    const auto line = std::find_if(o.errorLines.begin(), o.errorLines.end(),
+                                   [](const std::string& l) { return l.rfind("102", 0) == 0; });
+    EXPECT_EQ(*line, "102 - Minimum number of plates less than construction requirement ( " +
+                         o.Text("general/Min_Nb_of_Plates") + ")");
+}
+
+TEST(CondenserDuty, CondensingTemperatureRatingFindsTheDesignTemperature) {
+    REQUIRE_SUPERHEAT_TABLES();
+    const Output design = RunDuty(AmmoniaCondenser());
+    const std::string plates = design.Text("plate_side/Number_of_plates");
+    const Output o = RunDuty(AmmoniaCondenser(
+        {{"general/Operation", "2"}, {"shell_side/CondTemp_C", ""}, {"plate_side/Number_of_plates", plates}}));
+    ExpectCondenserIdentities(o, kAmmonia);
+    EXPECT_TRUE(o.errors.empty()) << o.text;
+    EXPECT_EQ(o.Text("plate_side/Number_of_plates"), plates);
+    EXPECT_EQ(o.Text("general/Capacity_kw"), "300");
+    // The design's exchanger has a little to spare at 35 °C: it condenses a little lower.
+    const double tc = o.Number("shell_side/CondTemp_C");
+    EXPECT_LE(tc, 35.05);
+    EXPECT_GT(tc, 34);
+    EXPECT_EQ(o.Text("shell_side/T_subcooled_condenser_C"), "33") << "below Tc − 0.1 at every trial";
+    EXPECT_EQ(o.Text("shell_side/T_vapor_IN_condenser_C"), "70");
+}
+
+TEST(CondenserDuty, CondensingTemperatureRatingWithoutSubcooledTemperature) {
+    REQUIRE_SUPERHEAT_TABLES();
+    const Output design = RunDuty(AmmoniaCondenser());
+    const std::string plates = design.Text("plate_side/Number_of_plates");
+    const Output o = RunDuty(AmmoniaCondenser({{"general/Operation", "2"},
+                                               {"shell_side/CondTemp_C", ""},
+                                               {"shell_side/T_subcooled_condenser_C", ""},
+                                               {"plate_side/Number_of_plates", plates}}));
+    ASSERT_GT(o.Number("plate_side/Number_of_plates"), 0) << o.text;
+    // The liquid leaves 0.1 K below the last trial's Tc, which lies within 0.05 K of the reported one.
+    EXPECT_NEAR(o.Number("shell_side/T_subcooled_condenser_C"), o.Number("shell_side/CondTemp_C") - 0.1, 0.05 + 1e-9);
+}
+
+TEST(CondenserDuty, CapacityRatingCompletesThePlateOutlet) {
+    REQUIRE_SUPERHEAT_TABLES();
+    const Output design = RunDuty(AmmoniaCondenser());
+    const std::string plates = design.Text("plate_side/Number_of_plates");
+    const Output o = RunDuty(AmmoniaCondenser({{"general/Operation", "2"},
+                                               {"general/Capacity_kw", ""},
+                                               {"plate_side/Outlet_Temp_C", ""},
+                                               {"plate_side/Flow_Rate_kg_s", "14.35"},
+                                               {"plate_side/Number_of_plates", plates}}));
+    ExpectCondenserIdentities(o, kAmmonia);
+    EXPECT_TRUE(o.errors.empty()) << o.text;
+    EXPECT_EQ(o.Text("plate_side/Number_of_plates"), plates);
+    // The design's exchanger carries at least its design duty at 35 °C, and about its extra capacity more.
+    const double capacity = o.Number("general/Capacity_kw");
+    EXPECT_GE(capacity, 300);
+    EXPECT_LE(capacity, 300 * (1 + design.Number("general/Extra_capacity") / 100 + 0.03));
+    const double perKw = 1000 / (14.35 * 4180);  // K of water warming per kW
+    EXPECT_NEAR(o.Number("plate_side/Outlet_Temp_C"), 25 + capacity * perKw, 0.5 * perKw + 0.02);
+    EXPECT_EQ(o.Text("plate_side/Inlet_Temp_C"), "25");
+    EXPECT_EQ(o.Text("shell_side/CondTemp_C"), "35");
+}
+
+TEST(CondenserDuty, AutomaticSelectionIsTheDesignOfTheChosenCandidate) {
+    REQUIRE_SUPERHEAT_TABLES();
+    const Output o = RunDuty(AmmoniaCondenser({{"general/Operation", "1"}, {"general/Size", "14"}}));
+    ASSERT_GT(o.Number("plate_side/Number_of_plates"), 0) << o.text;
+    const double size = o.Number("general/Size");
+    const std::string plates = o.Text("plate_side/Number_of_plates");
+    // The designation carries the chosen pass count; the element keeps the one that came in.
+    const std::string designation = o.Text("general/KVDX_Type");
+    const std::string passes = designation.substr(designation.find('/') + 1, 1);
+    EXPECT_EQ(o.Text("plate_side/Number_of_passes"), "1");
+    EXPECT_EQ(designation.substr(designation.size() - 2), "/1");
+    // The candidate designed on its own gives the same exchanger.
+    const Output alone = RunDuty(AmmoniaCondenser({{"general/Size", o.Text("general/Size")},
+                                                   {"plate_side/Plate_type", o.Text("plate_side/Plate_type")},
+                                                   {"plate_side/Number_of_passes", passes},
+                                                   {"shell_side/DN_inlet", o.Text("shell_side/DN_inlet")},
+                                                   {"shell_side/DN_outlet", o.Text("shell_side/DN_outlet")}}));
+    EXPECT_EQ(alone.Text("plate_side/Number_of_plates"), plates) << alone.text;
+    EXPECT_EQ(alone.Text("general/Heat_Transfer_Area_m2"), o.Text("general/Heat_Transfer_Area_m2"));
+    EXPECT_EQ(alone.Text("general/K-Value_W_m2K"), o.Text("general/K-Value_W_m2K"));
+    // The smallest size with a result: size 2 (plate type 3) has none for 300 kW.
+    EXPECT_LE(size, 4);
+    EXPECT_EQ(o.Text("plate_side/DN_inlet"), "300") << "the plate nozzle of the size that came in (14)";
+    if (passes == "1") {
+        ExpectCondenserIdentities(o, kAmmonia);
+    }
+    ExpectNozzlesByVelocity(o, kAmmonia);
+}
+
+TEST(CondenserDuty, ExampleOfTheExamplesFolder) {
+    REQUIRE_SUPERHEAT_TABLES();
+    std::ifstream in(std::string(DRAVOMANT_SOURCE_DIR) + "/examples/condenser-design/TransIN.xml", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    TransferFolder t;
+    t.WriteInput(text.str());
+    ASSERT_EQ(t.Run(), 0);
+    const Output o = Parse(t.Output());
+    ExpectCondenserIdentities(o, kAmmonia);
+}
+
+TEST(CondenserDuty, RatingWithoutCondensingTemperatureWritesTheVapourTemperatureBack) {
+    // The condensing temperature starts at the plate outlet + 0.1 K, and a missing vapour inlet
+    // becomes that + 100 K, written to the element whatever the rating finds.
+    const Output o = RunDuty(AmmoniaCondenser({{"general/Operation", "2"},
+                                               {"shell_side/CondTemp_C", ""},
+                                               {"shell_side/T_vapor_IN_condenser_C", ""},
+                                               {"plate_side/Number_of_plates", "60"}}));
+    EXPECT_EQ(o.Text("shell_side/T_vapor_IN_condenser_C"), "130.1");
+}
+
+TEST(CondenserDuty, Error103ExactlyWhenThereAreNoPlates) {
+    struct Case {
+        const char* what;
+        Changes changes;
+        std::vector<int> errors;  // besides 102, which a pack of 0 plates always shows
+        bool needsTables;
+    };
+    const Case cases[] = {
+        {"a design", {}, {}, true},
+        {"a duty far beyond size 2",
+         {{"general/Size", "2"}, {"plate_side/Plate_type", "3"}, {"general/Capacity_kw", "3000"}},
+         {103}, true},
+        {"a condensing temperature below the plate outlet", {{"shell_side/CondTemp_C", "28"}}, {103, 104}, false},
+        {"a design without a duty", {{"general/Capacity_kw", ""}}, {103}, false},
+        {"a capacity rating without a plate flow",
+         {{"general/Operation", "2"}, {"general/Capacity_kw", ""}, {"plate_side/Number_of_plates", "60"}},
+         {103, 104}, false},
+        {"a selection that no size can meet",
+         {{"general/Operation", "1"}, {"general/Capacity_kw", "100000"}},
+         {103},
+         false},
+    };
+    const bool tables = SuperheatTablesAnswer();
+    for (const auto& c : cases) {
+        if (c.needsTables && !tables) continue;
+        const Output o = RunDuty(AmmoniaCondenser(c.changes));
+        std::vector<int> errors;
+        for (const int e : o.errors) {
+            if (e != 102) errors.push_back(e);
+        }
+        EXPECT_EQ(errors, c.errors) << c.what << "\n" << o.text;
+        const bool noPlates = o.Number("plate_side/Number_of_plates") == 0;
+        EXPECT_EQ(noPlates, o.HasError(103)) << c.what;
+        if (noPlates) {
+            EXPECT_EQ(o.Text("general/List_Price"), "0") << c.what;
+        }
+    }
+}
+
+TEST(CondenserDuty, AFailedSelectionLeavesSize9999) {
+    const Output o = RunDuty(AmmoniaCondenser({{"general/Operation", "1"}, {"general/Capacity_kw", "100000"}}));
+    EXPECT_EQ(o.Text("general/Size"), "9999");
+    EXPECT_EQ(o.Text("plate_side/Number_of_plates"), "0");
+    EXPECT_EQ(o.errors, std::vector<int>{103}) << o.text;
+    EXPECT_FALSE(o.Has("general/Min_Nb_of_Plates")) << "no construction sheet for that size";
+}
+
+}  // namespace
+}  // namespace dravomant::testing

@@ -1,0 +1,32 @@
+// The superheated-vapour tables against their generator, which also holds them to the published
+// relations and writes the residual report. Runs only where Python with the pinned CoolProp is
+// at hand (DRAVOMANT_PYTHON names the interpreter, python3 by default).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+std::string Python() {
+    const char* configured = std::getenv("DRAVOMANT_PYTHON");
+    return configured != nullptr && *configured != '\0' ? configured : "python3";
+}
+
+int ExitCode(const std::string& command) {
+    const int status = std::system(command.c_str());
+    return status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(SuperheatGeneratorTest, StoredTablesAndReportAreTheGeneratorsOutput) {
+    if (ExitCode(Python() + " -c \"import CoolProp\" >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "Python with the pinned CoolProp is not available";
+    }
+    const int code =
+        ExitCode(Python() + " " DRAVOMANT_SOURCE_DIR "/tools/superheat/generate_superheat_tables.py --check");
+    if (code == 3) GTEST_SKIP() << "CoolProp is not the pinned version";
+    EXPECT_EQ(code, 0) << "regenerate with tools/superheat/generate_superheat_tables.py";
+}
+
+}  // namespace
