@@ -1,5 +1,7 @@
 #include "thermal/channel_flow.h"
 
+#include <cmath>
+
 #include "run/numbers.h"
 #include "run/run_error.h"
 #include "run/run_state.h"
@@ -88,14 +90,15 @@ PlateChannelFlowLaw::PlateChannelFlowLaw(const ValueCell& passes, const ValueCel
 
 double PlateChannelFlowLaw::FlowFromDrop(double dpPa) const {
     if (!usable_) return 0.0;
-    try {
-        const double turbulentFlow = Pow(Div(dpPa, turbulentResistance_), 1.0 / 1.8);
-        const double laminarFlow = Pow(Div(dpPa, laminarResistance_), 1.0 / 1.1);
-        // The law with the larger drop at a given flow gives the smaller flow at a given drop.
-        return laminarFlow < turbulentFlow ? laminarFlow : turbulentFlow;
-    } catch (const RunTimeError&) {
-        return 0.0;
-    }
+    // A drop that pushes backwards, a law without resistance, or a flow beyond the range of a
+    // double gives no flow: the answer the checked power laws give by failing, decided here
+    // without raising, since the port model asks this for every channel of every march.
+    if (!(dpPa >= 0.0) || turbulentResistance_ == 0.0 || laminarResistance_ == 0.0) return 0.0;
+    const double turbulentFlow = std::pow(dpPa / turbulentResistance_, 1.0 / 1.8);
+    const double laminarFlow = std::pow(dpPa / laminarResistance_, 1.0 / 1.1);
+    if (!std::isfinite(turbulentFlow) || !std::isfinite(laminarFlow)) return 0.0;
+    // The law with the larger drop at a given flow gives the smaller flow at a given drop.
+    return laminarFlow < turbulentFlow ? laminarFlow : turbulentFlow;
 }
 
 double LiquidChannelFlowFromDrop(const ValueCell& /*size*/, const ValueCell& dpPa, const ValueCell& passes,
