@@ -5,47 +5,13 @@
 // Run with scripts/bench.sh.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
-#include "run/run_driver.h"
-#include "run/run_state.h"
+#include "whole_run.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-const fs::path kExample = fs::path(__FILE__).parent_path().parent_path() / "examples" / "evaporator-design" /
-                          "TransIN.xml";
-
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::string Replace(std::string text, const std::string& from, const std::string& to) {
-    const auto at = text.find(from);
-    if (at != std::string::npos) text.replace(at, from.size(), to);
-    return text;
-}
-
-void EvaporatorRun(benchmark::State& state, const std::string& name, const std::string& input) {
-    const fs::path root = fs::temp_directory_path() / ("dravomant_bench_evaporator_" + name);
-    fs::create_directories(root / "registry");
-    std::ofstream(root / "TransIN.xml", std::ios::binary) << input;
-    setenv("DRAVOMANT_REGISTRY_DIR", (root / "registry").c_str(), 1);
-    const std::string commandLine = root.string() + "/";
-    for (auto _ : state) {
-        state.PauseTiming();
-        dravomant::ResetRun();  // a fresh process
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(dravomant::FormLoad(commandLine, root.string()));
-    }
-    fs::remove_all(root);
-}
+using namespace dravomant::bench;
 
 // 150 kW of propylene glycol chilled from -2 to -6 °C by refrigerant 2 at -10 °C.
 const char* const kBrineChillerSelection = R"(<?xml version="1.0" encoding="utf-8" ?>
@@ -76,7 +42,7 @@ const char* const kBrineChillerSelection = R"(<?xml version="1.0" encoding="utf-
 )";
 
 const bool kRegistered = [] {
-    const std::string design = ReadText(kExample);
+    const std::string design = ReadText(kExamples / "evaporator-design" / "TransIN.xml");
     const std::string withPlates =
         Replace(Replace(design, "<Operation>0<", "<Operation>2<"), "<Plate_type>1</Plate_type>",
                 "<Plate_type>1</Plate_type>\n    <Number_of_plates>76</Number_of_plates>\n"
@@ -93,8 +59,8 @@ const bool kRegistered = [] {
         {"evaporating-temperature-rating", Replace(withPlates, "<EvapTemp_C>2</EvapTemp_C>", "")},
     };
     for (const auto& run : runs) {
-        benchmark::RegisterBenchmark((std::string("EvaporatorRun/") + run.name).c_str(), EvaporatorRun, run.name,
-                                     run.input)
+        benchmark::RegisterBenchmark((std::string("EvaporatorRun/") + run.name).c_str(), WholeRun,
+                                     std::string("evaporator_") + run.name, run.input)
             ->Unit(benchmark::kMicrosecond);
     }
     return true;

@@ -1,6 +1,5 @@
 #include "duties/condenser_selection.h"
 
-#include <array>
 #include <vector>
 
 #include "duties/condenser_design.h"
@@ -11,28 +10,17 @@ namespace dravomant {
 
 namespace {
 
-// Catalogue sizes from the smallest up.
-constexpr std::array<double, 8> kCandidateSizes{2, 3, 4, 5, 6, 7, 9, 14};
 constexpr int kMostPasses = 3;
-// The size recorded when no size gives a result.
-constexpr double kNoSize = 9999;
 
 struct CondenserCandidate {
     double passes;
     double plateType;
 };
 
-// Plate patterns the catalogue builds in each size.
-std::vector<double> PlateTypesOf(double size) {
-    if (size == 2) return {3};
-    if (size == 9) return {3, 4};
-    return {1, 2};
-}
-
 std::vector<CondenserCandidate> CandidatesOf(double size) {
     std::vector<CondenserCandidate> candidates;
     for (int passes = 1; passes <= kMostPasses; ++passes) {
-        for (const double plateType : PlateTypesOf(size)) {
+        for (const double plateType : CataloguePlateTypes(size)) {
             candidates.push_back({static_cast<double>(passes), plateType});
         }
     }
@@ -86,7 +74,7 @@ double DesignCandidate(CondenserDutyCells& duty, ValueCell& arrangement) {
 double CondenserAutoSelect(CondenserDutyCells& duty) {
     ValueCell arrangement = duty.arrangement;
     const auto choice = SelectFewestPlates<CondenserCandidate>(
-        kCandidateSizes, [](double size) { return CandidatesOf(size); },
+        kSelectionSizes, [](double size) { return CandidatesOf(size); },
         [&](double size, const CondenserCandidate& c) {
             duty.size = size;
             duty.passes = c.passes;
@@ -95,7 +83,7 @@ double CondenserAutoSelect(CondenserDutyCells& duty) {
         });
     if (!choice) {
         // There is no plate geometry for the size left behind: nothing to design.
-        duty.size = kNoSize;
+        duty.size = kNoSelectedSize;
         duty.passes = ValueCell();
         duty.plateType = ValueCell();
         ClearCondenserResults();

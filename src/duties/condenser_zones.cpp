@@ -38,12 +38,6 @@ enum SuperheatKind : int { kViscosity = 1, kDensity = 2, kSpecificHeat = 3, kCon
 
 void SetSlot(int slot, double value) { Run().DutyResults[static_cast<std::size_t>(slot)] = value; }
 
-// Int(x·10^n + 0.5)/10^n: the slots' rounding, halves up.
-double RoundHalfUp(double value, int decimals) {
-    const double scale = std::pow(10.0, decimals);
-    return Checked(std::floor(Checked(value * scale) + 0.5) / scale);
-}
-
 double SuperheatProperty(const CondenserDutyCells& duty, SuperheatKind kind) {
     return Num(SuperheatVapourProperty(duty.vapourTemp, duty.condTemp, duty.condTemp, duty.medium, kind));
 }

@@ -1,6 +1,5 @@
 #include "duties/evaporator_selection.h"
 
-#include <array>
 #include <vector>
 
 #include "construction/nozzles.h"
@@ -12,28 +11,19 @@ namespace dravomant {
 
 namespace {
 
-// Catalogue sizes from the smallest up.
-constexpr std::array<double, 8> kCandidateSizes{2, 3, 4, 5, 6, 7, 9, 14};
 constexpr int kMostPasses = 3;
-// The size recorded when no size gives a result.
-constexpr double kNoSize = 9999;
 
 struct EvaporatorCandidate {
     double passes;
     ValueCell plateType;
 };
 
-// Plate patterns the catalogue builds in each size.
-std::vector<double> PlateTypesOf(double size) {
-    if (size == 2) return {3};
-    if (size == 9) return {3, 4};
-    return {1, 2};
-}
-
 std::vector<EvaporatorCandidate> CandidatesOf(double size) {
     std::vector<EvaporatorCandidate> candidates;
     for (int passes = 1; passes <= kMostPasses; ++passes) {
-        for (const double plateType : PlateTypesOf(size)) candidates.push_back({static_cast<double>(passes), plateType});
+        for (const double plateType : CataloguePlateTypes(size)) {
+            candidates.push_back({static_cast<double>(passes), plateType});
+        }
     }
     return candidates;
 }
@@ -77,7 +67,7 @@ double DesignCandidate(EvaporatorDutyCells& duty, const ValueCell& size, double 
 
 double EvaporatorAutoSelect(EvaporatorDutyCells& duty) {
     const auto choice = SelectFewestPlates<EvaporatorCandidate>(
-        kCandidateSizes, [](double size) { return CandidatesOf(size); },
+        kSelectionSizes, [](double size) { return CandidatesOf(size); },
         [&](double size, const EvaporatorCandidate& c) {
             const double plates = DesignCandidate(duty, size, c.passes, c.plateType);
             Run().Transfer.PlateNumberOfPlates = Run().DutyResults[kEvapSlotPlates];
@@ -91,7 +81,7 @@ double EvaporatorAutoSelect(EvaporatorDutyCells& duty) {
         duty.arrangement = choice->candidate.passes == 1 ? 1 : 2;
     } else {
         // Nothing was remembered: the final design at no size has no result either.
-        DesignCandidate(duty, kNoSize, 1, ValueCell());
+        DesignCandidate(duty, kNoSelectedSize, 1, ValueCell());
     }
     return Num(Run().DutyResults[kEvapSlotPlates]);
 }

@@ -28,12 +28,6 @@ constexpr double kMedium1ShellDropFactor = 4;
 
 void SetSlot(int slot, double value) { Run().DutyResults[static_cast<std::size_t>(slot)] = value; }
 
-// Int(x·10^n + 0.5)/10^n: the slots' rounding, halves up.
-double RoundHalfUp(double value, int decimals) {
-    const double scale = std::pow(10.0, decimals);
-    return Checked(std::floor(Checked(value * scale) + 0.5) / scale);
-}
-
 }  // namespace
 
 EvaporatorBasis PrepareEvaporator(EvaporatorDutyCells& duty) {

@@ -1,7 +1,6 @@
 #include "duties/liquid_design.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 
 #include "construction/nozzles.h"
@@ -21,7 +20,6 @@ namespace {
 constexpr double kFewestPlates = 20;
 // Medium kind of the pressure-drop models: a liquid.
 constexpr int kLiquid = 2;
-constexpr double kPaPerKPa = 1000;
 
 // A trial whose overall coefficient is 0 ends the design without a result.
 struct OverallCoefficientIsZero {};
@@ -51,15 +49,6 @@ struct DesignTrial {
     bool passes;
 };
 
-ValueCell InKPa(const ValueCell& pascal) {
-    if (pascal.IsEmpty()) return {};
-    return Num(pascal) / kPaPerKPa;
-}
-
-bool WithinLimit(const ValueCell& dropKPa, const ValueCell& limitKPa) {
-    return !dropKPa.IsEmpty() && Num(dropKPa) <= Num(limitKPa);
-}
-
 // What a trial is run for: the search needs only pass or fail, so a trial short of the duty or
 // over the shell-side limit skips the costlier plate-side port model; the reported trial forms
 // every value.
@@ -84,24 +73,18 @@ DesignTrial RunTrial(const DesignBasis& b, double plates, TrialUse use) {
     const bool search = use == TrialUse::Search;
     if (search && !t.passes) return t;
     const ValueCell& shellDiameter = Run().ShellInnerDiameter;
-    t.shellPressDrop = InKPa(PressureDrop(duty.shell.maxPressDrop, kLiquid, duty.size, b.shellFlow, plates,
-                                          shellDiameter, b.shellPasses, duty.plateType, kShellSide,
-                                          duty.arrangement, duty.shellNozzleDiameter, duty.doubledInlets,
-                                          b.shell.viscosity, b.shell.density));
-    t.passes = t.passes && WithinLimit(t.shellPressDrop, duty.shell.maxPressDrop);
+    t.shellPressDrop = PressDropInKPa(PressureDrop(duty.shell.maxPressDrop, kLiquid, duty.size, b.shellFlow,
+                                                   plates, shellDiameter, b.shellPasses, duty.plateType, kShellSide,
+                                                   duty.arrangement, duty.shellNozzleDiameter, duty.doubledInlets,
+                                                   b.shell.viscosity, b.shell.density));
+    t.passes = t.passes && PressDropWithinLimit(t.shellPressDrop, duty.shell.maxPressDrop);
     if (search && !t.passes) return t;
-    t.platePressDrop = InKPa(PressureDrop(duty.plate.maxPressDrop, kLiquid, duty.size, b.plateFlow, plates,
-                                          shellDiameter, b.platePasses, duty.plateType, kPlateSide,
-                                          duty.arrangement, b.plateNozzleDn, duty.doubledInlets,
-                                          b.plate.viscosity, b.plate.density));
-    t.passes = t.passes && WithinLimit(t.platePressDrop, duty.plate.maxPressDrop);
+    t.platePressDrop = PressDropInKPa(PressureDrop(duty.plate.maxPressDrop, kLiquid, duty.size, b.plateFlow,
+                                                   plates, shellDiameter, b.platePasses, duty.plateType, kPlateSide,
+                                                   duty.arrangement, b.plateNozzleDn, duty.doubledInlets,
+                                                   b.plate.viscosity, b.plate.density));
+    t.passes = t.passes && PressDropWithinLimit(t.platePressDrop, duty.plate.maxPressDrop);
     return t;
-}
-
-// Mass flow [kg/s] that carries the duty Q [W] over the side's temperature change.
-double FlowForDuty(double duty, const LiquidSideCells& side) {
-    const double change = std::fabs(Checked(Num(side.inletTemp) - Num(side.outletTemp)));
-    return Div(duty, Checked(Num(side.specificHeat) * change));
 }
 
 // Counter-flow mean temperature difference, corrected when the pass counts differ.

@@ -1,25 +1,20 @@
 // The liquid/liquid duty driver (Application 1): completes the duty by the heat balance, routes
 // on Operation to the design, the automatic selection or the rating, and turns the solvers'
 // result vector into the transfer elements with designation, nozzle flows, list price and errors.
-#include <cmath>
-#include <cstddef>
-
 #include "construction/nozzles.h"
 #include "construction/plate_limit_and_price.h"
 #include "duties/duty_drivers.h"
 #include "duties/heat_balance.h"
 #include "duties/input_preparation.h"
 #include "duties/liquid_design.h"
+#include "duties/liquid_duty_outputs.h"
 #include "duties/liquid_exchanger.h"
 #include "duties/liquid_rating.h"
 #include "duties/liquid_selection.h"
-#include "duties/type_designation.h"
-#include "run/common_helpers.h"
 #include "run/numbers.h"
 #include "run/run_error.h"
 #include "run/run_state.h"
 #include "run/transfer_reader.h"
-#include "thermal/mean_temperature.h"
 #include "thermal/plate_geometry.h"
 
 namespace dravomant {
@@ -88,32 +83,6 @@ bool SolveLiquidDuty(LiquidDutyCells& duty) {
     return meaningful;
 }
 
-void CopyLiquidResults() {
-    RunState& run = Run();
-    TransferData& d = run.Transfer;
-    const auto slot = [&](int k) -> const ValueCell& { return run.DutyResults[static_cast<std::size_t>(k)]; };
-    d.PlateNumberOfPlates = slot(kSlotPlates);
-    d.PlateFlowRate = slot(kSlotPlateFlow);
-    d.ShellFlowRate = slot(kSlotShellFlow);
-    d.PlatePressDrop = slot(kSlotPlatePressDrop);
-    d.ShellPressDrop = slot(kSlotShellPressDrop);
-    d.HeatTransferArea = slot(kSlotArea);
-    d.LogaritmicMeanT = slot(kSlotMeanTempDiff);
-    d.KValue = slot(kSlotKValue);
-    d.ActualFoulingFactor = slot(kSlotActualFouling);
-    d.ExtraCapacity = DecimalText(slot(kSlotExtraCapacity));
-}
-
-// Volume flows through the nozzles [m³/s]; each shell nozzle is credited with the whole
-// shell-side flow.
-void SetNozzleFlows() {
-    RunState& run = Run();
-    TransferData& d = run.Transfer;
-    d.PlateInletNozzleFlow = RoundHalfEven(Div(Num(run.DutyResults[kSlotPlateFlow]), Num(d.PlateDensity)), 6);
-    d.ShellInletNozzleFlow = RoundHalfEven(Div(Num(d.ShellFlowRate), Num(d.ShellDensity)), 6);
-    d.ShellOutletNozzleFlow = d.ShellInletNozzleFlow;
-}
-
 // The list price has no entry for some sizes (14): that failure is reported as error 101, and
 // the duty's checks still run.
 void SetListPrice() {
@@ -124,15 +93,6 @@ void SetListPrice() {
                                     0);
     } catch (const RunTimeError& error) {
         RecordError(1, error.Description());
-    }
-}
-
-void RunLiquidChecks() {
-    const TransferData& d = Run().Transfer;
-    CheckLiquidTemperatures();
-    if (Num(d.PlateNumberOfPlates) == 0) RecordError(3);
-    if (TemperatureApproachTooClose(d.ShellInletTemp, d.ShellOutletTemp, d.PlateInletTemp, d.PlateOutletTemp) == 1) {
-        RecordError(5);
     }
 }
 
@@ -157,13 +117,10 @@ void RunLiquidDuty() {
         const bool solved = SolveLiquidDuty(duty);
         d.Capacity = RoundHalfEven(Num(d.Capacity) / kWPerKW, 0);
         CopyLiquidResults();
-        d.KvdxType = ReplaceText(LiquidDesignation(DecimalText(d.Size), d.PlateType, DecimalText(d.PlateNumberOfPlates),
-                                                   DecimalText(d.PlateNumberOfPasses),
-                                                   DecimalText(d.ShellNumberOfPasses)),
-                                 " ", "");
-        if (solved) SetNozzleFlows();
+        SetLiquidDesignation();
+        if (solved) SetLiquidNozzleFlows();
         SetListPrice();
-        RunLiquidChecks();
+        RunLiquidEndChecks();
     } catch (const RunTimeError& error) {
         RecordError(1, error.Description());
     }

@@ -1,7 +1,6 @@
 #include "duties/liquid_exchanger.h"
 
 #include <cmath>
-
 #include <cstddef>
 
 #include "construction/min_plates.h"
@@ -9,6 +8,7 @@
 #include "construction/plate_limit_and_price.h"
 #include "run/common_helpers.h"
 #include "run/numbers.h"
+#include "run/run_error.h"
 
 namespace dravomant {
 
@@ -18,6 +18,7 @@ namespace {
 constexpr int kLimitAsText = 2;
 // The search runs up to two plates beyond the catalogue limit, which is then the no-result mark.
 constexpr double kPlatesBeyondLimit = 2;
+constexpr double kPaPerKPa = 1000;
 
 void SetSlot(int slot, double value) { Run().DutyResults[static_cast<std::size_t>(slot)] = value; }
 
@@ -25,6 +26,13 @@ void SetSlot(int slot, double value) { Run().DutyResults[static_cast<std::size_t
 
 LiquidDutyCells LiquidDutyCellsOf(TransferData& d, ValueCell& arrangement, ValueCell& shellNozzleDiameter,
                                   ValueCell& doubledInlets) {
+    return LiquidDutyCellsOf(d, arrangement, shellNozzleDiameter, doubledInlets, d.PlateMaxPressDrop,
+                             d.ShellMaxPressDrop);
+}
+
+LiquidDutyCells LiquidDutyCellsOf(TransferData& d, ValueCell& arrangement, ValueCell& shellNozzleDiameter,
+                                  ValueCell& doubledInlets, ValueCell& plateMaxPressDrop,
+                                  ValueCell& shellMaxPressDrop) {
     return LiquidDutyCells{
         .capacity = d.Capacity,
         .size = d.Size,
@@ -32,9 +40,9 @@ LiquidDutyCells LiquidDutyCellsOf(TransferData& d, ValueCell& arrangement, Value
         .plates = d.PlateNumberOfPlates,
         .foulingFactor = d.FoulingFactor,
         .plate = {d.PlateFlowRate, d.PlateInletTemp, d.PlateOutletTemp, d.PlateNumberOfPasses,
-                  d.PlateDynViscosity, d.PlateDensity, d.PlateSpecHeat, d.PlateConduct, d.PlateMaxPressDrop},
+                  d.PlateDynViscosity, d.PlateDensity, d.PlateSpecHeat, d.PlateConduct, plateMaxPressDrop},
         .shell = {d.ShellFlowRate, d.ShellInletTemp, d.ShellOutletTemp, d.ShellNumberOfPasses,
-                  d.ShellDynViscosity, d.ShellDensity, d.ShellSpecHeat, d.ShellConduct, d.ShellMaxPressDrop},
+                  d.ShellDynViscosity, d.ShellDensity, d.ShellSpecHeat, d.ShellConduct, shellMaxPressDrop},
         .arrangement = arrangement,
         .shellNozzleDiameter = shellNozzleDiameter,
         .doubledInlets = doubledInlets,
@@ -43,6 +51,20 @@ LiquidDutyCells LiquidDutyCellsOf(TransferData& d, ValueCell& arrangement, Value
 
 LiquidProperties PropertiesOf(const LiquidSideCells& side) {
     return {Num(side.viscosity), Num(side.density), Num(side.specificHeat), Num(side.conductivity)};
+}
+
+double FlowForDuty(double duty, const LiquidSideCells& side) {
+    const double change = std::fabs(Checked(Num(side.inletTemp) - Num(side.outletTemp)));
+    return Div(duty, Checked(Num(side.specificHeat) * change));
+}
+
+ValueCell PressDropInKPa(const ValueCell& pascal) {
+    if (pascal.IsEmpty()) return {};
+    return Num(pascal) / kPaPerKPa;
+}
+
+bool PressDropWithinLimit(const ValueCell& dropKPa, const ValueCell& limitKPa) {
+    return !dropKPa.IsEmpty() && Num(dropKPa) <= Num(limitKPa);
 }
 
 void StoreLiquidResults(const LiquidResults& r) {

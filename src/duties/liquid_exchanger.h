@@ -1,7 +1,8 @@
 // What the liquid/liquid solvers (design, rating, automatic selection) share: the cells they
-// work on, the layout of their result vector, the hot and cold view of the two sides, and the
-// construction steps every solver runs first (shell nozzle cap, minimum plate count, plate
-// limit). The liquid/gas solvers report in the same result layout.
+// work on, the layout of their result vector, the hot and cold view of the two sides, the flow a
+// side needs for a duty, the pressure-drop unit and limit test, and the construction steps every
+// solver runs first (shell nozzle cap, minimum plate count, plate limit). The liquid/gas solvers
+// take the same cells and report in the same result layout.
 #pragma once
 
 #include "duties/channel_film.h"
@@ -43,8 +44,25 @@ struct LiquidDutyCells {
 // values for the arrangement, the shell nozzle bore and the doubled inlet count.
 LiquidDutyCells LiquidDutyCellsOf(TransferData& transfer, ValueCell& arrangement,
                                   ValueCell& shellNozzleDiameter, ValueCell& doubledInlets);
+// The same with the caller's own pressure-drop limits [kPa] in place of the run state's (a
+// rating that takes its drops without limits hands over two cells holding the missing value).
+LiquidDutyCells LiquidDutyCellsOf(TransferData& transfer, ValueCell& arrangement,
+                                  ValueCell& shellNozzleDiameter, ValueCell& doubledInlets,
+                                  ValueCell& plateMaxPressDrop, ValueCell& shellMaxPressDrop);
 
 LiquidProperties PropertiesOf(const LiquidSideCells& side);
+
+// Mass flow [kg/s] with which a side carries the duty Q [W] over its temperature change:
+//   m = Q / (cp·|T_in − T_out|)
+// Throws RunTimeError (division by zero) for equal temperatures or a specific heat of 0.
+double FlowForDuty(double duty, const LiquidSideCells& side);
+
+// A pressure drop of the pressure-drop models [Pa] in kPa; the empty cell of a failed model
+// stays empty.
+ValueCell PressDropInKPa(const ValueCell& pascal);
+
+// Whether a pressure drop [kPa] was computed and is within the side's limit [kPa].
+bool PressDropWithinLimit(const ValueCell& dropKPa, const ValueCell& limitKPa);
 
 // Slots of DutyResults that the liquid/liquid and liquid/gas solvers fill. A solver reports no
 // result by plate count 0 in slot 1.

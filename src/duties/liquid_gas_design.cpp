@@ -1,7 +1,6 @@
 #include "duties/liquid_gas_design.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 
 #include "duties/channel_film.h"
@@ -44,10 +43,6 @@ struct DesignTrial {
     bool passes;
 };
 
-bool WithinLimit(const ValueCell& dropKPa, const ValueCell& limitKPa) {
-    return !dropKPa.IsEmpty() && Num(dropKPa) <= Num(limitKPa);
-}
-
 DesignTrial RunTrial(const DesignBasis& b, double plates) {
     LiquidDutyCells& duty = b.duty;
     Run().Transfer.PlateNumberOfPlates = plates;
@@ -63,15 +58,10 @@ DesignTrial RunTrial(const DesignBasis& b, double plates) {
     if (b.platePasses > 1) duty.arrangement = 2;
     t.platePressDrop = PlateSidePressDropKPa(duty, b.shellDiameter, plates, b.liquidFlow, duty.plate.maxPressDrop);
     t.gasPressDrop = GasSidePressDropKPa(duty, b.shellDiameter, plates, b.gasFlow, duty.shell.maxPressDrop);
-    t.passes = t.transferable >= b.requiredDuty && WithinLimit(t.platePressDrop, duty.plate.maxPressDrop) &&
-               WithinLimit(t.gasPressDrop, duty.shell.maxPressDrop);
+    t.passes = t.transferable >= b.requiredDuty &&
+               PressDropWithinLimit(t.platePressDrop, duty.plate.maxPressDrop) &&
+               PressDropWithinLimit(t.gasPressDrop, duty.shell.maxPressDrop);
     return t;
-}
-
-// Mass flow [kg/s] that carries the duty Q [W] over the side's temperature change.
-double FlowForDuty(double duty, const LiquidSideCells& side) {
-    const double change = std::fabs(Checked(Num(side.inletTemp) - Num(side.outletTemp)));
-    return Div(duty, Checked(Num(side.specificHeat) * change));
 }
 
 void Design(LiquidDutyCells& duty, const ValueCell& shellDiameter) {

@@ -9,16 +9,14 @@
 #include "duties/duty_drivers.h"
 #include "duties/heat_balance.h"
 #include "duties/input_preparation.h"
+#include "duties/liquid_duty_outputs.h"
 #include "duties/liquid_exchanger.h"
 #include "duties/liquid_gas_design.h"
 #include "duties/liquid_gas_rating.h"
-#include "duties/type_designation.h"
-#include "run/common_helpers.h"
 #include "run/numbers.h"
 #include "run/run_error.h"
 #include "run/run_state.h"
 #include "run/transfer_reader.h"
-#include "thermal/mean_temperature.h"
 #include "thermal/plate_geometry.h"
 
 namespace dravomant {
@@ -40,57 +38,6 @@ struct RatingLimits {
     ValueCell shell = MissingValue;
 };
 
-// The argument cells of the rating: the run-state fields, with the two pressure-drop limits
-// replaced by "no limit".
-LiquidDutyCells RatingCells(TransferData& d, RatingLimits& limits, ValueCell& arrangement,
-                            ValueCell& shellNozzleDiameter, ValueCell& doubledInlets) {
-    return LiquidDutyCells{
-        .capacity = d.Capacity,
-        .size = d.Size,
-        .plateType = d.PlateType,
-        .plates = d.PlateNumberOfPlates,
-        .foulingFactor = d.FoulingFactor,
-        .plate = {d.PlateFlowRate, d.PlateInletTemp, d.PlateOutletTemp, d.PlateNumberOfPasses,
-                  d.PlateDynViscosity, d.PlateDensity, d.PlateSpecHeat, d.PlateConduct, limits.plate},
-        .shell = {d.ShellFlowRate, d.ShellInletTemp, d.ShellOutletTemp, d.ShellNumberOfPasses,
-                  d.ShellDynViscosity, d.ShellDensity, d.ShellSpecHeat, d.ShellConduct, limits.shell},
-        .arrangement = arrangement,
-        .shellNozzleDiameter = shellNozzleDiameter,
-        .doubledInlets = doubledInlets,
-    };
-}
-
-void CopyResults() {
-    TransferData& d = Run().Transfer;
-    d.PlateNumberOfPlates = Slot(kSlotPlates);
-    d.PlateFlowRate = Slot(kSlotPlateFlow);
-    d.ShellFlowRate = Slot(kSlotShellFlow);
-    d.PlatePressDrop = Slot(kSlotPlatePressDrop);
-    d.ShellPressDrop = Slot(kSlotShellPressDrop);
-    d.HeatTransferArea = Slot(kSlotArea);
-    d.LogaritmicMeanT = Slot(kSlotMeanTempDiff);
-    d.KValue = Slot(kSlotKValue);
-    d.ActualFoulingFactor = Slot(kSlotActualFouling);
-    d.ExtraCapacity = DecimalText(Slot(kSlotExtraCapacity));
-}
-
-// The designation of a liquid/gas exchanger has the liquid/liquid form ("4TT-86/2/1").
-void SetDesignation() {
-    TransferData& d = Run().Transfer;
-    d.KvdxType = ReplaceText(LiquidDesignation(DecimalText(d.Size), d.PlateType, DecimalText(d.PlateNumberOfPlates),
-                                               DecimalText(d.PlateNumberOfPasses), DecimalText(d.ShellNumberOfPasses)),
-                             " ", "");
-}
-
-// Volume flows through the nozzles [m³/s]; each shell nozzle is credited with the whole gas flow
-// at the given gas density.
-void SetNozzleFlows() {
-    TransferData& d = Run().Transfer;
-    d.PlateInletNozzleFlow = RoundHalfEven(Div(Num(Slot(kSlotPlateFlow)), Num(d.PlateDensity)), 6);
-    d.ShellInletNozzleFlow = RoundHalfEven(Div(Num(d.ShellFlowRate), Num(d.ShellDensity)), 6);
-    d.ShellOutletNozzleFlow = d.ShellInletNozzleFlow;
-}
-
 // Inputs without which the physics has no meaning: both sides described by given, positive
 // properties, whole pass counts of at least 1, a positive duty to design for, and the two flows
 // that a rating starts from. A pass count that is not whole would also make the port model march
@@ -103,15 +50,6 @@ bool InputsMeaningful(bool rating, const LiquidDutyCells& duty) {
     }
     if (rating) return PositiveAndGiven(duty.plate.flow) && PositiveAndGiven(duty.shell.flow);
     return Num(duty.capacity) > 0;
-}
-
-void RunChecks() {
-    const TransferData& d = Run().Transfer;
-    CheckLiquidTemperatures();
-    if (Num(d.PlateNumberOfPlates) == 0) RecordError(3);
-    if (TemperatureApproachTooClose(d.ShellInletTemp, d.ShellOutletTemp, d.PlateInletTemp, d.PlateOutletTemp) == 1) {
-        RecordError(5);
-    }
 }
 
 }  // namespace
@@ -139,7 +77,8 @@ void RunLiquidGasDuty() {
 
         const bool rating = Num(d.Operation) != 0;
         RatingLimits limits;
-        LiquidDutyCells duty = rating ? RatingCells(d, limits, arrangement, shellNozzleDiameter, doubledInlets)
+        LiquidDutyCells duty = rating ? LiquidDutyCellsOf(d, arrangement, shellNozzleDiameter, doubledInlets,
+                                                          limits.plate, limits.shell)
                                       : LiquidDutyCellsOf(d, arrangement, shellNozzleDiameter, doubledInlets);
         if (shellDiameterMm.IsEmpty()) {
             // Without a shell diameter (sizes 9 and 14) the gap between plate pack and shell,
@@ -160,18 +99,20 @@ void RunLiquidGasDuty() {
             d.ShellOutletTemp = Slot(kSlotShellOutletTemp);
             d.PlateOutletTemp = Slot(kSlotPlateOutletTemp);
         }
-        CopyResults();
+        CopyLiquidResults();
         if (!keepGiven) {
             d.Capacity = Num(Slot(kSlotCapacity)) / kWPerKW;
         } else if (IsGiven(Num(d.Capacity))) {
             d.Capacity = Num(d.Capacity) / kWPerKW;
         }
-        SetDesignation();
-        SetNozzleFlows();
+        // The designation of a liquid/gas exchanger has the liquid/liquid form; each shell nozzle
+        // is credited with the whole gas flow at the given gas density.
+        SetLiquidDesignation();
+        SetLiquidNozzleFlows();
         d.ListPrice = RoundHalfEven(ComputeListPrice(d.Size, d.PlateNumberOfPlates, d.ShellDnInlet, d.ShellDnOutlet,
                                                      d.ShellNumberOfInlets, d.ShellNumberOfOutlets, ValueCell()),
                                     0);
-        RunChecks();
+        RunLiquidEndChecks();
     } catch (const RunTimeError& error) {
         RecordError(1, error.Description());
     }

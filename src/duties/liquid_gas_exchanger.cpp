@@ -1,11 +1,9 @@
 #include "duties/liquid_gas_exchanger.h"
 
-#include <cmath>
 #include <cstddef>
 
 #include "duties/gas_shell_side.h"
 #include "run/numbers.h"
-#include "run/run_error.h"
 #include "run/run_state.h"
 #include "thermal/pressure_drop.h"
 
@@ -16,20 +14,8 @@ namespace {
 // Medium kinds of the pressure-drop models.
 constexpr int kGas = 1;
 constexpr int kLiquid = 2;
-constexpr double kPaPerKPa = 1000;
-
-ValueCell InKPa(const ValueCell& pascal) {
-    if (pascal.IsEmpty()) return {};
-    return Num(pascal) / kPaPerKPa;
-}
 
 void SetSlot(int slot, double value) { Run().DutyResults[static_cast<std::size_t>(slot)] = value; }
-
-// Int(x·10^n + 0.5)/10^n, Int the largest whole number not above.
-double RoundHalfUp(double value, int decimals) {
-    const double scale = std::pow(10.0, decimals);
-    return std::floor(Checked(value * scale + 0.5)) / scale;
-}
 
 }  // namespace
 
@@ -42,16 +28,18 @@ double GasFilmCoefficient(const LiquidDutyCells& duty, const ValueCell& shellDia
 
 ValueCell PlateSidePressDropKPa(const LiquidDutyCells& duty, const ValueCell& shellDiameter, double plates,
                                 double plateFlow, const ValueCell& limitKPa) {
-    return InKPa(PressureDrop(limitKPa, kLiquid, duty.size, plateFlow, plates, shellDiameter, duty.plate.passes,
-                              duty.plateType, kPlateSide, duty.arrangement, duty.shellNozzleDiameter,
-                              duty.doubledInlets, duty.plate.viscosity, duty.plate.density));
+    return PressDropInKPa(PressureDrop(limitKPa, kLiquid, duty.size, plateFlow, plates, shellDiameter,
+                                       duty.plate.passes, duty.plateType, kPlateSide, duty.arrangement,
+                                       duty.shellNozzleDiameter, duty.doubledInlets, duty.plate.viscosity,
+                                       duty.plate.density));
 }
 
 ValueCell GasSidePressDropKPa(const LiquidDutyCells& duty, const ValueCell& shellDiameter, double plates,
                               double gasFlow, const ValueCell& limitKPa) {
-    return InKPa(PressureDrop(limitKPa, kGas, duty.size, gasFlow, plates, shellDiameter, duty.shell.passes,
-                              duty.plateType, kShellSide, duty.arrangement, duty.shellNozzleDiameter,
-                              duty.doubledInlets, duty.shell.viscosity, duty.shell.density));
+    return PressDropInKPa(PressureDrop(limitKPa, kGas, duty.size, gasFlow, plates, shellDiameter,
+                                       duty.shell.passes, duty.plateType, kShellSide, duty.arrangement,
+                                       duty.shellNozzleDiameter, duty.doubledInlets, duty.shell.viscosity,
+                                       duty.shell.density));
 }
 
 void StoreLiquidGasResults(const LiquidGasResults& r, AreaSlotRounding rounding) {

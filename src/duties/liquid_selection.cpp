@@ -1,6 +1,5 @@
 #include "duties/liquid_selection.h"
 
-#include <array>
 #include <vector>
 
 #include "duties/liquid_design.h"
@@ -12,24 +11,13 @@ namespace dravomant {
 
 namespace {
 
-// Catalogue sizes from the smallest up.
-constexpr std::array<double, 8> kCandidateSizes{2, 3, 4, 5, 6, 7, 9, 14};
 constexpr int kMostPasses = 5;
-// The size recorded when no size gives a result.
-constexpr double kNoSize = 9999;
 
 struct LiquidCandidate {
     double platePasses;
     double shellPasses;
     double plateType;
 };
-
-// Plate patterns the catalogue builds in each size.
-std::vector<double> PlateTypesOf(double size) {
-    if (size == 2) return {3};
-    if (size == 9) return {3, 4};
-    return {1, 2};
-}
 
 std::vector<LiquidCandidate> CandidatesOf(double size, LiquidDutyCells& duty) {
     // Unequal pass counts need the correction factor of the mean temperature difference.
@@ -39,7 +27,7 @@ std::vector<LiquidCandidate> CandidatesOf(double size, LiquidDutyCells& duty) {
     for (int platePasses = 1; platePasses <= kMostPasses; ++platePasses) {
         for (int shellPasses = 1; shellPasses <= kMostPasses; ++shellPasses) {
             if (!unequalPassesAllowed && shellPasses != platePasses) continue;
-            for (const double plateType : PlateTypesOf(size)) {
+            for (const double plateType : CataloguePlateTypes(size)) {
                 candidates.push_back({static_cast<double>(platePasses), static_cast<double>(shellPasses), plateType});
             }
         }
@@ -63,7 +51,7 @@ double DesignCandidate(LiquidDutyCells& duty, const ValueCell& size, const Value
 
 double LiquidAutoSelect(LiquidDutyCells& duty) {
     const auto choice = SelectFewestPlates<LiquidCandidate>(
-        kCandidateSizes, [&](double size) { return CandidatesOf(size, duty); },
+        kSelectionSizes, [&](double size) { return CandidatesOf(size, duty); },
         [&](double size, const LiquidCandidate& c) {
             const double plates = DesignCandidate(duty, size, c.platePasses, c.shellPasses, c.plateType);
             Run().Transfer.PlateNumberOfPlates = Run().DutyResults[kSlotPlates];
@@ -73,7 +61,7 @@ double LiquidAutoSelect(LiquidDutyCells& duty) {
         const LiquidCandidate& c = choice->candidate;
         DesignCandidate(duty, choice->size, c.platePasses, c.shellPasses, c.plateType);
     } else {
-        DesignCandidate(duty, kNoSize, ValueCell(), ValueCell(), ValueCell());
+        DesignCandidate(duty, kNoSelectedSize, ValueCell(), ValueCell(), ValueCell());
     }
     return Num(Run().DutyResults[kSlotPlates]);
 }

@@ -20,4 +20,10 @@ double RoundUpToMultiple(double plates, double multiple, double limit) {
     return plates;
 }
 
+std::vector<double> CataloguePlateTypes(double size) {
+    if (size == 2) return {3};
+    if (size == 9) return {3, 4};
+    return {1, 2};
+}
+
 }  // namespace dravomant

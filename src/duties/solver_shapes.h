@@ -1,10 +1,11 @@
 // The search shapes that the duty solvers share: the bisection on the plate count with its
 // rounding to the pass multiple, the stepping of a rating towards its heat balance, and the
-// search over candidate sizes, passes and plate types for the fewest plates. Each shape takes
-// the duty's own trial as a callable, so that limits, acceptance tests and result slots stay
-// in the duty's file.
+// search over candidate sizes, passes and plate types for the fewest plates with the sizes and
+// plate types it tries. Each shape takes the duty's own trial as a callable, so that limits,
+// acceptance tests and result slots stay in the duty's file.
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <optional>
 #include <span>
@@ -62,6 +63,15 @@ int StepUntil(Done&& done, Step&& step, int stepLimit) {
 
 // A plate count above every real one: the starting best of each size.
 inline constexpr double kNoPlatesYet = 9999;
+
+// The catalogue sizes in the order the automatic selections try them, from the smallest up.
+inline constexpr std::array<double, 8> kSelectionSizes{2, 3, 4, 5, 6, 7, 9, 14};
+// The size an automatic selection records when no size gives a result.
+inline constexpr double kNoSelectedSize = 9999;
+
+// Plate patterns the catalogue builds in a size: 3 in size 2, 3 and 4 in size 9, 1 and 2 in
+// every other size.
+std::vector<double> CataloguePlateTypes(double size);
 
 template <class Candidate>
 struct SizeChoice {

@@ -23,6 +23,11 @@ double RoundHalfEven(double value, int decimals) {
     return std::nearbyint(scaled) / scale;
 }
 
+double RoundHalfUp(double value, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    return Checked(std::floor(Checked(value * scale) + 0.5) / scale);
+}
+
 std::int16_t ToInt16(double value) {
     const double r = std::nearbyint(value);
     if (!(r >= -32768.0 && r <= 32767.0)) Raise(ErrorKind::Overflow);

@@ -1,6 +1,6 @@
-// The value rules every part of the engine shares: half-to-even rounding, whole-number
-// conversions, the jump on an index, the number-to-text rule of the transfer files and
-// the two ways a text is read as a number (the regional rule and the lenient rule).
+// The value rules every part of the engine shares: half-to-even and half-up rounding,
+// whole-number conversions, the jump on an index, the number-to-text rule of the transfer
+// files and the two ways a text is read as a number (the regional rule and the lenient rule).
 // None of them touches a locale: texts are checked against a grammar here and parsed
 // in the C locale.
 #pragma once
@@ -24,6 +24,11 @@ inline bool IsGiven(double value) { return value < GivenThreshold; }
 // Rounds to `decimals` places, an exact half to the even neighbour (2.5 -> 2, 0.125 -> 0.12).
 // A value too large to be scaled (1E+35 among them) is returned as it is.
 double RoundHalfEven(double value, int decimals = 0);
+
+// Rounds to `decimals` places (0 or more) the way the result slots are rounded:
+// floor(x·10^n + 0.5) / 10^n, so an exact half goes up (2.5 -> 3, -2.5 -> -2).
+// Throws RunTimeError (overflow) when the scaled value leaves the range of a double.
+double RoundHalfUp(double value, int decimals);
 
 // Whole-number conversions: half to even, Overflow outside the target range.
 std::int16_t ToInt16(double value);

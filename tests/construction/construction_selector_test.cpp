@@ -3,19 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "run/run_error.h"
+#include "support/expect_failure.h"
 
 namespace dravomant {
 namespace {
 
-template <typename F>
-void ExpectFailure(ErrorKind kind, F call) {
-    try {
-        call();
-        ADD_FAILURE() << "expected a run-time error";
-    } catch (const RunTimeError& error) {
-        EXPECT_EQ(error.Kind(), kind) << error.what();
-    }
-}
+using testing::ExpectFailure;
 
 TEST(ConstructionValueTest, TheLastFittingBlockDecides) {
     struct Case {

@@ -10,19 +10,12 @@
 #include "construction/construction_selector.h"
 #include "construction/construction_sheet_inputs.h"
 #include "run/run_error.h"
+#include "support/expect_failure.h"
 
 namespace dravomant {
 namespace {
 
-template <typename F>
-void ExpectFailure(ErrorKind kind, F call) {
-    try {
-        call();
-        ADD_FAILURE() << "expected a run-time error";
-    } catch (const RunTimeError& error) {
-        EXPECT_EQ(error.Kind(), kind) << error.what();
-    }
-}
+using testing::ExpectFailure;
 
 using SheetFunction = double (*)(const ValueCell&, const ValueCell&);
 

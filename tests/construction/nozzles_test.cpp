@@ -7,19 +7,12 @@
 #include "properties/saturated_properties.h"
 #include "run/run_error.h"
 #include "run/run_state.h"
+#include "support/expect_failure.h"
 
 namespace dravomant {
 namespace {
 
-template <typename F>
-void ExpectFailure(ErrorKind kind, F call) {
-    try {
-        call();
-        ADD_FAILURE() << "expected a run-time error";
-    } catch (const RunTimeError& error) {
-        EXPECT_EQ(error.Kind(), kind) << error.what();
-    }
-}
+using testing::ExpectFailure;
 
 bool IsEmptyText(const ValueCell& cell) { return cell.IsText() && cell.RawText().empty(); }
 

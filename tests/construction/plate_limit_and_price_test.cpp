@@ -6,19 +6,12 @@
 
 #include "run/numbers.h"
 #include "run/run_error.h"
+#include "support/expect_failure.h"
 
 namespace dravomant {
 namespace {
 
-template <typename F>
-void ExpectFailure(ErrorKind kind, F call) {
-    try {
-        call();
-        ADD_FAILURE() << "expected a run-time error";
-    } catch (const RunTimeError& error) {
-        EXPECT_EQ(error.Kind(), kind) << error.what();
-    }
-}
+using testing::ExpectFailure;
 
 TEST(MaxPlatesTextTest, ModeTwoGivesTheLimitWithItsLeadingBlank) {
     struct Case {

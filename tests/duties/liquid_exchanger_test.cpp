@@ -1,5 +1,6 @@
 // What the liquid/liquid solvers share: the plate limit of a size, the construction steps
-// before a design or rating, the rounding of the result slots and the hot-side rule.
+// before a design or rating, the rounding of the result slots, the flow a side needs for a duty,
+// the pressure-drop helpers and the hot-side rule.
 #include "duties/liquid_exchanger.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include "run/numbers.h"
 #include "run/run_error.h"
 #include "run/run_state.h"
+#include "support/expect_failure.h"
 
 namespace dravomant::testing {
 namespace {
@@ -69,6 +71,23 @@ TEST(StoreLiquidResults, EachSlotRoundedAsItsLayoutSays) {
 
     ClearLiquidResults(kSlotExtraCapacity);
     for (int k = kSlotPlates; k <= kSlotExtraCapacity; ++k) EXPECT_EQ(Slot(k), 0) << "slot " << k;
+}
+
+TEST(FlowForDuty, TheDutyOverTheSidesHeatCapacityRate) {
+    LoadWaterDuty();
+    SolverArguments a;
+    EXPECT_NEAR(FlowForDuty(250000, a.cells.plate), 250000 / (4190.0 * 20), 1e-12) << "hot water 80 → 60 °C";
+    EXPECT_NEAR(FlowForDuty(250000, a.cells.shell), 250000 / (4180.0 * 20), 1e-12) << "cooling water 20 → 40 °C";
+    a.cells.plate.outletTemp = 80;
+    ExpectFailure(ErrorKind::DivisionByZero, [&] { FlowForDuty(250000, a.cells.plate); });
+}
+
+TEST(PressDropHelpers, AFailedModelNeverPasses) {
+    EXPECT_EQ(Num(PressDropInKPa(2500)), 2.5);
+    EXPECT_TRUE(PressDropInKPa(ValueCell()).IsEmpty());
+    EXPECT_TRUE(PressDropWithinLimit(20, 20)) << "the limit itself passes";
+    EXPECT_FALSE(PressDropWithinLimit(20.01, 20));
+    EXPECT_FALSE(PressDropWithinLimit(ValueCell(), MissingValue)) << "not even without a limit";
 }
 
 TEST(ShellSideIsHot, OnlyHotSide2) {

@@ -72,26 +72,8 @@ struct GasRatingArguments {
     ValueCell doubledInlets = 2;
     ValueCell plateLimit = MissingValue;
     ValueCell shellLimit = MissingValue;
-    LiquidDutyCells cells = WithoutLimits(LiquidDutyCellsOf(Run().Transfer, arrangement, shellNozzleDiameter,
-                                                            doubledInlets));
-
-private:
-    LiquidDutyCells WithoutLimits(const LiquidDutyCells& c) {
-        return LiquidDutyCells{
-            .capacity = c.capacity,
-            .size = c.size,
-            .plateType = c.plateType,
-            .plates = c.plates,
-            .foulingFactor = c.foulingFactor,
-            .plate = {c.plate.flow, c.plate.inletTemp, c.plate.outletTemp, c.plate.passes, c.plate.viscosity,
-                      c.plate.density, c.plate.specificHeat, c.plate.conductivity, plateLimit},
-            .shell = {c.shell.flow, c.shell.inletTemp, c.shell.outletTemp, c.shell.passes, c.shell.viscosity,
-                      c.shell.density, c.shell.specificHeat, c.shell.conductivity, shellLimit},
-            .arrangement = c.arrangement,
-            .shellNozzleDiameter = c.shellNozzleDiameter,
-            .doubledInlets = c.doubledInlets,
-        };
-    }
+    LiquidDutyCells cells = LiquidDutyCellsOf(Run().Transfer, arrangement, shellNozzleDiameter, doubledInlets,
+                                              plateLimit, shellLimit);
 };
 
 }  // namespace dravomant::testing

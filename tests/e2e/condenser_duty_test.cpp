@@ -8,9 +8,7 @@
 // nothing.
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,22 +21,13 @@
 #include "properties/superheated_vapour.h"
 #include "run/numbers.h"
 #include "run/run_state.h"
-#include "support/transfer_folder.h"
+#include "support/transfer_output.h"
 
 namespace dravomant::testing {
 namespace {
 
-using Changes = std::map<std::string, std::string>;
-
 constexpr int kAmmonia = 1;
 constexpr int kWater = 4;
-
-// Heat-transfer area of one plate by size [m²].
-double AreaPerPlate(double size) {
-    const std::map<double, double> areas = {{2, 0.03184}, {3, 0.07648}, {4, 0.1647}, {5, 0.2619},
-                                            {6, 0.3565},  {7, 0.4493},  {9, 0.7981}, {14, 1.5619}};
-    return areas.at(size);
-}
 
 // Whether the superheated-vapour tables answer: without them the desuperheating zone has no
 // vapour density and no condenser has a result.
@@ -49,33 +38,6 @@ bool SuperheatTablesAnswer() {
 
 #define REQUIRE_SUPERHEAT_TABLES()                                                       \
     if (!SuperheatTablesAnswer()) GTEST_SKIP() << "the superheated-vapour tables answer nothing yet"
-
-// "section/name" = value replaces an element, "section/name" = "" removes it; a new key adds it.
-std::vector<Element> Changed(std::vector<Element> elements, const Changes& changes) {
-    for (const auto& [key, value] : changes) {
-        const auto slash = key.find('/');
-        const std::string section = key.substr(0, slash), name = key.substr(slash + 1);
-        bool found = false;
-        for (auto it = elements.begin(); it != elements.end(); ++it) {
-            if (it->section == section && it->name == name) {
-                found = true;
-                if (value.empty()) {
-                    elements.erase(it);
-                } else {
-                    it->value = value;
-                }
-                break;
-            }
-        }
-        if (!found && !value.empty()) {
-            auto at = elements.begin();
-            while (at != elements.end() && at->section != section) ++at;
-            while (at != elements.end() && at->section == section) ++at;
-            elements.insert(at, {section, name, value});
-        }
-    }
-    return elements;
-}
 
 // The example "condenser-design": ammonia vapour at 70 °C condensing at 35 °C and leaving at
 // 33 °C, cooling water 25 → 30 °C, 300 kW, size 4, plate type 1, one pass, 50 kPa for the water.
@@ -131,59 +93,6 @@ std::vector<Element> SteamCondenser(const Changes& changes = {}) {
         changes);
 }
 
-// The output as section/name → text, and the error codes.
-struct Output {
-    std::map<std::string, std::string> values;
-    std::vector<int> errors;
-    std::vector<std::string> errorLines;
-    std::string text;
-
-    bool Has(const std::string& key) const { return values.count(key) > 0; }
-    std::string Text(const std::string& key) const {
-        const auto it = values.find(key);
-        return it == values.end() ? std::string("<absent>") : it->second;
-    }
-    double Number(const std::string& key) const {
-        const auto it = values.find(key);
-        if (it == values.end()) {
-            ADD_FAILURE() << key << " absent in\n" << text;
-            return std::nan("");
-        }
-        return std::stod(it->second);
-    }
-    bool HasError(int code) const { return std::find(errors.begin(), errors.end(), code) != errors.end(); }
-};
-
-Output Parse(const std::string& text) {
-    Output out;
-    out.text = text;
-    std::string section;
-    for (const auto& line : OutputLines(text)) {
-        if (line.size() < 3 || line[0] != '<' || line[1] == '?') continue;
-        const auto close = line.find('>');
-        const std::string tag = line.substr(1, close - 1);
-        if (line.find("</", close) == std::string::npos) {
-            if (tag[0] != '/') section = tag;
-            continue;
-        }
-        const std::string value = line.substr(close + 1, line.find("</", close) - close - 1);
-        if (tag == "ERROR") {
-            out.errors.push_back(std::stoi(value));
-            out.errorLines.push_back(value);
-        } else {
-            out.values[section + "/" + tag] = value;
-        }
-    }
-    return out;
-}
-
-Output RunDuty(const std::vector<Element>& input) {
-    TransferFolder t;
-    t.WriteInput(input);
-    EXPECT_EQ(t.Run(), 0);
-    return Parse(t.Output());
-}
-
 double Saturated(ValueCell (*property)(const ValueCell&, const ValueCell&), double t, int medium) {
     return Num(property(t, medium));
 }
@@ -208,7 +117,7 @@ double FirstNozzleWithin(double volumeFlow, double velocity, double size) {
 // give. superheatShare bounds how far the refrigerant flow may lie from the duty over the
 // latent heat, the vapour's superheat taken at the saturated vapour's specific heat and the
 // liquid's subcooling: the superheated vapour's specific heat differs from it.
-void ExpectCondenserIdentities(const Output& o, int medium) {
+void ExpectCondenserIdentities(const TransferOutput& o, int medium) {
     const double plates = o.Number("plate_side/Number_of_plates");
     ASSERT_GT(plates, 0) << o.text;
     const double size = o.Number("general/Size");
@@ -267,7 +176,7 @@ void ExpectCondenserIdentities(const Output& o, int medium) {
 }
 
 // Shell nozzles chosen by velocity: saturated vapour in at 15 m/s, liquid out at 0.5 m/s at most.
-void ExpectNozzlesByVelocity(const Output& o, int medium) {
+void ExpectNozzlesByVelocity(const TransferOutput& o, int medium) {
     const double size = o.Number("general/Size");
     const double tc = o.Number("shell_side/CondTemp_C");
     const double flow = o.Number("shell_side/Flow_Rate_kg_s");
@@ -281,7 +190,7 @@ void ExpectNozzlesByVelocity(const Output& o, int medium) {
 
 TEST(CondenserDuty, AmmoniaDesignCarriesTheDuty) {
     REQUIRE_SUPERHEAT_TABLES();
-    const Output o = RunDuty(AmmoniaCondenser());
+    const TransferOutput o = RunDuty(AmmoniaCondenser());
     ExpectCondenserIdentities(o, kAmmonia);
     ExpectNozzlesByVelocity(o, kAmmonia);
     const std::string plates = o.Text("plate_side/Number_of_plates");
@@ -306,7 +215,7 @@ TEST(CondenserDuty, AmmoniaDesignCarriesTheDuty) {
 
 TEST(CondenserDuty, SteamDesignTakesTheMedium4Law) {
     REQUIRE_SUPERHEAT_TABLES();
-    const Output o = RunDuty(SteamCondenser());
+    const TransferOutput o = RunDuty(SteamCondenser());
     ExpectCondenserIdentities(o, kWater);
     ExpectNozzlesByVelocity(o, kWater);
     // 2.26 MJ/kg of latent heat, 40 kJ/kg of superheat and 21 of subcooling: 0.22 kg/s of steam.
@@ -325,9 +234,9 @@ TEST(CondenserDuty, SteamDesignTakesTheMedium4Law) {
 
 TEST(CondenserDuty, CondensingTemperatureRatingFindsTheDesignTemperature) {
     REQUIRE_SUPERHEAT_TABLES();
-    const Output design = RunDuty(AmmoniaCondenser());
+    const TransferOutput design = RunDuty(AmmoniaCondenser());
     const std::string plates = design.Text("plate_side/Number_of_plates");
-    const Output o = RunDuty(AmmoniaCondenser(
+    const TransferOutput o = RunDuty(AmmoniaCondenser(
         {{"general/Operation", "2"}, {"shell_side/CondTemp_C", ""}, {"plate_side/Number_of_plates", plates}}));
     ExpectCondenserIdentities(o, kAmmonia);
     EXPECT_TRUE(o.errors.empty()) << o.text;
@@ -343,9 +252,9 @@ TEST(CondenserDuty, CondensingTemperatureRatingFindsTheDesignTemperature) {
 
 TEST(CondenserDuty, CondensingTemperatureRatingWithoutSubcooledTemperature) {
     REQUIRE_SUPERHEAT_TABLES();
-    const Output design = RunDuty(AmmoniaCondenser());
+    const TransferOutput design = RunDuty(AmmoniaCondenser());
     const std::string plates = design.Text("plate_side/Number_of_plates");
-    const Output o = RunDuty(AmmoniaCondenser({{"general/Operation", "2"},
+    const TransferOutput o = RunDuty(AmmoniaCondenser({{"general/Operation", "2"},
                                                {"shell_side/CondTemp_C", ""},
                                                {"shell_side/T_subcooled_condenser_C", ""},
                                                {"plate_side/Number_of_plates", plates}}));
@@ -356,9 +265,9 @@ TEST(CondenserDuty, CondensingTemperatureRatingWithoutSubcooledTemperature) {
 
 TEST(CondenserDuty, CapacityRatingCompletesThePlateOutlet) {
     REQUIRE_SUPERHEAT_TABLES();
-    const Output design = RunDuty(AmmoniaCondenser());
+    const TransferOutput design = RunDuty(AmmoniaCondenser());
     const std::string plates = design.Text("plate_side/Number_of_plates");
-    const Output o = RunDuty(AmmoniaCondenser({{"general/Operation", "2"},
+    const TransferOutput o = RunDuty(AmmoniaCondenser({{"general/Operation", "2"},
                                                {"general/Capacity_kw", ""},
                                                {"plate_side/Outlet_Temp_C", ""},
                                                {"plate_side/Flow_Rate_kg_s", "14.35"},
@@ -378,7 +287,7 @@ TEST(CondenserDuty, CapacityRatingCompletesThePlateOutlet) {
 
 TEST(CondenserDuty, AutomaticSelectionIsTheDesignOfTheChosenCandidate) {
     REQUIRE_SUPERHEAT_TABLES();
-    const Output o = RunDuty(AmmoniaCondenser({{"general/Operation", "1"}, {"general/Size", "14"}}));
+    const TransferOutput o = RunDuty(AmmoniaCondenser({{"general/Operation", "1"}, {"general/Size", "14"}}));
     ASSERT_GT(o.Number("plate_side/Number_of_plates"), 0) << o.text;
     const double size = o.Number("general/Size");
     const std::string plates = o.Text("plate_side/Number_of_plates");
@@ -388,7 +297,7 @@ TEST(CondenserDuty, AutomaticSelectionIsTheDesignOfTheChosenCandidate) {
     EXPECT_EQ(o.Text("plate_side/Number_of_passes"), "1");
     EXPECT_EQ(designation.substr(designation.size() - 2), "/1");
     // The candidate designed on its own gives the same exchanger.
-    const Output alone = RunDuty(AmmoniaCondenser({{"general/Size", o.Text("general/Size")},
+    const TransferOutput alone = RunDuty(AmmoniaCondenser({{"general/Size", o.Text("general/Size")},
                                                    {"plate_side/Plate_type", o.Text("plate_side/Plate_type")},
                                                    {"plate_side/Number_of_passes", passes},
                                                    {"shell_side/DN_inlet", o.Text("shell_side/DN_inlet")},
@@ -407,20 +316,18 @@ TEST(CondenserDuty, AutomaticSelectionIsTheDesignOfTheChosenCandidate) {
 
 TEST(CondenserDuty, ExampleOfTheExamplesFolder) {
     REQUIRE_SUPERHEAT_TABLES();
-    std::ifstream in(std::string(DRAVOMANT_SOURCE_DIR) + "/examples/condenser-design/TransIN.xml", std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
     TransferFolder t;
-    t.WriteInput(text.str());
+    const std::string example = std::string(DRAVOMANT_SOURCE_DIR) + "/examples/condenser-design/TransIN.xml";
+    t.WriteInput(TransferFolder::ReadFile(example));
     ASSERT_EQ(t.Run(), 0);
-    const Output o = Parse(t.Output());
+    const TransferOutput o = ParseOutput(t.Output());
     ExpectCondenserIdentities(o, kAmmonia);
 }
 
 TEST(CondenserDuty, RatingWithoutCondensingTemperatureWritesTheVapourTemperatureBack) {
     // The condensing temperature starts at the plate outlet + 0.1 K, and a missing vapour inlet
     // becomes that + 100 K, written to the element whatever the rating finds.
-    const Output o = RunDuty(AmmoniaCondenser({{"general/Operation", "2"},
+    const TransferOutput o = RunDuty(AmmoniaCondenser({{"general/Operation", "2"},
                                                {"shell_side/CondTemp_C", ""},
                                                {"shell_side/T_vapor_IN_condenser_C", ""},
                                                {"plate_side/Number_of_plates", "60"}}));
@@ -452,7 +359,7 @@ TEST(CondenserDuty, Error103ExactlyWhenThereAreNoPlates) {
     const bool tables = SuperheatTablesAnswer();
     for (const auto& c : cases) {
         if (c.needsTables && !tables) continue;
-        const Output o = RunDuty(AmmoniaCondenser(c.changes));
+        const TransferOutput o = RunDuty(AmmoniaCondenser(c.changes));
         std::vector<int> errors;
         for (const int e : o.errors) {
             if (e != 102) errors.push_back(e);
@@ -467,7 +374,7 @@ TEST(CondenserDuty, Error103ExactlyWhenThereAreNoPlates) {
 }
 
 TEST(CondenserDuty, AFailedSelectionLeavesSize9999) {
-    const Output o = RunDuty(AmmoniaCondenser({{"general/Operation", "1"}, {"general/Capacity_kw", "100000"}}));
+    const TransferOutput o = RunDuty(AmmoniaCondenser({{"general/Operation", "1"}, {"general/Capacity_kw", "100000"}}));
     EXPECT_EQ(o.Text("general/Size"), "9999");
     EXPECT_EQ(o.Text("plate_side/Number_of_plates"), "0");
     EXPECT_EQ(o.errors, std::vector<int>{103}) << o.text;

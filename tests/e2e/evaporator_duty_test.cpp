@@ -2,11 +2,8 @@
 // designed as the variant with two passes, rated for its capacity and for its evaporating
 // temperature, and the runs that end without a result, checked against hand calculations and
 // against the identities every result must satisfy.
-#include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,7 +13,7 @@
 #include "construction/plate_limit_and_price.h"
 #include "properties/saturated_properties.h"
 #include "run/numbers.h"
-#include "support/transfer_folder.h"
+#include "support/transfer_output.h"
 
 namespace dravomant::testing {
 namespace {
@@ -28,106 +25,29 @@ constexpr int kRefrigerant2 = 2;
 // 30 % propylene glycol chilled from -2 to -6 °C by refrigerant 2 evaporating at -10 °C, the
 // liquid arriving from a condenser at 40 °C; 150 kW, size 4, plate type 1, one pass, 60 kPa.
 // The host asks 5 K of superheat, which the evaporator does not model.
-std::vector<Element> BrineChiller(const std::map<std::string, std::string>& changes = {}) {
-    std::vector<Element> elements = {
-        {"general", "Application", "3"},
-        {"general", "Operation", "0"},
-        {"general", "Capacity_kw", "150"},
-        {"general", "Size", "4"},
-        {"general", "Fouling_factor_m2K_W", "0"},
-        {"plate_side", "Plate_type", "1"},
-        {"plate_side", "Number_of_passes", "1"},
-        {"plate_side", "Max_Press_drop_kPa", "60"},
-        {"plate_side", "Inlet_Temp_C", "-2"},
-        {"plate_side", "Outlet_Temp_C", "-6"},
-        {"plate_side", "Dyn_viscosity_kg_ms", "0.0055"},
-        {"plate_side", "Density_kg_m3", "1040"},
-        {"plate_side", "Spec_Heat_J_kgK", "3750"},
-        {"plate_side", "Conduct_W_mK", "0.45"},
-        {"shell_side", "EvapTemp_C", "-10"},
-        {"shell_side", "evaporator_superheat_K", "5"},
-        {"shell_side", "CondTemp_C", "40"},
-        {"shell_side", "Medium_no", "2"},
-    };
-    // "section/name" = value replaces an element, "section/name" = "" removes it; a new key adds it.
-    for (const auto& [key, value] : changes) {
-        const auto slash = key.find('/');
-        const std::string section = key.substr(0, slash), name = key.substr(slash + 1);
-        bool found = false;
-        for (auto it = elements.begin(); it != elements.end(); ++it) {
-            if (it->section == section && it->name == name) {
-                found = true;
-                if (value.empty()) {
-                    elements.erase(it);
-                } else {
-                    it->value = value;
-                }
-                break;
-            }
-        }
-        if (!found) {
-            auto at = elements.begin();
-            while (at != elements.end() && at->section != section) ++at;
-            while (at != elements.end() && at->section == section) ++at;
-            elements.insert(at, {section, name, value});
-        }
-    }
-    return elements;
-}
-
-// The output as section/name → text, and the error lines.
-struct Output {
-    std::map<std::string, std::string> values;
-    std::vector<std::string> errors;
-    std::string text;
-
-    bool Has(const std::string& key) const { return values.count(key) > 0; }
-    std::string Text(const std::string& key) const {
-        const auto it = values.find(key);
-        return it == values.end() ? std::string("<absent>") : it->second;
-    }
-    double Number(const std::string& key) const {
-        const auto it = values.find(key);
-        if (it == values.end()) {
-            ADD_FAILURE() << key << " absent in\n" << text;
-            return std::nan("");
-        }
-        return std::stod(it->second);
-    }
-    std::vector<int> ErrorCodes() const {
-        std::vector<int> codes;
-        for (const auto& e : errors) codes.push_back(std::stoi(e));
-        return codes;
-    }
-};
-
-Output ReadOutput(const std::string& text) {
-    Output out;
-    out.text = text;
-    std::string section;
-    for (const auto& line : OutputLines(text)) {
-        if (line.size() < 3 || line[0] != '<' || line[1] == '?') continue;
-        const auto close = line.find('>');
-        const std::string tag = line.substr(1, close - 1);
-        if (line.find("</", close) == std::string::npos) {
-            if (tag[0] != '/') section = tag;
-            continue;
-        }
-        const std::string value = line.substr(close + 1, line.find("</", close) - close - 1);
-        if (tag == "ERROR") {
-            out.errors.push_back(value);
-        } else {
-            out.values[section + "/" + tag] = value;
-        }
-    }
-    return out;
-}
-
-Output RunDuty(const std::vector<Element>& input) {
-    TransferFolder t;
-    t.WriteInput(input);
-    EXPECT_EQ(t.Run(), 0);
-    return ReadOutput(t.Output());
+std::vector<Element> BrineChiller(const Changes& changes = {}) {
+    return Changed(
+        {
+            {"general", "Application", "3"},
+            {"general", "Operation", "0"},
+            {"general", "Capacity_kw", "150"},
+            {"general", "Size", "4"},
+            {"general", "Fouling_factor_m2K_W", "0"},
+            {"plate_side", "Plate_type", "1"},
+            {"plate_side", "Number_of_passes", "1"},
+            {"plate_side", "Max_Press_drop_kPa", "60"},
+            {"plate_side", "Inlet_Temp_C", "-2"},
+            {"plate_side", "Outlet_Temp_C", "-6"},
+            {"plate_side", "Dyn_viscosity_kg_ms", "0.0055"},
+            {"plate_side", "Density_kg_m3", "1040"},
+            {"plate_side", "Spec_Heat_J_kgK", "3750"},
+            {"plate_side", "Conduct_W_mK", "0.45"},
+            {"shell_side", "EvapTemp_C", "-10"},
+            {"shell_side", "evaporator_superheat_K", "5"},
+            {"shell_side", "CondTemp_C", "40"},
+            {"shell_side", "Medium_no", "2"},
+        },
+        changes);
 }
 
 double Property(ValueCell (*property)(const ValueCell&, const ValueCell&), double t, int medium) {
@@ -159,7 +79,7 @@ void ExpectFirstNozzleWithin(double dn, double volumeFlow, double limit, double 
 
 // What every evaporator result must satisfy, whatever the correlations give. largestShellDn: the
 // largest shell nozzle of the size, when the run chose the refrigerant nozzles by velocity.
-void ExpectResultIdentities(const Output& o, double areaPerPlate, int medium, double largestShellDn = 0) {
+void ExpectResultIdentities(const TransferOutput& o, double areaPerPlate, int medium, double largestShellDn = 0) {
     const double plates = o.Number("plate_side/Number_of_plates");
     ASSERT_GT(plates, 0) << o.text;
     const double passes = o.Number("plate_side/Number_of_passes");
@@ -207,7 +127,7 @@ void ExpectResultIdentities(const Output& o, double areaPerPlate, int medium, do
 }
 
 TEST(EvaporatorDuty, BrineChillerDesignCarriesTheDutyByHand) {
-    const Output o = RunDuty(BrineChiller());
+    const TransferOutput o = RunDuty(BrineChiller());
     ExpectResultIdentities(o, kAreaPerPlateSize4, kRefrigerant2, 350);
     EXPECT_TRUE(o.errors.empty()) << o.text;
     const double plates = o.Number("plate_side/Number_of_plates");
@@ -238,8 +158,8 @@ TEST(EvaporatorDuty, BrineChillerDesignCarriesTheDutyByHand) {
 }
 
 TEST(EvaporatorDuty, TheVariantBoilsBetterAndSaysSo) {
-    const Output plain = RunDuty(BrineChiller({{"general/Size", "5"}}));
-    const Output variant = RunDuty(BrineChiller({{"general/Size", "5"}, {"general/Application", "31"}}));
+    const TransferOutput plain = RunDuty(BrineChiller({{"general/Size", "5"}}));
+    const TransferOutput variant = RunDuty(BrineChiller({{"general/Size", "5"}, {"general/Application", "31"}}));
     ExpectResultIdentities(plain, kAreaPerPlateSize5, kRefrigerant2, 350);
     ExpectResultIdentities(variant, kAreaPerPlateSize5, kRefrigerant2, 350);
     // fe = (1 + 1.8 f)/2 with f from the 5.8 K log mean: the boiling side is about 1.37 times
@@ -254,7 +174,7 @@ TEST(EvaporatorDuty, TheVariantBoilsBetterAndSaysSo) {
 }
 
 TEST(EvaporatorDuty, VariantDesignWithTwoPasses) {
-    const Output o = RunDuty(BrineChiller(
+    const TransferOutput o = RunDuty(BrineChiller(
         {{"general/Size", "5"}, {"general/Application", "31"}, {"plate_side/Number_of_passes", "2"}}));
     ExpectResultIdentities(o, kAreaPerPlateSize5, kRefrigerant2, 350);
     EXPECT_TRUE(o.errors.empty()) << o.text;
@@ -267,9 +187,9 @@ TEST(EvaporatorDuty, VariantDesignWithTwoPasses) {
 }
 
 TEST(EvaporatorDuty, CapacityRatingCompletesTheOutlet) {
-    const Output design = RunDuty(BrineChiller());
+    const TransferOutput design = RunDuty(BrineChiller());
     const std::string plates = design.Text("plate_side/Number_of_plates");
-    const Output o = RunDuty(BrineChiller({{"general/Operation", "2"},
+    const TransferOutput o = RunDuty(BrineChiller({{"general/Operation", "2"},
                                            {"general/Capacity_kw", ""},
                                            {"plate_side/Outlet_Temp_C", ""},
                                            {"plate_side/Number_of_plates", plates},
@@ -289,9 +209,9 @@ TEST(EvaporatorDuty, CapacityRatingCompletesTheOutlet) {
 }
 
 TEST(EvaporatorDuty, EvaporatingTemperatureRatingFindsTheDesignTemperature) {
-    const Output design = RunDuty(BrineChiller());
+    const TransferOutput design = RunDuty(BrineChiller());
     const std::string plates = design.Text("plate_side/Number_of_plates");
-    const Output o = RunDuty(BrineChiller(
+    const TransferOutput o = RunDuty(BrineChiller(
         {{"general/Operation", "2"}, {"shell_side/EvapTemp_C", ""}, {"plate_side/Number_of_plates", plates}}));
     ExpectResultIdentities(o, kAreaPerPlateSize4, kRefrigerant2, 350);
     EXPECT_TRUE(o.errors.empty()) << o.text;
@@ -302,13 +222,11 @@ TEST(EvaporatorDuty, EvaporatingTemperatureRatingFindsTheDesignTemperature) {
 }
 
 TEST(EvaporatorDuty, AmmoniaExampleOfTheExamplesFolder) {
-    std::ifstream in(std::string(DRAVOMANT_SOURCE_DIR) + "/examples/evaporator-design/TransIN.xml", std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
     TransferFolder t;
-    t.WriteInput(text.str());
+    const std::string example = std::string(DRAVOMANT_SOURCE_DIR) + "/examples/evaporator-design/TransIN.xml";
+    t.WriteInput(TransferFolder::ReadFile(example));
     ASSERT_EQ(t.Run(), 0);
-    const Output o = ReadOutput(t.Output());
+    const TransferOutput o = ParseOutput(t.Output());
     ExpectResultIdentities(o, kAreaPerPlateSize4, 1, 350);
     EXPECT_TRUE(o.errors.empty()) << o.text;
     EXPECT_EQ(o.Text("plate_side/Flow_Rate_kg_s"), "9.54") << "200000 / (4192 · 5)";
@@ -339,7 +257,7 @@ TEST(EvaporatorDuty, RunsOfOtherRoutes) {
          {{"shell_side/Flow_Rate_kg_s", ".7"}}},
     };
     for (const auto& c : cases) {
-        const Output o = RunDuty(BrineChiller(c.changes));
+        const TransferOutput o = RunDuty(BrineChiller(c.changes));
         EXPECT_GT(o.Number("plate_side/Number_of_plates"), 0) << c.what << "\n" << o.text;
         for (const auto& [key, value] : c.expected) EXPECT_EQ(o.Text(key), value) << c.what << ": " << key;
     }
@@ -371,11 +289,10 @@ TEST(EvaporatorDuty, Error103ExactlyWhenThereAreNoPlates) {
          {103, 104, 105}},
     };
     for (const auto& c : cases) {
-        const Output o = RunDuty(BrineChiller(c.changes));
+        const TransferOutput o = RunDuty(BrineChiller(c.changes));
         const bool noPlates = o.Number("plate_side/Number_of_plates") == 0;
-        EXPECT_EQ(o.ErrorCodes(), c.errors) << c.what << "\n" << o.text;
-        const auto codes = o.ErrorCodes();
-        EXPECT_EQ(noPlates, std::find(codes.begin(), codes.end(), 103) != codes.end()) << c.what;
+        EXPECT_EQ(o.errors, c.errors) << c.what << "\n" << o.text;
+        EXPECT_EQ(noPlates, o.HasError(103)) << c.what;
         if (noPlates) {
             EXPECT_EQ(o.Text("general/List_Price"), "0") << c.what;
             EXPECT_FALSE(o.Has("shell_side/Dem_Vel_m_s")) << c.what << ": no pack, no demister";
@@ -384,15 +301,15 @@ TEST(EvaporatorDuty, Error103ExactlyWhenThereAreNoPlates) {
 }
 
 TEST(EvaporatorDuty, Size9HasNoDemisterData) {
-    const Output o = RunDuty(BrineChiller({{"general/Size", "9"}, {"plate_side/Plate_type", "3"}}));
+    const TransferOutput o = RunDuty(BrineChiller({{"general/Size", "9"}, {"plate_side/Plate_type", "3"}}));
     EXPECT_GT(o.Number("plate_side/Number_of_plates"), 0) << o.text;
-    EXPECT_EQ(o.errors, std::vector<std::string>{"101 - Syntax errorDivision by zero"});
+    EXPECT_EQ(o.errorLines, std::vector<std::string>{"101 - Syntax errorDivision by zero"});
     EXPECT_TRUE(o.Has("general/List_Price"));
     EXPECT_FALSE(o.Has("shell_side/Dem_Vel_m_s"));
 }
 
 TEST(EvaporatorDuty, AMissingCapacityIsWrittenBackAsAThousandthOfTheMark) {
-    const Output o = RunDuty(BrineChiller({{"general/Capacity_kw", ""}, {"plate_side/Outlet_Temp_C", ""}}));
+    const TransferOutput o = RunDuty(BrineChiller({{"general/Capacity_kw", ""}, {"plate_side/Outlet_Temp_C", ""}}));
     EXPECT_EQ(o.Text("general/Capacity_kw"), "1E+32");
     EXPECT_EQ(o.Number("plate_side/Number_of_plates"), 0);
     EXPECT_EQ(o.Text("general/Logaritmic_Mean_T_K"), "0") << "nothing computed from 1E+35";
@@ -407,7 +324,7 @@ namespace {
 TEST(EvaporatorDuty, AutomaticSelectionStatesThePassCountItDesignedWith) {
     // 5 kW is met by size 2, where the construction minimum makes 1, 2 and 3 passes tie and
     // the later candidate wins: the output must say how many passes that design has.
-    const Output o = RunDuty(BrineChiller({{"general/Operation", "1"}, {"general/Capacity_kw", "5"}}));
+    const TransferOutput o = RunDuty(BrineChiller({{"general/Operation", "1"}, {"general/Capacity_kw", "5"}}));
     ASSERT_EQ(o.Text("general/Size"), "2") << o.text;
     const std::string passes = o.Text("plate_side/Number_of_passes");
     EXPECT_NE(passes, "1") << o.text;

@@ -8,130 +8,50 @@
 
 #include <gtest/gtest.h>
 
-#include "support/transfer_folder.h"
+#include "support/transfer_output.h"
 
 namespace dravomant::testing {
 namespace {
 
 // Hot water 80 → 60 °C on the plate side, cooling water 20 → 40 °C on the shell side, 250 kW,
 // size 3, plate type 1, 20 kPa allowed on each side, DN 50 shell nozzles.
-std::vector<Element> WaterDuty(const std::map<std::string, std::string>& changes = {}) {
-    std::vector<Element> elements = {
-        {"general", "Application", "1"},
-        {"general", "Operation", "0"},
-        {"general", "Capacity_kw", "250"},
-        {"general", "Size", "3"},
-        {"general", "Hot_side", "1"},
-        {"general", "Fouling_factor_m2K_W", "0"},
-        {"plate_side", "Plate_type", "1"},
-        {"plate_side", "Number_of_passes", "1"},
-        {"plate_side", "Max_Press_drop_kPa", "20"},
-        {"plate_side", "Inlet_Temp_C", "80"},
-        {"plate_side", "Outlet_Temp_C", "60"},
-        {"plate_side", "Dyn_viscosity_kg_ms", "0.000355"},
-        {"plate_side", "Density_kg_m3", "977.8"},
-        {"plate_side", "Spec_Heat_J_kgK", "4190"},
-        {"plate_side", "Conduct_W_mK", "0.663"},
-        {"shell_side", "Number_of_passes", "1"},
-        {"shell_side", "Max_Press_drop_kPa", "20"},
-        {"shell_side", "Inlet_Temp_C", "20"},
-        {"shell_side", "Outlet_Temp_C", "40"},
-        {"shell_side", "Dyn_viscosity_kg_ms", "0.000798"},
-        {"shell_side", "Density_kg_m3", "995.7"},
-        {"shell_side", "Spec_Heat_J_kgK", "4180"},
-        {"shell_side", "Conduct_W_mK", "0.615"},
-        {"shell_side", "Medium_no", "4"},
-        {"shell_side", "DN_inlet", "50"},
-        {"shell_side", "DN_outlet", "50"},
-    };
-    // "section/name" = value replaces an element, "section/name" = "" removes it; a new key adds it.
-    for (const auto& [key, value] : changes) {
-        const auto slash = key.find('/');
-        const std::string section = key.substr(0, slash), name = key.substr(slash + 1);
-        bool found = false;
-        for (auto it = elements.begin(); it != elements.end(); ++it) {
-            if (it->section == section && it->name == name) {
-                found = true;
-                if (value.empty()) {
-                    elements.erase(it);
-                } else {
-                    it->value = value;
-                }
-                break;
-            }
-        }
-        if (!found) {
-            auto at = elements.begin();
-            while (at != elements.end() && at->section != section) ++at;
-            while (at != elements.end() && at->section == section) ++at;
-            elements.insert(at, {section, name, value});
-        }
-    }
-    return elements;
-}
-
-// The output as section/name → text, and the error lines.
-struct Output {
-    std::map<std::string, std::string> values;
-    std::vector<std::string> errors;
-    std::string text;
-
-    bool Has(const std::string& key) const { return values.count(key) > 0; }
-    std::string Text(const std::string& key) const {
-        const auto it = values.find(key);
-        return it == values.end() ? std::string("<absent>") : it->second;
-    }
-    double Number(const std::string& key) const {
-        const auto it = values.find(key);
-        if (it == values.end()) {
-            ADD_FAILURE() << key << " absent in\n" << text;
-            return std::nan("");
-        }
-        return std::stod(it->second);
-    }
-    std::vector<int> ErrorCodes() const {
-        std::vector<int> codes;
-        for (const auto& e : errors) codes.push_back(std::stoi(e));
-        return codes;
-    }
-};
-
-Output RunDuty(const std::vector<Element>& input) {
-    TransferFolder t;
-    t.WriteInput(input);
-    EXPECT_EQ(t.Run(), 0);
-    Output out;
-    out.text = t.Output();
-    std::string section;
-    for (const auto& line : OutputLines(out.text)) {
-        if (line.size() < 3 || line[0] != '<' || line[1] == '?') continue;
-        const auto close = line.find('>');
-        const std::string tag = line.substr(1, close - 1);
-        if (line.find("</", close) == std::string::npos) {
-            if (tag[0] != '/') section = tag;
-            continue;
-        }
-        const std::string value = line.substr(close + 1, line.find("</", close) - close - 1);
-        if (tag == "ERROR") {
-            out.errors.push_back(value);
-        } else {
-            out.values[section + "/" + tag] = value;
-        }
-    }
-    return out;
+std::vector<Element> WaterDuty(const Changes& changes = {}) {
+    return Changed(
+        {
+            {"general", "Application", "1"},
+            {"general", "Operation", "0"},
+            {"general", "Capacity_kw", "250"},
+            {"general", "Size", "3"},
+            {"general", "Hot_side", "1"},
+            {"general", "Fouling_factor_m2K_W", "0"},
+            {"plate_side", "Plate_type", "1"},
+            {"plate_side", "Number_of_passes", "1"},
+            {"plate_side", "Max_Press_drop_kPa", "20"},
+            {"plate_side", "Inlet_Temp_C", "80"},
+            {"plate_side", "Outlet_Temp_C", "60"},
+            {"plate_side", "Dyn_viscosity_kg_ms", "0.000355"},
+            {"plate_side", "Density_kg_m3", "977.8"},
+            {"plate_side", "Spec_Heat_J_kgK", "4190"},
+            {"plate_side", "Conduct_W_mK", "0.663"},
+            {"shell_side", "Number_of_passes", "1"},
+            {"shell_side", "Max_Press_drop_kPa", "20"},
+            {"shell_side", "Inlet_Temp_C", "20"},
+            {"shell_side", "Outlet_Temp_C", "40"},
+            {"shell_side", "Dyn_viscosity_kg_ms", "0.000798"},
+            {"shell_side", "Density_kg_m3", "995.7"},
+            {"shell_side", "Spec_Heat_J_kgK", "4180"},
+            {"shell_side", "Conduct_W_mK", "0.615"},
+            {"shell_side", "Medium_no", "4"},
+            {"shell_side", "DN_inlet", "50"},
+            {"shell_side", "DN_outlet", "50"},
+        },
+        changes);
 }
 
 constexpr double kAreaPerPlateSize3 = 0.07648;  // m²
 
-// Heat-transfer area of one plate by size [m²], from the catalogue's plate data.
-double AreaPerPlate(double size) {
-    static const std::map<double, double> kArea = {{2, 0.03184}, {3, 0.07648}, {4, 0.1647},  {5, 0.2619},
-                                                   {6, 0.3565},  {7, 0.4493},  {9, 0.7981}, {14, 1.5619}};
-    return kArea.at(size);
-}
-
 // What every liquid/liquid result must satisfy, whatever the correlations give.
-void ExpectResultIdentities(const Output& o, double areaPerPlate) {
+void ExpectResultIdentities(const TransferOutput& o, double areaPerPlate) {
     const double plates = o.Number("plate_side/Number_of_plates");
     ASSERT_GT(plates, 0) << o.text;
     const double platePasses = o.Number("plate_side/Number_of_passes");
@@ -166,7 +86,7 @@ void ExpectResultIdentities(const Output& o, double areaPerPlate) {
 }
 
 TEST(LiquidDuty, DesignCarriesTheDutyByHand) {
-    const Output o = RunDuty(WaterDuty());
+    const TransferOutput o = RunDuty(WaterDuty());
     ExpectResultIdentities(o, kAreaPerPlateSize3);
     EXPECT_TRUE(o.errors.empty()) << o.text;
     // Counter flow with equal end differences of 40 K: ΔTm = 40 K.
@@ -190,7 +110,8 @@ TEST(LiquidDuty, DesignCarriesTheDutyByHand) {
 }
 
 TEST(LiquidDuty, TwoPlatePassesCorrectTheMeanTemperatureDifference) {
-    const Output o = RunDuty(WaterDuty({{"plate_side/Number_of_passes", "2"}, {"plate_side/End_Plate_No", "1"}}));
+    const TransferOutput o =
+        RunDuty(WaterDuty({{"plate_side/Number_of_passes", "2"}, {"plate_side/End_Plate_No", "1"}}));
     ExpectResultIdentities(o, kAreaPerPlateSize3);
     EXPECT_TRUE(o.errors.empty()) << o.text;
     // One shell pass against two plate passes: R = 1, P = 20/60, F = √2·(P/(1−P)) /
@@ -201,7 +122,7 @@ TEST(LiquidDuty, TwoPlatePassesCorrectTheMeanTemperatureDifference) {
 }
 
 TEST(LiquidDuty, RatingSolvesBothOutletsOfAGivenExchanger) {
-    const Output o = RunDuty(WaterDuty({{"general/Operation", "2"},
+    const TransferOutput o = RunDuty(WaterDuty({{"general/Operation", "2"},
                                         {"general/Capacity_kw", ""},
                                         {"plate_side/Number_of_plates", "36"},
                                         {"plate_side/Flow_Rate_kg_s", "3"},
@@ -228,7 +149,7 @@ TEST(LiquidDuty, RatingSolvesBothOutletsOfAGivenExchanger) {
 }
 
 TEST(LiquidDuty, AutomaticSelectionFromTheSmallestSize) {
-    const Output o = RunDuty(WaterDuty({{"general/Operation", "1"}, {"general/Size", "7"}}));
+    const TransferOutput o = RunDuty(WaterDuty({{"general/Operation", "1"}, {"general/Size", "7"}}));
     const double size = o.Number("general/Size");
     EXPECT_LT(size, 7) << "a smaller size carries 250 kW";
     ExpectResultIdentities(o, AreaPerPlate(size));
@@ -256,26 +177,26 @@ TEST(LiquidDuty, NoResultIsError103WithZeroPlates) {
         {"a density of 0", {{"shell_side/Density_kg_m3", "0"}}, {103, 104}},
     };
     for (const auto& c : cases) {
-        const Output o = RunDuty(WaterDuty(c.changes));
+        const TransferOutput o = RunDuty(WaterDuty(c.changes));
         EXPECT_EQ(o.Text("plate_side/Number_of_plates"), "0") << c.what << "\n" << o.text;
         EXPECT_EQ(o.Text("general/List_Price"), "0") << c.what;
-        EXPECT_EQ(o.ErrorCodes(), c.errors) << c.what << "\n" << o.text;
+        EXPECT_EQ(o.errors, c.errors) << c.what << "\n" << o.text;
         EXPECT_EQ(o.Text("general/KVDX_Type").find("KK-0/"), 1u) << c.what;
     }
 }
 
 TEST(LiquidDuty, AMissingCapacityIsWrittenAs1E32) {
-    const Output o = RunDuty(WaterDuty({{"general/Capacity_kw", ""}}));
+    const TransferOutput o = RunDuty(WaterDuty({{"general/Capacity_kw", ""}}));
     EXPECT_EQ(o.Text("general/Capacity_kw"), "1E+32");
-    EXPECT_EQ(o.ErrorCodes(), std::vector<int>{103});
+    EXPECT_EQ(o.errors, std::vector<int>{103});
 }
 
 TEST(LiquidDuty, TheListPriceOfSize14FailsButTheChecksRun) {
     // Plate outlet 21.5 °C: 58.5 K of the 60 K between the inlets, too close an approach.
-    const Output o = RunDuty(WaterDuty({{"general/Size", "14"}, {"plate_side/Outlet_Temp_C", "21.5"}}));
+    const TransferOutput o = RunDuty(WaterDuty({{"general/Size", "14"}, {"plate_side/Outlet_Temp_C", "21.5"}}));
     EXPECT_GT(o.Number("plate_side/Number_of_plates"), 0) << o.text;
     EXPECT_FALSE(o.Has("general/List_Price"));
-    EXPECT_EQ(o.ErrorCodes(), (std::vector<int>{101, 105})) << o.text;
+    EXPECT_EQ(o.errors, (std::vector<int>{101, 105})) << o.text;
 }
 
 TEST(LiquidDuty, TheExampleFolderGivesADesign) {

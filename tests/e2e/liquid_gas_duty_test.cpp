@@ -1,7 +1,6 @@
 // End-to-end runs of the liquid/gas duty (Application 4): designs of air and flue gas against
 // water, ratings of a designed exchanger, and the runs that compute nothing or give no result,
 // checked against hand calculations and the identities every result must satisfy.
-#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -9,39 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include "support/transfer_folder.h"
+#include "support/transfer_output.h"
 
 namespace dravomant::testing {
 namespace {
-
-using Changes = std::map<std::string, std::string>;
-
-// "section/name" = value replaces an element, "section/name" = "" removes it; a new key adds it.
-std::vector<Element> Changed(std::vector<Element> elements, const Changes& changes) {
-    for (const auto& [key, value] : changes) {
-        const auto slash = key.find('/');
-        const std::string section = key.substr(0, slash), name = key.substr(slash + 1);
-        bool found = false;
-        for (auto it = elements.begin(); it != elements.end(); ++it) {
-            if (it->section == section && it->name == name) {
-                found = true;
-                if (value.empty()) {
-                    elements.erase(it);
-                } else {
-                    it->value = value;
-                }
-                break;
-            }
-        }
-        if (!found && !value.empty()) {
-            auto at = elements.begin();
-            while (at != elements.end() && at->section != section) ++at;
-            while (at != elements.end() && at->section == section) ++at;
-            elements.insert(at, {section, name, value});
-        }
-    }
-    return elements;
-}
 
 // The example "liquid-gas-design": hot air 150 → 60 °C on the shell side heating 2 kg/s of water
 // from 20 °C, 50 kW, size 4, plate type 1, one pass a side, DN 200 shell nozzles, 50 kPa allowed
@@ -154,56 +124,6 @@ std::vector<Element> WaterAir() {
     };
 }
 
-// The output as section/name → text, and the error codes.
-struct Output {
-    std::map<std::string, std::string> values;
-    std::vector<int> errors;
-    std::string text;
-
-    bool Has(const std::string& key) const { return values.count(key) > 0; }
-    std::string Text(const std::string& key) const {
-        const auto it = values.find(key);
-        return it == values.end() ? std::string("<absent>") : it->second;
-    }
-    double Number(const std::string& key) const {
-        const auto it = values.find(key);
-        if (it == values.end()) {
-            ADD_FAILURE() << key << " absent in\n" << text;
-            return std::nan("");
-        }
-        return std::stod(it->second);
-    }
-};
-
-Output Parse(const std::string& text) {
-    Output out;
-    out.text = text;
-    std::string section;
-    for (const auto& line : OutputLines(text)) {
-        if (line.size() < 3 || line[0] != '<' || line[1] == '?') continue;
-        const auto close = line.find('>');
-        const std::string tag = line.substr(1, close - 1);
-        if (line.find("</", close) == std::string::npos) {
-            if (tag[0] != '/') section = tag;
-            continue;
-        }
-        const std::string value = line.substr(close + 1, line.find("</", close) - close - 1);
-        if (tag == "ERROR") {
-            out.errors.push_back(std::stoi(value));
-        } else {
-            out.values[section + "/" + tag] = value;
-        }
-    }
-    return out;
-}
-
-Output RunDuty(const std::vector<Element>& input) {
-    TransferFolder t;
-    t.WriteInput(input);
-    EXPECT_EQ(t.Run(), 0);
-    return Parse(t.Output());
-}
-
 constexpr double kAreaPerPlateSize3 = 0.07648;  // m²
 constexpr double kAreaPerPlateSize4 = 0.1647;   // m²
 constexpr double kAreaPerPlateSize5 = 0.2619;   // m²
@@ -214,7 +134,7 @@ double CounterflowMean(double hotIn, double hotOut, double coldIn, double coldOu
 }
 
 // What every liquid/gas result must satisfy, whatever the correlations give.
-void ExpectResultIdentities(const Output& o, double areaPerPlate) {
+void ExpectResultIdentities(const TransferOutput& o, double areaPerPlate) {
     const double plates = o.Number("plate_side/Number_of_plates");
     ASSERT_GT(plates, 0) << o.text;
     const double platePasses = o.Number("plate_side/Number_of_passes");
@@ -255,7 +175,7 @@ TEST(LiquidGasDuty, TheExampleDesignsAnAirHeatedWaterExchanger) {
     TransferFolder t;
     t.WriteInput(TransferFolder::ReadFile(std::string(DRAVOMANT_SOURCE_DIR) + "/examples/liquid-gas-design/TransIN.xml"));
     ASSERT_EQ(t.Run(), 0);
-    const Output o = Parse(t.Output());
+    const TransferOutput o = ParseOutput(t.Output());
     EXPECT_EQ(o.Text("general/Operation"), "0");
     ExpectResultIdentities(o, kAreaPerPlateSize4);
     EXPECT_TRUE(o.errors.empty()) << o.text;
@@ -286,7 +206,7 @@ TEST(LiquidGasDuty, TheExampleDesignsAnAirHeatedWaterExchanger) {
 }
 
 TEST(LiquidGasDuty, RatingFindsWhatTheDesignedExchangerDoes) {
-    const Output o = RunDuty(AirWaterRating());
+    const TransferOutput o = RunDuty(AirWaterRating());
     ExpectResultIdentities(o, kAreaPerPlateSize4);
     EXPECT_TRUE(o.errors.empty()) << o.text;
     EXPECT_EQ(o.Text("plate_side/Number_of_plates"), "214");
@@ -306,9 +226,9 @@ TEST(LiquidGasDuty, RatingFindsWhatTheDesignedExchangerDoes) {
 }
 
 TEST(LiquidGasDuty, EveryOperationButZeroRates) {
-    const Output rated = RunDuty(AirWaterRating());
+    const TransferOutput rated = RunDuty(AirWaterRating());
     for (const char* operation : {"1", "3", ""}) {
-        const Output o = RunDuty(AirWaterRating({{"general/Operation", operation}}));
+        const TransferOutput o = RunDuty(AirWaterRating({{"general/Operation", operation}}));
         for (const char* key : {"plate_side/Number_of_plates", "general/Capacity_kw", "shell_side/Outlet_Temp_C",
                                 "plate_side/Outlet_Temp_C", "general/K-Value_W_m2K"}) {
             EXPECT_EQ(o.Text(key), rated.Text(key)) << "Operation \"" << operation << "\": " << key;
@@ -317,7 +237,7 @@ TEST(LiquidGasDuty, EveryOperationButZeroRates) {
 }
 
 TEST(LiquidGasDuty, FlueGasInTwoPassesAgainstWater) {
-    const Output o = RunDuty(FlueGasWater());
+    const TransferOutput o = RunDuty(FlueGasWater());
     ExpectResultIdentities(o, kAreaPerPlateSize5);
     EXPECT_TRUE(o.errors.empty()) << o.text;
     const double plates = o.Number("plate_side/Number_of_plates");
@@ -346,7 +266,7 @@ TEST(LiquidGasDuty, FlueGasInTwoPassesAgainstWater) {
 }
 
 TEST(LiquidGasDuty, HotWaterHeatingAirWithThePlateSideHot) {
-    const Output o = RunDuty(WaterAir());
+    const TransferOutput o = RunDuty(WaterAir());
     ExpectResultIdentities(o, kAreaPerPlateSize3);
     EXPECT_TRUE(o.errors.empty()) << o.text;
     // Plate type 2 with one pass a side keeps the counter-flow mean: 20 / ln(60/40) = 49.33 K.
@@ -362,15 +282,17 @@ TEST(LiquidGasDuty, AShellNozzleAboveTheSizesLargestIsCapped) {
     // Size 4 builds shell nozzles up to DN 350. Given DN 400, the output says DN 350; the gas
     // model took the DN 400 bore, but at either bore the annulus between the 0.44 m plates and
     // the 0.49 m shell, (π/8)(0.49² − 0.44²) = 0.018 m², is the narrowest inlet section.
-    const Output given400 = RunDuty(AirWater({{"shell_side/DN_inlet", "400"}, {"shell_side/DN_outlet", "400"}}));
-    const Output given350 = RunDuty(AirWater({{"shell_side/DN_inlet", "350"}, {"shell_side/DN_outlet", "350"}}));
+    const TransferOutput given400 =
+        RunDuty(AirWater({{"shell_side/DN_inlet", "400"}, {"shell_side/DN_outlet", "400"}}));
+    const TransferOutput given350 =
+        RunDuty(AirWater({{"shell_side/DN_inlet", "350"}, {"shell_side/DN_outlet", "350"}}));
     EXPECT_EQ(given400.Text("shell_side/DN_inlet"), "350");
     EXPECT_EQ(given400.Text("shell_side/DN_outlet"), "350");
     EXPECT_EQ(given400.values, given350.values);
 }
 
 TEST(LiquidGasDuty, SizeTwoComputesNothing) {
-    const Output o = RunDuty(AirWater({{"general/Size", "2"}}));
+    const TransferOutput o = RunDuty(AirWater({{"general/Size", "2"}}));
     EXPECT_TRUE(o.errors.empty()) << o.text;
     // The inputs as completed by the defaults and the heat balance, the capacity back in kW.
     EXPECT_EQ(o.Text("general/Capacity_kw"), "50");
@@ -384,7 +306,7 @@ TEST(LiquidGasDuty, SizeTwoComputesNothing) {
 
 TEST(LiquidGasDuty, SizesWithoutAShellDiameterAreRefused) {
     for (const char* size : {"9", "14"}) {
-        const Output o = RunDuty(AirWater({{"general/Size", size}}));
+        const TransferOutput o = RunDuty(AirWater({{"general/Size", size}}));
         EXPECT_EQ(o.errors, std::vector<int>{103}) << "size " << size << "\n" << o.text;
         EXPECT_EQ(o.Text("plate_side/Number_of_plates"), "0") << size;
         EXPECT_EQ(o.Text("general/List_Price"), "0") << size;
@@ -394,7 +316,7 @@ TEST(LiquidGasDuty, SizesWithoutAShellDiameterAreRefused) {
 
 TEST(LiquidGasDuty, ADesignWithoutResult) {
     // The air may lose only 0.1 kPa: no pack of size 4 is long enough.
-    const Output o = RunDuty(AirWater({{"shell_side/Max_Press_drop_kPa", "0.1"}}));
+    const TransferOutput o = RunDuty(AirWater({{"shell_side/Max_Press_drop_kPa", "0.1"}}));
     EXPECT_EQ(o.errors, std::vector<int>{103}) << o.text;
     EXPECT_EQ(o.Text("plate_side/Number_of_plates"), "0");
     EXPECT_EQ(o.Text("general/KVDX_Type"), "4KK-0/1/1");
@@ -416,7 +338,7 @@ TEST(LiquidGasDuty, AFailedRatingKeepsTheGivenOutletsAndCapacity) {
         Changes changes = c.changes;
         changes["general/Capacity_kw"] = "50";
         changes["shell_side/Outlet_Temp_C"] = "60";
-        const Output o = RunDuty(AirWaterRating(changes));
+        const TransferOutput o = RunDuty(AirWaterRating(changes));
         EXPECT_EQ(o.errors, std::vector<int>{103}) << c.what << "\n" << o.text;
         EXPECT_EQ(o.Text("plate_side/Number_of_plates"), "0") << c.what;
         EXPECT_EQ(o.Text("general/Capacity_kw"), "50") << c.what;
@@ -427,22 +349,19 @@ TEST(LiquidGasDuty, AFailedRatingKeepsTheGivenOutletsAndCapacity) {
 
 TEST(LiquidGasDuty, AnOutletCloseToTheOtherInletIsReported) {
     // The water is to leave at 148 °C, 2 K below the air inlet: 128 K of 130 K between the inlets.
-    const Output o = RunDuty(AirWater({{"plate_side/Flow_Rate_kg_s", ""}, {"plate_side/Outlet_Temp_C", "148"}}));
-    EXPECT_NE(std::find(o.errors.begin(), o.errors.end(), 105), o.errors.end()) << o.text;
-    EXPECT_EQ(std::find(o.errors.begin(), o.errors.end(), 104), o.errors.end()) << o.text;
+    const TransferOutput o =
+        RunDuty(AirWater({{"plate_side/Flow_Rate_kg_s", ""}, {"plate_side/Outlet_Temp_C", "148"}}));
+    EXPECT_TRUE(o.HasError(105)) << o.text;
+    EXPECT_FALSE(o.HasError(104)) << o.text;
 }
 
 TEST(LiquidGasDuty, CrossedTemperaturesAreIncorrectInput) {
     // Air 150 → 60 °C cannot heat water to 155 °C.
-    const Output o = RunDuty(AirWater({{"plate_side/Flow_Rate_kg_s", ""}, {"plate_side/Outlet_Temp_C", "155"}}));
-    EXPECT_NE(std::find(o.errors.begin(), o.errors.end(), 104), o.errors.end()) << o.text;
+    const TransferOutput o =
+        RunDuty(AirWater({{"plate_side/Flow_Rate_kg_s", ""}, {"plate_side/Outlet_Temp_C", "155"}}));
+    EXPECT_TRUE(o.HasError(104)) << o.text;
 }
 
-}  // namespace
-}  // namespace dravomant::testing
-
-namespace dravomant::testing {
-namespace {
 
 TEST(LiquidGasDuty, InputsWithoutPhysicalMeaningAreRefusedWith104) {
     struct Case {
@@ -458,16 +377,16 @@ TEST(LiquidGasDuty, InputsWithoutPhysicalMeaningAreRefusedWith104) {
         {"a rating without the gas flow", AirWaterRating({{"shell_side/Flow_Rate_kg_s", ""}})},
     };
     for (const auto& c : cases) {
-        const Output o = RunDuty(c.input);
-        EXPECT_NE(std::find(o.errors.begin(), o.errors.end(), 104), o.errors.end()) << c.what << "\n" << o.text;
-        EXPECT_NE(std::find(o.errors.begin(), o.errors.end(), 103), o.errors.end()) << c.what << "\n" << o.text;
+        const TransferOutput o = RunDuty(c.input);
+        EXPECT_TRUE(o.HasError(104)) << c.what << "\n" << o.text;
+        EXPECT_TRUE(o.HasError(103)) << c.what << "\n" << o.text;
         EXPECT_EQ(o.Text("plate_side/Number_of_plates"), "0") << c.what;
     }
 }
 
 TEST(LiquidGasDuty, ARatingBeyondTheSizesPlateLimitHasNoResult) {
-    const Output o = RunDuty(AirWaterRating({{"plate_side/Number_of_plates", "1000000"}}));
-    EXPECT_NE(std::find(o.errors.begin(), o.errors.end(), 103), o.errors.end()) << o.text;
+    const TransferOutput o = RunDuty(AirWaterRating({{"plate_side/Number_of_plates", "1000000"}}));
+    EXPECT_TRUE(o.HasError(103)) << o.text;
     EXPECT_EQ(o.Text("plate_side/Number_of_plates"), "0") << o.text;
 }
 

@@ -3,21 +3,14 @@
 // at hand (DRAVOMANT_PYTHON names the interpreter, python3 by default).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
-#include <sys/wait.h>
+
+#include "support/python_tool.h"
 
 namespace {
 
-std::string Python() {
-    const char* configured = std::getenv("DRAVOMANT_PYTHON");
-    return configured != nullptr && *configured != '\0' ? configured : "python3";
-}
-
-int ExitCode(const std::string& command) {
-    const int status = std::system(command.c_str());
-    return status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using dravomant::testing::ExitCode;
+using dravomant::testing::Python;
 
 TEST(SuperheatGeneratorTest, StoredTablesAndReportAreTheGeneratorsOutput) {
     if (ExitCode(Python() + " -c \"import CoolProp\" >/dev/null 2>&1") != 0) {

@@ -98,6 +98,28 @@ TEST(RoundHalfEven, SendsExactHalvesToTheEvenNeighbour) {
     EXPECT_EQ(RoundHalfEven(1e35, 2), 1e35);
 }
 
+struct RoundingCase {
+    const char* what;
+    double value;
+    int decimals;
+    double rounded;
+};
+
+TEST(RoundHalfUp, SendsExactHalvesUpward) {
+    const RoundingCase cases[] = {
+        {"a half goes up", 2.5, 0, 3},
+        {"an odd half goes up too", 3.5, 0, 4},
+        {"a negative half goes up, towards zero", -2.5, 0, -2},
+        {"below a half goes down", 2.49, 0, 2},
+        {"two decimals", 1.005 + 1e-9, 2, 1.01},
+        {"one decimal", 12.34, 1, 12.3},
+        {"six decimals keep a small fouling", 0.0001234567, 6, 0.000123},
+        {"a whole number stays", 7, 0, 7},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(RoundHalfUp(c.value, c.decimals), c.rounded) << c.what;
+    EXPECT_THROW(RoundHalfUp(1e305, 6), RunTimeError) << "the scaled value leaves the range of a double";
+}
+
 TEST(WholeNumberConversions, RoundHalfEvenAndOverflowOutsideTheirRange) {
     EXPECT_EQ(ToInt16(32767.4), 32767);
     EXPECT_EQ(ToInt16(-32768.5), -32768);

@@ -1,0 +1,60 @@
+#include "duties/liquid_duty_outputs.h"
+
+#include <cstddef>
+
+#include "duties/heat_balance.h"
+#include "duties/liquid_exchanger.h"
+#include "duties/type_designation.h"
+#include "run/common_helpers.h"
+#include "run/numbers.h"
+#include "run/run_error.h"
+#include "run/run_state.h"
+#include "run/transfer_reader.h"
+#include "thermal/mean_temperature.h"
+
+namespace dravomant {
+
+namespace {
+
+const ValueCell& Slot(int k) { return Run().DutyResults[static_cast<std::size_t>(k)]; }
+
+}  // namespace
+
+void CopyLiquidResults() {
+    TransferData& d = Run().Transfer;
+    d.PlateNumberOfPlates = Slot(kSlotPlates);
+    d.PlateFlowRate = Slot(kSlotPlateFlow);
+    d.ShellFlowRate = Slot(kSlotShellFlow);
+    d.PlatePressDrop = Slot(kSlotPlatePressDrop);
+    d.ShellPressDrop = Slot(kSlotShellPressDrop);
+    d.HeatTransferArea = Slot(kSlotArea);
+    d.LogaritmicMeanT = Slot(kSlotMeanTempDiff);
+    d.KValue = Slot(kSlotKValue);
+    d.ActualFoulingFactor = Slot(kSlotActualFouling);
+    d.ExtraCapacity = DecimalText(Slot(kSlotExtraCapacity));
+}
+
+void SetLiquidDesignation() {
+    TransferData& d = Run().Transfer;
+    d.KvdxType = ReplaceText(LiquidDesignation(DecimalText(d.Size), d.PlateType, DecimalText(d.PlateNumberOfPlates),
+                                               DecimalText(d.PlateNumberOfPasses), DecimalText(d.ShellNumberOfPasses)),
+                             " ", "");
+}
+
+void SetLiquidNozzleFlows() {
+    TransferData& d = Run().Transfer;
+    d.PlateInletNozzleFlow = RoundHalfEven(Div(Num(Slot(kSlotPlateFlow)), Num(d.PlateDensity)), 6);
+    d.ShellInletNozzleFlow = RoundHalfEven(Div(Num(d.ShellFlowRate), Num(d.ShellDensity)), 6);
+    d.ShellOutletNozzleFlow = d.ShellInletNozzleFlow;
+}
+
+void RunLiquidEndChecks() {
+    const TransferData& d = Run().Transfer;
+    CheckLiquidTemperatures();
+    if (Num(d.PlateNumberOfPlates) == 0) RecordError(3);
+    if (TemperatureApproachTooClose(d.ShellInletTemp, d.ShellOutletTemp, d.PlateInletTemp, d.PlateOutletTemp) == 1) {
+        RecordError(5);
+    }
+}
+
+}  // namespace dravomant

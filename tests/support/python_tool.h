@@ -1,0 +1,24 @@
+// Running the Python generators under tools/ from a test: the interpreter (DRAVOMANT_PYTHON, or
+// python3 when unset or empty) and the exit code of a shell command. The program itself never
+// needs Python.
+#pragma once
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace dravomant::testing {
+
+inline std::string Python() {
+    const char* configured = std::getenv("DRAVOMANT_PYTHON");
+    return configured != nullptr && *configured != '\0' ? configured : "python3";
+}
+
+// The exit code of the command, -1 when it could not be run or did not exit.
+inline int ExitCode(const std::string& command) {
+    const int status = std::system(command.c_str());
+    return status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace dravomant::testing
