@@ -47,9 +47,6 @@ constexpr double kSelectionNozzleVelocity = 3;
 // An exchanger whose condensing temperature comes this close to the plate outlet may not reach it [K].
 constexpr double kClosestApproach = 1.5;
 
-bool Given(double value) { return value < GivenThreshold; }
-bool Missing(double value) { return value > GivenThreshold; }
-
 // A zero result is written as 0, never as −0.
 double WithoutNegativeZero(double value) { return value + 0.0; }
 
@@ -90,7 +87,7 @@ void Condense() {
 
     const double operation = Num(d.Operation);
     bool condTempMissing = false;
-    if (operation == 2 && !Given(Num(d.ShellCondTemp))) {
+    if (operation == 2 && !IsGiven(Num(d.ShellCondTemp))) {
         d.ShellCondTemp = Num(d.PlateOutletTemp) + kRatingStartAboveOutlet;
         condTempMissing = true;
     }
@@ -104,8 +101,8 @@ void Condense() {
     // The refrigerant's ends are kept clear of the plate side's, where that is known: a plate
     // temperature that a capacity rating is to find is no bound (1E+35 + 2 would be taken for one).
     const double condTemp = Num(d.ShellCondTemp);
-    const bool outletKnown = Given(Num(plateOutlet));
-    const bool inletKnown = Given(Num(plateInlet));
+    const bool outletKnown = IsGiven(Num(plateOutlet));
+    const bool inletKnown = IsGiven(Num(plateInlet));
     if (outletKnown && Num(vapourTemp) < Num(plateOutlet) + kWorkingApproach) {
         vapourTemp = MaxOf(Num(plateOutlet) + kWorkingApproach, condTemp + kCondTempMargin);
     }
@@ -250,7 +247,7 @@ void CondenserHeatBalance() {
         // balance the refrigerant.
         const double condTemp = Num(d.ShellCondTemp);
         double vapourTemp = Num(d.ShellTVaporInCondenser);
-        const bool enthalpyKnown = Given(condTemp) && Given(vapourTemp);
+        const bool enthalpyKnown = IsGiven(condTemp) && IsGiven(vapourTemp);
         double enthalpyChange = 0;  // J/kg
         if (enthalpyKnown) {
             if (vapourTemp <= condTemp) vapourTemp = condTemp + kBalanceOffset;
@@ -272,22 +269,22 @@ void CondenserHeatBalance() {
             auto q = [&] { return Num(d.Capacity); };
             auto mp = [&] { return Num(d.PlateFlowRate); };
             auto ms = [&] { return Num(d.ShellFlowRate); };
-            if (Missing(po()) && Given(pi()) && Given(q()) && Given(mp())) {
+            if (IsMissing(po()) && IsGiven(pi()) && IsGiven(q()) && IsGiven(mp())) {
                 outlet = RoundHalfEven(Checked(pi() + Div(q(), Checked(mp() * cp))), 2);
             }
-            if (Missing(pi()) && Given(po()) && Given(q()) && Given(mp())) {
+            if (IsMissing(pi()) && IsGiven(po()) && IsGiven(q()) && IsGiven(mp())) {
                 inlet = RoundHalfEven(Checked(po() - Div(q(), Checked(mp() * cp))), 2);
             }
-            if (Missing(q()) && Given(pi()) && Given(po()) && Given(mp())) {
+            if (IsMissing(q()) && IsGiven(pi()) && IsGiven(po()) && IsGiven(mp())) {
                 d.Capacity = RoundHalfEven(Checked((po() - pi()) * mp() * cp), 1);
             }
-            if (enthalpyKnown && Missing(q()) && Given(ms())) {
+            if (enthalpyKnown && IsMissing(q()) && IsGiven(ms())) {
                 d.Capacity = RoundHalfEven(Checked(enthalpyChange * ms()), 1);
             }
-            if (Missing(mp()) && Given(pi()) && Given(po()) && Given(q())) {
+            if (IsMissing(mp()) && IsGiven(pi()) && IsGiven(po()) && IsGiven(q())) {
                 d.PlateFlowRate = RoundHalfEven(Div(q(), Checked((po() - pi()) * cp)), 1);
             }
-            if (enthalpyKnown && Missing(ms()) && Given(q())) {
+            if (enthalpyKnown && IsMissing(ms()) && IsGiven(q())) {
                 d.ShellFlowRate = RoundHalfEven(Div(q(), enthalpyChange), 1);
             }
         }
@@ -304,7 +301,7 @@ void CheckCondenserTemperatures() {
         const double condTemp = Num(d.ShellCondTemp);
         const double inlet = Num(d.PlateInletTemp);
         const double outlet = Num(d.PlateOutletTemp);
-        const bool bothGiven = Given(inlet) && Given(outlet);
+        const bool bothGiven = IsGiven(inlet) && IsGiven(outlet);
         if (condTemp < inlet || condTemp < outlet || (bothGiven && inlet >= outlet)) RecordError(4);
     } catch (const RunTimeError&) {
         RecordError(4);

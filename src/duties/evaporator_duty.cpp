@@ -35,9 +35,6 @@ constexpr double kVapourOutletVelocity = 7;
 // Pack length per plate that the demister rule takes [mm].
 constexpr double kDemisterPitchMm = 2.8;
 
-bool Given(double value) { return value < GivenThreshold; }
-bool Missing(double value) { return value > GivenThreshold; }
-
 // A zero result is written as 0, never as −0.
 double WithoutNegativeZero(double value) { return value + 0.0; }
 
@@ -75,7 +72,7 @@ void Evaporate() {
     EvaporatorHeatBalance();
 
     RatingTarget target = RatingTarget::Capacity;
-    if (Num(d.Operation) == 2 && !Given(Num(d.ShellEvapTemp))) {
+    if (Num(d.Operation) == 2 && !IsGiven(Num(d.ShellEvapTemp))) {
         d.ShellEvapTemp = Num(d.PlateOutletTemp) - kRatingStartBelowOutlet;
         target = RatingTarget::EvapTemp;
     }
@@ -214,7 +211,7 @@ void EvaporatorHeatBalance() {
     try {
         const ValueCell medium = MediumCell();
         // Without an evaporating temperature there is no latent heat to balance the refrigerant.
-        const bool latentKnown = Given(Num(d.ShellEvapTemp));
+        const bool latentKnown = IsGiven(Num(d.ShellEvapTemp));
         double latent = 0;
         if (latentKnown) {
             latent = Checked(Num(SaturatedVapourEnthalpy(d.ShellEvapTemp, medium)) -
@@ -229,20 +226,20 @@ void EvaporatorHeatBalance() {
             auto q = [&] { return Num(d.Capacity); };
             auto m = [&] { return Num(d.PlateFlowRate); };
             auto fs = [&] { return Num(d.ShellFlowRate); };
-            if (Missing(tout()) && Given(tin()) && Given(q()) && Given(m())) {
+            if (IsMissing(tout()) && IsGiven(tin()) && IsGiven(q()) && IsGiven(m())) {
                 outlet = RoundHalfEven(Checked(tin() - Div(q(), Checked(m() * cp))), 2);
             }
-            if (Missing(tin()) && Given(tout()) && Given(q()) && Given(m())) {
+            if (IsMissing(tin()) && IsGiven(tout()) && IsGiven(q()) && IsGiven(m())) {
                 inlet = RoundHalfEven(Checked(tout() + Div(q(), Checked(m() * cp))), 2);
             }
-            if (Missing(q()) && Given(tin()) && Given(tout()) && Given(m())) {
+            if (IsMissing(q()) && IsGiven(tin()) && IsGiven(tout()) && IsGiven(m())) {
                 d.Capacity = RoundHalfEven(Checked(m() * cp * (tin() - tout())), 1);
             }
-            if (latentKnown && Missing(q()) && Given(fs())) d.Capacity = RoundHalfEven(Checked(latent * fs()), 1);
-            if (Missing(m()) && Given(tin()) && Given(tout()) && Given(q())) {
+            if (latentKnown && IsMissing(q()) && IsGiven(fs())) d.Capacity = RoundHalfEven(Checked(latent * fs()), 1);
+            if (IsMissing(m()) && IsGiven(tin()) && IsGiven(tout()) && IsGiven(q())) {
                 d.PlateFlowRate = RoundHalfEven(Div(q(), Checked(cp * (tin() - tout()))), 1);
             }
-            if (latentKnown && Missing(fs()) && Given(q())) d.ShellFlowRate = RoundHalfEven(Div(q(), latent), 1);
+            if (latentKnown && IsMissing(fs()) && IsGiven(q())) d.ShellFlowRate = RoundHalfEven(Div(q(), latent), 1);
         }
         d.PlateInletTemp = inlet;
         d.PlateOutletTemp = outlet;
@@ -257,7 +254,7 @@ void CheckEvaporatorTemperatures() {
         const double evapTemp = Num(d.ShellEvapTemp);
         const double inlet = Num(d.PlateInletTemp);
         const double outlet = Num(d.PlateOutletTemp);
-        const bool bothGiven = Given(inlet) && Given(outlet);
+        const bool bothGiven = IsGiven(inlet) && IsGiven(outlet);
         if (evapTemp > inlet || evapTemp > outlet || (bothGiven && outlet >= inlet)) RecordError(4);
     } catch (const RunTimeError&) {
         RecordError(4);
@@ -282,7 +279,7 @@ std::string EvaporatorDesignation(std::string_view sizeText, const ValueCell& pl
 double CorrectedRefrigerantFlow(double solverFlow, const ValueCell& evapTemp, const ValueCell& condTemp,
                                 const ValueCell& medium) {
     // Without a condensing temperature the liquid is taken as arriving saturated at Te.
-    const ValueCell& arrivalTemp = Missing(Num(condTemp)) ? evapTemp : condTemp;
+    const ValueCell& arrivalTemp = IsMissing(Num(condTemp)) ? evapTemp : condTemp;
     const double vapourEnthalpy = Num(SaturatedVapourEnthalpy(evapTemp, medium));
     const double latent = Checked(vapourEnthalpy - Num(SaturatedLiquidEnthalpy(evapTemp, medium)));
     const double gained = Checked(vapourEnthalpy - Num(SaturatedLiquidEnthalpy(arrivalTemp, medium)));

@@ -29,7 +29,7 @@ constexpr int kCapacityPhases = 3;
 // A rating that cannot be completed.
 struct NoRating {};
 
-bool Missing(const ValueCell& cell) { return Num(cell) > GivenThreshold; }
+bool Missing(const ValueCell& cell) { return IsMissing(Num(cell)); }
 
 // The plate count rated: at least the construction minimum; a fractional count goes to the next
 // even whole number, a whole one stays as it is.

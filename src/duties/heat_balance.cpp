@@ -10,9 +10,6 @@ namespace dravomant {
 
 namespace {
 
-bool Missing(double value) { return value > GivenThreshold; }
-bool Given(double value) { return value < GivenThreshold; }
-
 // The six process values of the balance seen as hot and cold stream, with their specific heats.
 struct Streams {
     double hotIn, hotOut, coldIn, coldOut;  // °C
@@ -23,21 +20,21 @@ struct Streams {
 // Runs the eight balance rules once. Q is the run-state Capacity [W].
 void ApplyBalanceRules(Streams& s, ValueCell& capacity) {
     const auto q = [&] { return Num(capacity); };
-    if (Missing(s.hotIn) && Given(s.hotOut) && Given(q()) && Given(s.hotFlow))
+    if (IsMissing(s.hotIn) && IsGiven(s.hotOut) && IsGiven(q()) && IsGiven(s.hotFlow))
         s.hotIn = Checked(s.hotOut + Div(q(), Checked(s.hotFlow * s.hotCp)));
-    if (Missing(s.hotOut) && Given(s.hotIn) && Given(q()) && Given(s.hotFlow))
+    if (IsMissing(s.hotOut) && IsGiven(s.hotIn) && IsGiven(q()) && IsGiven(s.hotFlow))
         s.hotOut = Checked(s.hotIn - Div(q(), Checked(s.hotFlow * s.hotCp)));
-    if (Missing(s.coldIn) && Given(s.coldOut) && Given(q()) && Given(s.coldFlow))
+    if (IsMissing(s.coldIn) && IsGiven(s.coldOut) && IsGiven(q()) && IsGiven(s.coldFlow))
         s.coldIn = Checked(s.coldOut - Div(q(), Checked(s.coldFlow * s.coldCp)));
-    if (Missing(s.coldOut) && Given(s.coldIn) && Given(q()) && Given(s.coldFlow))
+    if (IsMissing(s.coldOut) && IsGiven(s.coldIn) && IsGiven(q()) && IsGiven(s.coldFlow))
         s.coldOut = Checked(s.coldIn + Div(q(), Checked(s.coldFlow * s.coldCp)));
-    if (Missing(s.hotFlow) && Given(q()) && Given(s.hotIn) && Given(s.hotOut))
+    if (IsMissing(s.hotFlow) && IsGiven(q()) && IsGiven(s.hotIn) && IsGiven(s.hotOut))
         s.hotFlow = Div(q(), Checked((s.hotIn - s.hotOut) * s.hotCp));
-    if (Missing(s.coldFlow) && Given(q()) && Given(s.coldOut) && Given(s.coldIn))
+    if (IsMissing(s.coldFlow) && IsGiven(q()) && IsGiven(s.coldOut) && IsGiven(s.coldIn))
         s.coldFlow = Div(q(), Checked((s.coldOut - s.coldIn) * s.coldCp));
-    if (Missing(q()) && Given(s.hotFlow) && Given(s.hotIn) && Given(s.hotOut))
+    if (IsMissing(q()) && IsGiven(s.hotFlow) && IsGiven(s.hotIn) && IsGiven(s.hotOut))
         capacity = Checked((s.hotIn - s.hotOut) * s.hotFlow * s.hotCp);
-    if (Missing(q()) && Given(s.coldFlow) && Given(s.coldOut) && Given(s.coldIn))
+    if (IsMissing(q()) && IsGiven(s.coldFlow) && IsGiven(s.coldOut) && IsGiven(s.coldIn))
         capacity = Checked((s.coldOut - s.coldIn) * s.coldFlow * s.coldCp);
 }
 

@@ -8,7 +8,7 @@ namespace dravomant {
 
 namespace {
 
-bool IsMissing(const ValueCell& cell) { return Num(cell) > GivenThreshold; }
+bool IsMissing(const ValueCell& cell) { return dravomant::IsMissing(Num(cell)); }
 
 void DefaultWhenMissing(ValueCell& cell, double value) {
     if (IsMissing(cell)) cell = value;

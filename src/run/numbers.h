@@ -20,6 +20,8 @@ inline constexpr double GivenThreshold = 1e34;
 inline constexpr double Pi = 3.141592654;
 
 inline bool IsGiven(double value) { return value < GivenThreshold; }
+// A value counts as missing when it is above that threshold.
+inline bool IsMissing(double value) { return value > GivenThreshold; }
 
 // Rounds to `decimals` places, an exact half to the even neighbour (2.5 -> 2, 0.125 -> 0.12).
 // A value too large to be scaled (1E+35 among them) is returned as it is.
