@@ -1,6 +1,8 @@
 // Timings of the kernels that every design trial evaluates. Run with scripts/bench.sh.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+
 #include "run/numbers.h"
 #include "run/run_state.h"
 #include "thermal/channel_flow.h"
@@ -37,6 +39,35 @@ void PlainChannelDrop(benchmark::State& state) {
     }
 }
 BENCHMARK(PlainChannelDrop)->Arg(300);
+
+// Reference for the port model's cost: the same channel-by-channel recurrence of a U march
+// (149 channels, 12 marches as the search for 300 plates of this water case needs), with a
+// hardware square root standing in for the fractional power of the channel law. Every step
+// depends on the inlet-port pressure the step before left, so the march is a chain of
+// dependent divisions and roots that no ordering of the arithmetic shortens; the ratio
+// PortModelDrop/300 : PortMarchFloor is the share of the power laws.
+void PortMarchFloor(benchmark::State& state) {
+    const double area = 3.141592654 / 4.0 * 0.105 * 0.105, rho = 1000.0, flow = 0.02, resistance = 8.0e5;
+    double trial = 6800.0;
+    for (auto _ : state) {
+        double sum = 0.0;
+        for (int march = 0; march < 12; ++march) {
+            double q1 = flow, p1 = trial + march;
+            for (int channel = 0; channel < 149; ++channel) {
+                const double vIn = q1 / area;
+                const double q = std::sqrt(1.2 * p1 / resistance) / rho;
+                const double q1After = q1 - q;
+                const double vInAfter = q1After / area;
+                p1 -= 0.75 * rho * (vIn * vIn - vInAfter * vInAfter);
+                q1 = q1After;
+                sum += q;
+            }
+        }
+        benchmark::DoNotOptimize(sum);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(PortMarchFloor);
 
 }  // namespace
 

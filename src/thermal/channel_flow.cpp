@@ -13,6 +13,11 @@ namespace {
 // The friction coefficients are tabulated in units of 1E-9.
 constexpr double kCoefficientScale = 1000000000.0;
 constexpr double kSecondsPerHour = 3600.0;
+// Exponents of the channel flow in the turbulent and laminar friction laws.
+constexpr double kTurbulentExponent = 1.8;
+constexpr double kLaminarExponent = 1.1;
+// Relative band around the crossover drop in which both laws are evaluated.
+constexpr double kCrossoverBand = 1e-6;
 
 // Channels in one pass, by the counting rule of the plate pack (not rounded).
 double ChannelCount(double plates, double passes, double side) {
@@ -85,7 +90,27 @@ PlateChannelFlowLaw::PlateChannelFlowLaw(const ValueCell& passes, const ValueCel
         usable_ = true;
     } catch (const RunTimeError&) {
         usable_ = false;
+        return;
     }
+    FindCrossover();
+}
+
+// The two laws give the same flow at the drop Δp* with
+//   ln Δp* = (ln Rt / 1.8 − ln Rl / 1.1) / (1/1.8 − 1/1.1);
+// below it the laminar flow is the smaller one, above it the turbulent flow. A drop within a
+// relative band of 1E-6 around Δp* still evaluates both laws, so that the choice agrees with
+// comparing the two flows: near Δp* they differ by about 0.35 × the relative distance to it,
+// far more than the rounding of Δp* and of the powers.
+void PlateChannelFlowLaw::FindCrossover() {
+    if (!(turbulentResistance_ > 0.0) || !(laminarResistance_ > 0.0)) return;
+    const double logCrossover = (std::log(turbulentResistance_) / kTurbulentExponent -
+                                 std::log(laminarResistance_) / kLaminarExponent) /
+                                (1.0 / kTurbulentExponent - 1.0 / kLaminarExponent);
+    const double crossover = std::exp(logCrossover);
+    if (!std::isfinite(crossover) || !(crossover > 0.0)) return;
+    laminarBelow_ = crossover * (1.0 - kCrossoverBand);
+    turbulentAbove_ = crossover * (1.0 + kCrossoverBand);
+    crossoverKnown_ = true;
 }
 
 double PlateChannelFlowLaw::FlowFromDrop(double dpPa) const {
@@ -94,8 +119,16 @@ double PlateChannelFlowLaw::FlowFromDrop(double dpPa) const {
     // double gives no flow: the answer the checked power laws give by failing, decided here
     // without raising, since the port model asks this for every channel of every march.
     if (!(dpPa >= 0.0) || turbulentResistance_ == 0.0 || laminarResistance_ == 0.0) return 0.0;
-    const double turbulentFlow = std::pow(dpPa / turbulentResistance_, 1.0 / 1.8);
-    const double laminarFlow = std::pow(dpPa / laminarResistance_, 1.0 / 1.1);
+    const double turbulentBase = dpPa / turbulentResistance_;
+    const double laminarBase = dpPa / laminarResistance_;
+    if (!std::isfinite(turbulentBase) || !std::isfinite(laminarBase)) return 0.0;
+    // Away from the crossover only the law that gives the smaller flow needs its power.
+    if (crossoverKnown_) {
+        if (dpPa < laminarBelow_) return std::pow(laminarBase, 1.0 / kLaminarExponent);
+        if (dpPa > turbulentAbove_) return std::pow(turbulentBase, 1.0 / kTurbulentExponent);
+    }
+    const double turbulentFlow = std::pow(turbulentBase, 1.0 / kTurbulentExponent);
+    const double laminarFlow = std::pow(laminarBase, 1.0 / kLaminarExponent);
     if (!std::isfinite(turbulentFlow) || !std::isfinite(laminarFlow)) return 0.0;
     // The law with the larger drop at a given flow gives the smaller flow at a given drop.
     return laminarFlow < turbulentFlow ? laminarFlow : turbulentFlow;

@@ -50,9 +50,16 @@ public:
     double FlowFromDrop(double dpPa) const;
 
 private:
+    void FindCrossover();
+
     bool usable_ = false;  // false when the resistances could not be formed
     double turbulentResistance_ = 0.0;
     double laminarResistance_ = 0.0;
+    // Drops [Pa] below which only the laminar law and above which only the turbulent law can
+    // give the smaller flow; known only when both resistances are positive.
+    bool crossoverKnown_ = false;
+    double laminarBelow_ = 0.0;
+    double turbulentAbove_ = 0.0;
 };
 
 // Velocity in one shell inlet nozzle [m/s]: the volume flow [m³/h] through the smallest of the

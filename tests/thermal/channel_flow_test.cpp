@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "run/run_state.h"
 
@@ -83,6 +84,42 @@ TEST(LiquidChannelFlowFromDrop, ZeroAndNegativeDifferences) {
     SetFriction(0.428, 7.95, 0.71, 11.4);
     EXPECT_EQ(LiquidChannelFlowFromDrop(3, 0, 1, 1, 0.001, 1000), 0.0);
     EXPECT_EQ(LiquidChannelFlowFromDrop(3, -10, 1, 1, 0.001, 1000), 0.0);
+}
+
+// Both laws evaluated and compared, as the inverse is defined: the smaller flow wins.
+double SmallerOfBothLaws(double dp, double passes, double mu, double rho) {
+    const RunState& r = dravomant::Run();
+    const double turbulentResistance =
+        r.PlateTurbulentFriction * 1e9 * std::pow(mu, 0.25) * std::pow(rho, -0.8) * passes;
+    const double laminarResistance = r.PlateLaminarFriction * 1e9 * mu / rho * passes;
+    const double turbulent = std::pow(dp / turbulentResistance, 1.0 / 1.8);
+    const double laminar = std::pow(dp / laminarResistance, 1.0 / 1.1);
+    return laminar < turbulent ? laminar : turbulent;
+}
+
+// The inverse evaluates only the law that can win away from the crossover drop; it must give
+// bit for bit the smaller of the two flows, also within a hair of the crossover.
+TEST(PlateChannelFlowLaw, PicksTheSmallerFlowAtEveryDrop) {
+    struct Fluid {
+        double passes, mu, rho;
+    };
+    const Fluid fluids[] = {{1, 0.001, 1000}, {2, 0.02, 850}, {1, 1.5e-5, 1.2}};
+    SetFriction(0.248, 6.2, 0.71, 11.4);
+    for (const Fluid& f : fluids) {
+        const PlateChannelFlowLaw law(f.passes, f.mu, f.rho);
+        // The crossover: the drop where both laws give the same flow.
+        const RunState& r = dravomant::Run();
+        const double rt = r.PlateTurbulentFriction * 1e9 * std::pow(f.mu, 0.25) * std::pow(f.rho, -0.8) * f.passes;
+        const double rl = r.PlateLaminarFriction * 1e9 * f.mu / f.rho * f.passes;
+        const double crossover = std::exp((std::log(rt) / 1.8 - std::log(rl) / 1.1) / (1 / 1.8 - 1 / 1.1));
+        std::vector<double> drops;
+        for (double dp = 1e-6; dp < 1e9; dp *= 1.37) drops.push_back(dp);
+        for (int k = -400; k <= 400; ++k) drops.push_back(crossover * (1.0 + k * 1e-8));
+        for (double dp : drops) {
+            ASSERT_EQ(law.FlowFromDrop(dp), SmallerOfBothLaws(dp, f.passes, f.mu, f.rho))
+                << "drop " << dp << " Pa, crossover " << crossover << " Pa, viscosity " << f.mu;
+        }
+    }
 }
 
 TEST(ShellNozzle, VelocityThroughTheSmallestArea) {
