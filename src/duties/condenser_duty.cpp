@@ -50,14 +50,12 @@ constexpr double kClosestApproach = 1.5;
 // A zero result is written as 0, never as −0.
 double WithoutNegativeZero(double value) { return value + 0.0; }
 
-ValueCell Slot(int slot) { return Run().DutyResults[static_cast<std::size_t>(slot)]; }
-
 ValueCell MediumCell() { return ValueCell::Int16(Run().Transfer.ShellMediumNo); }
 
 // Whether the solver found an exchanger. Without one there is no refrigerant flow to size the
 // nozzles for, and the refrigerant's properties are not asked at a condensing temperature that
 // may be missing: the nozzles stay as they are and the flows 0.
-bool SolverHasResult() { return Num(Slot(kCondSlotPlates)) != 0; }
+bool SolverHasResult() { return Num(DutyResult(kCondSlotPlates)) != 0; }
 
 // Whether the size is one of the catalogue (a failed automatic selection leaves 9999): only
 // then are there nozzles, a construction sheet and a price to look up.
@@ -69,7 +67,7 @@ void SelectRefrigerantNozzles(const ValueCell& subcooledTemp) {
     if (!SolverHasResult()) return;
     TransferData& d = Run().Transfer;
     const ValueCell medium = MediumCell();
-    const double refrigerantFlow = Num(Slot(kCondSlotRefrigerantFlow));
+    const double refrigerantFlow = Num(DutyResult(kCondSlotRefrigerantFlow));
     const double vapourDensity = Div(1, Num(SaturatedVapourSpecificVolume(d.ShellCondTemp, medium)));
     d.ShellDnInlet = SelectShellNozzleDn(d.Size, Div(refrigerantFlow, Num(d.ShellNumberOfInlets)), vapourDensity,
                                          kVapourInletVelocity);
@@ -160,12 +158,12 @@ void Condense() {
         CondenserDutyCells duty = cells(d.Capacity, noLimit);
         if (condTempMissing) {
             d.PlateNumberOfPlates = CondenserSolveCondTemp(duty, d.PlateNumberOfPlates);
-            d.ShellCondTemp = Slot(kCondSlotRated);
+            d.ShellCondTemp = DutyResult(kCondSlotRated);
         } else {
             d.PlateNumberOfPlates = CondenserSolveCapacity(duty, d.PlateNumberOfPlates);
-            d.Capacity = Slot(kCondSlotRated);
-            d.PlateInletTemp = Slot(kCondSlotRatedPlateInlet);
-            d.PlateOutletTemp = Slot(kCondSlotRatedPlateOutlet);
+            d.Capacity = DutyResult(kCondSlotRated);
+            d.PlateInletTemp = DutyResult(kCondSlotRatedPlateInlet);
+            d.PlateOutletTemp = DutyResult(kCondSlotRatedPlateOutlet);
         }
         if (nozzlesDefaulted) SelectRefrigerantNozzles(subcooledTemp);
     } else {
@@ -188,16 +186,16 @@ void Condense() {
     d.Capacity = RoundHalfEven(Num(d.Capacity) / kWPerKw, 0);
 
     const bool hasResult = SolverHasResult();
-    d.PlateNumberOfPlates = Slot(kCondSlotPlates);
-    d.PlateFlowRate = Slot(kCondSlotPlateFlow);
-    d.ShellFlowRate = Slot(kCondSlotRefrigerantFlow);
-    d.ShellPressDrop = Slot(kCondSlotShellPressDrop);
-    d.PlatePressDrop = Slot(kCondSlotPlatePressDrop);
-    d.ActualFoulingFactor = Slot(kCondSlotActualFouling);
-    d.HeatTransferArea = Slot(kCondSlotArea);
-    d.LogaritmicMeanT = Slot(kCondSlotMeanTempDiff);
-    d.KValue = Slot(kCondSlotKValue);
-    d.ExtraCapacity = Slot(kCondSlotExtraCapacity);
+    d.PlateNumberOfPlates = DutyResult(kCondSlotPlates);
+    d.PlateFlowRate = DutyResult(kCondSlotPlateFlow);
+    d.ShellFlowRate = DutyResult(kCondSlotRefrigerantFlow);
+    d.ShellPressDrop = DutyResult(kCondSlotShellPressDrop);
+    d.PlatePressDrop = DutyResult(kCondSlotPlatePressDrop);
+    d.ActualFoulingFactor = DutyResult(kCondSlotActualFouling);
+    d.HeatTransferArea = DutyResult(kCondSlotArea);
+    d.LogaritmicMeanT = DutyResult(kCondSlotMeanTempDiff);
+    d.KValue = DutyResult(kCondSlotKValue);
+    d.ExtraCapacity = DutyResult(kCondSlotExtraCapacity);
 
     d.KvdxType = ReplaceText(CondenserDesignation(DecimalText(d.Size), d.PlateType, DecimalText(d.PlateNumberOfPlates),
                                                   DecimalText(passes)),
@@ -205,7 +203,7 @@ void Condense() {
 
     // Total volume flows through the nozzles [m³/s].
     d.PlateInletNozzleFlow =
-        WithoutNegativeZero(RoundHalfEven(Div(Num(Slot(kCondSlotPlateFlow)), Num(d.PlateDensity)), 6));
+        WithoutNegativeZero(RoundHalfEven(Div(Num(DutyResult(kCondSlotPlateFlow)), Num(d.PlateDensity)), 6));
     d.ShellInletNozzleFlow = 0;
     d.ShellOutletNozzleFlow = 0;
     if (hasResult) {

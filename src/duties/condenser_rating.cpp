@@ -97,7 +97,7 @@ ValueCell RateCondTemp(CondenserDutyCells& duty, ValueCell& platesCell) {
     const double platePressDrop = TakePlatePressDrop(duty, basis, plates);
 
     StoreCondenserResults(requiredDuty, basis, zones, trial, plates, platePressDrop, shellDropPa);
-    Run().DutyResults[kCondSlotRated] = RoundHalfEven(Num(duty.condTemp), 2);
+    DutyResult(kCondSlotRated) = RoundHalfEven(Num(duty.condTemp), 2);
     return plates;
 }
 
@@ -155,9 +155,9 @@ ValueCell RateCapacity(CondenserDutyCells& duty, ValueCell& platesCell) {
     const double platePressDrop = TakePlatePressDrop(duty, basis, plates);
 
     StoreCondenserResults(capacity, basis, zones, trial, plates, platePressDrop, shellDropPa);
-    Run().DutyResults[kCondSlotRated] = RoundHalfEven(capacity, 0);
-    Run().DutyResults[kCondSlotRatedPlateInlet] = RoundHalfEven(Num(duty.plateInlet), 2);
-    Run().DutyResults[kCondSlotRatedPlateOutlet] = RoundHalfEven(Num(duty.plateOutlet), 2);
+    DutyResult(kCondSlotRated) = RoundHalfEven(capacity, 0);
+    DutyResult(kCondSlotRatedPlateInlet) = RoundHalfEven(Num(duty.plateInlet), 2);
+    DutyResult(kCondSlotRatedPlateOutlet) = RoundHalfEven(Num(duty.plateOutlet), 2);
     return plates;
 }
 

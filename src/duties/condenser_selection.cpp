@@ -65,7 +65,7 @@ double DesignCandidate(CondenserDutyCells& duty, ValueCell& arrangement) {
     };
     TransferData& d = Run().Transfer;
     d.PlateNumberOfPlates = CondenserDesign(candidate);
-    d.PlateNumberOfPlates = Run().DutyResults[kCondSlotPlates];
+    d.PlateNumberOfPlates = DutyResult(kCondSlotPlates);
     return Num(d.PlateNumberOfPlates);
 }
 

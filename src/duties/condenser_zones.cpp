@@ -36,8 +36,6 @@ constexpr double kZoneEndSeparation = 1e-6;
 // Kinds of the superheated-vapour property entry.
 enum SuperheatKind : int { kViscosity = 1, kDensity = 2, kSpecificHeat = 3, kConductivity = 4, kEnthalpy = 5 };
 
-void SetSlot(int slot, double value) { Run().DutyResults[static_cast<std::size_t>(slot)] = value; }
-
 double SuperheatProperty(const CondenserDutyCells& duty, SuperheatKind kind) {
     return Num(SuperheatVapourProperty(duty.vapourTemp, duty.condTemp, duty.condTemp, duty.medium, kind));
 }
@@ -235,20 +233,20 @@ void StoreCondenserResults(double duty, const CondenserBasis& b, const Condenser
                           Div(z.subcoolingDuty, z.subcoolingMeanDiff)));
     const double kValue = Div(Div(duty, weightedMeanDiff), trial.area);
 
-    SetSlot(kCondSlotPlates, plates);
-    SetSlot(kCondSlotPlatePressDrop, RoundHalfUp(platePressDropKPa, 0));
-    SetSlot(kCondSlotPlateFlow, RoundHalfUp(b.plateFlow, 2));
-    SetSlot(kCondSlotRefrigerantFlow, RoundHalfUp(z.refrigerantFlow, 2));
-    SetSlot(kCondSlotShellPressDrop, RoundHalfUp(shellPressDropPa / kPaPerKPa, 1));
-    SetSlot(kCondSlotArea, RoundHalfUp(trial.area, 1));
-    SetSlot(kCondSlotMeanTempDiff, RoundHalfEven(weightedMeanDiff, 2));
-    SetSlot(kCondSlotActualFouling, RoundHalfUp(actualFouling, 6));
-    SetSlot(kCondSlotKValue, RoundHalfEven(kValue, 0));
-    SetSlot(kCondSlotExtraCapacity, RoundHalfUp(extraCapacity, 0));
+    SetDutyResult(kCondSlotPlates, plates);
+    SetDutyResult(kCondSlotPlatePressDrop, RoundHalfUp(platePressDropKPa, 0));
+    SetDutyResult(kCondSlotPlateFlow, RoundHalfUp(b.plateFlow, 2));
+    SetDutyResult(kCondSlotRefrigerantFlow, RoundHalfUp(z.refrigerantFlow, 2));
+    SetDutyResult(kCondSlotShellPressDrop, RoundHalfUp(shellPressDropPa / kPaPerKPa, 1));
+    SetDutyResult(kCondSlotArea, RoundHalfUp(trial.area, 1));
+    SetDutyResult(kCondSlotMeanTempDiff, RoundHalfEven(weightedMeanDiff, 2));
+    SetDutyResult(kCondSlotActualFouling, RoundHalfUp(actualFouling, 6));
+    SetDutyResult(kCondSlotKValue, RoundHalfEven(kValue, 0));
+    SetDutyResult(kCondSlotExtraCapacity, RoundHalfUp(extraCapacity, 0));
 }
 
 void ClearCondenserResults() {
-    for (int slot = kCondSlotPlates; slot <= kCondSlotExtraCapacity; ++slot) SetSlot(slot, 0);
+    for (int slot = kCondSlotPlates; slot <= kCondSlotExtraCapacity; ++slot) SetDutyResult(slot, 0);
 }
 
 }  // namespace dravomant

@@ -38,14 +38,12 @@ constexpr double kDemisterPitchMm = 2.8;
 // A zero result is written as 0, never as −0.
 double WithoutNegativeZero(double value) { return value + 0.0; }
 
-ValueCell Slot(int slot) { return Run().DutyResults[static_cast<std::size_t>(slot)]; }
-
 ValueCell MediumCell() { return ValueCell::Int16(Run().Transfer.ShellMediumNo); }
 
 // Whether the solver found an exchanger. Without one there is no refrigerant flow, and the
 // steps that read the refrigerant's properties at the evaporating temperature (which may then be
 // missing) are left out: flows stay 0 and the nozzles as they are.
-bool SolverHasResult() { return Num(Slot(kEvapSlotPlates)) != 0; }
+bool SolverHasResult() { return Num(DutyResult(kEvapSlotPlates)) != 0; }
 
 // The refrigerant nozzles chosen by velocity from the solver's refrigerant flow: the liquid
 // enters at 0.2 m/s at most, the saturated vapour leaves at 7 m/s at most.
@@ -53,7 +51,7 @@ void SelectRefrigerantNozzles() {
     if (!SolverHasResult()) return;
     TransferData& d = Run().Transfer;
     const ValueCell medium = MediumCell();
-    const double refrigerantFlow = Num(Slot(kEvapSlotRefrigerantFlow));
+    const double refrigerantFlow = Num(DutyResult(kEvapSlotRefrigerantFlow));
     d.ShellDnInlet = SelectShellNozzleDn(d.Size, Div(refrigerantFlow, Num(d.ShellNumberOfInlets)),
                                          SaturatedLiquidDensity(d.ShellEvapTemp, medium), kLiquidInletVelocity);
     const double vapourDensity = Div(1, Num(SaturatedVapourSpecificVolume(d.ShellEvapTemp, medium)));
@@ -127,12 +125,12 @@ void Evaporate() {
         EvaporatorDutyCells duty = cells(noLimit);
         if (target == RatingTarget::EvapTemp) {
             d.PlateNumberOfPlates = EvaporatorSolveEvapTemp(duty, d.PlateNumberOfPlates);
-            d.ShellEvapTemp = Slot(kEvapSlotRated);
+            d.ShellEvapTemp = DutyResult(kEvapSlotRated);
         } else {
             d.PlateNumberOfPlates = EvaporatorSolveCapacity(duty, d.PlateNumberOfPlates);
-            d.Capacity = Slot(kEvapSlotRated);
-            d.PlateInletTemp = Slot(kEvapSlotRatedPlateInlet);
-            d.PlateOutletTemp = Slot(kEvapSlotRatedPlateOutlet);
+            d.Capacity = DutyResult(kEvapSlotRated);
+            d.PlateInletTemp = DutyResult(kEvapSlotRatedPlateInlet);
+            d.PlateOutletTemp = DutyResult(kEvapSlotRatedPlateOutlet);
         }
         if (nozzlesDefaulted) SelectRefrigerantNozzles();
     } else {
@@ -151,17 +149,17 @@ void Evaporate() {
     d.Capacity = RoundHalfEven(Num(d.Capacity) / kWPerKw, 0);
 
     const bool hasResult = SolverHasResult();
-    d.PlateNumberOfPlates = Slot(kEvapSlotPlates);
-    d.PlateFlowRate = Slot(kEvapSlotPlateFlow);
-    const double solverFlow = Num(Slot(kEvapSlotRefrigerantFlow));
+    d.PlateNumberOfPlates = DutyResult(kEvapSlotPlates);
+    d.PlateFlowRate = DutyResult(kEvapSlotPlateFlow);
+    const double solverFlow = Num(DutyResult(kEvapSlotRefrigerantFlow));
     d.ShellFlowRate = hasResult ? CorrectedRefrigerantFlow(solverFlow, d.ShellEvapTemp, condTemp, medium) : 0;
-    d.ShellPressDrop = Slot(kEvapSlotShellPressDrop);
-    d.PlatePressDrop = Slot(kEvapSlotPlatePressDrop);
-    d.ActualFoulingFactor = Slot(kEvapSlotActualFouling);
-    d.HeatTransferArea = Slot(kEvapSlotArea);
-    d.LogaritmicMeanT = Slot(kEvapSlotMeanTempDiff);
-    d.KValue = Slot(kEvapSlotKValue);
-    d.ExtraCapacity = Slot(kEvapSlotExtraCapacity);
+    d.ShellPressDrop = DutyResult(kEvapSlotShellPressDrop);
+    d.PlatePressDrop = DutyResult(kEvapSlotPlatePressDrop);
+    d.ActualFoulingFactor = DutyResult(kEvapSlotActualFouling);
+    d.HeatTransferArea = DutyResult(kEvapSlotArea);
+    d.LogaritmicMeanT = DutyResult(kEvapSlotMeanTempDiff);
+    d.KValue = DutyResult(kEvapSlotKValue);
+    d.ExtraCapacity = DutyResult(kEvapSlotExtraCapacity);
 
     d.KvdxType = ReplaceText(EvaporatorDesignation(DecimalText(d.Size), d.PlateType,
                                                    DecimalText(d.PlateNumberOfPlates), DecimalText(passes),
@@ -174,7 +172,7 @@ void Evaporate() {
     d.ShellOutletNozzleFlow = 0;
     if (hasResult) {
         d.PlateInletNozzleFlow =
-            WithoutNegativeZero(RoundHalfEven(Div(Num(Slot(kEvapSlotPlateFlow)), Num(d.PlateDensity)), 6));
+            WithoutNegativeZero(RoundHalfEven(Div(Num(DutyResult(kEvapSlotPlateFlow)), Num(d.PlateDensity)), 6));
         d.ShellInletNozzleFlow = WithoutNegativeZero(
             RoundHalfEven(Div(solverFlow, Num(SaturatedLiquidDensity(d.ShellEvapTemp, medium))), 6));
         d.ShellOutletNozzleFlow = WithoutNegativeZero(RoundHalfEven(

@@ -91,7 +91,7 @@ ValueCell RateEvapTemp(EvaporatorDutyCells& duty, ValueCell& platesCell) {
     if (Num(duty.evapTemp) <= lowest) throw NoRating{};
 
     StoreEvaporatorResults(duty, basis, trial, plates, requiredDuty);
-    Run().DutyResults[kEvapSlotRated] = RoundHalfEven(Num(duty.evapTemp), 2);
+    DutyResult(kEvapSlotRated) = RoundHalfEven(Num(duty.evapTemp), 2);
     return plates;
 }
 
@@ -145,9 +145,9 @@ ValueCell RateCapacity(EvaporatorDutyCells& duty, ValueCell& platesCell) {
     TakePlatePressDrop(duty, basis, plates, trial);
 
     StoreEvaporatorResults(duty, basis, trial, plates, capacity);
-    Run().DutyResults[kEvapSlotRated] = RoundHalfEven(capacity, 0);
-    Run().DutyResults[kEvapSlotRatedPlateInlet] = RoundHalfEven(Num(duty.plateInlet), 2);
-    Run().DutyResults[kEvapSlotRatedPlateOutlet] = RoundHalfEven(Num(duty.plateOutlet), 2);
+    DutyResult(kEvapSlotRated) = RoundHalfEven(capacity, 0);
+    DutyResult(kEvapSlotRatedPlateInlet) = RoundHalfEven(Num(duty.plateInlet), 2);
+    DutyResult(kEvapSlotRatedPlateOutlet) = RoundHalfEven(Num(duty.plateOutlet), 2);
     return plates;
 }
 

@@ -60,7 +60,7 @@ double DesignCandidate(EvaporatorDutyCells& duty, const ValueCell& size, double 
         .variant = duty.variant,
     };
     EvaporatorDesign(candidate);
-    return Num(Run().DutyResults[kEvapSlotPlates]);
+    return Num(DutyResult(kEvapSlotPlates));
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ double EvaporatorAutoSelect(EvaporatorDutyCells& duty) {
         kSelectionSizes, [](double size) { return CandidatesOf(size); },
         [&](double size, const EvaporatorCandidate& c) {
             const double plates = DesignCandidate(duty, size, c.passes, c.plateType);
-            Run().Transfer.PlateNumberOfPlates = Run().DutyResults[kEvapSlotPlates];
+            Run().Transfer.PlateNumberOfPlates = DutyResult(kEvapSlotPlates);
             return plates;
         });
     if (choice) {
@@ -83,7 +83,7 @@ double EvaporatorAutoSelect(EvaporatorDutyCells& duty) {
         // Nothing was remembered: the final design at no size has no result either.
         DesignCandidate(duty, kNoSelectedSize, 1, ValueCell());
     }
-    return Num(Run().DutyResults[kEvapSlotPlates]);
+    return Num(DutyResult(kEvapSlotPlates));
 }
 
 }  // namespace dravomant

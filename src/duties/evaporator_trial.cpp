@@ -26,8 +26,6 @@ constexpr double kMmPerM = 1000;
 // The two-phase model underestimates the shell-side drop of medium 1 fourfold.
 constexpr double kMedium1ShellDropFactor = 4;
 
-void SetSlot(int slot, double value) { Run().DutyResults[static_cast<std::size_t>(slot)] = value; }
-
 }  // namespace
 
 EvaporatorBasis PrepareEvaporator(EvaporatorDutyCells& duty) {
@@ -131,17 +129,17 @@ void StoreEvaporatorResults(EvaporatorDutyCells& duty, const EvaporatorBasis& b,
     const double vapourVelocity =
         Div(Div(Checked(t.refrigerantFlow * vapourVolume), b.geometry.FlowArea()), plates / 2);
 
-    SetSlot(kEvapSlotPlates, plates);
-    SetSlot(kEvapSlotPlatePressDrop, RoundHalfUp(Num(t.platePressDrop), 0));
-    SetSlot(kEvapSlotPlateFlow, RoundHalfUp(b.plateFlow, 2));
-    SetSlot(kEvapSlotRefrigerantFlow, RoundHalfUp(t.refrigerantFlow, 2));
-    SetSlot(kEvapSlotShellPressDrop, RoundHalfUp(t.shellDropPa / kPaPerKPa, 1));
-    SetSlot(kEvapSlotArea, RoundHalfUp(area, 1));
-    SetSlot(kEvapSlotMeanTempDiff, RoundHalfUp(t.meanTempDiff, 1));
-    SetSlot(kEvapSlotKValue, RoundHalfUp(kValue, 0));
-    SetSlot(kEvapSlotActualFouling, RoundHalfEven(fouling, 7));
-    SetSlot(kEvapSlotVapourVelocity, vapourVelocity);
-    SetSlot(kEvapSlotExtraCapacity, RoundHalfUp(Num(d.ExtraCapacity), 0));
+    SetDutyResult(kEvapSlotPlates, plates);
+    SetDutyResult(kEvapSlotPlatePressDrop, RoundHalfUp(Num(t.platePressDrop), 0));
+    SetDutyResult(kEvapSlotPlateFlow, RoundHalfUp(b.plateFlow, 2));
+    SetDutyResult(kEvapSlotRefrigerantFlow, RoundHalfUp(t.refrigerantFlow, 2));
+    SetDutyResult(kEvapSlotShellPressDrop, RoundHalfUp(t.shellDropPa / kPaPerKPa, 1));
+    SetDutyResult(kEvapSlotArea, RoundHalfUp(area, 1));
+    SetDutyResult(kEvapSlotMeanTempDiff, RoundHalfUp(t.meanTempDiff, 1));
+    SetDutyResult(kEvapSlotKValue, RoundHalfUp(kValue, 0));
+    SetDutyResult(kEvapSlotActualFouling, RoundHalfEven(fouling, 7));
+    SetDutyResult(kEvapSlotVapourVelocity, vapourVelocity);
+    SetDutyResult(kEvapSlotExtraCapacity, RoundHalfUp(Num(d.ExtraCapacity), 0));
 }
 
 void RequireGivenEvaporatorInputs(std::initializer_list<double> values) {
@@ -154,7 +152,7 @@ void RequireGivenEvaporatorInputs(std::initializer_list<double> values) {
 }
 
 void FailEvaporatorSolver(int lastSlot) {
-    for (int slot = kEvapSlotPlates; slot <= lastSlot; ++slot) SetSlot(slot, 0);
+    for (int slot = kEvapSlotPlates; slot <= lastSlot; ++slot) SetDutyResult(slot, 0);
     if (Num(Run().Transfer.Operation) != 1) RecordError(3);
 }
 

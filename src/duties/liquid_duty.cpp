@@ -79,7 +79,7 @@ bool SolveLiquidDuty(LiquidDutyCells& duty) {
         LiquidRating(perfCase, duty);
     }
     // A rating reports the capacity it found [W]; a given one is replaced.
-    if (route == LiquidRoute::Rating) d.Capacity = Run().DutyResults[kSlotCapacity];
+    if (route == LiquidRoute::Rating) d.Capacity = DutyResult(kSlotCapacity);
     return meaningful;
 }
 

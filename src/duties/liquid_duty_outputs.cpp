@@ -16,22 +16,20 @@ namespace dravomant {
 
 namespace {
 
-const ValueCell& Slot(int k) { return Run().DutyResults[static_cast<std::size_t>(k)]; }
-
 }  // namespace
 
 void CopyLiquidResults() {
     TransferData& d = Run().Transfer;
-    d.PlateNumberOfPlates = Slot(kSlotPlates);
-    d.PlateFlowRate = Slot(kSlotPlateFlow);
-    d.ShellFlowRate = Slot(kSlotShellFlow);
-    d.PlatePressDrop = Slot(kSlotPlatePressDrop);
-    d.ShellPressDrop = Slot(kSlotShellPressDrop);
-    d.HeatTransferArea = Slot(kSlotArea);
-    d.LogaritmicMeanT = Slot(kSlotMeanTempDiff);
-    d.KValue = Slot(kSlotKValue);
-    d.ActualFoulingFactor = Slot(kSlotActualFouling);
-    d.ExtraCapacity = DecimalText(Slot(kSlotExtraCapacity));
+    d.PlateNumberOfPlates = DutyResult(kSlotPlates);
+    d.PlateFlowRate = DutyResult(kSlotPlateFlow);
+    d.ShellFlowRate = DutyResult(kSlotShellFlow);
+    d.PlatePressDrop = DutyResult(kSlotPlatePressDrop);
+    d.ShellPressDrop = DutyResult(kSlotShellPressDrop);
+    d.HeatTransferArea = DutyResult(kSlotArea);
+    d.LogaritmicMeanT = DutyResult(kSlotMeanTempDiff);
+    d.KValue = DutyResult(kSlotKValue);
+    d.ActualFoulingFactor = DutyResult(kSlotActualFouling);
+    d.ExtraCapacity = DecimalText(DutyResult(kSlotExtraCapacity));
 }
 
 void SetLiquidDesignation() {
@@ -43,7 +41,7 @@ void SetLiquidDesignation() {
 
 void SetLiquidNozzleFlows() {
     TransferData& d = Run().Transfer;
-    d.PlateInletNozzleFlow = RoundHalfEven(Div(Num(Slot(kSlotPlateFlow)), Num(d.PlateDensity)), 6);
+    d.PlateInletNozzleFlow = RoundHalfEven(Div(Num(DutyResult(kSlotPlateFlow)), Num(d.PlateDensity)), 6);
     d.ShellInletNozzleFlow = RoundHalfEven(Div(Num(d.ShellFlowRate), Num(d.ShellDensity)), 6);
     d.ShellOutletNozzleFlow = d.ShellInletNozzleFlow;
 }

@@ -20,8 +20,6 @@ constexpr int kLimitAsText = 2;
 constexpr double kPlatesBeyondLimit = 2;
 constexpr double kPaPerKPa = 1000;
 
-void SetSlot(int slot, double value) { Run().DutyResults[static_cast<std::size_t>(slot)] = value; }
-
 }  // namespace
 
 LiquidDutyCells LiquidDutyCellsOf(TransferData& d, ValueCell& arrangement, ValueCell& shellNozzleDiameter,
@@ -68,20 +66,20 @@ bool PressDropWithinLimit(const ValueCell& dropKPa, const ValueCell& limitKPa) {
 }
 
 void StoreLiquidResults(const LiquidResults& r) {
-    SetSlot(kSlotPlates, r.plates);
-    SetSlot(kSlotPlateFlow, RoundHalfEven(r.plateFlow, 2));
-    SetSlot(kSlotShellFlow, RoundHalfEven(r.shellFlow, 2));
-    SetSlot(kSlotPlatePressDrop, RoundHalfEven(r.platePressDrop, 2));
-    SetSlot(kSlotShellPressDrop, RoundHalfEven(r.shellPressDrop, 2));
-    SetSlot(kSlotArea, RoundHalfEven(r.area, 1));
-    SetSlot(kSlotMeanTempDiff, RoundHalfEven(r.meanTempDiff, 1));
-    SetSlot(kSlotKValue, RoundHalfEven(r.kValue, 0));
-    SetSlot(kSlotActualFouling, RoundHalfEven(r.actualFouling, 8));
-    SetSlot(kSlotExtraCapacity, RoundHalfEven(r.extraCapacity, 0));
+    SetDutyResult(kSlotPlates, r.plates);
+    SetDutyResult(kSlotPlateFlow, RoundHalfEven(r.plateFlow, 2));
+    SetDutyResult(kSlotShellFlow, RoundHalfEven(r.shellFlow, 2));
+    SetDutyResult(kSlotPlatePressDrop, RoundHalfEven(r.platePressDrop, 2));
+    SetDutyResult(kSlotShellPressDrop, RoundHalfEven(r.shellPressDrop, 2));
+    SetDutyResult(kSlotArea, RoundHalfEven(r.area, 1));
+    SetDutyResult(kSlotMeanTempDiff, RoundHalfEven(r.meanTempDiff, 1));
+    SetDutyResult(kSlotKValue, RoundHalfEven(r.kValue, 0));
+    SetDutyResult(kSlotActualFouling, RoundHalfEven(r.actualFouling, 8));
+    SetDutyResult(kSlotExtraCapacity, RoundHalfEven(r.extraCapacity, 0));
 }
 
 void ClearLiquidResults(int lastSlot) {
-    for (int slot = kSlotPlates; slot <= lastSlot; ++slot) SetSlot(slot, 0);
+    for (int slot = kSlotPlates; slot <= lastSlot; ++slot) SetDutyResult(slot, 0);
 }
 
 bool PositiveAndGiven(const ValueCell& cell) {

@@ -128,7 +128,7 @@ void Design(LiquidDutyCells& duty, const ValueCell& shellDiameter) {
             .extraCapacity = extraCapacity,
         },
         AreaSlotRounding::HalfEven);
-    Run().DutyResults[kSlotCapacity] = RoundHalfEven(requiredDuty, 0);
+    DutyResult(kSlotCapacity) = RoundHalfEven(requiredDuty, 0);
 }
 
 }  // namespace

@@ -28,9 +28,7 @@ constexpr double kMmPerM = 1000;
 // The size without a liquid/gas calculation.
 constexpr double kSizeWithoutGasDuty = 2;
 
-const ValueCell& Slot(int k) { return Run().DutyResults[static_cast<std::size_t>(k)]; }
-
-bool HasResult() { return Num(Slot(kSlotPlates)) != 0; }
+bool HasResult() { return Num(DutyResult(kSlotPlates)) != 0; }
 
 // The rating takes its pressure drops without limits.
 struct RatingLimits {
@@ -96,12 +94,12 @@ void RunLiquidGasDuty() {
         // A rating without a result keeps the given outlet temperatures and capacity.
         const bool keepGiven = rating && !HasResult();
         if (rating && !keepGiven) {
-            d.ShellOutletTemp = Slot(kSlotShellOutletTemp);
-            d.PlateOutletTemp = Slot(kSlotPlateOutletTemp);
+            d.ShellOutletTemp = DutyResult(kSlotShellOutletTemp);
+            d.PlateOutletTemp = DutyResult(kSlotPlateOutletTemp);
         }
         CopyLiquidResults();
         if (!keepGiven) {
-            d.Capacity = Num(Slot(kSlotCapacity)) / kWPerKW;
+            d.Capacity = Num(DutyResult(kSlotCapacity)) / kWPerKW;
         } else if (IsGiven(Num(d.Capacity))) {
             d.Capacity = Num(d.Capacity) / kWPerKW;
         }

@@ -15,8 +15,6 @@ namespace {
 constexpr int kGas = 1;
 constexpr int kLiquid = 2;
 
-void SetSlot(int slot, double value) { Run().DutyResults[static_cast<std::size_t>(slot)] = value; }
-
 }  // namespace
 
 double GasFilmCoefficient(const LiquidDutyCells& duty, const ValueCell& shellDiameter, double plates,
@@ -43,23 +41,23 @@ ValueCell GasSidePressDropKPa(const LiquidDutyCells& duty, const ValueCell& shel
 }
 
 void StoreLiquidGasResults(const LiquidGasResults& r, AreaSlotRounding rounding) {
-    SetSlot(kSlotPlates, r.plates);
-    SetSlot(kSlotPlateFlow, RoundHalfEven(r.plateFlow, 2));
-    SetSlot(kSlotShellFlow, RoundHalfEven(r.gasFlow, 2));
-    SetSlot(kSlotPlatePressDrop, RoundHalfEven(r.platePressDrop, 1));
-    SetSlot(kSlotShellPressDrop, RoundHalfEven(r.gasPressDrop, 2));
+    SetDutyResult(kSlotPlates, r.plates);
+    SetDutyResult(kSlotPlateFlow, RoundHalfEven(r.plateFlow, 2));
+    SetDutyResult(kSlotShellFlow, RoundHalfEven(r.gasFlow, 2));
+    SetDutyResult(kSlotPlatePressDrop, RoundHalfEven(r.platePressDrop, 1));
+    SetDutyResult(kSlotShellPressDrop, RoundHalfEven(r.gasPressDrop, 2));
     if (rounding == AreaSlotRounding::HalfUp) {
-        SetSlot(kSlotArea, RoundHalfUp(r.area, 1));
-        SetSlot(kSlotMeanTempDiff, RoundHalfUp(r.meanTempDiff, 1));
-        SetSlot(kSlotKValue, RoundHalfUp(r.kValue, 0));
-        SetSlot(kSlotActualFouling, RoundHalfUp(r.actualFouling, 6));
+        SetDutyResult(kSlotArea, RoundHalfUp(r.area, 1));
+        SetDutyResult(kSlotMeanTempDiff, RoundHalfUp(r.meanTempDiff, 1));
+        SetDutyResult(kSlotKValue, RoundHalfUp(r.kValue, 0));
+        SetDutyResult(kSlotActualFouling, RoundHalfUp(r.actualFouling, 6));
     } else {
-        SetSlot(kSlotArea, RoundHalfEven(r.area, 1));
-        SetSlot(kSlotMeanTempDiff, RoundHalfEven(r.meanTempDiff, 1));
-        SetSlot(kSlotKValue, RoundHalfEven(r.kValue, 0));
-        SetSlot(kSlotActualFouling, RoundHalfEven(r.actualFouling, 8));
+        SetDutyResult(kSlotArea, RoundHalfEven(r.area, 1));
+        SetDutyResult(kSlotMeanTempDiff, RoundHalfEven(r.meanTempDiff, 1));
+        SetDutyResult(kSlotKValue, RoundHalfEven(r.kValue, 0));
+        SetDutyResult(kSlotActualFouling, RoundHalfEven(r.actualFouling, 8));
     }
-    SetSlot(kSlotExtraCapacity, RoundHalfEven(r.extraCapacity, 0));
+    SetDutyResult(kSlotExtraCapacity, RoundHalfEven(r.extraCapacity, 0));
 }
 
 }  // namespace dravomant

@@ -160,10 +160,9 @@ void LiquidGasRatingRun::Report() {
             .extraCapacity = extraCapacity,
         },
         AreaSlotRounding::HalfUp);
-    auto& slots = Run().DutyResults;
-    slots[kSlotShellOutletTemp] = duty_.shell.outletTemp;
-    slots[kSlotPlateOutletTemp] = duty_.plate.outletTemp;
-    slots[kSlotCapacity] = RoundHalfEven(exchanged_, 0);
+    DutyResult(kSlotShellOutletTemp) = duty_.shell.outletTemp;
+    DutyResult(kSlotPlateOutletTemp) = duty_.plate.outletTemp;
+    SetDutyResult(kSlotCapacity, RoundHalfEven(exchanged_, 0));
 }
 
 // The plate count to rate: at least the construction minimum, a whole even number. A count that

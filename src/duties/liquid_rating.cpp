@@ -327,7 +327,7 @@ void LiquidRatingRun::Report(double plateCountBound) {
         .actualFouling = actualFouling,
         .extraCapacity = extraCapacity,
     });
-    Run().DutyResults[kSlotCapacity] = RoundHalfEven(Checked((exchanged_ + transferable_) / 2), 1);
+    DutyResult(kSlotCapacity) = RoundHalfEven(Checked((exchanged_ + transferable_) / 2), 1);
     if (plates_ >= plateCountBound) ClearLiquidResults(kSlotCapacity);
 }
 

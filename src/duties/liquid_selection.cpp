@@ -44,7 +44,7 @@ double DesignCandidate(LiquidDutyCells& duty, const ValueCell& size, const Value
     duty.shell.passes = shellPasses;
     duty.arrangement = Num(platePasses) == 1 ? 1 : 2;
     LiquidDesign(duty);
-    return Num(Run().DutyResults[kSlotPlates]);
+    return Num(DutyResult(kSlotPlates));
 }
 
 }  // namespace
@@ -54,7 +54,7 @@ double LiquidAutoSelect(LiquidDutyCells& duty) {
         kSelectionSizes, [&](double size) { return CandidatesOf(size, duty); },
         [&](double size, const LiquidCandidate& c) {
             const double plates = DesignCandidate(duty, size, c.platePasses, c.shellPasses, c.plateType);
-            Run().Transfer.PlateNumberOfPlates = Run().DutyResults[kSlotPlates];
+            Run().Transfer.PlateNumberOfPlates = DutyResult(kSlotPlates);
             return plates;
         });
     if (choice) {
@@ -63,7 +63,7 @@ double LiquidAutoSelect(LiquidDutyCells& duty) {
     } else {
         DesignCandidate(duty, kNoSelectedSize, ValueCell(), ValueCell(), ValueCell());
     }
-    return Num(Run().DutyResults[kSlotPlates]);
+    return Num(DutyResult(kSlotPlates));
 }
 
 }  // namespace dravomant

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -140,5 +141,9 @@ struct RunState {
 RunState& Run();
 // Back to the initial state (every cell empty, every number 0, every text empty).
 void ResetRun();
+
+// Slot `slot` of the result vector that the duty solvers fill and the duty drivers copy out.
+inline ValueCell& DutyResult(int slot) { return Run().DutyResults[static_cast<std::size_t>(slot)]; }
+inline void SetDutyResult(int slot, double value) { DutyResult(slot) = value; }
 
 }  // namespace dravomant
