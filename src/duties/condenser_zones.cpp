@@ -3,16 +3,13 @@
 #include <cmath>
 #include <cstddef>
 
-#include "construction/nozzles.h"
 #include "duties/condensation_film.h"
-#include "duties/liquid_exchanger.h"
 #include "properties/saturated_properties.h"
 #include "properties/superheated_vapour.h"
 #include "run/numbers.h"
 #include "run/run_error.h"
 #include "run/run_state.h"
 #include "run/transfer_reader.h"
-#include "thermal/coefficient_tables.h"
 #include "thermal/pressure_drop.h"
 #include "thermal/two_phase_pressure_drop.h"
 
@@ -23,7 +20,6 @@ namespace {
 // Medium kind of the pressure-drop models: a liquid.
 constexpr int kLiquid = 2;
 constexpr double kPaPerKPa = 1000;
-constexpr double kMmPerM = 1000;
 constexpr double kJPerKJ = 1000;
 constexpr int kWaterMedium = 4;
 // End differences of a zone that agree within this relative amount take their arithmetic mean:
@@ -45,28 +41,9 @@ double SuperheatProperty(const CondenserDutyCells& duty, SuperheatKind kind) {
 double RefrigerantZoneProperties::LatentHeat() const { return Checked(vapourEnthalpy - liquidEnthalpy); }
 
 CondenserBasis PrepareCondenser(CondenserDutyCells& duty) {
-    CapShellNozzlesAndSetMinPlates(duty.size);
-    CondenserBasis b;
-    b.geometry = ChannelGeometryOf(duty.size);
-    LoadNusseltCoefficients(duty.size, duty.plateType);
-    LoadFrictionCoefficients(duty.size, duty.plateType);
-    b.nozzleDiameter = Num(NozzleInnerDiameter(duty.plateNozzleDn)) / kMmPerM;
-    b.passes = Num(duty.passes);
-    // Plates are shared out over whole passes.
-    if (b.passes < 1 || b.passes != std::floor(b.passes)) {
-        RecordError(4);
-        throw UnusableCondenserInput{};
-    }
-    b.foulingFactor = Num(duty.foulingFactor);
-    b.plate = {Num(duty.viscosity), Num(duty.density), Num(duty.specificHeat), Num(duty.conductivity)};
-    // Every evaluation uses all four: a missing one would stand in as 1E+35.
-    for (const double property : {b.plate.viscosity, b.plate.density, b.plate.specificHeat, b.plate.conductivity}) {
-        if (!IsGiven(property) || property <= 0) {
-            RecordError(4);
-            throw UnusableCondenserInput{};
-        }
-    }
-    return b;
+    const std::optional<RefrigerantPlateSide> plateSide = PrepareRefrigerantPlateSide(duty);
+    if (!plateSide) throw UnusableCondenserInput{};
+    return CondenserBasis{*plateSide};
 }
 
 void RequireGivenCondenserInputs(std::initializer_list<double> values) {

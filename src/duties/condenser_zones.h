@@ -9,6 +9,7 @@
 #include <initializer_list>
 
 #include "duties/channel_film.h"
+#include "duties/refrigerant_plate_side.h"
 #include "run/value_cell.h"
 
 namespace dravomant {
@@ -57,25 +58,16 @@ enum CondenserResultSlot : int {
 };
 
 // What one solver call prepares once.
-struct CondenserBasis {
-    ChannelGeometry geometry;
-    double nozzleDiameter = 0;  // bore of the plate-side nozzle [m]
-    double passes = 0;          // plate-side passes
-    double foulingFactor = 0;   // asked [m²·K/W]
-    LiquidProperties plate{};
-    double plateFlow = 0;       // m_p [kg/s], set by the solver
+struct CondenserBasis : RefrigerantPlateSide {
+    double plateFlow = 0;  // m_p [kg/s], set by the solver
 };
 
 // A solver input that is missing or not physical: the solver gives no result rather than one
 // worked out from 1E+35.
 struct UnusableCondenserInput {};
 
-// The construction and data steps before every condenser solver: shell nozzles capped at the
-// size's largest and MinNbOfPlates set, the plate geometry read, the Nusselt and friction
-// coefficients of the size and plate type loaded, the plate nozzle bore looked up. Plate-side
-// properties that are missing or not positive, and a pass count that is not a whole number from
-// 1 up, record error 104 and throw UnusableCondenserInput.
-// Other run-time errors reach the caller.
+// The plate side prepared for every condenser solver (PrepareRefrigerantPlateSide); where it
+// records error 104 this throws UnusableCondenserInput. Other run-time errors reach the caller.
 CondenserBasis PrepareCondenser(CondenserDutyCells& duty);
 
 // Throws UnusableCondenserInput unless every value is given (below 1E+34).

@@ -3,15 +3,12 @@
 #include <cmath>
 #include <cstddef>
 
-#include "construction/nozzles.h"
 #include "duties/boiling_side.h"
-#include "duties/liquid_exchanger.h"
 #include "properties/saturated_properties.h"
 #include "run/numbers.h"
 #include "run/run_error.h"
 #include "run/run_state.h"
 #include "run/transfer_reader.h"
-#include "thermal/coefficient_tables.h"
 #include "thermal/mean_temperature.h"
 #include "thermal/pressure_drop.h"
 
@@ -22,35 +19,16 @@ namespace {
 // Medium kind of the pressure-drop models: a liquid.
 constexpr int kLiquid = 2;
 constexpr double kPaPerKPa = 1000;
-constexpr double kMmPerM = 1000;
 // The two-phase model underestimates the shell-side drop of medium 1 fourfold.
 constexpr double kMedium1ShellDropFactor = 4;
 
 }  // namespace
 
 EvaporatorBasis PrepareEvaporator(EvaporatorDutyCells& duty) {
-    CapShellNozzlesAndSetMinPlates(duty.size);
-    EvaporatorBasis b{};
-    b.geometry = ChannelGeometryOf(duty.size);
-    LoadNusseltCoefficients(duty.size, duty.plateType);
-    LoadFrictionCoefficients(duty.size, duty.plateType);
-    b.nozzleDiameter = Num(NozzleInnerDiameter(duty.plateNozzleDn)) / kMmPerM;
-    b.passes = Num(duty.passes);
-    // Plates are shared out over whole passes.
-    if (b.passes < 1 || b.passes != std::floor(b.passes)) {
-        RecordError(4);
-        throw UnusableEvaporatorInput{};
-    }
-    b.foulingFactor = Num(duty.foulingFactor);
+    const std::optional<RefrigerantPlateSide> plateSide = PrepareRefrigerantPlateSide(duty);
+    if (!plateSide) throw UnusableEvaporatorInput{};
+    EvaporatorBasis b{*plateSide};
     b.superheat = Num(duty.superheat);
-    b.plate = {Num(duty.viscosity), Num(duty.density), Num(duty.specificHeat), Num(duty.conductivity)};
-    // Every trial uses all four: a missing one would stand in as 1E+35.
-    for (const double property : {b.plate.viscosity, b.plate.density, b.plate.specificHeat, b.plate.conductivity}) {
-        if (!IsGiven(property) || property <= 0) {
-            RecordError(4);
-            throw UnusableEvaporatorInput{};
-        }
-    }
     return b;
 }
 

@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "duties/channel_film.h"
+#include "duties/refrigerant_plate_side.h"
 #include "run/value_cell.h"
 
 namespace dravomant {
@@ -56,23 +57,16 @@ enum EvaporatorResultSlot : int {
 };
 
 // What one solver call prepares once.
-struct EvaporatorBasis {
-    ChannelGeometry geometry;
-    double nozzleDiameter;  // bore of the plate-side nozzle [m]
-    double passes;          // plate-side passes
-    double foulingFactor;   // asked [m²·K/W]
-    double superheat;       // K
-    LiquidProperties plate;
-    double plateFlow;       // m_p [kg/s]
-    double enhancement;     // boiling enhancement factor fe
+struct EvaporatorBasis : RefrigerantPlateSide {
+    double superheat = 0;    // K
+    double plateFlow = 0;    // m_p [kg/s]
+    double enhancement = 0;  // boiling enhancement factor fe
 };
 
-// The construction and data steps before every evaporator solver: shell nozzles capped at the
-// size's largest and MinNbOfPlates set, the plate geometry read, the Nusselt and friction
-// coefficients of the size and plate type loaded, the plate nozzle bore looked up. The plate
-// flow and the enhancement factor are left 0 for the solver to set. Run-time errors reach the
-// caller; a pass count that is not a whole number from 1 up, and plate-side properties that are
-// missing or not positive, record error 104 and throw UnusableEvaporatorInput.
+// The plate side prepared for every evaporator solver (PrepareRefrigerantPlateSide) and the
+// superheat; the plate flow and the enhancement factor are left 0 for the solver to set. Where
+// the plate side records error 104 this throws UnusableEvaporatorInput. Other run-time errors
+// reach the caller.
 EvaporatorBasis PrepareEvaporator(EvaporatorDutyCells& duty);
 
 // Logarithmic mean of the plate side's end differences to the evaporating temperature [K]:
