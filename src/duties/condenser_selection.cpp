@@ -1,7 +1,5 @@
 #include "duties/condenser_selection.h"
 
-#include <vector>
-
 #include "duties/condenser_design.h"
 #include "duties/solver_shapes.h"
 #include "run/run_state.h"
@@ -11,21 +9,6 @@ namespace dravomant {
 namespace {
 
 constexpr int kMostPasses = 3;
-
-struct CondenserCandidate {
-    double passes;
-    double plateType;
-};
-
-std::vector<CondenserCandidate> CandidatesOf(double size) {
-    std::vector<CondenserCandidate> candidates;
-    for (int passes = 1; passes <= kMostPasses; ++passes) {
-        for (const double plateType : CataloguePlateTypes(size)) {
-            candidates.push_back({static_cast<double>(passes), plateType});
-        }
-    }
-    return candidates;
-}
 
 // The arrangement a candidate's design starts from, by the pass count that came in.
 void SetCandidateArrangement(ValueCell& arrangement) {
@@ -73,9 +56,9 @@ double DesignCandidate(CondenserDutyCells& duty, ValueCell& arrangement) {
 
 double CondenserAutoSelect(CondenserDutyCells& duty) {
     ValueCell arrangement = duty.arrangement;
-    const auto choice = SelectFewestPlates<CondenserCandidate>(
-        kSelectionSizes, [](double size) { return CandidatesOf(size); },
-        [&](double size, const CondenserCandidate& c) {
+    const auto choice = SelectFewestPlates<PassPlateCandidate>(
+        kSelectionSizes, [](double size) { return PassPlateCandidates(size, kMostPasses); },
+        [&](double size, const PassPlateCandidate& c) {
             duty.size = size;
             duty.passes = c.passes;
             duty.plateType = c.plateType;

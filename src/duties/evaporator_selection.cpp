@@ -1,7 +1,5 @@
 #include "duties/evaporator_selection.h"
 
-#include <vector>
-
 #include "construction/nozzles.h"
 #include "duties/evaporator_design.h"
 #include "duties/solver_shapes.h"
@@ -12,21 +10,6 @@ namespace dravomant {
 namespace {
 
 constexpr int kMostPasses = 3;
-
-struct EvaporatorCandidate {
-    double passes;
-    ValueCell plateType;
-};
-
-std::vector<EvaporatorCandidate> CandidatesOf(double size) {
-    std::vector<EvaporatorCandidate> candidates;
-    for (int passes = 1; passes <= kMostPasses; ++passes) {
-        for (const double plateType : CataloguePlateTypes(size)) {
-            candidates.push_back({static_cast<double>(passes), plateType});
-        }
-    }
-    return candidates;
-}
 
 // Designs one candidate with its own pass count, arrangement, plate nozzle and fouling copy;
 // the size and plate type go into the caller's cells. Returns its plate count (slot 1).
@@ -66,9 +49,9 @@ double DesignCandidate(EvaporatorDutyCells& duty, const ValueCell& size, double 
 }  // namespace
 
 double EvaporatorAutoSelect(EvaporatorDutyCells& duty) {
-    const auto choice = SelectFewestPlates<EvaporatorCandidate>(
-        kSelectionSizes, [](double size) { return CandidatesOf(size); },
-        [&](double size, const EvaporatorCandidate& c) {
+    const auto choice = SelectFewestPlates<PassPlateCandidate>(
+        kSelectionSizes, [](double size) { return PassPlateCandidates(size, kMostPasses); },
+        [&](double size, const PassPlateCandidate& c) {
             const double plates = DesignCandidate(duty, size, c.passes, c.plateType);
             Run().Transfer.PlateNumberOfPlates = DutyResult(kEvapSlotPlates);
             return plates;

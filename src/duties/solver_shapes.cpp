@@ -26,4 +26,14 @@ std::vector<double> CataloguePlateTypes(double size) {
     return {1, 2};
 }
 
+std::vector<PassPlateCandidate> PassPlateCandidates(double size, int mostPasses) {
+    std::vector<PassPlateCandidate> candidates;
+    for (int passes = 1; passes <= mostPasses; ++passes) {
+        for (const double plateType : CataloguePlateTypes(size)) {
+            candidates.push_back({static_cast<double>(passes), plateType});
+        }
+    }
+    return candidates;
+}
+
 }  // namespace dravomant

@@ -73,6 +73,17 @@ inline constexpr double kNoSelectedSize = 9999;
 // every other size.
 std::vector<double> CataloguePlateTypes(double size);
 
+// A candidate of the condenser and evaporator selections: a plate-side pass count and a plate
+// pattern.
+struct PassPlateCandidate {
+    double passes;
+    double plateType;
+};
+
+// Every pass count from 1 to mostPasses with every plate pattern the catalogue builds in the
+// size, in that order (passes outermost).
+std::vector<PassPlateCandidate> PassPlateCandidates(double size, int mostPasses);
+
 template <class Candidate>
 struct SizeChoice {
     double size;
