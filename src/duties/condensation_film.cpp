@@ -180,7 +180,7 @@ double Medium4PressureFactor(double pressureBar) {
 
 double CondensationCoefficientMedium4(const ValueCell& sizeCell, const ValueCell& plateTypeCell, double channelFlow,
                                       const ValueCell& condTemp, double zoneMeanTempDiff) {
-    const ValueCell medium = ValueCell::Int16(Run().Transfer.ShellMediumNo);
+    const ValueCell medium = ShellMediumCell();
     double size = 0, plateType = 0;
     TryStep(size, [&] { return Num(sizeCell); });
     TryStep(plateType, [&] { return Num(plateTypeCell); });

@@ -47,11 +47,6 @@ constexpr double kSelectionNozzleVelocity = 3;
 // An exchanger whose condensing temperature comes this close to the plate outlet may not reach it [K].
 constexpr double kClosestApproach = 1.5;
 
-// A zero result is written as 0, never as −0.
-double WithoutNegativeZero(double value) { return value + 0.0; }
-
-ValueCell MediumCell() { return ValueCell::Int16(Run().Transfer.ShellMediumNo); }
-
 // Whether the solver found an exchanger. Without one there is no refrigerant flow to size the
 // nozzles for, and the refrigerant's properties are not asked at a condensing temperature that
 // may be missing: the nozzles stay as they are and the flows 0.
@@ -66,7 +61,7 @@ bool CatalogueSize(const ValueCell& size) { return !MaxShellNozzleDn(size).IsEmp
 void SelectRefrigerantNozzles(const ValueCell& subcooledTemp) {
     if (!SolverHasResult()) return;
     TransferData& d = Run().Transfer;
-    const ValueCell medium = MediumCell();
+    const ValueCell medium = ShellMediumCell();
     const double refrigerantFlow = Num(DutyResult(kCondSlotRefrigerantFlow));
     const double vapourDensity = Div(1, Num(SaturatedVapourSpecificVolume(d.ShellCondTemp, medium)));
     d.ShellDnInlet = SelectShellNozzleDn(d.Size, Div(refrigerantFlow, Num(d.ShellNumberOfInlets)), vapourDensity,
@@ -115,7 +110,7 @@ void Condense() {
     ValueCell passes = d.PlateNumberOfPasses;
     ValueCell inlets = d.ShellNumberOfInlets;
     ValueCell fouling = d.FoulingFactor;
-    ValueCell medium = MediumCell();
+    ValueCell medium = ShellMediumCell();
     ValueCell noLimit = MissingValue;
 
     auto cells = [&](ValueCell& duty, ValueCell& pressDropLimit) {
@@ -240,7 +235,7 @@ void Condense() {
 void CondenserHeatBalance() {
     TransferData& d = Run().Transfer;
     try {
-        const ValueCell medium = MediumCell();
+        const ValueCell medium = ShellMediumCell();
         // Without the condensing and the vapour inlet temperature there is no enthalpy change to
         // balance the refrigerant.
         const double condTemp = Num(d.ShellCondTemp);

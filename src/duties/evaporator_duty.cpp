@@ -35,11 +35,6 @@ constexpr double kVapourOutletVelocity = 7;
 // Pack length per plate that the demister rule takes [mm].
 constexpr double kDemisterPitchMm = 2.8;
 
-// A zero result is written as 0, never as −0.
-double WithoutNegativeZero(double value) { return value + 0.0; }
-
-ValueCell MediumCell() { return ValueCell::Int16(Run().Transfer.ShellMediumNo); }
-
 // Whether the solver found an exchanger. Without one there is no refrigerant flow, and the
 // steps that read the refrigerant's properties at the evaporating temperature (which may then be
 // missing) are left out: flows stay 0 and the nozzles as they are.
@@ -50,7 +45,7 @@ bool SolverHasResult() { return Num(DutyResult(kEvapSlotPlates)) != 0; }
 void SelectRefrigerantNozzles() {
     if (!SolverHasResult()) return;
     TransferData& d = Run().Transfer;
-    const ValueCell medium = MediumCell();
+    const ValueCell medium = ShellMediumCell();
     const double refrigerantFlow = Num(DutyResult(kEvapSlotRefrigerantFlow));
     d.ShellDnInlet = SelectShellNozzleDn(d.Size, Div(refrigerantFlow, Num(d.ShellNumberOfInlets)),
                                          SaturatedLiquidDensity(d.ShellEvapTemp, medium), kLiquidInletVelocity);
@@ -86,7 +81,7 @@ void Evaporate() {
     ValueCell inlets = d.ShellNumberOfInlets;
     ValueCell passes = d.PlateNumberOfPasses;
     ValueCell fouling = d.FoulingFactor;  // the solvers write the actual fouling into their copy
-    ValueCell medium = MediumCell();
+    ValueCell medium = ShellMediumCell();
     ValueCell noLimit = MissingValue;
 
     auto cells = [&](ValueCell& pressDropLimit) {
@@ -207,7 +202,7 @@ void Evaporate() {
 void EvaporatorHeatBalance() {
     TransferData& d = Run().Transfer;
     try {
-        const ValueCell medium = MediumCell();
+        const ValueCell medium = ShellMediumCell();
         // Without an evaporating temperature there is no latent heat to balance the refrigerant.
         const bool latentKnown = IsGiven(Num(d.ShellEvapTemp));
         double latent = 0;

@@ -23,6 +23,9 @@ inline bool IsGiven(double value) { return value < GivenThreshold; }
 // A value counts as missing when it is above that threshold.
 inline bool IsMissing(double value) { return value > GivenThreshold; }
 
+// A zero result is written as 0, never as −0.
+inline double WithoutNegativeZero(double value) { return value + 0.0; }
+
 // Rounds to `decimals` places, an exact half to the even neighbour (2.5 -> 2, 0.125 -> 0.12).
 // A value too large to be scaled (1E+35 among them) is returned as it is.
 double RoundHalfEven(double value, int decimals = 0);

@@ -146,4 +146,7 @@ void ResetRun();
 inline ValueCell& DutyResult(int slot) { return Run().DutyResults[static_cast<std::size_t>(slot)]; }
 inline void SetDutyResult(int slot, double value) { DutyResult(slot) = value; }
 
+// The run's shell-side medium code as the 16-bit cell the property functions take.
+inline ValueCell ShellMediumCell() { return ValueCell::Int16(Run().Transfer.ShellMediumNo); }
+
 }  // namespace dravomant
