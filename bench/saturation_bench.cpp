@@ -1,8 +1,8 @@
 // Cost of one saturated-property look-up: the automatic selections ask thousands of them.
 #include <benchmark/benchmark.h>
 
-#include "properties/interpolation.h"
-#include "properties/saturated_properties.h"
+#include "base/interpolation.h"
+#include "properties/medium.h"
 
 namespace dravomant {
 namespace {

@@ -2,7 +2,7 @@
 // locate on the medium's grid and a bilinear read of constant tables (the enthalpy locates twice).
 #include <benchmark/benchmark.h>
 
-#include "properties/superheated_vapour.h"
+#include "properties/refrigerants/superheated_vapour.h"
 #include "run/run_state.h"
 
 namespace dravomant {

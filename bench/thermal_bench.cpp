@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "run/numbers.h"
+#include "base/numbers.h"
 #include "run/run_state.h"
 #include "thermal/channel_flow.h"
 #include "thermal/port_distribution.h"

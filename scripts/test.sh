@@ -5,7 +5,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/ensure-toolchain.sh" --tests
 build="$root/build"
-flags=()
+# Warnings are errors in CI and developers' builds (DRAVOMANT_WERROR=ON), never forced on a user.
+flags=(-DDRAVOMANT_WERROR="${DRAVOMANT_WERROR:-OFF}")
 if [ "${1:-}" = "--sanitize" ]; then
   build="$root/build-sanitize"
   flags+=(-DDRAVOMANT_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug)

@@ -3,7 +3,7 @@
 // minimum plate count of a shell nozzle arrangement.
 #pragma once
 
-#include "run/value_cell.h"
+#include "base/value_cell.h"
 
 namespace dravomant {
 

@@ -4,8 +4,8 @@
 
 #include "construction/construction_sheet_data.h"
 #include "construction/construction_sheet_inputs.h"
-#include "run/numbers.h"
-#include "run/run_error.h"
+#include "base/numbers.h"
+#include "base/run_error.h"
 
 namespace dravomant {
 

@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "run/value_cell.h"
+#include "base/value_cell.h"
 
 namespace dravomant {
 

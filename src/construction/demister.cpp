@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "properties/saturated_properties.h"
-#include "run/common_helpers.h"
-#include "run/numbers.h"
-#include "run/run_error.h"
+#include "properties/medium.h"
+#include "base/common_helpers.h"
+#include "base/numbers.h"
+#include "base/run_error.h"
 #include "run/run_state.h"
 
 namespace dravomant {

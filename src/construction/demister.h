@@ -4,7 +4,7 @@
 // and a medium temperature range check. Serves the evaporator driver and rating.
 #pragma once
 
-#include "run/value_cell.h"
+#include "base/value_cell.h"
 
 namespace dravomant {
 

@@ -3,7 +3,7 @@
 #include "construction/construction_selector.h"
 #include "construction/construction_sheets.h"
 #include "construction/nozzles.h"
-#include "run/run_error.h"
+#include "base/run_error.h"
 #include "run/run_state.h"
 #include "thermal/plate_geometry.h"
 

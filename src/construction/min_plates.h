@@ -3,7 +3,7 @@
 // exchanger. Serves the design and rating solvers of all four duties and the condenser driver.
 #pragma once
 
-#include "run/value_cell.h"
+#include "base/value_cell.h"
 
 namespace dravomant {
 

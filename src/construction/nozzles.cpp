@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
-#include "properties/saturated_properties.h"
-#include "run/numbers.h"
-#include "run/run_error.h"
+#include "properties/medium.h"
+#include "base/numbers.h"
+#include "base/run_error.h"
 
 namespace dravomant {
 

@@ -5,7 +5,7 @@
 // Serves the duty drivers and solvers, the list price and the minimum plate count.
 #pragma once
 
-#include "run/value_cell.h"
+#include "base/value_cell.h"
 
 namespace dravomant {
 

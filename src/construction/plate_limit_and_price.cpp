@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "construction/nozzles.h"
-#include "run/numbers.h"
-#include "run/run_error.h"
+#include "base/numbers.h"
+#include "base/run_error.h"
 
 namespace dravomant {
 

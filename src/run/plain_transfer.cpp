@@ -3,8 +3,8 @@
 #include <fstream>
 #include <string>
 
-#include "run/numbers.h"
-#include "run/run_error.h"
+#include "base/numbers.h"
+#include "base/run_error.h"
 #include "run/run_state.h"
 #include "run/transfer_elements.h"
 #include "run/transfer_reader.h"

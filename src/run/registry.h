@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <string>
 
-#include "run/value_cell.h"
+#include "base/value_cell.h"
 
 namespace dravomant {
 

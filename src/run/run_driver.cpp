@@ -5,10 +5,10 @@
 #include <new>
 
 #include "duties/duty_drivers.h"
-#include "duties/input_preparation.h"
-#include "run/common_helpers.h"
+#include "duties/common/input_preparation.h"
+#include "base/common_helpers.h"
 #include "run/registry.h"
-#include "run/run_error.h"
+#include "base/run_error.h"
 #include "run/run_state.h"
 #include "run/transfer_reader.h"
 #include "run/transfer_writer.h"
@@ -74,7 +74,7 @@ bool FormLoad(const std::string& commandLine, const std::string& programFolder) 
     RunState& run = Run();
     try {
         PreserveDecimalSeparator(1);
-        run.DecimalSeparator = DecimalSeparatorFromSetting(run.SavedDecimalSeparator);
+        SetRegionalDecimalSeparator(DecimalSeparatorFromSetting(run.SavedDecimalSeparator));
         const std::string folder = ChooseTransferFolder(commandLine, programFolder);
         run.Files.InputPath = folder + "TransIN.xml";
         run.Files.OutputPath = folder + "TransOUT.xml";

@@ -1,5 +1,7 @@
 #include "run/run_state.h"
 
+#include "base/error_list.h"
+
 namespace dravomant {
 
 namespace {
@@ -11,11 +13,11 @@ std::unique_ptr<RunState>& Instance() {
 
 RunState& Run() { return *Instance(); }
 
-void ResetRun() { Instance() = std::make_unique<RunState>(); }
-
-char RegionalDecimalSeparator() { return Run().DecimalSeparator; }
-
-void SetRegionalDecimalSeparator(char separator) { Run().DecimalSeparator = separator; }
+void ResetRun() {
+    Instance() = std::make_unique<RunState>();
+    ResetRunErrors();
+    SetRegionalDecimalSeparator('.');
+}
 
 ValueCell* TransferCell(TransferData& d, int elementNo) {
     switch (elementNo) {

@@ -1,5 +1,5 @@
 // RunState: the one record that a run shares among all its parts — the 54 transfer values,
-// the message catalogue and error list, the duty result vector, the plate data and
+// the duty result vector, the plate data and
 // coefficients loaded for the run, the flags and the work areas of some calculations.
 // There is one per process, reached through Run(); nothing else in the engine is global.
 #pragma once
@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "run/value_cell.h"
+#include "base/value_cell.h"
 
 namespace dravomant {
 
@@ -100,8 +100,6 @@ struct TransferFiles {
 struct RunState {
     TransferData Transfer;
 
-    std::array<ValueCell, kSlots> ErrorTexts;
-    std::array<ValueCell, kSlots> ErrorList;
     std::array<ValueCell, kSlots> DutyResults;
 
     // Plate data and correlation coefficients of the run.
@@ -129,10 +127,6 @@ struct RunState {
     ValueCell ProcessFluidNo;
     std::array<std::array<ValueCell, 4>, kSlots> TransferElementTable;
     std::string SavedDecimalSeparator;
-
-    // The user's decimal separator ('.' or ','), read from the user's settings at the start
-    // of the run; the regional number rules of the whole run follow it.
-    char DecimalSeparator = '.';
 
     TransferFiles Files;
 };

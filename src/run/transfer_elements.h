@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "run/value_cell.h"
+#include "base/value_cell.h"
 
 namespace dravomant {
 

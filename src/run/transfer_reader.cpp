@@ -4,9 +4,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "run/common_helpers.h"
-#include "run/numbers.h"
-#include "run/run_error.h"
+#include "base/common_helpers.h"
+#include "base/numbers.h"
+#include "base/run_error.h"
 #include "run/run_state.h"
 #include "run/transfer_elements.h"
 
@@ -80,19 +80,6 @@ std::string ReadWholeFile(const std::string& path) {
     std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) throw RunTimeError(ErrorKind::FileError);
     return content;
-}
-
-void SetMessageTexts() {
-    for (int k = 1; k <= 5; ++k) Run().ErrorTexts[k] = std::string(kMessageTexts[k - 1]);
-}
-
-void RecordError(int k, std::string_view addition) {
-    RunState& run = Run();
-    std::string text = run.ErrorTexts[k].AsText();
-    // Without the message texts only the description of a run-time error is left to record.
-    if (text.empty() && k != 1) return;
-    text.append(addition);
-    run.ErrorList[k] = text.empty() ? ValueCell() : ValueCell(std::move(text));
 }
 
 std::string TextBetween(std::string_view line, char open, char close) {

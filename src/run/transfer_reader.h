@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/error_list.h"
+
 namespace dravomant {
 
 // Reads Run().Files.InputPath. Never raises. When the file cannot be opened or read, the
@@ -39,20 +41,5 @@ std::vector<std::string_view> SplitLines(std::string_view content);
 
 // The whole file; FileNotFound when it cannot be opened, FileError when it cannot be read.
 std::string ReadWholeFile(const std::string& path);
-
-// The five message texts of error slots 1..5.
-inline constexpr std::string_view kMessageTexts[5] = {
-    "Syntax error",
-    "Minimum number of plates less than construction requirement",
-    "No result by these input values",
-    "Incorrect Input Values",
-    "Temp.diff of prim.side inlet and sec.side outlet too close. Outlet temp may not be attained!",
-};
-
-void SetMessageTexts();
-
-// Records message k (1..5) in the error list: the text of ErrorTexts slot k followed by
-// `addition` (nothing is recorded while the message texts are unset, except the addition).
-void RecordError(int k, std::string_view addition = {});
 
 }  // namespace dravomant

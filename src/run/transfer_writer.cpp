@@ -1,12 +1,13 @@
+#include "base/error_list.h"
 #include "run/transfer_writer.h"
 
 #include <filesystem>
 #include <fstream>
 #include <optional>
 
-#include "run/common_helpers.h"
-#include "run/numbers.h"
-#include "run/run_error.h"
+#include "base/common_helpers.h"
+#include "base/numbers.h"
+#include "base/run_error.h"
 #include "run/run_state.h"
 #include "run/transfer_elements.h"
 #include "run/transfer_reader.h"
@@ -106,15 +107,15 @@ std::string FormatTransferOutput() {
     AppendSectionLine(out, section, true);
 
     bool anyError = false;
-    for (int k = 1; k <= 5; ++k) anyError = anyError || !IsBlank(run.ErrorList[k]);
+    for (int k = 1; k <= 5; ++k) anyError = anyError || !IsBlank(RunErrors().Slots[k]);
     if (anyError) {
         out += kSectionIndent;
         out += "<Errors>";
         out += kLineEnd;
         for (int k = 1; k <= 5; ++k) {
-            if (IsBlank(run.ErrorList[k])) continue;
+            if (IsBlank(RunErrors().Slots[k])) continue;
             out += kElementIndent;
-            out += "<ERROR>" + NumberToText(100 + k) + " - " + run.ErrorList[k].AsText() + "</ERROR>";
+            out += "<ERROR>" + NumberToText(100 + k) + " - " + RunErrors().Slots[k].AsText() + "</ERROR>";
             out += kLineEnd;
         }
         out += kSectionIndent;

@@ -2,8 +2,9 @@
 
 #include <cmath>
 
-#include "run/numbers.h"
-#include "run/run_error.h"
+#include "base/numbers.h"
+#include "base/run_error.h"
+#include "base/units.h"
 #include "run/run_state.h"
 
 namespace dravomant {
@@ -12,7 +13,6 @@ namespace {
 
 // The friction coefficients are tabulated in units of 1E-9.
 constexpr double kCoefficientScale = 1000000000.0;
-constexpr double kSecondsPerHour = 3600.0;
 // Exponents of the channel flow in the turbulent and laminar friction laws.
 constexpr double kTurbulentExponent = 1.8;
 constexpr double kLaminarExponent = 1.1;

@@ -5,7 +5,7 @@
 // solvers. Side code 1 is the plate side, any other value the shell side.
 #pragma once
 
-#include "run/value_cell.h"
+#include "base/value_cell.h"
 
 namespace dravomant {
 

@@ -1,6 +1,6 @@
 #include "thermal/channel_law.h"
 
-#include "run/run_error.h"
+#include "base/run_error.h"
 
 namespace dravomant {
 

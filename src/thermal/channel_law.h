@@ -3,7 +3,7 @@
 // that side's six Nusselt coefficients. Serves the duty solvers of all four duties.
 #pragma once
 
-#include "run/value_cell.h"
+#include "base/value_cell.h"
 
 namespace dravomant {
 

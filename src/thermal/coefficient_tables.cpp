@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
-#include "run/numbers.h"
-#include "run/run_error.h"
+#include "base/numbers.h"
+#include "base/run_error.h"
 #include "run/run_state.h"
 
 namespace dravomant {

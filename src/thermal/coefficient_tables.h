@@ -4,7 +4,7 @@
 // (size, plate type) set into the run state, and the evaporator's boiling model.
 #pragma once
 
-#include "run/value_cell.h"
+#include "base/value_cell.h"
 
 namespace dravomant {
 

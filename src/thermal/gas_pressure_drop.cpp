@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "run/numbers.h"
-#include "run/run_error.h"
+#include "base/numbers.h"
+#include "base/run_error.h"
 #include "thermal/channel_flow.h"
 #include "thermal/port_distribution.h"
 

@@ -3,7 +3,7 @@
 // gas heat-transfer coefficient of the same model. Serves the pressure-drop entry.
 #pragma once
 
-#include "run/value_cell.h"
+#include "base/value_cell.h"
 
 namespace dravomant {
 

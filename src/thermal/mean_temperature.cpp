@@ -3,9 +3,9 @@
 #include <array>
 #include <cmath>
 
-#include "properties/saturated_properties.h"
-#include "run/common_helpers.h"
-#include "run/run_error.h"
+#include "properties/medium.h"
+#include "base/common_helpers.h"
+#include "base/run_error.h"
 #include "run/run_state.h"
 #include "run/transfer_reader.h"
 

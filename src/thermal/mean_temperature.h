@@ -8,7 +8,7 @@
 // and outlet; in counter flow the first inlet meets the second outlet.
 #pragma once
 
-#include "run/value_cell.h"
+#include "base/value_cell.h"
 
 namespace dravomant {
 

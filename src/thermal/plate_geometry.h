@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "run/value_cell.h"
+#include "base/value_cell.h"
 
 namespace dravomant {
 

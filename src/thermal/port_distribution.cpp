@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "run/numbers.h"
-#include "run/run_error.h"
+#include "base/numbers.h"
+#include "base/run_error.h"
 #include "run/run_state.h"
 #include "thermal/channel_flow.h"
 

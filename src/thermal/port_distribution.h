@@ -5,7 +5,7 @@
 // Serves the pressure-drop entry.
 #pragma once
 
-#include "run/value_cell.h"
+#include "base/value_cell.h"
 
 namespace dravomant {
 

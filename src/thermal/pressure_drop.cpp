@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "run/numbers.h"
-#include "run/run_error.h"
+#include "base/numbers.h"
+#include "base/run_error.h"
 #include "run/run_state.h"
 #include "thermal/channel_flow.h"
 #include "thermal/gas_pressure_drop.h"
@@ -24,7 +24,7 @@ ValueCell PressureDrop(const ValueCell& allowedKPa, const ValueCell& kind, const
                        const ValueCell& inletArgument, const ValueCell& viscosity, const ValueCell& density) {
     try {
         // A liquid duty holds its shell diameter in mm, the liquid/gas duty in m.
-        const bool gas = Num(kind) == 1;
+        const bool gas = Num(kind) == kGasKind;
         const ValueCell shellDiameterM = gas ? Num(shellDiameter) : Num(shellDiameter) / 1000.0;
 
         const std::int32_t row = ToInt32(Num(size));

@@ -4,9 +4,13 @@
 // Serves the duty solvers of all four duties, which divide the result by 1000 for kPa.
 #pragma once
 
-#include "run/value_cell.h"
+#include "base/value_cell.h"
 
 namespace dravomant {
+
+// The fluid kind that routes a pressure drop: 1 gas, any other value a liquid.
+inline constexpr int kGasKind = 1;
+inline constexpr int kLiquidKind = 2;
 
 // Pressure drop of a side [Pa].
 //   allowedKPa: allowed drop of the side [kPa] (1E+35 in every rating);

@@ -3,7 +3,7 @@
 // plate type. Serves the evaporator's boiling model and the condenser solvers.
 #pragma once
 
-#include "run/value_cell.h"
+#include "base/value_cell.h"
 
 namespace dravomant {
 

@@ -9,7 +9,7 @@
 
 #include "construction/construction_selector.h"
 #include "construction/construction_sheet_inputs.h"
-#include "run/run_error.h"
+#include "base/run_error.h"
 #include "support/expect_failure.h"
 
 namespace dravomant {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "properties/saturated_properties.h"
-#include "run/numbers.h"
-#include "run/run_error.h"
+#include "properties/medium.h"
+#include "base/numbers.h"
+#include "base/run_error.h"
 #include "run/run_state.h"
 #include "support/expect_failure.h"
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "properties/saturated_properties.h"
-#include "run/run_error.h"
+#include "properties/medium.h"
+#include "base/run_error.h"
 #include "run/run_state.h"
 #include "support/expect_failure.h"
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "run/numbers.h"
-#include "run/run_error.h"
+#include "base/numbers.h"
+#include "base/run_error.h"
 #include "support/expect_failure.h"
 
 namespace dravomant {

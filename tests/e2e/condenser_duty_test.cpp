@@ -17,9 +17,9 @@
 #include "construction/min_plates.h"
 #include "construction/nozzles.h"
 #include "construction/plate_limit_and_price.h"
-#include "properties/saturated_properties.h"
-#include "properties/superheated_vapour.h"
-#include "run/numbers.h"
+#include "properties/medium.h"
+#include "properties/refrigerants/superheated_vapour.h"
+#include "base/numbers.h"
 #include "run/run_state.h"
 #include "support/transfer_output.h"
 

@@ -11,8 +11,8 @@
 
 #include "construction/nozzles.h"
 #include "construction/plate_limit_and_price.h"
-#include "properties/saturated_properties.h"
-#include "run/numbers.h"
+#include "properties/medium.h"
+#include "base/numbers.h"
 #include "support/transfer_output.h"
 
 namespace dravomant::testing {
@@ -329,7 +329,9 @@ TEST(EvaporatorDuty, AutomaticSelectionStatesThePassCountItDesignedWith) {
     const std::string passes = o.Text("plate_side/Number_of_passes");
     EXPECT_NE(passes, "1") << o.text;
     const std::string designation = o.Text("general/KVDX_Type");
-    const std::string counts = "-" + o.Text("plate_side/Number_of_plates") + "/" + passes + "/1";
+    std::string counts = "-";
+    counts += o.Text("plate_side/Number_of_plates");
+    counts += "/" + passes + "/1";
     ASSERT_GE(designation.size(), counts.size());
     EXPECT_EQ(designation.substr(designation.size() - counts.size()), counts) << o.text;
     ExpectResultIdentities(o, 0.03184, kRefrigerant2);  // size 2: 0.03184 m² per plate

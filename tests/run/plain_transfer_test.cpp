@@ -1,5 +1,6 @@
+#include "base/error_list.h"
 #include "run/plain_transfer.h"
-#include "run/numbers.h"
+#include "base/numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ TEST_F(PlainTransferTest, LineKIsElementK) {
     EXPECT_EQ(Num(d.ShellNumberOfOutlets), 9);
     EXPECT_EQ(Num(d.ShellPressDrop), 9);
     EXPECT_EQ(Num(d.ShellInletNozzleFlow), 1e35) << "elements beyond the file are missing";
-    EXPECT_EQ(dravomant::Run().ErrorTexts[1].AsText(), "Syntax error");
+    EXPECT_EQ(dravomant::RunErrors().Texts[1].AsText(), "Syntax error");
 }
 
 TEST_F(PlainTransferTest, HundredLinesAreReadAndMoreAreNotTakenAtAll) {

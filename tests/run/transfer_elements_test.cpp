@@ -1,3 +1,4 @@
+#include "base/error_list.h"
 #include "run/transfer_elements.h"
 
 #include <gtest/gtest.h>
@@ -85,14 +86,14 @@ TEST(Lukumnto, ConvertsEverySlotButTheTwoTexts) {
 TEST(RecordError, CopiesTheMessageText) {
     ResetRun();
     RecordError(1, "Overflow");
-    EXPECT_EQ(dravomant::Run().ErrorList[1].AsText(), "Overflow") << "without message texts only the description";
+    EXPECT_EQ(dravomant::RunErrors().Slots[1].AsText(), "Overflow") << "without message texts only the description";
     RecordError(3);
-    EXPECT_TRUE(IsBlank(dravomant::Run().ErrorList[3]));
+    EXPECT_TRUE(IsBlank(dravomant::RunErrors().Slots[3]));
     SetMessageTexts();
     RecordError(1, "Overflow");
     RecordError(2, " ( 36)");
-    EXPECT_EQ(dravomant::Run().ErrorList[1].AsText(), "Syntax errorOverflow");
-    EXPECT_EQ(dravomant::Run().ErrorList[2].AsText(), "Minimum number of plates less than construction requirement ( 36)");
+    EXPECT_EQ(dravomant::RunErrors().Slots[1].AsText(), "Syntax errorOverflow");
+    EXPECT_EQ(dravomant::RunErrors().Slots[2].AsText(), "Minimum number of plates less than construction requirement ( 36)");
 }
 
 }  // namespace

@@ -21,4 +21,10 @@ inline int ExitCode(const std::string& command) {
     return status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// The command that runs a generator of the tools package from the repository root, e.g.
+// PythonModule("tools.saturation", "--check").
+inline std::string PythonModule(const std::string& module, const std::string& arguments) {
+    return "cd '" DRAVOMANT_SOURCE_DIR "' && " + Python() + " -m " + module + " " + arguments;
+}
+
 }  // namespace dravomant::testing

@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "run/numbers.h"
-#include "run/run_error.h"
+#include "base/numbers.h"
+#include "base/run_error.h"
 #include "run/run_state.h"
 
 namespace dravomant {

@@ -6,8 +6,8 @@
 #include <functional>
 #include <optional>
 
-#include "run/numbers.h"
-#include "run/run_error.h"
+#include "base/numbers.h"
+#include "base/run_error.h"
 #include "run/run_state.h"
 #include "run/transfer_reader.h"
 #include "thermal/channel_flow.h"

@@ -1,11 +1,12 @@
+#include "base/error_list.h"
 #include "thermal/mean_temperature.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "properties/saturated_properties.h"
-#include "run/run_error.h"
+#include "properties/medium.h"
+#include "base/run_error.h"
 #include "run/run_state.h"
 #include "run/transfer_reader.h"
 
@@ -23,7 +24,7 @@ TEST(CounterflowLmtd, WorkedExamples) {
     EXPECT_NEAR(Num(CounterflowLmtd(80, 50, 20, 40)), 34.76059496782208, 1e-10) << "10 / ln(4/3)";
     EXPECT_NEAR(Num(CounterflowLmtd(20, 40, 80, 50)), 34.76059496782208, 1e-10) << "either stream may be hot";
     EXPECT_EQ(Num(CounterflowLmtd(60, 40, 40, 60)), 0.0) << "both ends 0 by the equal-ends rule";
-    EXPECT_TRUE(dravomant::Run().ErrorList[1].IsEmpty()) << "no error recorded";
+    EXPECT_TRUE(dravomant::RunErrors().Slots[1].IsEmpty()) << "no error recorded";
     EXPECT_NEAR(PlainLmtd(80, 50, 20, 40), 34.76059496782208, 1e-10);
 }
 
@@ -31,7 +32,7 @@ TEST(CounterflowLmtd, ZeroEndDifferenceRecordsMessageOne) {
     ResetWithMessages();
     const ValueCell result = CounterflowLmtd(60, 40, 30, 60);
     EXPECT_TRUE(result.IsEmpty());
-    EXPECT_EQ(dravomant::Run().ErrorList[1].AsText(), "Syntax errorInvalid procedure call or argument");
+    EXPECT_EQ(dravomant::RunErrors().Slots[1].AsText(), "Syntax errorInvalid procedure call or argument");
     EXPECT_THROW(PlainLmtd(60, 40, 30, 60), RunTimeError) << "the plain mean lets the error through";
 }
 

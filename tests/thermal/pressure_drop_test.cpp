@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "run/numbers.h"
+#include "base/numbers.h"
 #include "run/run_state.h"
 #include "thermal/channel_flow.h"
 #include "thermal/coefficient_tables.h"

@@ -19,9 +19,9 @@ import math
 from dataclasses import dataclass, field
 from functools import lru_cache
 
-import coolprop_states as cs
-import fixed_cells as fc
-import fluid_map as fm
+from tools.common import coolprop_states as cs
+from tools.saturation import fixed_cells as fc
+from tools.common import fluid_map as fm
 
 LOG_COLUMNS = (fc.LNP, fc.LNV_V, fc.LNMU_L)
 TRANSPORT = {fc.LNMU_L: "mu_liquid", fc.MU_V: "mu_vapour", fc.K_L: "k_liquid", fc.K_V: "k_vapour"}

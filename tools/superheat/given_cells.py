@@ -8,7 +8,7 @@ extremes (BOUNDS below) and relations (tested as invariants by the generator and
 
 Conductivity of refrigerants 2 to 12 depends on the vapour temperature alone; the published
 columns 2 and 8 then fix most of the other cells (see conductivity_by_vapour_temperature in
-generate_superheat_tables.py), so they are listed here as columns only.
+tools.superheat), so they are listed here as columns only.
 """
 
 from __future__ import annotations

@@ -13,10 +13,9 @@ import sys
 from functools import lru_cache
 from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "saturation"))
 
-import fixed_cells as fc  # noqa: E402
-import saturation_tables as st  # noqa: E402
+from tools.saturation import fixed_cells as fc
+from tools.saturation import saturation_tables as st
 
 LOG_COLUMNS = (fc.LNP, fc.LNV_V, fc.LNMU_L)
 

@@ -32,12 +32,11 @@ from dataclasses import dataclass
 from functools import lru_cache
 from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "saturation"))
 
-import coolprop_states as cs  # noqa: E402
-import fluid_map as fm  # noqa: E402
-import saturation_tables as st  # noqa: E402
-import superheat_grid as sg  # noqa: E402
+from tools.common import coolprop_states as cs
+from tools.common import fluid_map as fm
+from tools.saturation import saturation_tables as st
+from tools.superheat import superheat_grid as sg
 
 KELVIN = cs.KELVIN
 BUBBLE_PRESSURE = {17, 18, 19, 20}

@@ -9,9 +9,9 @@ from __future__ import annotations
 
 import math
 
-import given_cells as gc
-import saturated_lookup as sl
-import superheat_grid as sg
+from tools.superheat import given_cells as gc
+from tools.superheat import saturated_lookup as sl
+from tools.superheat import superheat_grid as sg
 
 DENSITY, SPECIFIC_HEAT, ENTHALPY, VISCOSITY, CONDUCTIVITY = gc.TABLES
 ROWS, COLUMNS = list(sg.ROWS), list(sg.COLUMNS)

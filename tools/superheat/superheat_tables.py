@@ -28,16 +28,15 @@ from dataclasses import dataclass, field
 from functools import lru_cache
 from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "saturation"))
 
-import coolprop_states as cs  # noqa: E402
-import fixed_cells as fc  # noqa: E402
-import fluid_map as fm  # noqa: E402
-import given_cells as gc  # noqa: E402
-import saturated_lookup as sl  # noqa: E402
-import superheat_grid as sg  # noqa: E402
-import superheat_library as lib  # noqa: E402
-import superheat_relations as rel  # noqa: E402
+from tools.common import coolprop_states as cs
+from tools.saturation import fixed_cells as fc
+from tools.common import fluid_map as fm
+from tools.superheat import given_cells as gc
+from tools.superheat import saturated_lookup as sl
+from tools.superheat import superheat_grid as sg
+from tools.superheat import superheat_library as lib
+from tools.superheat import superheat_relations as rel
 
 DENSITY, SPECIFIC_HEAT, ENTHALPY, VISCOSITY, CONDUCTIVITY = gc.TABLES
 

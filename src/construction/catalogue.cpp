@@ -1,0 +1,11 @@
+#include "construction/catalogue.h"
+
+namespace dravomant {
+
+std::vector<double> CataloguePlateTypes(double size) {
+    if (size == 2) return {3};
+    if (size == 9) return {3, 4};
+    return {1, 2};
+}
+
+}  // namespace dravomant

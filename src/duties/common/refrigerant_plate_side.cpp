@@ -1,0 +1,47 @@
+#include "duties/common/refrigerant_plate_side.h"
+
+#include <cmath>
+
+#include "construction/nozzles.h"
+#include "duties/common/shared_exchanger.h"
+#include "base/numbers.h"
+#include "run/transfer_reader.h"
+#include "thermal/coefficient_tables.h"
+#include "base/units.h"
+
+namespace dravomant {
+
+namespace {
+
+
+}  // namespace
+
+std::optional<RefrigerantPlateSide> PrepareRefrigerantPlateSide(
+    const ValueCell& size, const ValueCell& plateType, const ValueCell& plateNozzleDn, const ValueCell& passes,
+    const ValueCell& foulingFactor, const ValueCell& viscosity, const ValueCell& density,
+    const ValueCell& specificHeat, const ValueCell& conductivity) {
+    CapShellNozzlesAndSetMinPlates(size);
+    RefrigerantPlateSide side;
+    side.geometry = ChannelGeometryOf(size);
+    LoadNusseltCoefficients(size, plateType);
+    LoadFrictionCoefficients(size, plateType);
+    side.nozzleDiameter = Num(NozzleInnerDiameter(plateNozzleDn)) / kMmPerM;
+    side.passes = Num(passes);
+    // Plates are shared out over whole passes.
+    if (side.passes < 1 || side.passes != std::floor(side.passes)) {
+        RecordError(4);
+        return std::nullopt;
+    }
+    side.foulingFactor = Num(foulingFactor);
+    side.plate = {Num(viscosity), Num(density), Num(specificHeat), Num(conductivity)};
+    for (const double property :
+         {side.plate.viscosity, side.plate.density, side.plate.specificHeat, side.plate.conductivity}) {
+        if (!IsGiven(property) || property <= 0) {
+            RecordError(4);
+            return std::nullopt;
+        }
+    }
+    return side;
+}
+
+}  // namespace dravomant

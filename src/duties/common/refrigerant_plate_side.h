@@ -1,0 +1,41 @@
+// The liquid side in the plate pack of the condenser and the evaporator: what both solvers read
+// of it before their trials (construction limits, channel data, correlation coefficients, the
+// plate nozzle bore, passes, fouling and the liquid's properties), with the checks that the
+// numbers have a physical meaning.
+#pragma once
+
+#include <optional>
+
+#include "duties/common/channel_film.h"
+#include "base/value_cell.h"
+
+namespace dravomant {
+
+struct RefrigerantPlateSide {
+    ChannelGeometry geometry;
+    double nozzleDiameter = 0;  // bore of the plate-side nozzle [m]
+    double passes = 0;          // plate-side passes
+    double foulingFactor = 0;   // asked [m²·K/W]
+    LiquidProperties plate{};
+};
+
+// The steps before every condenser and evaporator solver: shell nozzles capped at the size's
+// largest and MinNbOfPlates set, the plate geometry read, the Nusselt and friction coefficients
+// of the size and plate type loaded, the plate nozzle bore looked up. A pass count that is not a
+// whole number from 1 up, or a liquid property that is missing or not positive, records error
+// 104 and gives nothing: every trial uses all four properties, and a missing one would stand in
+// as 1E+35. Other run-time errors reach the caller.
+std::optional<RefrigerantPlateSide> PrepareRefrigerantPlateSide(
+    const ValueCell& size, const ValueCell& plateType, const ValueCell& plateNozzleDn, const ValueCell& passes,
+    const ValueCell& foulingFactor, const ValueCell& viscosity, const ValueCell& density,
+    const ValueCell& specificHeat, const ValueCell& conductivity);
+
+// The same for the argument cells of a condenser or evaporator solver.
+template <class DutyCells>
+std::optional<RefrigerantPlateSide> PrepareRefrigerantPlateSide(const DutyCells& duty) {
+    return PrepareRefrigerantPlateSide(duty.size, duty.plateType, duty.plateNozzleDn, duty.passes,
+                                       duty.foulingFactor, duty.viscosity, duty.density, duty.specificHeat,
+                                       duty.conductivity);
+}
+
+}  // namespace dravomant

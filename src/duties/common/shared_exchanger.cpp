@@ -1,0 +1,117 @@
+#include "duties/common/shared_exchanger.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include "construction/min_plates.h"
+#include "construction/nozzles.h"
+#include "construction/plate_limit_and_price.h"
+#include "base/common_helpers.h"
+#include "base/numbers.h"
+#include "base/run_error.h"
+#include "base/units.h"
+
+namespace dravomant {
+
+namespace {
+
+// Mode of MaxPlatesText that answers the limit itself.
+constexpr int kLimitAsText = 2;
+// The search runs up to two plates beyond the catalogue limit, which is then the no-result mark.
+constexpr double kPlatesBeyondLimit = 2;
+
+}  // namespace
+
+LiquidDutyCells LiquidDutyCellsOf(TransferData& d, ValueCell& arrangement, ValueCell& shellNozzleDiameter,
+                                  ValueCell& doubledInlets) {
+    return LiquidDutyCellsOf(d, arrangement, shellNozzleDiameter, doubledInlets, d.PlateMaxPressDrop,
+                             d.ShellMaxPressDrop);
+}
+
+LiquidDutyCells LiquidDutyCellsOf(TransferData& d, ValueCell& arrangement, ValueCell& shellNozzleDiameter,
+                                  ValueCell& doubledInlets, ValueCell& plateMaxPressDrop,
+                                  ValueCell& shellMaxPressDrop) {
+    return LiquidDutyCells{
+        .capacity = d.Capacity,
+        .size = d.Size,
+        .plateType = d.PlateType,
+        .plates = d.PlateNumberOfPlates,
+        .foulingFactor = d.FoulingFactor,
+        .plate = {d.PlateFlowRate, d.PlateInletTemp, d.PlateOutletTemp, d.PlateNumberOfPasses,
+                  d.PlateDynViscosity, d.PlateDensity, d.PlateSpecHeat, d.PlateConduct, plateMaxPressDrop},
+        .shell = {d.ShellFlowRate, d.ShellInletTemp, d.ShellOutletTemp, d.ShellNumberOfPasses,
+                  d.ShellDynViscosity, d.ShellDensity, d.ShellSpecHeat, d.ShellConduct, shellMaxPressDrop},
+        .arrangement = arrangement,
+        .shellNozzleDiameter = shellNozzleDiameter,
+        .doubledInlets = doubledInlets,
+    };
+}
+
+LiquidProperties PropertiesOf(const LiquidSideCells& side) {
+    return {Num(side.viscosity), Num(side.density), Num(side.specificHeat), Num(side.conductivity)};
+}
+
+double FlowForDuty(double duty, const LiquidSideCells& side) {
+    const double change = std::fabs(Checked(Num(side.inletTemp) - Num(side.outletTemp)));
+    return Div(duty, Checked(Num(side.specificHeat) * change));
+}
+
+ValueCell PressDropInKPa(const ValueCell& pascal) {
+    if (pascal.IsEmpty()) return {};
+    return Num(pascal) / kPaPerKPa;
+}
+
+bool PressDropWithinLimit(const ValueCell& dropKPa, const ValueCell& limitKPa) {
+    return !dropKPa.IsEmpty() && Num(dropKPa) <= Num(limitKPa);
+}
+
+void StoreLiquidResults(const LiquidResults& r) {
+    SetDutyResult(kSlotPlates, r.plates);
+    SetDutyResult(kSlotPlateFlow, RoundHalfEven(r.plateFlow, 2));
+    SetDutyResult(kSlotShellFlow, RoundHalfEven(r.shellFlow, 2));
+    SetDutyResult(kSlotPlatePressDrop, RoundHalfEven(r.platePressDrop, 2));
+    SetDutyResult(kSlotShellPressDrop, RoundHalfEven(r.shellPressDrop, 2));
+    SetDutyResult(kSlotArea, RoundHalfEven(r.area, 1));
+    SetDutyResult(kSlotMeanTempDiff, RoundHalfEven(r.meanTempDiff, 1));
+    SetDutyResult(kSlotKValue, RoundHalfEven(r.kValue, 0));
+    SetDutyResult(kSlotActualFouling, RoundHalfEven(r.actualFouling, 8));
+    SetDutyResult(kSlotExtraCapacity, RoundHalfEven(r.extraCapacity, 0));
+}
+
+void ClearLiquidResults(int lastSlot) {
+    for (int slot = kSlotPlates; slot <= lastSlot; ++slot) SetDutyResult(slot, 0);
+}
+
+bool PositiveAndGiven(const ValueCell& cell) {
+    const double value = Num(cell);
+    return value > 0 && value < GivenThreshold;
+}
+
+bool WholePassCount(const ValueCell& passes, double mostPasses) {
+    const double value = Num(passes);
+    return value >= 1 && value <= mostPasses && value == std::floor(value);
+}
+
+bool SideDescribed(const LiquidSideCells& side) {
+    return PositiveAndGiven(side.viscosity) && PositiveAndGiven(side.density) &&
+           PositiveAndGiven(side.specificHeat) && PositiveAndGiven(side.conductivity);
+}
+
+double PlateCountBound(const ValueCell& size, const ValueCell& arrangement) {
+    const ValueCell limit(MaxPlatesText(size, arrangement, 0, kLimitAsText));
+    return Num(limit) + kPlatesBeyondLimit;
+}
+
+void CapShellNozzlesAndSetMinPlates(const ValueCell& size) {
+    TransferData& d = Run().Transfer;
+    const ValueCell largestNozzle = MaxShellNozzleDn(size);
+    d.ShellDnInlet = MinOf(d.ShellDnInlet, largestNozzle);
+    d.ShellDnOutlet = MinOf(d.ShellDnOutlet, largestNozzle);
+    const ValueCell forInlets = ConstructionMinPlates(size, 1, 1, d.ShellNumberOfInlets, d.ShellDnInlet);
+    const ValueCell forOutlets = ConstructionMinPlates(size, 1, 1, d.ShellNumberOfOutlets, d.ShellDnOutlet);
+    d.MinNbOfPlates = RoundHalfEven(Num(MaxOf(forInlets, forOutlets)), 0);
+}
+
+bool ShellSideIsHot(const ValueCell& hotSide) { return Num(hotSide) == 2; }
+
+}  // namespace dravomant

@@ -1,0 +1,126 @@
+// What the liquid/liquid solvers (design, rating, automatic selection) share: the cells they
+// work on, the layout of their result vector, the hot and cold view of the two sides, the flow a
+// side needs for a duty, the pressure-drop unit and limit test, and the construction steps every
+// solver runs first (shell nozzle cap, minimum plate count, plate limit). The liquid/gas solvers
+// take the same cells and report in the same result layout.
+#pragma once
+
+#include "duties/common/channel_film.h"
+#include "run/run_state.h"
+#include "base/value_cell.h"
+
+namespace dravomant {
+
+// One side of a liquid/liquid exchanger, as cells in the caller's keeping.
+struct LiquidSideCells {
+    ValueCell& flow;          // kg/s
+    ValueCell& inletTemp;     // °C
+    ValueCell& outletTemp;    // °C
+    ValueCell& passes;
+    ValueCell& viscosity;     // Pa·s
+    ValueCell& density;       // kg/m³
+    ValueCell& specificHeat;  // J/(kg·K)
+    ValueCell& conductivity;  // W/(m·K)
+    ValueCell& maxPressDrop;  // kPa (design only)
+};
+
+// The argument list of the liquid/liquid solvers. The driver hands over the run-state fields,
+// so what a solver writes back (solved temperatures and flows, the raised plate count, the
+// chosen size, passes and plate type, the connection arrangement) lands in the run state.
+struct LiquidDutyCells {
+    ValueCell& capacity;       // required duty [W] (design and selection)
+    ValueCell& size;
+    ValueCell& plateType;
+    ValueCell& plates;         // plate count to rate (rating)
+    ValueCell& foulingFactor;  // m²·K/W
+    LiquidSideCells plate;
+    LiquidSideCells shell;
+    ValueCell& arrangement;          // plate-side connection: 1 U, 2 Z, other split flow
+    ValueCell& shellNozzleDiameter;  // bore of the shell inlet nozzle [m]
+    ValueCell& doubledInlets;        // twice the number of shell inlets
+};
+
+// The run-state fields as the driver hands them to the solvers, with the driver's own three
+// values for the arrangement, the shell nozzle bore and the doubled inlet count.
+LiquidDutyCells LiquidDutyCellsOf(TransferData& transfer, ValueCell& arrangement,
+                                  ValueCell& shellNozzleDiameter, ValueCell& doubledInlets);
+// The same with the caller's own pressure-drop limits [kPa] in place of the run state's (a
+// rating that takes its drops without limits hands over two cells holding the missing value).
+LiquidDutyCells LiquidDutyCellsOf(TransferData& transfer, ValueCell& arrangement,
+                                  ValueCell& shellNozzleDiameter, ValueCell& doubledInlets,
+                                  ValueCell& plateMaxPressDrop, ValueCell& shellMaxPressDrop);
+
+LiquidProperties PropertiesOf(const LiquidSideCells& side);
+
+// Mass flow [kg/s] with which a side carries the duty Q [W] over its temperature change:
+//   m = Q / (cp·|T_in − T_out|)
+// Throws RunTimeError (division by zero) for equal temperatures or a specific heat of 0.
+double FlowForDuty(double duty, const LiquidSideCells& side);
+
+// A pressure drop of the pressure-drop models [Pa] in kPa; the empty cell of a failed model
+// stays empty.
+ValueCell PressDropInKPa(const ValueCell& pascal);
+
+// Whether a pressure drop [kPa] was computed and is within the side's limit [kPa].
+bool PressDropWithinLimit(const ValueCell& dropKPa, const ValueCell& limitKPa);
+
+// Slots of DutyResults that the liquid/liquid and liquid/gas solvers fill. A solver reports no
+// result by plate count 0 in slot 1.
+enum LiquidResultSlot : int {
+    kSlotPlates = 1,           // number of plates, whole
+    kSlotPlateFlow = 2,        // kg/s, 2 decimals
+    kSlotShellFlow = 3,        // kg/s, 2 decimals
+    kSlotPlatePressDrop = 4,   // kPa, 2 decimals
+    kSlotShellPressDrop = 5,   // kPa, 2 decimals
+    kSlotArea = 6,             // m², 1 decimal
+    kSlotMeanTempDiff = 7,     // K, 1 decimal
+    kSlotKValue = 8,           // W/(m²·K), whole
+    kSlotActualFouling = 9,    // m²·K/W, 8 decimals
+    kSlotExtraCapacity = 10,   // %, whole
+    kSlotShellOutletTemp = 11, // °C (liquid/gas rating)
+    kSlotPlateOutletTemp = 12, // °C (liquid/gas rating)
+    kSlotCapacity = 13,        // W
+};
+
+// The values of slots 1 to 10, unrounded.
+struct LiquidResults {
+    double plates;
+    double plateFlow, shellFlow;            // kg/s
+    double platePressDrop, shellPressDrop;  // kPa
+    double area;                            // m²
+    double meanTempDiff;                    // K
+    double kValue;                          // W/(m²·K)
+    double actualFouling;                   // m²·K/W
+    double extraCapacity;                   // %
+};
+
+// Writes slots 1 to 10, each rounded as its slot says (halves to even).
+void StoreLiquidResults(const LiquidResults& results);
+
+// No result: slots 1 to lastSlot set to 0.
+void ClearLiquidResults(int lastSlot);
+
+// The largest plate count of the size plus 2: the upper end of the plate-count search and the
+// count at which a solver has no result (132 for size 2, 652 for sizes 6 to 9, 2 for a size
+// without a limit).
+double PlateCountBound(const ValueCell& size, const ValueCell& arrangement);
+
+// The construction steps before every design and rating: the shell nozzles in the run state
+// are capped at the largest shell nozzle of the size (a cap stays for later calls), and
+// MinNbOfPlates is set to the plates that the inlet and the outlet nozzles need, whichever is
+// more, rounded to whole plates. Run-time errors reach the caller.
+void CapShellNozzlesAndSetMinPlates(const ValueCell& size);
+
+// Input checks of the liquid duties: a value that is given and above 0; a pass count that is a
+// whole number from 1 to mostPasses; a side whose viscosity, density, specific heat and
+// conductivity are all given and above 0. Without them a solver would report numbers for
+// inputs that have no physical meaning.
+bool PositiveAndGiven(const ValueCell& cell);
+bool WholePassCount(const ValueCell& passes, double mostPasses);
+bool SideDescribed(const LiquidSideCells& side);
+
+// The hot-side rule of the liquid duties: Hot_side 2 means the shell side is hot; any other
+// value, a missing one included, means the plate side is hot.
+bool ShellSideIsHot(const ValueCell& hotSide);
+
+}  // namespace dravomant

@@ -1,0 +1,113 @@
+// The search shapes that the duty solvers share: the bisection on the plate count with its
+// rounding to the pass multiple, the stepping of a rating towards its heat balance, and the
+// search over candidate sizes, passes and plate types for the fewest plates with the sizes and
+// plate types it tries. Each shape takes the duty's own trial as a callable, so that limits,
+// acceptance tests and result slots stay in the duty's file.
+#pragma once
+
+#include <array>
+#include <cmath>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "construction/catalogue.h"
+
+namespace dravomant {
+
+// A design gives up when this many bisection trials have not converged.
+inline constexpr int kMaxBisectionTrials = 49;
+
+// Bisection on the plate count. `lo` is taken as failing and `hi` as passing; each trial runs
+// at the whole part of their midpoint, and a count that passes becomes the new `hi`, one that
+// fails the new `lo`, until the midpoint repeats. Returns `hi`: the lowest count that passed, or
+// the upper bound itself when none did. Returns nothing when 49 trials have not converged.
+// passes: bool(double plates).
+// Example: lo 20, hi 132 and every count from 57 up passing gives 57.
+template <class Trial>
+std::optional<double> BisectPlateCount(double lo, double hi, Trial&& passes) {
+    double plates = std::floor((lo + hi) / 2);
+    for (int trial = 1; trial <= kMaxBisectionTrials; ++trial) {
+        const double previous = plates;
+        if (passes(plates)) {
+            hi = plates;
+        } else {
+            lo = plates;
+        }
+        plates = std::floor((lo + hi) / 2);
+        if (plates == previous) return hi;
+    }
+    return std::nullopt;
+}
+
+// True when plates / multiple is a whole number within 1E-9.
+// Throws RunTimeError (division by zero) for a multiple of 0.
+bool IsWholeMultiple(double plates, double multiple);
+
+// The plate count raised by 1 until every pass holds the same number of plates (a whole multiple
+// of `multiple`); unchanged when it already is one. The raising stops at `limit`, where the count
+// is no result anyway, so that a fractional count cannot run on for ever.
+// Example: (57, 2, 132) gives 58; (61, 6, 132) gives 66; (131, 6, 132) gives 132.
+double RoundUpToMultiple(double plates, double multiple, double limit);
+
+// Steps of a rating: runs `step` while `done` does not hold, tested before each step, and stops
+// after stepLimit + 1 steps at the latest (reaching the limit is no error: the last step stands).
+// Returns the number of steps run; 0 means the stepping ended before its first evaluation.
+template <class Done, class Step>
+int StepUntil(Done&& done, Step&& step, int stepLimit) {
+    int steps = 0;
+    while (steps <= stepLimit && !done()) {
+        ++steps;
+        step();
+    }
+    return steps;
+}
+
+// A plate count above every real one: the starting best of each size.
+inline constexpr double kNoPlatesYet = 9999;
+
+// The size an automatic selection records when no size gives a result.
+inline constexpr double kNoSelectedSize = 9999;
+
+// A candidate of the condenser and evaporator selections: a plate-side pass count and a plate
+// pattern.
+struct PassPlateCandidate {
+    double passes;
+    double plateType;
+};
+
+// Every pass count from 1 to mostPasses with every plate pattern the catalogue builds in the
+// size, in that order (passes outermost).
+std::vector<PassPlateCandidate> PassPlateCandidates(double size, int mostPasses);
+
+template <class Candidate>
+struct SizeChoice {
+    double size;
+    Candidate candidate;
+    double plates;
+};
+
+// Automatic selection: the sizes are tried in order, and for each size every candidate that
+// candidatesOf(size) lists (a std::vector<Candidate>) is designed by design(size, candidate),
+// which returns its plate count (0 or less: no result). The candidate with the fewest plates is
+// kept, a later one winning a tie; the first size with any result ends the search, even when a
+// larger size would need fewer plates. Returns nothing when no size gives a result.
+template <class Candidate, class CandidatesOf, class Design>
+std::optional<SizeChoice<Candidate>> SelectFewestPlates(std::span<const double> sizes,
+                                                        CandidatesOf&& candidatesOf, Design&& design) {
+    for (const double size : sizes) {
+        std::optional<SizeChoice<Candidate>> best;
+        double bestPlates = kNoPlatesYet;
+        for (const Candidate& candidate : candidatesOf(size)) {
+            const double plates = design(size, candidate);
+            if (plates > 0 && plates <= bestPlates) {
+                bestPlates = plates;
+                best = SizeChoice<Candidate>{size, candidate, plates};
+            }
+        }
+        if (best) return best;
+    }
+    return std::nullopt;
+}
+
+}  // namespace dravomant

@@ -1,0 +1,72 @@
+#include "duties/condenser/condenser_design.h"
+
+#include <cmath>
+
+#include "duties/common/shared_exchanger.h"
+#include "base/numbers.h"
+#include "base/run_error.h"
+#include "run/run_state.h"
+#include "thermal/channel_flow.h"
+#include "base/units.h"
+
+namespace dravomant {
+
+namespace {
+
+
+// A design search that ended without a count to report.
+struct NoDesign {};
+
+ValueCell Design(CondenserDutyCells& duty) {
+    SeparateZoneEnds(duty);
+    CondenserBasis basis = PrepareCondenser(duty);
+    const double requiredDuty = Num(duty.duty);
+    const ZoneTemperatures t = ZoneTemperaturesOf(duty);
+    RequireGivenCondenserInputs({requiredDuty, t.vapour, t.cond, t.subcooled, t.plateInlet, t.plateOutlet});
+    if (!(requiredDuty > 0)) throw UnusableCondenserInput{};
+    basis.plateFlow =
+        Div(requiredDuty, Checked(std::fabs(t.plateInlet - t.plateOutlet) * basis.plate.specificHeat));
+    const RefrigerantZoneProperties r = RefrigerantPropertiesAt(duty, true);
+    const CondenserZones zones = DesignZones(requiredDuty, t, r, basis.plateFlow, basis.plate.specificHeat);
+    const double vapourVolumeFlowM3h = Div(Checked(kSecondsPerHour * zones.refrigerantFlow), r.vapour.density);
+
+    const double pressDropLimit = Num(duty.pressDropLimit);
+    const bool limited = pressDropLimit < MissingValue;
+    CondenserTrial trial;
+    ValueCell platePressDrop = 0;  // kPa; empty when its model failed
+    double shellDropPa = 0;
+    auto evaluate = [&](double plates) {
+        Run().Transfer.PlateNumberOfPlates = plates;
+        shellDropPa = CondenserShellPressDrop(duty, zones.refrigerantFlow, plates);
+        const double shellChannelFlow =
+            ChannelMassFlow(vapourVolumeFlowM3h, plates, 1, kShellSide, r.vapour.density);
+        trial = EvaluateCondenserZones(duty, basis, r, zones, t, plates, shellChannelFlow, requiredDuty);
+        if (basis.passes > 1) duty.arrangement = 2;
+        if (limited) platePressDrop = CondenserPlatePressDrop(duty, basis, plates);
+    };
+    const auto found = SteppedPlateSearch(PlateCountBound(duty.size, duty.arrangement), [&](double plates) {
+        evaluate(plates);
+        return trial.transferable >= requiredDuty && !platePressDrop.IsEmpty() &&
+               Num(platePressDrop) < pressDropLimit;
+    });
+    if (!found) throw NoDesign{};
+    const double plates = *found;
+
+    StoreCondenserResults(requiredDuty, basis, zones, trial, plates, Num(platePressDrop), shellDropPa);
+    return plates;
+}
+
+}  // namespace
+
+ValueCell CondenserDesign(CondenserDutyCells& duty) {
+    try {
+        return Design(duty);
+    } catch (const RunTimeError&) {
+    } catch (const UnusableCondenserInput&) {
+    } catch (const NoDesign&) {
+    }
+    ClearCondenserResults();
+    return {};
+}
+
+}  // namespace dravomant

@@ -1,0 +1,59 @@
+// Design of a condenser of a given size, plate type and plate-side pass count: the number of
+// plates over which the desuperheating, condensing and subcooling zones carry the required duty.
+// Serves the condenser driver and the automatic selection.
+#pragma once
+
+#include <optional>
+
+#include "duties/condenser/condenser_zones.h"
+#include "duties/common/solver_shapes.h"
+#include "base/value_cell.h"
+
+namespace dravomant {
+
+// The plate search of the condenser design: from 10 plates up in steps of 10 until a count
+// passes or reaches `limit`, then from 10 below where it stopped up in steps of 2 until one
+// passes or reaches the limit. passes(plates) evaluates a count and tells whether it passes;
+// the first count tried is 20. Returns the count found; nothing when the search reached the
+// limit (a count at or above the limit is no result, even when it passes).
+// Examples: every count passing gives 20 after trying 20, 12, 14, 16, 18 and 20 (12 passing
+// gives 12); with limit 342, 340 failing and 350 reached, only 342 is tried and is no result.
+template <class Trial>
+std::optional<double> SteppedPlateSearch(double limit, Trial&& passes) {
+    constexpr double kStart = 10;
+    constexpr double kCoarseStep = 10;
+    constexpr double kFineStep = 2;
+    const int stepLimit = static_cast<int>(limit > 0 ? limit : 0) + 1;  // more than a phase can take
+    double plates = kStart;
+    for (const double step : {kCoarseStep, kFineStep}) {
+        bool passed = false;
+        StepUntil([&] { return passed || plates >= limit; },
+                  [&] {
+                      plates += step;
+                      passed = passes(plates);
+                  },
+                  stepLimit);
+        if (step == kCoarseStep) plates -= kCoarseStep;
+    }
+    if (plates >= limit) return std::nullopt;
+    return plates;
+}
+
+// Steps the plate count up from 10 by 10 until a count passes, then goes back 10 and steps by 2
+// until one passes again (so 20 is the first count tried, and the first passing count of the
+// fine steps is the result). A count N passes when its evaluation transfers the duty, Qt ≥ Q, and,
+// when duty.pressDropLimit is below 1E+35, its plate-side pressure drop is below that limit (a
+// drop whose model fails fails the count). A count that reaches the size's largest count plus 2
+// is no result. The construction minimum plate count takes no part in the search.
+// Before the search: the zone ends are separated from Tc (SeparateZoneEnds), m_p = Q/(cp·|PI − PO|)
+// whatever the input flow, and the zones of the design form are set once from the enthalpy of
+// the superheated vapour at Tvap; the shell channel flow of a count is that of the refrigerant
+// flow at the vapour density, m/(N/2).
+// Writes the capped shell nozzles, MinNbOfPlates, PlateNumberOfPlates (the working count),
+// ExtraCapacity, duty.arrangement (2 for two passes or more) and DutyResults 1 to 9 and 12
+// (CondenserResultSlot). Returns the plate count, or an empty cell when there is no result: a
+// duty, temperature or plate-side property that is missing, a duty that is not positive, no
+// count below the limit passes, or any run-time error, which it catches; slots 1 to 12 are then 0.
+ValueCell CondenserDesign(CondenserDutyCells& duty);
+
+}  // namespace dravomant

@@ -1,0 +1,317 @@
+#include "duties/condenser/condenser_duty.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include "construction/min_plates.h"
+#include "construction/nozzles.h"
+#include "construction/plate_limit_and_price.h"
+#include "duties/condenser/condenser_design.h"
+#include "duties/condenser/condenser_rating.h"
+#include "duties/condenser/condenser_selection.h"
+#include "duties/condenser/condenser_zones.h"
+#include "duties/duty_drivers.h"
+#include "duties/common/input_preparation.h"
+#include "duties/common/type_designation.h"
+#include "properties/medium.h"
+#include "base/common_helpers.h"
+#include "base/numbers.h"
+#include "base/run_error.h"
+#include "run/run_state.h"
+#include "run/transfer_reader.h"
+#include "base/units.h"
+
+namespace dravomant {
+
+namespace {
+
+// A plate count from this on is not rated: the duty is selected automatically.
+constexpr double kLargestRatedCount = 10000;
+// A rating without a condensing temperature starts from the plate outlet plus this [K].
+constexpr double kRatingStartAboveOutlet = 0.1;
+// A missing vapour inlet temperature is taken this far above the condensing temperature [K].
+constexpr double kMostSuperheat = 100;
+// The refrigerant temperatures stay this far from the plate side's in the working values [K],
+// and this far from the condensing temperature on their own side of it.
+constexpr double kWorkingApproach = 2;
+constexpr double kCondTempMargin = 0.001;
+// The heat balance takes the vapour and the liquid this far off the condensing temperature [K].
+constexpr double kBalanceOffset = 0.01;
+// Allowed velocities of the refrigerant nozzles [m/s]: saturated vapour in, liquid out.
+constexpr double kVapourInletVelocity = 15;
+constexpr double kLiquidOutletVelocity = 0.5;
+// The plate nozzle of an automatic selection: the shell nozzle list searched up to the largest
+// nozzle of size 9, at 3 m/s.
+constexpr double kSelectionNozzleSize = 9;
+constexpr double kSelectionNozzleVelocity = 3;
+// An exchanger whose condensing temperature comes this close to the plate outlet may not reach it [K].
+constexpr double kClosestApproach = 1.5;
+
+// Whether the solver found an exchanger. Without one there is no refrigerant flow to size the
+// nozzles for, and the refrigerant's properties are not asked at a condensing temperature that
+// may be missing: the nozzles stay as they are and the flows 0.
+bool SolverHasResult() { return Num(DutyResult(kCondSlotPlates)) != 0; }
+
+// Whether the size is one of the catalogue (a failed automatic selection leaves 9999): only
+// then are there nozzles, a construction sheet and a price to look up.
+bool CatalogueSize(const ValueCell& size) { return !MaxShellNozzleDn(size).IsEmpty(); }
+
+// The refrigerant nozzles chosen by velocity from the solver's refrigerant flow: saturated
+// vapour enters at 15 m/s at most, the subcooled liquid leaves at 0.5 m/s at most.
+void SelectRefrigerantNozzles(const ValueCell& subcooledTemp) {
+    if (!SolverHasResult()) return;
+    TransferData& d = Run().Transfer;
+    const ValueCell medium = ShellMediumCell();
+    const double refrigerantFlow = Num(DutyResult(kCondSlotRefrigerantFlow));
+    const double vapourDensity = Div(1, Num(SaturatedVapourSpecificVolume(d.ShellCondTemp, medium)));
+    d.ShellDnInlet = SelectShellNozzleDn(d.Size, Div(refrigerantFlow, Num(d.ShellNumberOfInlets)), vapourDensity,
+                                         kVapourInletVelocity);
+    d.ShellDnOutlet = SelectShellNozzleDn(d.Size, Div(refrigerantFlow, Num(d.ShellNumberOfOutlets)),
+                                          SaturatedLiquidDensity(subcooledTemp, medium), kLiquidOutletVelocity);
+}
+
+void Condense() {
+    RunState& run = Run();
+    TransferData& d = run.Transfer;
+
+    ApplyInputDefaults();
+    if (Num(d.Capacity) < MissingValue) d.Capacity = Num(d.Capacity) * kWPerKw;
+    CondenserHeatBalance();
+
+    const double operation = Num(d.Operation);
+    bool condTempMissing = false;
+    if (operation == 2 && !IsGiven(Num(d.ShellCondTemp))) {
+        d.ShellCondTemp = Num(d.PlateOutletTemp) + kRatingStartAboveOutlet;
+        condTempMissing = true;
+    }
+    d.ShellTVaporInCondenser = MinOf(d.ShellTVaporInCondenser, Num(d.ShellCondTemp) + kMostSuperheat);
+
+    // The driver's working values.
+    ValueCell vapourTemp = d.ShellTVaporInCondenser;
+    ValueCell subcooledTemp = d.ShellTSubcooledCondenser;
+    ValueCell plateInlet = d.PlateInletTemp;
+    ValueCell plateOutlet = d.PlateOutletTemp;
+    // The refrigerant's ends are kept clear of the plate side's, where that is known: a plate
+    // temperature that a capacity rating is to find is no bound (1E+35 + 2 would be taken for one).
+    const double condTemp = Num(d.ShellCondTemp);
+    const bool outletKnown = IsGiven(Num(plateOutlet));
+    const bool inletKnown = IsGiven(Num(plateInlet));
+    if (outletKnown && Num(vapourTemp) < Num(plateOutlet) + kWorkingApproach) {
+        vapourTemp = MaxOf(Num(plateOutlet) + kWorkingApproach, condTemp + kCondTempMargin);
+    }
+    if (inletKnown && Num(subcooledTemp) < Num(plateInlet) + kWorkingApproach) {
+        subcooledTemp = MinOf(Num(plateInlet) + kWorkingApproach, condTemp - kCondTempMargin);
+    }
+    d.ShellEvaporatorSuperheat = 0;
+    ValueCell plateNozzleDn = PlateNozzleDn(d.Size);
+    d.PlateDnInlet = plateNozzleDn;
+    ValueCell arrangement = d.PlateEndPlateNo;
+    if (Num(d.PlateNumberOfPasses) > 1) arrangement = 2;
+    ValueCell passes = d.PlateNumberOfPasses;
+    ValueCell inlets = d.ShellNumberOfInlets;
+    ValueCell fouling = d.FoulingFactor;
+    ValueCell medium = ShellMediumCell();
+    ValueCell noLimit = MissingValue;
+
+    auto cells = [&](ValueCell& duty, ValueCell& pressDropLimit) {
+        return CondenserDutyCells{
+            .duty = duty,
+            .size = d.Size,
+            .passes = passes,
+            .pressDropLimit = pressDropLimit,
+            .vapourTemp = vapourTemp,
+            .condTemp = d.ShellCondTemp,
+            .subcooledTemp = subcooledTemp,
+            .plateInlet = plateInlet,
+            .plateOutlet = plateOutlet,
+            .foulingFactor = fouling,
+            .plateType = d.PlateType,
+            .medium = medium,
+            .viscosity = d.PlateDynViscosity,
+            .density = d.PlateDensity,
+            .specificHeat = d.PlateSpecHeat,
+            .conductivity = d.PlateConduct,
+            .plateNozzleDn = plateNozzleDn,
+            .arrangement = arrangement,
+            .inlets = inlets,
+        };
+    };
+
+    const bool nozzlesDefaulted = Num(run.ShellNozzleDefaulted) == 1;
+    if (operation == 0) {
+        CondenserDutyCells duty = cells(d.Capacity, d.PlateMaxPressDrop);
+        d.PlateNumberOfPlates = CondenserDesign(duty);
+        if (nozzlesDefaulted) SelectRefrigerantNozzles(subcooledTemp);
+    } else if (operation == 2 && Num(d.PlateNumberOfPlates) < kLargestRatedCount) {
+        plateNozzleDn = PlateNozzleDn(d.Size);
+        if (outletKnown && Num(vapourTemp) < Num(plateOutlet) + kWorkingApproach) {
+            vapourTemp = Num(plateOutlet) + kWorkingApproach;
+        }
+        if (inletKnown && Num(subcooledTemp) < Num(plateInlet) + kWorkingApproach) {
+            subcooledTemp = Num(plateInlet) + kWorkingApproach;
+        }
+        CondenserDutyCells duty = cells(d.Capacity, noLimit);
+        if (condTempMissing) {
+            d.PlateNumberOfPlates = CondenserSolveCondTemp(duty, d.PlateNumberOfPlates);
+            d.ShellCondTemp = DutyResult(kCondSlotRated);
+        } else {
+            d.PlateNumberOfPlates = CondenserSolveCapacity(duty, d.PlateNumberOfPlates);
+            d.Capacity = DutyResult(kCondSlotRated);
+            d.PlateInletTemp = DutyResult(kCondSlotRatedPlateInlet);
+            d.PlateOutletTemp = DutyResult(kCondSlotRatedPlateOutlet);
+        }
+        if (nozzlesDefaulted) SelectRefrigerantNozzles(subcooledTemp);
+    } else {
+        const double plateFlow =
+            Div(Div(Num(d.Capacity), Num(d.PlateSpecHeat)), std::fabs(Checked(Num(plateOutlet) - Num(plateInlet))));
+        d.PlateFlowRate = plateFlow;
+        plateNozzleDn = SelectShellNozzleDn(kSelectionNozzleSize, Div(plateFlow, Num(inlets)), d.PlateDensity,
+                                            kSelectionNozzleVelocity);
+        CondenserDutyCells duty = cells(d.Capacity, d.PlateMaxPressDrop);
+        d.PlateNumberOfPlates = CondenserAutoSelect(duty);
+        SelectRefrigerantNozzles(subcooledTemp);
+    }
+
+    const bool catalogueSize = CatalogueSize(d.Size);
+    if (catalogueSize) {
+        const ValueCell largestNozzle = MaxShellNozzleDn(d.Size);
+        d.ShellDnInlet = MinOf(d.ShellDnInlet, largestNozzle);
+        d.ShellDnOutlet = MinOf(d.ShellDnOutlet, largestNozzle);
+    }
+    d.Capacity = RoundHalfEven(Num(d.Capacity) / kWPerKw, 0);
+
+    const bool hasResult = SolverHasResult();
+    d.PlateNumberOfPlates = DutyResult(kCondSlotPlates);
+    d.PlateFlowRate = DutyResult(kCondSlotPlateFlow);
+    d.ShellFlowRate = DutyResult(kCondSlotRefrigerantFlow);
+    d.ShellPressDrop = DutyResult(kCondSlotShellPressDrop);
+    d.PlatePressDrop = DutyResult(kCondSlotPlatePressDrop);
+    d.ActualFoulingFactor = DutyResult(kCondSlotActualFouling);
+    d.HeatTransferArea = DutyResult(kCondSlotArea);
+    d.LogaritmicMeanT = DutyResult(kCondSlotMeanTempDiff);
+    d.KValue = DutyResult(kCondSlotKValue);
+    d.ExtraCapacity = DutyResult(kCondSlotExtraCapacity);
+
+    d.KvdxType = ReplaceText(CondenserDesignation(DecimalText(d.Size), d.PlateType, DecimalText(d.PlateNumberOfPlates),
+                                                  DecimalText(passes)),
+                             " ", "");
+
+    // Total volume flows through the nozzles [m³/s].
+    d.PlateInletNozzleFlow =
+        WithoutNegativeZero(RoundHalfEven(Div(Num(DutyResult(kCondSlotPlateFlow)), Num(d.PlateDensity)), 6));
+    d.ShellInletNozzleFlow = 0;
+    d.ShellOutletNozzleFlow = 0;
+    if (hasResult) {
+        const double refrigerantFlow = Num(d.ShellFlowRate);
+        d.ShellInletNozzleFlow = WithoutNegativeZero(RoundHalfEven(
+            Checked(Num(SaturatedVapourSpecificVolume(d.ShellCondTemp, medium)) * refrigerantFlow), 6));
+        d.ShellOutletNozzleFlow = WithoutNegativeZero(
+            RoundHalfEven(Div(refrigerantFlow, Num(SaturatedLiquidDensity(d.ShellCondTemp, medium))), 6));
+    }
+
+    if (catalogueSize) {
+        const ValueCell forInlets = ConstructionMinPlates(d.Size, 1, 1, d.ShellNumberOfInlets, d.ShellDnInlet);
+        const ValueCell forOutlets = ConstructionMinPlates(d.Size, 1, 1, d.ShellNumberOfOutlets, d.ShellDnOutlet);
+        d.MinNbOfPlates = RoundHalfEven(Num(MaxOf(forInlets, forOutlets)), 0);
+        if (Num(d.MinNbOfPlates) > Num(d.PlateNumberOfPlates)) {
+            RecordError(2, " (" + DecimalText(d.MinNbOfPlates) + ")");
+        }
+    } else {
+        // No construction sheet describes a size outside the catalogue.
+        d.MinNbOfPlates = MissingValue;
+    }
+    const ValueCell priceFlag = Num(d.Size) == 2 ? 1 : 0;
+    d.ListPrice = RoundHalfEven(ComputeListPrice(d.Size, d.PlateNumberOfPlates, d.ShellDnInlet, d.ShellDnOutlet,
+                                                 d.ShellNumberOfInlets, d.ShellNumberOfOutlets, priceFlag),
+                                0);
+
+    CheckCondenserTemperatures();
+    if (Num(d.PlateNumberOfPlates) == 0) RecordError(3);
+    if (std::fabs(Checked(Num(d.ShellCondTemp) - Num(plateOutlet))) < kClosestApproach) RecordError(5);
+}
+
+}  // namespace
+
+void CondenserHeatBalance() {
+    TransferData& d = Run().Transfer;
+    try {
+        const ValueCell medium = ShellMediumCell();
+        // Without the condensing and the vapour inlet temperature there is no enthalpy change to
+        // balance the refrigerant.
+        const double condTemp = Num(d.ShellCondTemp);
+        double vapourTemp = Num(d.ShellTVaporInCondenser);
+        const bool enthalpyKnown = IsGiven(condTemp) && IsGiven(vapourTemp);
+        double enthalpyChange = 0;  // J/kg
+        if (enthalpyKnown) {
+            if (vapourTemp <= condTemp) vapourTemp = condTemp + kBalanceOffset;
+            double subcooledTemp = Num(d.ShellTSubcooledCondenser);
+            if (subcooledTemp >= condTemp) subcooledTemp = condTemp - kBalanceOffset;
+            const ValueCell& tc = d.ShellCondTemp;
+            const double inlet = Checked(Num(SaturatedVapourEnthalpy(tc, medium)) +
+                                         (vapourTemp - condTemp) * Num(SaturatedVapourSpecificHeat(tc, medium)));
+            const double outlet = Checked(Num(SaturatedLiquidEnthalpy(tc, medium)) -
+                                          (condTemp - subcooledTemp) * Num(SaturatedLiquidSpecificHeat(tc, medium)));
+            enthalpyChange = Checked(inlet - outlet);
+        }
+        ValueCell inlet = d.PlateInletTemp;
+        ValueCell outlet = d.PlateOutletTemp;
+        for (int round = 0; round < 2; ++round) {
+            const double cp = Num(d.PlateSpecHeat);
+            auto pi = [&] { return Num(inlet); };
+            auto po = [&] { return Num(outlet); };
+            auto q = [&] { return Num(d.Capacity); };
+            auto mp = [&] { return Num(d.PlateFlowRate); };
+            auto ms = [&] { return Num(d.ShellFlowRate); };
+            if (IsMissing(po()) && IsGiven(pi()) && IsGiven(q()) && IsGiven(mp())) {
+                outlet = RoundHalfEven(Checked(pi() + Div(q(), Checked(mp() * cp))), 2);
+            }
+            if (IsMissing(pi()) && IsGiven(po()) && IsGiven(q()) && IsGiven(mp())) {
+                inlet = RoundHalfEven(Checked(po() - Div(q(), Checked(mp() * cp))), 2);
+            }
+            if (IsMissing(q()) && IsGiven(pi()) && IsGiven(po()) && IsGiven(mp())) {
+                d.Capacity = RoundHalfEven(Checked((po() - pi()) * mp() * cp), 1);
+            }
+            if (enthalpyKnown && IsMissing(q()) && IsGiven(ms())) {
+                d.Capacity = RoundHalfEven(Checked(enthalpyChange * ms()), 1);
+            }
+            if (IsMissing(mp()) && IsGiven(pi()) && IsGiven(po()) && IsGiven(q())) {
+                d.PlateFlowRate = RoundHalfEven(Div(q(), Checked((po() - pi()) * cp)), 1);
+            }
+            if (enthalpyKnown && IsMissing(ms()) && IsGiven(q())) {
+                d.ShellFlowRate = RoundHalfEven(Div(q(), enthalpyChange), 1);
+            }
+        }
+        d.PlateInletTemp = inlet;
+        d.PlateOutletTemp = outlet;
+    } catch (const RunTimeError&) {
+        RecordError(4);
+    }
+}
+
+void CheckCondenserTemperatures() {
+    const TransferData& d = Run().Transfer;
+    try {
+        const double condTemp = Num(d.ShellCondTemp);
+        const double inlet = Num(d.PlateInletTemp);
+        const double outlet = Num(d.PlateOutletTemp);
+        const bool bothGiven = IsGiven(inlet) && IsGiven(outlet);
+        if (condTemp < inlet || condTemp < outlet || (bothGiven && inlet >= outlet)) RecordError(4);
+    } catch (const RunTimeError&) {
+        RecordError(4);
+    }
+}
+
+std::string CondenserDesignation(std::string_view sizeText, const ValueCell& plateType, std::string_view platesText,
+                                 std::string_view passesText) {
+    return LiquidDesignation(sizeText, plateType, platesText, passesText, DecimalText(1));
+}
+
+void RunCondenserDuty() {
+    try {
+        Condense();
+    } catch (const RunTimeError& error) {
+        RecordError(1, error.Description());
+    }
+}
+
+}  // namespace dravomant

@@ -1,0 +1,82 @@
+#include "duties/condenser/condenser_selection.h"
+
+#include "duties/condenser/condenser_design.h"
+#include "duties/common/solver_shapes.h"
+#include "run/run_state.h"
+
+namespace dravomant {
+
+namespace {
+
+constexpr int kMostPasses = 3;
+
+// The arrangement a candidate's design starts from, by the pass count that came in.
+void SetCandidateArrangement(ValueCell& arrangement) {
+    const double inputPasses = Num(Run().Transfer.PlateNumberOfPasses);
+    if (inputPasses == 1) {
+        arrangement = 1;
+    } else if (inputPasses > 1) {
+        arrangement = 2;
+    }
+}
+
+// Designs the candidate in the caller's cells with its own fouling copy and the shared
+// arrangement; returns its plate count (slot 1).
+double DesignCandidate(CondenserDutyCells& duty, ValueCell& arrangement) {
+    SetCandidateArrangement(arrangement);
+    ValueCell fouling = duty.foulingFactor;
+    CondenserDutyCells candidate{
+        .duty = duty.duty,
+        .size = duty.size,
+        .passes = duty.passes,
+        .pressDropLimit = duty.pressDropLimit,
+        .vapourTemp = duty.vapourTemp,
+        .condTemp = duty.condTemp,
+        .subcooledTemp = duty.subcooledTemp,
+        .plateInlet = duty.plateInlet,
+        .plateOutlet = duty.plateOutlet,
+        .foulingFactor = fouling,
+        .plateType = duty.plateType,
+        .medium = duty.medium,
+        .viscosity = duty.viscosity,
+        .density = duty.density,
+        .specificHeat = duty.specificHeat,
+        .conductivity = duty.conductivity,
+        .plateNozzleDn = duty.plateNozzleDn,
+        .arrangement = arrangement,
+        .inlets = duty.inlets,
+    };
+    TransferData& d = Run().Transfer;
+    d.PlateNumberOfPlates = CondenserDesign(candidate);
+    d.PlateNumberOfPlates = DutyResult(kCondSlotPlates);
+    return Num(d.PlateNumberOfPlates);
+}
+
+}  // namespace
+
+double CondenserAutoSelect(CondenserDutyCells& duty) {
+    ValueCell arrangement = duty.arrangement;
+    const auto choice = SelectFewestPlates<PassPlateCandidate>(
+        kSelectionSizes, [](double size) { return PassPlateCandidates(size, kMostPasses); },
+        [&](double size, const PassPlateCandidate& c) {
+            duty.size = size;
+            duty.passes = c.passes;
+            duty.plateType = c.plateType;
+            return DesignCandidate(duty, arrangement);
+        });
+    if (!choice) {
+        // There is no plate geometry for the size left behind: nothing to design.
+        duty.size = kNoSelectedSize;
+        duty.passes = ValueCell();
+        duty.plateType = ValueCell();
+        ClearCondenserResults();
+        Run().Transfer.PlateNumberOfPlates = 0;
+        return 0;
+    }
+    duty.size = choice->size;
+    duty.passes = choice->candidate.passes;
+    duty.plateType = choice->candidate.plateType;
+    return DesignCandidate(duty, arrangement);
+}
+
+}  // namespace dravomant

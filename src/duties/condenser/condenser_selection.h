@@ -1,0 +1,24 @@
+// Automatic selection of a condenser: the size, plate-side pass count and plate pattern with the
+// fewest plates for the required duty, from the smallest size up. Serves the condenser driver.
+#pragma once
+
+#include "duties/condenser/condenser_zones.h"
+#include "base/value_cell.h"
+
+namespace dravomant {
+
+// Designs every candidate of a size (plate-side passes 1, 2 and 3 outer, the plate types of the
+// size inner: size 2 type 3, size 9 types 3 and 4, the others types 1 and 2), sizes 2, 3, 4, 5,
+// 6, 7, 9 and 14 in turn, and stops at the first size with a result. The candidates share one
+// arrangement: before each design it becomes 1 when the input PlateNumberOfPasses is 1 and 2
+// when that is above 1 (otherwise it keeps what the last design left); each design gets a fresh
+// copy of the asked fouling factor and the caller's plate nozzle. PlateNumberOfPlates follows
+// each candidate's count. Keeps the fewest plates (a later candidate wins a tie), writes the
+// chosen size, passes and plate type through duty.size, duty.passes and duty.plateType, designs
+// the winner once more so that DutyResults are its own, and returns its plate count.
+// When no size gives a result: Size 9999, the passes and plate type empty, DutyResults 1 to 12
+// at 0 and 0 returned (no design is run for a size without plate data).
+// No handler of its own: the designs catch theirs.
+double CondenserAutoSelect(CondenserDutyCells& duty);
+
+}  // namespace dravomant

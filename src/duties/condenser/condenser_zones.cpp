@@ -1,0 +1,227 @@
+#include "duties/condenser/condenser_zones.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include "duties/condenser/condensation_film.h"
+#include "properties/medium.h"
+#include "properties/refrigerants/superheated_vapour.h"
+#include "base/numbers.h"
+#include "base/run_error.h"
+#include "run/run_state.h"
+#include "run/transfer_reader.h"
+#include "thermal/pressure_drop.h"
+#include "thermal/two_phase_pressure_drop.h"
+#include "base/units.h"
+
+namespace dravomant {
+
+namespace {
+
+// Medium kind of the pressure-drop models: a liquid.
+constexpr double kJPerKJ = 1000;
+// End differences of a zone that agree within this relative amount take their arithmetic mean:
+// the logarithm of their ratio would be lost in rounding.
+constexpr double kEqualEndsTolerance = 1e-6;
+
+// A vapour or liquid end at the condensing temperature is moved this far off it [K].
+constexpr double kZoneEndSeparation = 1e-6;
+
+// Kinds of the superheated-vapour property entry.
+enum SuperheatKind : int { kViscosity = 1, kDensity = 2, kSpecificHeat = 3, kConductivity = 4, kEnthalpy = 5 };
+
+double SuperheatProperty(const CondenserDutyCells& duty, SuperheatKind kind) {
+    return Num(SuperheatVapourProperty(duty.vapourTemp, duty.condTemp, duty.condTemp, duty.medium, kind));
+}
+
+}  // namespace
+
+double RefrigerantZoneProperties::LatentHeat() const { return Checked(vapourEnthalpy - liquidEnthalpy); }
+
+CondenserBasis PrepareCondenser(CondenserDutyCells& duty) {
+    const std::optional<RefrigerantPlateSide> plateSide = PrepareRefrigerantPlateSide(duty);
+    if (!plateSide) throw UnusableCondenserInput{};
+    return CondenserBasis{*plateSide};
+}
+
+void RequireGivenCondenserInputs(std::initializer_list<double> values) {
+    for (const double value : values) {
+        if (!IsGiven(value)) throw UnusableCondenserInput{};
+    }
+}
+
+void SeparateZoneEnds(CondenserDutyCells& duty) {
+    const double condTemp = Num(duty.condTemp);
+    if (Num(duty.vapourTemp) == condTemp) duty.vapourTemp = condTemp + kZoneEndSeparation;
+    if (Num(duty.subcooledTemp) == condTemp) duty.subcooledTemp = condTemp - kZoneEndSeparation;
+}
+
+ZoneTemperatures ZoneTemperaturesOf(const CondenserDutyCells& duty) {
+    return {Num(duty.vapourTemp), Num(duty.condTemp), Num(duty.subcooledTemp), Num(duty.plateInlet),
+            Num(duty.plateOutlet)};
+}
+
+RefrigerantZoneProperties RefrigerantPropertiesAt(const CondenserDutyCells& duty, bool withInletEnthalpy) {
+    RefrigerantZoneProperties r;
+    r.vapour.density = SuperheatProperty(duty, kDensity);
+    r.vapour.specificHeat = SuperheatProperty(duty, kSpecificHeat);
+    r.vapour.viscosity = SuperheatProperty(duty, kViscosity);
+    r.vapour.conductivity = SuperheatProperty(duty, kConductivity);
+    if (withInletEnthalpy) r.inletEnthalpy = Checked(kJPerKJ * SuperheatProperty(duty, kEnthalpy));
+
+    const ValueCell liquidTemp = Checked((Num(duty.condTemp) + Num(duty.subcooledTemp)) / 2);
+    r.liquid.specificHeat = Num(SaturatedLiquidSpecificHeat(liquidTemp, duty.medium));
+    r.liquid.viscosity = Num(SaturatedLiquidViscosity(liquidTemp, duty.medium));
+    r.liquid.conductivity = Num(SaturatedLiquidConductivity(liquidTemp, duty.medium));
+    r.vapourEnthalpy = Num(SaturatedVapourEnthalpy(duty.condTemp, duty.medium));
+    r.liquidEnthalpy = Num(SaturatedLiquidEnthalpy(duty.condTemp, duty.medium));
+    return r;
+}
+
+double ZoneMeanTempDiff(double x, double y) {
+    if (x == y) return x;
+    if (std::fabs(x - y) <= kEqualEndsTolerance * std::fabs(y)) return (x + y) / 2;
+    return Div(Checked(x - y), Log(Div(x, y)));
+}
+
+void ZoneTemperaturesAndMeans(CondenserZones& z, const ZoneTemperatures& t, double plateFlow,
+                              double plateSpecificHeat) {
+    const double capacityRate = Checked(plateFlow * plateSpecificHeat);  // W/K
+    z.plateTempA = Checked(t.plateInlet + Div(z.subcoolingDuty, capacityRate));
+    z.plateTempB = Checked(t.plateOutlet - Div(z.desuperheatDuty, capacityRate));
+    z.desuperheatMeanDiff = ZoneMeanTempDiff(Checked(t.vapour - t.plateOutlet), Checked(t.cond - z.plateTempB));
+    z.condensingMeanDiff = ZoneMeanTempDiff(Checked(t.cond - z.plateTempB), Checked(t.cond - z.plateTempA));
+    z.subcoolingMeanDiff =
+        ZoneMeanTempDiff(Checked(t.cond - z.plateTempA), Checked(t.subcooled - t.plateInlet));
+}
+
+CondenserZones DesignZones(double duty, const ZoneTemperatures& t, const RefrigerantZoneProperties& r,
+                           double plateFlow, double plateSpecificHeat) {
+    CondenserZones z;
+    const double subcooling = Checked(t.cond - t.subcooled);
+    z.refrigerantFlow =
+        Div(duty, Checked(r.inletEnthalpy - r.liquidEnthalpy + r.liquid.specificHeat * subcooling));
+    z.desuperheatDuty = Checked((r.inletEnthalpy - r.vapourEnthalpy) * z.refrigerantFlow);
+    z.condensingDuty = Checked(r.LatentHeat() * z.refrigerantFlow);
+    z.subcoolingDuty = Checked(subcooling * z.refrigerantFlow * r.liquid.specificHeat);
+    ZoneTemperaturesAndMeans(z, t, plateFlow, plateSpecificHeat);
+    return z;
+}
+
+CondenserZones RatingZones(double duty, const ZoneTemperatures& t, const RefrigerantZoneProperties& r,
+                           double plateFlow, double plateSpecificHeat) {
+    CondenserZones z;
+    const double superheat = Checked(t.vapour - t.cond);
+    const double subcooling = Checked(t.cond - t.subcooled);
+    z.refrigerantFlow = Div(duty, Checked(r.LatentHeat() + r.vapour.specificHeat * superheat +
+                                          r.liquid.specificHeat * subcooling));
+    z.desuperheatDuty = Checked(superheat * z.refrigerantFlow * r.vapour.specificHeat);
+    z.condensingDuty = Checked(r.LatentHeat() * z.refrigerantFlow);
+    z.subcoolingDuty = Checked(subcooling * z.refrigerantFlow * r.liquid.specificHeat);
+    ZoneTemperaturesAndMeans(z, t, plateFlow, plateSpecificHeat);
+    return z;
+}
+
+double WetWallDesuperheatFilm(double dryFilm, double condensingFilm, const ZoneTemperatures& t,
+                              double plateTempB) {
+    const double wetStart = Checked(plateTempB + (t.cond - plateTempB) / 2);            // Tw1
+    const double wetEnd = Checked(t.plateOutlet + (t.vapour - t.plateOutlet) / 4);      // Tw2
+    if (wetEnd <= t.cond) return condensingFilm;
+    return Div(Checked(condensingFilm * (t.cond - wetStart) + dryFilm * (wetEnd - t.cond)),
+               Checked(wetEnd - wetStart));
+}
+
+CondenserTrial EvaluateCondenserZones(const CondenserDutyCells& duty, const CondenserBasis& b,
+                                      const RefrigerantZoneProperties& r, const CondenserZones& z,
+                                      const ZoneTemperatures& t, double plates, double shellChannelFlow,
+                                      double zoneDuty) {
+    CondenserTrial trial;
+    const double dryFilm =
+        ChannelFilmCoefficient(duty.size, duty.plateType, b.geometry, shellChannelFlow, 1, kShellSide, r.vapour);
+    trial.subcoolingFilm =
+        ChannelFilmCoefficient(duty.size, duty.plateType, b.geometry, shellChannelFlow, 1, kShellSide, r.liquid);
+    trial.plateFilm = LiquidFilmCoefficient(duty.size, duty.plateType, b.geometry, b.plateFlow, plates, b.passes,
+                                            kPlateSide, b.plate);
+    if (Num(duty.medium) == Medium::Water) {
+        trial.condensingFilm =
+            CondensationCoefficientMedium4(duty.size, duty.plateType, shellChannelFlow, duty.condTemp,
+                                           z.condensingMeanDiff);
+    } else {
+        trial.condensingFilm = CondensationCoefficient(duty.size, kCondensationFactor, zoneDuty, shellChannelFlow,
+                                                       plates, duty.condTemp, duty.medium);
+    }
+    trial.desuperheatFilm = WetWallDesuperheatFilm(dryFilm, trial.condensingFilm, t, z.plateTempB);
+
+    trial.overallDesuperheat = OverallCoefficient(trial.plateFilm, trial.desuperheatFilm, b.foulingFactor);
+    trial.overallCondensing = OverallCoefficient(trial.plateFilm, trial.condensingFilm, b.foulingFactor);
+    trial.overallSubcooling = OverallCoefficient(trial.plateFilm, trial.subcoolingFilm, b.foulingFactor);
+    trial.overallCondensingClean = OverallCoefficient(trial.plateFilm, trial.condensingFilm, 0);
+
+    // Each zone takes the share of the area that the area it needs, Q_i/(U_i·ΔT_i), has of the
+    // three needed areas; the ratios below are those needed areas divided by one another.
+    trial.area = Checked(b.geometry.areaPerPlate * (plates - 2 * b.passes));
+    const double ud = trial.overallDesuperheat, uc = trial.overallCondensing, us = trial.overallSubcooling;
+    const double dtd = z.desuperheatMeanDiff, dtc = z.condensingMeanDiff, dts = z.subcoolingMeanDiff;
+    const double qd = z.desuperheatDuty, qc = z.condensingDuty, qs = z.subcoolingDuty;
+    const double desuperheatOverCondensing = Checked(Div(Div(Checked(Div(qd, qc) * uc), ud) * dtc, dtd));
+    const double desuperheatOverSubcooling = Checked(Div(Div(Checked(Div(qd, qs) * us), ud) * dts, dtd));
+    const double condensingOverSubcooling = Checked(Div(Div(Checked(Div(qc, qs) * us), uc) * dts, dtc));
+    trial.areaDesuperheat = Div(trial.area, Checked(1 + Div(1, desuperheatOverCondensing) +
+                                                    Div(1, desuperheatOverSubcooling)));
+    trial.areaCondensing = Div(trial.area, Checked(desuperheatOverCondensing + 1 + Div(1, condensingOverSubcooling)));
+    trial.areaSubcooling = Checked(trial.area - trial.areaCondensing - trial.areaDesuperheat);
+
+    trial.transferable = Checked(dtd * trial.areaDesuperheat * ud + dtc * trial.areaCondensing * uc +
+                                 dts * trial.areaSubcooling * us);
+    return trial;
+}
+
+double CondenserShellPressDrop(const CondenserDutyCells& duty, double refrigerantFlow, double plates) {
+    const double vapourViscosity = Num(SaturatedVapourViscosity(duty.condTemp, duty.medium));
+    const double vapourDensity = Div(1, Num(SaturatedVapourSpecificVolume(duty.condTemp, duty.medium)));
+    return TwoPhasePressureDrop(duty.size, refrigerantFlow, plates, 1, duty.plateType, kShellSide, vapourViscosity,
+                                vapourDensity);
+}
+
+ValueCell CondenserPlatePressDrop(CondenserDutyCells& duty, const CondenserBasis& b, double plates) {
+    const ValueCell drop = PressureDrop(duty.pressDropLimit, kLiquidKind, duty.size, b.plateFlow, plates,
+                                        Run().ShellInnerDiameter, b.passes, duty.plateType, kPlateSide,
+                                        duty.arrangement, b.nozzleDiameter, duty.inlets, b.plate.viscosity,
+                                        b.plate.density);
+    if (drop.IsEmpty()) return {};
+    return Num(drop) / kPaPerKPa;
+}
+
+void StoreCondenserResults(double duty, const CondenserBasis& b, const CondenserZones& z,
+                           const CondenserTrial& trial, double plates, double platePressDropKPa,
+                           double shellPressDropPa) {
+    // The coefficient the condensing zone needs with its share of the area.
+    const double needed = Div(z.condensingDuty, Checked(z.condensingMeanDiff * trial.areaCondensing));
+    double actualFouling =
+        Checked(Div(1, needed) - Div(1, trial.condensingFilm) - Div(1, trial.plateFilm) - WallResistance);
+    if (actualFouling < 0) actualFouling = 0;
+    const double extraCapacity = Checked(100 * (Div(trial.overallCondensingClean, needed) - 1));
+    Run().Transfer.ExtraCapacity = extraCapacity;
+
+    const double weightedMeanDiff =
+        Div(duty, Checked(Div(z.desuperheatDuty, z.desuperheatMeanDiff) + Div(z.condensingDuty, z.condensingMeanDiff) +
+                          Div(z.subcoolingDuty, z.subcoolingMeanDiff)));
+    const double kValue = Div(Div(duty, weightedMeanDiff), trial.area);
+
+    SetDutyResult(kCondSlotPlates, plates);
+    SetDutyResult(kCondSlotPlatePressDrop, RoundHalfUp(platePressDropKPa, 0));
+    SetDutyResult(kCondSlotPlateFlow, RoundHalfUp(b.plateFlow, 2));
+    SetDutyResult(kCondSlotRefrigerantFlow, RoundHalfUp(z.refrigerantFlow, 2));
+    SetDutyResult(kCondSlotShellPressDrop, RoundHalfUp(shellPressDropPa / kPaPerKPa, 1));
+    SetDutyResult(kCondSlotArea, RoundHalfUp(trial.area, 1));
+    SetDutyResult(kCondSlotMeanTempDiff, RoundHalfEven(weightedMeanDiff, 2));
+    SetDutyResult(kCondSlotActualFouling, RoundHalfUp(actualFouling, 6));
+    SetDutyResult(kCondSlotKValue, RoundHalfEven(kValue, 0));
+    SetDutyResult(kCondSlotExtraCapacity, RoundHalfUp(extraCapacity, 0));
+}
+
+void ClearCondenserResults() {
+    for (int slot = kCondSlotPlates; slot <= kCondSlotExtraCapacity; ++slot) SetDutyResult(slot, 0);
+}
+
+}  // namespace dravomant

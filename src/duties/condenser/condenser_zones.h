@@ -1,0 +1,205 @@
+// The zone model of a condenser, shared by its design and its two ratings: the refrigerant
+// passes a desuperheating, a condensing and a subcooling zone in series on the shell side while
+// the cooling medium flows the other way through the plate channels. Here are the cells the
+// condenser solvers work on, the layout of their result vector, the preparation of one call, the
+// split of the duty and of the plate-side temperatures over the zones, the evaluation of one
+// plate count (films, overall coefficients, area shares, transferable duty) and the result step.
+#pragma once
+
+#include <initializer_list>
+
+#include "duties/common/channel_film.h"
+#include "duties/common/refrigerant_plate_side.h"
+#include "base/value_cell.h"
+
+namespace dravomant {
+
+// The argument list of the condenser solvers, as cells in the caller's keeping. The driver hands
+// over run-state fields and its own working copies, so what a solver writes back (the nudged
+// vapour and subcooled temperatures, the condensing temperature of a rating, the running
+// capacity, completed plate temperatures, the arrangement) lands where the driver expects it.
+struct CondenserDutyCells {
+    ValueCell& duty;            // Q [W]: required duty; the running capacity of a capacity rating
+    ValueCell& size;
+    ValueCell& passes;          // plate-side passes
+    ValueCell& pressDropLimit;  // plate-side limit [kPa]; 1E+35 in the ratings
+    ValueCell& vapourTemp;      // Tvap, vapour inlet [°C]
+    ValueCell& condTemp;        // Tc [°C]
+    ValueCell& subcooledTemp;   // Tsub, liquid outlet [°C]
+    ValueCell& plateInlet;      // °C
+    ValueCell& plateOutlet;     // °C
+    ValueCell& foulingFactor;   // asked [m²·K/W]
+    ValueCell& plateType;
+    ValueCell& medium;          // refrigerant medium code
+    ValueCell& viscosity;       // plate side [Pa·s]
+    ValueCell& density;         // plate side [kg/m³]
+    ValueCell& specificHeat;    // plate side [J/(kg·K)]
+    ValueCell& conductivity;    // plate side [W/(m·K)]
+    ValueCell& plateNozzleDn;   // DN of the plate-side nozzle
+    ValueCell& arrangement;     // plate-side connection (1 U, 2 Z); out: 2 for two passes or more
+    ValueCell& inlets;          // number of shell inlets
+};
+
+// Slots of DutyResults that the condenser solvers fill; slots 10 and 11 stay unused.
+enum CondenserResultSlot : int {
+    kCondSlotPlates = 1,             // plates, whole
+    kCondSlotPlatePressDrop = 2,     // kPa, whole (halves up)
+    kCondSlotPlateFlow = 3,          // kg/s, 2 decimals (halves up)
+    kCondSlotRefrigerantFlow = 4,    // kg/s, 2 decimals (halves up)
+    kCondSlotShellPressDrop = 5,     // kPa, 1 decimal (halves up)
+    kCondSlotArea = 6,               // m², 1 decimal (halves up)
+    kCondSlotMeanTempDiff = 7,       // K, zone-weighted, 2 decimals (halves to even)
+    kCondSlotActualFouling = 8,      // m²·K/W, 6 decimals (halves up)
+    kCondSlotKValue = 9,             // W/(m²·K), whole (halves to even)
+    kCondSlotExtraCapacity = 12,     // %, whole (halves up)
+    kCondSlotRated = 13,             // Tc [°C, 2 decimals] or capacity [W, whole] of a rating
+    kCondSlotRatedPlateInlet = 14,   // capacity rating: plate inlet [°C], 2 decimals
+    kCondSlotRatedPlateOutlet = 15,  // capacity rating: plate outlet [°C], 2 decimals
+};
+
+// What one solver call prepares once.
+struct CondenserBasis : RefrigerantPlateSide {
+    double plateFlow = 0;  // m_p [kg/s], set by the solver
+};
+
+// A solver input that is missing or not physical: the solver gives no result rather than one
+// worked out from 1E+35.
+struct UnusableCondenserInput {};
+
+// The plate side prepared for every condenser solver (PrepareRefrigerantPlateSide); where it
+// records error 104 this throws UnusableCondenserInput. Other run-time errors reach the caller.
+CondenserBasis PrepareCondenser(CondenserDutyCells& duty);
+
+// Throws UnusableCondenserInput unless every value is given (below 1E+34).
+void RequireGivenCondenserInputs(std::initializer_list<double> values);
+
+// A vapour inlet temperature equal to the condensing temperature is raised by 1E-6 K, a
+// subcooled temperature equal to it lowered by 1E-6 K, in the caller's cells, so that no zone is
+// left without duty.
+void SeparateZoneEnds(CondenserDutyCells& duty);
+
+// The five temperatures of the zone model [°C].
+struct ZoneTemperatures {
+    double vapour;       // Tvap
+    double cond;         // Tc
+    double subcooled;    // Tsub
+    double plateInlet;   // PI
+    double plateOutlet;  // PO
+};
+ZoneTemperatures ZoneTemperaturesOf(const CondenserDutyCells& duty);
+
+// Refrigerant properties of one evaluation.
+struct RefrigerantZoneProperties {
+    LiquidProperties vapour{};  // superheated vapour at the mean of Tvap and Tc on the row of Tc
+    LiquidProperties liquid{};  // saturated liquid at (Tc + Tsub)/2 (its density is not used)
+    double vapourEnthalpy = 0;  // h''(Tc) [J/kg]
+    double liquidEnthalpy = 0;  // h'(Tc) [J/kg]
+    double inletEnthalpy = 0;   // h_in, superheated vapour at Tvap [J/kg] (design form only)
+    double LatentHeat() const;  // r = h'' − h' [J/kg]
+};
+
+// The refrigerant properties at the cells' Tvap, Tc and Tsub: the vapour from the superheated-
+// vapour tables (density, specific heat, viscosity, conductivity asked in this order, and with
+// withInletEnthalpy the enthalpy at Tvap, taken from kJ/kg to J/kg), the liquid and the two
+// enthalpies from the saturated properties. Run-time errors of the saturated properties reach
+// the caller; a superheated-vapour property that cannot be had reads 0.
+RefrigerantZoneProperties RefrigerantPropertiesAt(const CondenserDutyCells& duty, bool withInletEnthalpy);
+
+// Duties, plate-side temperatures and mean temperature differences of the three zones.
+struct CondenserZones {
+    double refrigerantFlow = 0;     // m [kg/s]
+    double desuperheatDuty = 0;     // Qd [W]
+    double condensingDuty = 0;      // Qc [W]
+    double subcoolingDuty = 0;      // Qs [W]
+    double plateTempA = 0;          // Ta, plate side between subcooling and condensing zone [°C]
+    double plateTempB = 0;          // Tb, plate side between condensing and desuperheating zone [°C]
+    double desuperheatMeanDiff = 0;  // ΔTd [K]
+    double condensingMeanDiff = 0;   // ΔTc [K]
+    double subcoolingMeanDiff = 0;   // ΔTs [K]
+};
+
+// Logarithmic mean of a zone's two end differences x and y [K]: (x − y)/ln(x/y); their
+// arithmetic mean when they agree within a relative 1E-6 (equal ones give the difference itself).
+// Throws RunTimeError (invalid argument, division by zero) when they differ in sign or one is 0.
+double ZoneMeanTempDiff(double x, double y);
+
+// The zones of a design, from the enthalpy of the superheated vapour at the inlet:
+//   m = Q/(h_in − h' + cp_l·(Tc − Tsub)),  Qd = (h_in − h'')·m,  Qc = r·m,  Qs = (Tc − Tsub)·m·cp_l
+// and then the plate side as ZoneTemperaturesAndMeans. plateFlow [kg/s], plateSpecificHeat
+// [J/(kg·K)]. Throws RunTimeError as the arithmetic and the mean differences do.
+CondenserZones DesignZones(double duty, const ZoneTemperatures& t, const RefrigerantZoneProperties& r,
+                           double plateFlow, double plateSpecificHeat);
+
+// The zones of a rating, from the vapour's specific heat:
+//   m = Q/(r + cp_v·(Tvap − Tc) + cp_l·(Tc − Tsub)),  Qd = (Tvap − Tc)·m·cp_v,  Qc, Qs as the design.
+CondenserZones RatingZones(double duty, const ZoneTemperatures& t, const RefrigerantZoneProperties& r,
+                           double plateFlow, double plateSpecificHeat);
+
+// The plate side of the zones in counter flow (the cooling medium meets the subcooling zone
+// first): Ta = PI + Qs/(m_p·cp), Tb = PO − Qd/(m_p·cp), and the zones' mean differences
+//   desuperheating: Tvap − PO and Tc − Tb;  condensing: Tc − Tb and Tc − Ta;
+//   subcooling: Tc − Ta and Tsub − PI.
+void ZoneTemperaturesAndMeans(CondenserZones& zones, const ZoneTemperatures& t, double plateFlow,
+                              double plateSpecificHeat);
+
+// Film coefficient of the desuperheating zone on a wetted wall: the plate is taken wet from a
+// quarter of the way from the plate outlet to the vapour inlet, Tw2 = PO + (Tvap − PO)/4; when
+// Tw2 is not above Tc the zone condenses (αc), otherwise
+//   α = (αc·(Tc − Tw1) + α_dry·(Tw2 − Tc))/(Tw2 − Tw1),  Tw1 = Tb + (Tc − Tb)/2.
+// Example: Tvap 50, PO 30, Tc 45 °C: Tw2 = 35 °C, so αc.
+double WetWallDesuperheatFilm(double dryFilm, double condensingFilm, const ZoneTemperatures& t,
+                              double plateTempB);
+
+// One evaluation of a plate count.
+struct CondenserTrial {
+    double plateFilm = 0;                // αP [W/(m²·K)]
+    double desuperheatFilm = 0;          // αd after the wet-wall rule
+    double condensingFilm = 0;           // αc
+    double subcoolingFilm = 0;           // αs
+    double overallDesuperheat = 0;       // Ud with fouling [W/(m²·K)]
+    double overallCondensing = 0;        // Uc with fouling
+    double overallSubcooling = 0;        // Us with fouling
+    double overallCondensingClean = 0;   // Uc0 without fouling
+    double area = 0;                     // A = a·(N − 2·passes) [m²]
+    double areaDesuperheat = 0;          // Ad
+    double areaCondensing = 0;           // Ac
+    double areaSubcooling = 0;           // As
+    double transferable = 0;             // Qt [W]
+};
+
+// Evaluates `plates` plates with the zones given:
+//   the plate film from the channel law at m_p; the desuperheating and subcooling films from the
+//   shell-side channel law at shellChannelFlow [kg/s per channel] with the vapour and the liquid
+//   properties; the condensing film of the medium's law (CondensationCoefficient with the
+//   duty zoneDuty [W], or for medium 4 CondensationCoefficientMedium4 with ΔTc); the wet-wall rule;
+//   U_i = 1/(1/α_i + 1/αP + R_wall + R_f), Uc0 without R_f;
+//   the area shared in proportion to the areas the zones need, Q_i/(U_i·ΔT_i);
+//   Qt = ΔTd·Ad·Ud + ΔTc·Ac·Uc + ΔTs·As·Us.
+// Throws RunTimeError on a division by zero or overflow (a film of 0, a zone without duty).
+CondenserTrial EvaluateCondenserZones(const CondenserDutyCells& duty, const CondenserBasis& basis,
+                                      const RefrigerantZoneProperties& r, const CondenserZones& zones,
+                                      const ZoneTemperatures& t, double plates, double shellChannelFlow,
+                                      double zoneDuty);
+
+// Two-phase pressure drop of the refrigerant flow m [kg/s] over the shell side [Pa], with the
+// saturated vapour's viscosity and density at Tc. Run-time errors reach the caller.
+double CondenserShellPressDrop(const CondenserDutyCells& duty, double refrigerantFlow, double plates);
+
+// Plate-side pressure drop of the cooling medium at `plates` plates [kPa], against
+// duty.pressDropLimit; an empty cell when its model fails.
+ValueCell CondenserPlatePressDrop(CondenserDutyCells& duty, const CondenserBasis& basis, double plates);
+
+// The result step of the three solvers, from the last evaluation at `plates` and the duty Q [W]:
+//   Kc = Qc/(ΔTc·Ac), actual fouling 1/Kc − 1/αc − 1/αP − R_wall (never below 0),
+//   ExtraCapacity := 100·(Uc0/Kc − 1) in the run state,
+//   ΔTw = Q/(Qd/ΔTd + Qc/ΔTc + Qs/ΔTs), K = Q/(ΔTw·A);
+// slots 1 to 9 and 12. platePressDropKPa and shellPressDropPa as computed by the solver.
+// Run-time errors reach the caller.
+void StoreCondenserResults(double duty, const CondenserBasis& basis, const CondenserZones& zones,
+                           const CondenserTrial& trial, double plates, double platePressDropKPa,
+                           double shellPressDropPa);
+
+// No result: slots 1 to 12 set to 0 (the rating slots 13 to 15 are left as they are).
+void ClearCondenserResults();
+
+}  // namespace dravomant

@@ -1,0 +1,134 @@
+#include "duties/evaporator/boiling_side.h"
+
+#include <cmath>
+
+#include "duties/common/channel_film.h"
+#include "properties/medium.h"
+#include "base/common_helpers.h"
+#include "base/run_error.h"
+#include "thermal/coefficient_tables.h"
+#include "thermal/two_phase_pressure_drop.h"
+#include "base/units.h"
+
+namespace dravomant {
+
+namespace {
+
+// Medium 1 boils at 100 °C at most in this model.
+constexpr double kHighestMedium1EvapTemp = 100;
+
+// Saturated properties of the refrigerant at the evaporating temperature.
+struct SaturatedState {
+    double vapourEnthalpy;        // h'' [J/kg]
+    double liquidEnthalpy;        // h' [J/kg]
+    double vapourSpecificHeat;    // cp'' [J/(kg·K)]
+    double vapourSpecificVolume;  // v'' [m³/kg]
+    double liquidDensity;         // ρ' [kg/m³]
+    double liquidConductivity;    // k' [W/(m·K)]
+    double vapourViscosity;       // μ'' [Pa·s]
+    double liquidViscosity;       // μ' [Pa·s]
+    double surfaceTension;        // σ [N/m]
+};
+
+SaturatedState SaturatedStateAt(const ValueCell& t, const ValueCell& medium) {
+    return {Num(SaturatedVapourEnthalpy(t, medium)),       Num(SaturatedLiquidEnthalpy(t, medium)),
+            Num(SaturatedVapourSpecificHeat(t, medium)),   Num(SaturatedVapourSpecificVolume(t, medium)),
+            Num(SaturatedLiquidDensity(t, medium)),        Num(SaturatedLiquidConductivity(t, medium)),
+            Num(SaturatedVapourViscosity(t, medium)),      Num(SaturatedLiquidViscosity(t, medium)),
+            Num(SaturatedSurfaceTension(t, medium))};
+}
+
+// Size scaling of the medium-4 boiling factor (the larger plates boil less vigorously).
+double Medium4SizeScale(double size) {
+    if (size == 4) return 4.5 / 5.2;
+    if (size == 5) return 4.4 / 5.2;
+    if (size == 6) return 4.2 / 5.2;
+    if (size == 7) return 4.1 / 5.2;
+    if (size == 9 || size == 14) return 2.8 / 5.2;
+    return 1;
+}
+
+}  // namespace
+
+double BoilingFactor(double c1, double c2, double lowerBound, double upperBound, double qKw) {
+    double factor = Checked(c1 - c2 * Pow(qKw, 0.7));
+    if (factor > upperBound) factor = upperBound;
+    if (factor < lowerBound) factor = lowerBound;
+    return factor;
+}
+
+double Medium4BoilingFactor(double qKw, const ValueCell& size, const ValueCell& plateType) {
+    double factor = Exp(Num(LinearInterpolate(20, 35, std::log(200.0), std::log(2.0), qKw)));
+    if (factor > 200) factor = 200;
+    if (factor < 2) factor = 2;
+    factor *= Medium4SizeScale(Num(size));
+    if (Num(plateType) == 2) factor *= 0.8;
+    return factor;
+}
+
+double Medium4VelocityFactor(const ValueCell& size, double vapourVelocity) {
+    const double s = Num(size);
+    double x1 = 6, x2 = 12, y2 = 0.3;
+    if (s < 5) {
+        x1 = 12, x2 = 20, y2 = 0.5;
+    } else if (s == 5) {
+        x1 = 10, x2 = 18, y2 = 0.4;
+    } else if (s <= 7) {
+        x1 = 8, x2 = 15, y2 = 0.4;
+    }
+    double factor = Num(LinearInterpolate(x1, x2, 1, y2, vapourVelocity));
+    if (factor > 1) factor = 1;
+    if (factor < 0.07) factor = 0.07;
+    return factor;
+}
+
+BoilingSideResult BoilingSide(double enhancement, const ValueCell& size, double duty, double plates,
+                              const ValueCell& plateType, ValueCell& evapTemp, double superheat,
+                              const ValueCell& medium) {
+    const double mediumCode = Num(medium);
+    if (mediumCode == 1 && Num(evapTemp) > kHighestMedium1EvapTemp) evapTemp = kHighestMedium1EvapTemp;
+
+    const ChannelGeometry g = ChannelGeometryOf(size);
+    const double dh = g.hydraulicDiameter;
+    const double channelArea = g.FlowArea();
+    const SaturatedState s = SaturatedStateAt(evapTemp, medium);
+
+    const double outletEnthalpy = Checked(s.vapourEnthalpy + superheat * s.vapourSpecificHeat);
+    const double refrigerantFlow = Div(duty, outletEnthalpy - s.liquidEnthalpy);
+    const double channelFlow = Div(refrigerantFlow, plates / 2);
+
+    const double meanVapourVelocity = Div(0.5 * channelFlow * s.vapourSpecificVolume, channelArea);
+    const double vapourReynolds = Div(meanVapourVelocity * dh, s.vapourViscosity * s.vapourSpecificVolume);
+    const double bond = Div(kGravity * s.liquidDensity * dh * dh, s.surfaceTension);
+
+    const double heatFlux = Div(duty, (plates - 2) * g.areaPerPlate);  // W/m²
+    const double heatFluxKw = heatFlux / 1000;
+    const double latentHeat = Checked(s.vapourEnthalpy - s.liquidEnthalpy);
+    const double boilingReynolds = Div(heatFlux * dh, latentHeat * s.liquidViscosity);
+
+    const double groups = Checked(Pow(vapourReynolds, 0.3) * Pow(bond, 0.33) * Pow(boilingReynolds, 0.2));
+    double nusselt;
+    if (mediumCode != Medium::Water) {
+        const double c1 = BoilingCoefficient(size, plateType, 1);
+        const double c2 = BoilingCoefficient(size, plateType, 2);
+        const double c3 = BoilingCoefficient(size, plateType, 3);
+        const double c4 = BoilingCoefficient(size, plateType, 4);
+        const double factor = BoilingFactor(c1, c2, c3, c4, heatFluxKw);
+        if (Num(size) == 2) {
+            nusselt = Checked(3.3 * std::pow(127.0 / 45.0, 0.3) * groups);
+        } else {
+            nusselt = Checked(enhancement * factor * groups);
+        }
+    } else {
+        const double factor = Medium4BoilingFactor(heatFluxKw, size, plateType);
+        const double allVapourVelocity = Div(channelFlow * s.vapourSpecificVolume, channelArea);
+        nusselt = Checked(Medium4VelocityFactor(size, allVapourVelocity) * factor * groups);
+    }
+
+    const double film = Div(nusselt * s.liquidConductivity, dh);
+    const double pressureDrop = TwoPhasePressureDrop(size, refrigerantFlow, plates, 1, plateType, 2,
+                                                     s.vapourViscosity, Div(1, s.vapourSpecificVolume));
+    return {film, refrigerantFlow, pressureDrop};
+}
+
+}  // namespace dravomant

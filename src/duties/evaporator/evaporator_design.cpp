@@ -1,0 +1,71 @@
+#include "duties/evaporator/evaporator_design.h"
+
+#include <cmath>
+
+#include "duties/common/shared_exchanger.h"
+#include "duties/common/solver_shapes.h"
+#include "base/run_error.h"
+#include "run/run_state.h"
+
+namespace dravomant {
+
+namespace {
+
+// The smallest plate pack the search starts from.
+constexpr double kFewestPlates = 20;
+
+// The duty on the plate side fixes its flow: m_p = Q / (cp·|Tin − Tout|).
+double PlateFlowForDuty(double duty, const EvaporatorDutyCells& cells) {
+    const double change = std::fabs(Checked(Num(cells.plateInlet) - Num(cells.plateOutlet)));
+    return Div(duty, Checked(Num(cells.specificHeat) * change));
+}
+
+ValueCell Design(EvaporatorDutyCells& duty) {
+    const double requiredDuty = Num(duty.duty);
+    EvaporatorBasis basis = PrepareEvaporator(duty);
+    RequireGivenEvaporatorInputs({requiredDuty, Num(duty.plateInlet), Num(duty.plateOutlet), Num(duty.evapTemp)});
+    basis.plateFlow = PlateFlowForDuty(requiredDuty, duty);
+    const double plainLmtd =
+        PlainEvaporatorLmtd(Num(duty.plateInlet), Num(duty.plateOutlet), Num(duty.evapTemp));
+    basis.enhancement = BoilingEnhancementFactor(duty.variant, duty.size, plainLmtd);
+
+    const double bound = PlateCountBound(duty.size, duty.arrangement);
+    // A size without a plate limit has nothing to search.
+    if (std::floor((kFewestPlates + bound) / 2) >= bound) return {};
+
+    EvaporatorTrialState trial;
+    auto meetsDuty = [&](double plates) {
+        RunEvaporatorTrial(duty, basis, plates, requiredDuty, true, trial);
+        return trial.transferable >= requiredDuty && !trial.platePressDrop.IsEmpty() &&
+               Num(trial.platePressDrop) < Num(duty.pressDropLimit) &&
+               plates >= Num(Run().Transfer.MinNbOfPlates);
+    };
+    const auto lowestPassing = BisectPlateCount(kFewestPlates, bound, meetsDuty);
+    if (!lowestPassing) return {};
+
+    const double plates = RoundUpToMultiple(*lowestPassing, EvaporatorPassMultiple(basis.passes), bound);
+    if (plates >= bound) return {};
+    RunEvaporatorTrial(duty, basis, plates, requiredDuty, true, trial);
+    if (trial.platePressDrop.IsEmpty()) return {};
+    StoreEvaporatorResults(duty, basis, trial, plates, requiredDuty);
+    return plates;
+}
+
+}  // namespace
+
+double EvaporatorPassMultiple(double passes) { return passes >= 2 ? 2 * passes : 2; }
+
+ValueCell EvaporatorDesign(EvaporatorDutyCells& duty) {
+    ValueCell plates;
+    try {
+        plates = Design(duty);
+    } catch (const RunTimeError&) {
+        plates = ValueCell();
+    } catch (const UnusableEvaporatorInput&) {
+        plates = ValueCell();
+    }
+    if (plates.IsEmpty()) FailEvaporatorSolver(kEvapSlotExtraCapacity);
+    return plates;
+}
+
+}  // namespace dravomant

@@ -1,0 +1,31 @@
+// Design of an evaporator of a given size, plate type and plate-side pass count: the number of
+// plates that evaporates the refrigerant for the required duty. Serves the evaporator driver
+// and the automatic selection.
+#pragma once
+
+#include "duties/evaporator/evaporator_trial.h"
+
+namespace dravomant {
+
+// Finds the plate count by bisection between 20 and the size's largest count plus 2. A count
+// passes when its trial at the evaporating temperature duty.evapTemp transfers the duty
+// (Q_t ≥ Q), its plate-side pressure drop is below duty.pressDropLimit (a drop whose model
+// fails fails the trial) and it reaches MinNbOfPlates. The lowest passing count is rounded up
+// to a whole multiple of 2 (of 2·passes for two passes or more) and evaluated once more.
+// The plate flow follows from the duty, m_p = Q/(cp·|Tin − Tout|), not from the input flow.
+// Writes the capped shell nozzles, MinNbOfPlates, PlateNumberOfPlates (the working count),
+// ExtraCapacity, duty.foulingFactor (the actual fouling), duty.arrangement, duty.evapTemp (capped
+// at 100 °C for medium 1) and DutyResults 1 to 9, 12 and 13 (EvaporatorResultSlot).
+// Returns the plate count, or an empty cell when there is no result: a duty, plate temperature,
+// evaporating temperature or plate-side property that is missing, a property that is not
+// positive or a pass count that is not a whole number from 1 up (error 104 as well), no count up to the limit passes,
+// the bisection does not converge, the final count's pressure drop fails, or any run-time error,
+// which it catches; slots 1 to 13 are then 0 and error 103 is recorded unless Operation is 1.
+// Example: a duty that 20 plates already meet gives 20 with one pass and 24 with three.
+ValueCell EvaporatorDesign(EvaporatorDutyCells& duty);
+
+// The multiple the plate count is rounded up to, so that every plate-side pass takes the same
+// number of plates: 2 for one pass, 2·passes for two passes or more.
+double EvaporatorPassMultiple(double passes);
+
+}  // namespace dravomant

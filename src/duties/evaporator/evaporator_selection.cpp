@@ -1,0 +1,72 @@
+#include "duties/evaporator/evaporator_selection.h"
+
+#include "construction/nozzles.h"
+#include "duties/evaporator/evaporator_design.h"
+#include "duties/common/solver_shapes.h"
+#include "run/run_state.h"
+
+namespace dravomant {
+
+namespace {
+
+constexpr int kMostPasses = 3;
+
+// Designs one candidate with its own pass count, arrangement, plate nozzle and fouling copy;
+// the size and plate type go into the caller's cells. Returns its plate count (slot 1).
+double DesignCandidate(EvaporatorDutyCells& duty, const ValueCell& size, double passes,
+                       const ValueCell& plateType) {
+    duty.size = size;
+    duty.plateType = plateType;
+    ValueCell candidatePasses = passes;
+    ValueCell arrangement = passes == 1 ? 1 : 2;
+    ValueCell plateNozzleDn = PlateNozzleDn(duty.size);
+    ValueCell fouling = duty.foulingFactor;
+    EvaporatorDutyCells candidate{
+        .duty = duty.duty,
+        .size = duty.size,
+        .plateType = duty.plateType,
+        .passes = candidatePasses,
+        .pressDropLimit = duty.pressDropLimit,
+        .evapTemp = duty.evapTemp,
+        .superheat = duty.superheat,
+        .plateInlet = duty.plateInlet,
+        .plateOutlet = duty.plateOutlet,
+        .foulingFactor = fouling,
+        .medium = duty.medium,
+        .viscosity = duty.viscosity,
+        .density = duty.density,
+        .specificHeat = duty.specificHeat,
+        .conductivity = duty.conductivity,
+        .plateNozzleDn = plateNozzleDn,
+        .arrangement = arrangement,
+        .inlets = duty.inlets,
+        .variant = duty.variant,
+    };
+    EvaporatorDesign(candidate);
+    return Num(DutyResult(kEvapSlotPlates));
+}
+
+}  // namespace
+
+double EvaporatorAutoSelect(EvaporatorDutyCells& duty) {
+    const auto choice = SelectFewestPlates<PassPlateCandidate>(
+        kSelectionSizes, [](double size) { return PassPlateCandidates(size, kMostPasses); },
+        [&](double size, const PassPlateCandidate& c) {
+            const double plates = DesignCandidate(duty, size, c.passes, c.plateType);
+            Run().Transfer.PlateNumberOfPlates = DutyResult(kEvapSlotPlates);
+            return plates;
+        });
+    if (choice) {
+        DesignCandidate(duty, choice->size, choice->candidate.passes, choice->candidate.plateType);
+        // The pass count designed is the one the designation and the output state, like the
+        // chosen size and plate type; a multi-pass plate side is connected as a Z.
+        duty.passes = choice->candidate.passes;
+        duty.arrangement = choice->candidate.passes == 1 ? 1 : 2;
+    } else {
+        // Nothing was remembered: the final design at no size has no result either.
+        DesignCandidate(duty, kNoSelectedSize, 1, ValueCell());
+    }
+    return Num(DutyResult(kEvapSlotPlates));
+}
+
+}  // namespace dravomant

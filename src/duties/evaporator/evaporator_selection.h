@@ -1,0 +1,22 @@
+// Automatic selection of an evaporator: the size, plate-side pass count and plate pattern with
+// the fewest plates for the required duty, from the smallest size up. Serves the evaporator
+// driver.
+#pragma once
+
+#include "duties/evaporator/evaporator_trial.h"
+
+namespace dravomant {
+
+// Designs every candidate of a size (plate-side passes 1, 2 and 3 outer, the plate types of the
+// size inner: size 2 type 3, size 9 types 3 and 4, the others types 1 and 2), sizes 2, 3, 4, 5,
+// 6, 7, 9 and 14 in turn, and stops at the first size with a result. Each candidate gets the
+// arrangement of its pass count (1 for one pass, 2 otherwise), the plate nozzle of its size and
+// a fresh copy of the asked fouling factor; PlateNumberOfPlates follows each candidate's count.
+// Keeps the fewest plates (a later candidate wins a tie), writes the chosen size and plate type
+// through duty.size and duty.plateType (Size 9999 and an empty plate type when no size gives a
+// result), designs the winner once more so that DutyResults are its own, and returns its plate
+// count (0 for none). duty.passes, duty.arrangement, duty.plateNozzleDn and duty.foulingFactor
+// are left as the caller gave them. No handler of its own: the designs catch theirs.
+double EvaporatorAutoSelect(EvaporatorDutyCells& duty);
+
+}  // namespace dravomant

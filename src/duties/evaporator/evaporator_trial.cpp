@@ -1,0 +1,136 @@
+#include "duties/evaporator/evaporator_trial.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include "duties/evaporator/boiling_side.h"
+#include "properties/medium.h"
+#include "base/numbers.h"
+#include "base/run_error.h"
+#include "run/run_state.h"
+#include "run/transfer_reader.h"
+#include "thermal/mean_temperature.h"
+#include "thermal/pressure_drop.h"
+#include "base/units.h"
+
+namespace dravomant {
+
+namespace {
+
+// Medium kind of the pressure-drop models: a liquid.
+// The two-phase model underestimates the shell-side drop of medium 1 fourfold.
+constexpr double kMedium1ShellDropFactor = 4;
+
+}  // namespace
+
+EvaporatorBasis PrepareEvaporator(EvaporatorDutyCells& duty) {
+    const std::optional<RefrigerantPlateSide> plateSide = PrepareRefrigerantPlateSide(duty);
+    if (!plateSide) throw UnusableEvaporatorInput{};
+    EvaporatorBasis b{*plateSide};
+    b.superheat = Num(duty.superheat);
+    return b;
+}
+
+double PlainEvaporatorLmtd(double plateInlet, double plateOutlet, double evapTemp) {
+    const double d1 = std::fabs(Checked(plateInlet - evapTemp));
+    const double d2 = std::fabs(Checked(plateOutlet - evapTemp));
+    if (d1 == d2) return d1;
+    return Div(d1 - d2, Log(Div(d1, d2)));
+}
+
+double BoilingEnhancementFactor(int variant, const ValueCell& size, double plainLmtd) {
+    if (variant != 3) return 1;
+    const double s = Num(size);
+    if (s < 4) return 1;
+    if (s == 4 || s == 5 || s == 6 || s == 7) {
+        const double l = plainLmtd;
+        double f = Checked(1.09154 + 0.0346537 * l - 0.00976024 * l * l);
+        if (f > 1.2) f = 1.2;
+        if (f < 0.6) f = 0.6;
+        return (1 + 1.8 * f) / 2;
+    }
+    return (1 + 1.1) / 2;
+}
+
+ValueCell EvaporatorPlatePressDrop(EvaporatorDutyCells& duty, const EvaporatorBasis& b, double plates) {
+    const ValueCell drop = PressureDrop(duty.pressDropLimit, kLiquidKind, duty.size, b.plateFlow, plates,
+                                        Run().ShellInnerDiameter, b.passes, duty.plateType, kPlateSide,
+                                        duty.arrangement, b.nozzleDiameter, duty.inlets, b.plate.viscosity,
+                                        b.plate.density);
+    if (drop.IsEmpty()) return {};
+    return Num(drop) / kPaPerKPa;
+}
+
+void RunEvaporatorTrial(EvaporatorDutyCells& duty, const EvaporatorBasis& b, double plates, double trialDuty,
+                        bool withPlateDrop, EvaporatorTrialState& t) {
+    Run().Transfer.PlateNumberOfPlates = plates;
+    if (b.passes > 1) duty.arrangement = 2;
+    t.platePressDrop = withPlateDrop ? EvaporatorPlatePressDrop(duty, b, plates) : ValueCell();
+
+    const BoilingSideResult boiling = BoilingSide(b.enhancement, duty.size, trialDuty, plates, duty.plateType,
+                                                  duty.evapTemp, b.superheat, duty.medium);
+    t.boilingFilm = boiling.filmCoefficient;
+    t.plateFilm = LiquidFilmCoefficient(duty.size, duty.plateType, b.geometry, b.plateFlow, plates, b.passes,
+                                        kPlateSide, b.plate);
+    t.refrigerantFlow = boiling.refrigerantFlow;
+    t.shellDropPa = boiling.pressureDrop;
+    if (Num(duty.medium) == 1) t.shellDropPa *= kMedium1ShellDropFactor;
+
+    t.meanTempDiff = EvaporatorMeanTempDiff(duty.plateInlet, duty.plateOutlet, duty.evapTemp, duty.medium,
+                                            t.shellDropPa);
+    if (t.meanTempDiff > 0) {
+        t.overall = OverallCoefficient(t.plateFilm, t.boilingFilm, b.foulingFactor);
+        t.overallClean = OverallCoefficient(t.plateFilm, t.boilingFilm, 0);
+        t.transferable =
+            Checked((plates - 2 * b.passes) * b.geometry.areaPerPlate * t.overall * t.meanTempDiff);
+    } else {
+        t.transferable = 0;
+    }
+}
+
+void StoreEvaporatorResults(EvaporatorDutyCells& duty, const EvaporatorBasis& b, const EvaporatorTrialState& t,
+                            double plates, double trialDuty) {
+    TransferData& d = Run().Transfer;
+    const double area = Checked(b.geometry.areaPerPlate * (plates - 2 * b.passes));
+    double kValue = 0;
+    if (t.meanTempDiff > 0) kValue = Div(trialDuty, Checked(t.meanTempDiff * area));
+    double fouling = Num(duty.foulingFactor);
+    if (kValue > 0) {
+        fouling = Checked(Div(1, kValue) - Div(1, t.boilingFilm) - Div(1, t.plateFilm) - WallResistance);
+        d.ExtraCapacity = Checked((Div(t.overallClean, kValue) - 1) * 100);
+    }
+    if (fouling < 0) fouling = 0;
+    duty.foulingFactor = fouling;
+
+    const double vapourVolume = Num(SaturatedVapourSpecificVolume(duty.evapTemp, duty.medium));
+    const double vapourVelocity =
+        Div(Div(Checked(t.refrigerantFlow * vapourVolume), b.geometry.FlowArea()), plates / 2);
+
+    SetDutyResult(kEvapSlotPlates, plates);
+    SetDutyResult(kEvapSlotPlatePressDrop, RoundHalfUp(Num(t.platePressDrop), 0));
+    SetDutyResult(kEvapSlotPlateFlow, RoundHalfUp(b.plateFlow, 2));
+    SetDutyResult(kEvapSlotRefrigerantFlow, RoundHalfUp(t.refrigerantFlow, 2));
+    SetDutyResult(kEvapSlotShellPressDrop, RoundHalfUp(t.shellDropPa / kPaPerKPa, 1));
+    SetDutyResult(kEvapSlotArea, RoundHalfUp(area, 1));
+    SetDutyResult(kEvapSlotMeanTempDiff, RoundHalfUp(t.meanTempDiff, 1));
+    SetDutyResult(kEvapSlotKValue, RoundHalfUp(kValue, 0));
+    SetDutyResult(kEvapSlotActualFouling, RoundHalfEven(fouling, 7));
+    SetDutyResult(kEvapSlotVapourVelocity, vapourVelocity);
+    SetDutyResult(kEvapSlotExtraCapacity, RoundHalfUp(Num(d.ExtraCapacity), 0));
+}
+
+void RequireGivenEvaporatorInputs(std::initializer_list<double> values) {
+    for (const double value : values) {
+        if (!IsGiven(value)) {
+            RecordError(4);
+            throw UnusableEvaporatorInput{};
+        }
+    }
+}
+
+void FailEvaporatorSolver(int lastSlot) {
+    for (int slot = kEvapSlotPlates; slot <= lastSlot; ++slot) SetDutyResult(slot, 0);
+    if (Num(Run().Transfer.Operation) != 1) RecordError(3);
+}
+
+}  // namespace dravomant

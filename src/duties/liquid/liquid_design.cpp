@@ -1,0 +1,173 @@
+#include "duties/liquid/liquid_design.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "construction/nozzles.h"
+#include "duties/common/solver_shapes.h"
+#include "base/numbers.h"
+#include "base/run_error.h"
+#include "run/run_state.h"
+#include "thermal/coefficient_tables.h"
+#include "thermal/mean_temperature.h"
+#include "thermal/pressure_drop.h"
+
+namespace dravomant {
+
+namespace {
+
+// The smallest plate pack the search starts from.
+constexpr double kFewestPlates = 20;
+// Medium kind of the pressure-drop models: a liquid.
+
+// A trial whose overall coefficient is 0 ends the design without a result.
+struct OverallCoefficientIsZero {};
+
+// What every trial of one design shares.
+struct DesignBasis {
+    LiquidDutyCells& duty;
+    ChannelGeometry geometry;
+    double requiredDuty;   // Q [W]
+    double plateFlow;      // kg/s that the duty needs on the plate side
+    double shellFlow;      // kg/s on the shell side
+    double meanTempDiff;   // ΔTm [K]
+    double platePasses;
+    double shellPasses;
+    double foulingFactor;  // m²·K/W
+    LiquidProperties plate;
+    LiquidProperties shell;
+    ValueCell plateNozzleDn;
+};
+
+struct DesignTrial {
+    double overall;       // U [W/(m²·K)]
+    double overallClean;  // U without fouling [W/(m²·K)]
+    double transferable;  // Q_t [W]
+    ValueCell platePressDrop;  // kPa; empty when the model failed
+    ValueCell shellPressDrop;  // kPa; empty when the model failed
+    bool passes;
+};
+
+// What a trial is run for: the search needs only pass or fail, so a trial short of the duty or
+// over the shell-side limit skips the costlier plate-side port model; the reported trial forms
+// every value.
+enum class TrialUse : std::uint8_t { Search, Report };
+
+DesignTrial RunTrial(const DesignBasis& b, double plates, TrialUse use) {
+    LiquidDutyCells& duty = b.duty;
+    Run().Transfer.PlateNumberOfPlates = plates;
+    const double plateFilm = LiquidFilmCoefficient(duty.size, duty.plateType, b.geometry, b.plateFlow,
+                                                   plates, b.platePasses, kPlateSide, b.plate);
+    const double shellFilm = LiquidFilmCoefficient(duty.size, duty.plateType, b.geometry, b.shellFlow,
+                                                   plates, b.shellPasses, kShellSide, b.shell);
+    DesignTrial t{};
+    t.overall = OverallCoefficient(plateFilm, shellFilm, b.foulingFactor);
+    if (t.overall == 0) throw OverallCoefficientIsZero{};
+    t.overallClean = OverallCoefficient(plateFilm, shellFilm, 0);
+    const double countedPlates = Checked(plates - 2 * b.platePasses);
+    t.transferable = Checked(b.meanTempDiff * b.geometry.areaPerPlate * t.overall * countedPlates);
+    if (b.platePasses > 1) duty.arrangement = 2;
+
+    t.passes = t.transferable >= b.requiredDuty;
+    const bool search = use == TrialUse::Search;
+    if (search && !t.passes) return t;
+    const ValueCell& shellDiameter = Run().ShellInnerDiameter;
+    t.shellPressDrop = PressDropInKPa(PressureDrop(duty.shell.maxPressDrop, kLiquidKind, duty.size, b.shellFlow,
+                                                   plates, shellDiameter, b.shellPasses, duty.plateType, kShellSide,
+                                                   duty.arrangement, duty.shellNozzleDiameter, duty.doubledInlets,
+                                                   b.shell.viscosity, b.shell.density));
+    t.passes = t.passes && PressDropWithinLimit(t.shellPressDrop, duty.shell.maxPressDrop);
+    if (search && !t.passes) return t;
+    t.platePressDrop = PressDropInKPa(PressureDrop(duty.plate.maxPressDrop, kLiquidKind, duty.size, b.plateFlow,
+                                                   plates, shellDiameter, b.platePasses, duty.plateType, kPlateSide,
+                                                   duty.arrangement, b.plateNozzleDn, duty.doubledInlets,
+                                                   b.plate.viscosity, b.plate.density));
+    t.passes = t.passes && PressDropWithinLimit(t.platePressDrop, duty.plate.maxPressDrop);
+    return t;
+}
+
+// Counter-flow mean temperature difference, corrected when the pass counts differ.
+double DesignMeanTempDiff(LiquidDutyCells& duty, double platePasses, double shellPasses) {
+    double meanTempDiff = Num(CounterflowLmtd(duty.shell.inletTemp, duty.shell.outletTemp,
+                                              duty.plate.inletTemp, duty.plate.outletTemp));
+    if (shellPasses != platePasses) {
+        meanTempDiff = Checked(meanTempDiff * LmtdCorrectionFactor(duty.shell.inletTemp, duty.shell.outletTemp,
+                                                                   duty.plate.inletTemp, duty.plate.outletTemp));
+    }
+    return meanTempDiff;
+}
+
+void Design(LiquidDutyCells& duty) {
+    TransferData& d = Run().Transfer;
+    CapShellNozzlesAndSetMinPlates(duty.size);
+    const ChannelGeometry geometry = ChannelGeometryOf(duty.size);
+    LoadNusseltCoefficients(duty.size, duty.plateType);
+    LoadFrictionCoefficients(duty.size, duty.plateType);
+
+    const double requiredDuty = Num(duty.capacity);
+    const double platePasses = Num(duty.plate.passes);
+    const double shellPasses = Num(duty.shell.passes);
+    const DesignBasis basis{
+        .duty = duty,
+        .geometry = geometry,
+        .requiredDuty = requiredDuty,
+        .plateFlow = FlowForDuty(requiredDuty, duty.plate),
+        .shellFlow = FlowForDuty(requiredDuty, duty.shell),
+        .meanTempDiff = DesignMeanTempDiff(duty, platePasses, shellPasses),
+        .platePasses = platePasses,
+        .shellPasses = shellPasses,
+        .foulingFactor = Num(duty.foulingFactor),
+        .plate = PropertiesOf(duty.plate),
+        .shell = PropertiesOf(duty.shell),
+        .plateNozzleDn = PlateNozzleDn(duty.size),
+    };
+    d.LogaritmicMeanT = basis.meanTempDiff;
+
+    const double bound = PlateCountBound(duty.size, duty.arrangement);
+    const auto passes = [&](double plates) { return RunTrial(basis, plates, TrialUse::Search).passes; };
+    const auto lowestPassing = BisectPlateCount(kFewestPlates, bound, passes);
+    if (!lowestPassing) return ClearLiquidResults(kSlotExtraCapacity);
+
+    // Every pass on either side takes the same number of plates.
+    const double multiple = 2 * std::max(platePasses, shellPasses);
+    const double plates = RoundUpToMultiple(*lowestPassing, multiple, bound);
+    if (plates >= bound) return ClearLiquidResults(kSlotExtraCapacity);
+    const DesignTrial reported = RunTrial(basis, plates, TrialUse::Report);
+    if (reported.platePressDrop.IsEmpty() || reported.shellPressDrop.IsEmpty()) {
+        return ClearLiquidResults(kSlotExtraCapacity);
+    }
+
+    const double area = Checked((plates - 2 * platePasses) * geometry.areaPerPlate);
+    const double kValue = Div(requiredDuty, Checked(basis.meanTempDiff * area));
+    const double actualFouling =
+        std::max(0.0, Checked(basis.foulingFactor + Div(1, kValue) - Div(1, reported.overall)));
+    const double extraCapacity = std::max(0.0, Checked((Div(reported.overallClean, kValue) - 1) * 100));
+    d.ActualFoulingFactor = actualFouling;
+    d.ExtraCapacity = extraCapacity;
+    StoreLiquidResults({
+        .plates = plates,
+        .plateFlow = basis.plateFlow,
+        .shellFlow = basis.shellFlow,
+        .platePressDrop = Num(reported.platePressDrop),
+        .shellPressDrop = Num(reported.shellPressDrop),
+        .area = area,
+        .meanTempDiff = basis.meanTempDiff,
+        .kValue = kValue,
+        .actualFouling = actualFouling,
+        .extraCapacity = extraCapacity,
+    });
+}
+
+}  // namespace
+
+void LiquidDesign(LiquidDutyCells& duty) {
+    try {
+        Design(duty);
+    } catch (const RunTimeError&) {
+        ClearLiquidResults(kSlotExtraCapacity);
+    } catch (const OverallCoefficientIsZero&) {
+        ClearLiquidResults(kSlotExtraCapacity);
+    }
+}
+
+}  // namespace dravomant

@@ -1,0 +1,128 @@
+// The liquid/liquid duty driver (Application 1): completes the duty by the heat balance, routes
+// on Operation to the design, the automatic selection or the rating, and turns the solvers'
+// result vector into the transfer elements with designation, nozzle flows, list price and errors.
+#include "construction/nozzles.h"
+#include "construction/plate_limit_and_price.h"
+#include "duties/duty_drivers.h"
+#include "duties/common/heat_balance.h"
+#include "duties/common/input_preparation.h"
+#include "duties/liquid/liquid_design.h"
+#include "duties/common/output_steps.h"
+#include "duties/common/shared_exchanger.h"
+#include "duties/liquid/liquid_rating.h"
+#include "duties/liquid/liquid_selection.h"
+#include "base/numbers.h"
+#include "base/run_error.h"
+#include "run/run_state.h"
+#include "run/transfer_reader.h"
+#include "thermal/plate_geometry.h"
+#include "base/units.h"
+
+namespace dravomant {
+
+namespace {
+
+enum class LiquidRoute { Design, Selection, Rating };
+
+// Operation 0 designs, 1 selects automatically, every other value (a missing one included) rates.
+LiquidRoute RouteOf(const ValueCell& operation) {
+    const double value = Num(operation);
+    if (value == 0) return LiquidRoute::Design;
+    if (value == 1) return LiquidRoute::Selection;
+    return LiquidRoute::Rating;
+}
+
+constexpr int kMostPasses = 5;
+
+// Whether the stepping of a performance case starts from the given hot or cold flow
+// (cases 5, 6, 9, 10 solve the cold flow, cases 7, 8, 11, 12 the hot flow, the others neither).
+bool CaseUsesHotFlow(int perfCase) { return perfCase <= 6 || perfCase == 9 || perfCase == 10; }
+bool CaseUsesColdFlow(int perfCase) { return perfCase <= 4 || perfCase == 7 || perfCase == 8 || perfCase >= 11; }
+
+// Inputs without which the physics of the route has no meaning: liquid properties that are
+// missing or not positive, a duty that is not positive, pass counts that are not whole numbers
+// from 1 to 5, a flow that the rating starts from that is missing or not positive. A solver
+// would otherwise report numbers for them without any error.
+bool InputsMeaningful(LiquidRoute route, int perfCase, const LiquidDutyCells& duty) {
+    if (!SideDescribed(duty.plate) || !SideDescribed(duty.shell)) return false;
+    if (route != LiquidRoute::Rating && Num(duty.capacity) <= 0) return false;
+    if (route != LiquidRoute::Selection &&
+        (!WholePassCount(duty.plate.passes, kMostPasses) || !WholePassCount(duty.shell.passes, kMostPasses))) {
+        return false;
+    }
+    if (route == LiquidRoute::Rating) {
+        const bool shellHot = ShellSideIsHot(Run().Transfer.HotSide);
+        const ValueCell& hotFlow = shellHot ? duty.shell.flow : duty.plate.flow;
+        const ValueCell& coldFlow = shellHot ? duty.plate.flow : duty.shell.flow;
+        const int block = JumpIndex(perfCase, 12);
+        if (CaseUsesHotFlow(block) && !PositiveAndGiven(hotFlow)) return false;
+        if (CaseUsesColdFlow(block) && !PositiveAndGiven(coldFlow)) return false;
+    }
+    return true;
+}
+
+// Routes to the solver; returns false when the inputs were rejected (error 104, no result).
+bool SolveLiquidDuty(LiquidDutyCells& duty) {
+    TransferData& d = Run().Transfer;
+    const LiquidRoute route = RouteOf(d.Operation);
+    const int perfCase = route == LiquidRoute::Rating ? PerfCase() : 0;
+    const bool meaningful = InputsMeaningful(route, perfCase, duty);
+    if (!meaningful) {
+        RecordError(4);
+        ClearLiquidResults(kSlotCapacity);
+    } else if (route == LiquidRoute::Design) {
+        LiquidDesign(duty);
+    } else if (route == LiquidRoute::Selection) {
+        d.PlateNumberOfPlates = LiquidAutoSelect(duty);
+    } else {
+        LiquidRating(perfCase, duty);
+    }
+    // A rating reports the capacity it found [W]; a given one is replaced.
+    if (route == LiquidRoute::Rating) d.Capacity = DutyResult(kSlotCapacity);
+    return meaningful;
+}
+
+// The list price has no entry for some sizes (14): that failure is reported as error 101, and
+// the duty's checks still run.
+void SetListPrice() {
+    TransferData& d = Run().Transfer;
+    try {
+        d.ListPrice = RoundHalfEven(ComputeListPrice(d.Size, d.PlateNumberOfPlates, d.ShellDnInlet, d.ShellDnOutlet,
+                                                     d.ShellNumberOfInlets, d.ShellNumberOfOutlets, ValueCell()),
+                                    0);
+    } catch (const RunTimeError& error) {
+        RecordError(1, error.Description());
+    }
+}
+
+}  // namespace
+
+void RunLiquidDuty() {
+    RunState& run = Run();
+    TransferData& d = run.Transfer;
+    try {
+        ApplyInputDefaults();
+        if (Num(d.Capacity) < MissingValue) d.Capacity = Checked(Num(d.Capacity) * kWPerKw);
+        LiquidHeatBalance();
+        d.PlateDnInlet = PlateNozzleDn(d.Size);
+
+        // A multi-pass plate side is connected as a Z arrangement whatever End_Plate_No says.
+        ValueCell arrangement = Num(d.PlateNumberOfPasses) > 1 ? ValueCell(2) : d.PlateEndPlateNo;
+        ValueCell shellNozzleDiameter = Num(NozzleInnerDiameter(d.ShellDnInlet)) / kMmPerM;
+        ValueCell doubledInlets = Checked(2 * Num(d.ShellNumberOfInlets));
+        run.ShellInnerDiameter = SelectShellDiameter(2, d.Size, 1, 2, "1");
+        LiquidDutyCells duty = LiquidDutyCellsOf(d, arrangement, shellNozzleDiameter, doubledInlets);
+
+        const bool solved = SolveLiquidDuty(duty);
+        d.Capacity = RoundHalfEven(Num(d.Capacity) / kWPerKw, 0);
+        CopyLiquidResults();
+        SetLiquidDesignation();
+        if (solved) SetLiquidNozzleFlows();
+        SetListPrice();
+        RunLiquidEndChecks();
+    } catch (const RunTimeError& error) {
+        RecordError(1, error.Description());
+    }
+}
+
+}  // namespace dravomant

@@ -1,0 +1,69 @@
+#include "duties/liquid/liquid_selection.h"
+
+#include <vector>
+
+#include "duties/liquid/liquid_design.h"
+#include "duties/common/solver_shapes.h"
+#include "run/run_state.h"
+#include "thermal/mean_temperature.h"
+
+namespace dravomant {
+
+namespace {
+
+constexpr int kMostPasses = 5;
+
+struct LiquidCandidate {
+    double platePasses;
+    double shellPasses;
+    double plateType;
+};
+
+std::vector<LiquidCandidate> CandidatesOf(double size, LiquidDutyCells& duty) {
+    // Unequal pass counts need the correction factor of the mean temperature difference.
+    const bool unequalPassesAllowed = CorrectionFactorValid(duty.shell.inletTemp, duty.shell.outletTemp,
+                                                            duty.plate.inletTemp, duty.plate.outletTemp) == 1;
+    std::vector<LiquidCandidate> candidates;
+    for (int platePasses = 1; platePasses <= kMostPasses; ++platePasses) {
+        for (int shellPasses = 1; shellPasses <= kMostPasses; ++shellPasses) {
+            if (!unequalPassesAllowed && shellPasses != platePasses) continue;
+            for (const double plateType : CataloguePlateTypes(size)) {
+                candidates.push_back({static_cast<double>(platePasses), static_cast<double>(shellPasses), plateType});
+            }
+        }
+    }
+    return candidates;
+}
+
+// Sets the exchanger of a candidate into the duty and designs it; returns its plate count.
+double DesignCandidate(LiquidDutyCells& duty, const ValueCell& size, const ValueCell& platePasses,
+                       const ValueCell& shellPasses, const ValueCell& plateType) {
+    duty.size = size;
+    duty.plateType = plateType;
+    duty.plate.passes = platePasses;
+    duty.shell.passes = shellPasses;
+    duty.arrangement = Num(platePasses) == 1 ? 1 : 2;
+    LiquidDesign(duty);
+    return Num(DutyResult(kSlotPlates));
+}
+
+}  // namespace
+
+double LiquidAutoSelect(LiquidDutyCells& duty) {
+    const auto choice = SelectFewestPlates<LiquidCandidate>(
+        kSelectionSizes, [&](double size) { return CandidatesOf(size, duty); },
+        [&](double size, const LiquidCandidate& c) {
+            const double plates = DesignCandidate(duty, size, c.platePasses, c.shellPasses, c.plateType);
+            Run().Transfer.PlateNumberOfPlates = DutyResult(kSlotPlates);
+            return plates;
+        });
+    if (choice) {
+        const LiquidCandidate& c = choice->candidate;
+        DesignCandidate(duty, choice->size, c.platePasses, c.shellPasses, c.plateType);
+    } else {
+        DesignCandidate(duty, kNoSelectedSize, ValueCell(), ValueCell(), ValueCell());
+    }
+    return Num(DutyResult(kSlotPlates));
+}
+
+}  // namespace dravomant

@@ -1,0 +1,20 @@
+// Automatic selection of a liquid/liquid exchanger: the size, the pass counts of both sides
+// and the plate pattern with the fewest plates for the required duty, from the smallest size
+// up. Serves the liquid/liquid driver.
+#pragma once
+
+#include "duties/common/shared_exchanger.h"
+
+namespace dravomant {
+
+// Designs every candidate of a size (plate passes 1..5 outer, shell passes 1..5 inner, or only
+// equal pass counts when the temperatures admit no correction factor; the plate types of the
+// size innermost: size 2 type 3, size 9 types 3 and 4, the others types 1 and 2), sizes 2, 3,
+// 4, 5, 6, 7, 9 and 14 in turn, and stops at the first size with a result. Keeps the fewest
+// plates (a later candidate wins a tie), writes the chosen size, passes and plate type back
+// through duty (Size 9999 and empty cells when no size gives a result), designs the winner once
+// more so that DutyResults and the loaded coefficients are its own, and returns its plate count
+// (0 for none). No handler of its own: the designs catch theirs.
+double LiquidAutoSelect(LiquidDutyCells& duty);
+
+}  // namespace dravomant

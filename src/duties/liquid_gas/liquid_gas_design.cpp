@@ -1,0 +1,171 @@
+#include "duties/liquid_gas/liquid_gas_design.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "duties/common/channel_film.h"
+#include "duties/liquid_gas/liquid_gas_exchanger.h"
+#include "duties/common/solver_shapes.h"
+#include "base/numbers.h"
+#include "base/run_error.h"
+#include "run/run_state.h"
+#include "thermal/coefficient_tables.h"
+#include "thermal/mean_temperature.h"
+
+namespace dravomant {
+
+namespace {
+
+// The smallest plate pack the search starts from.
+constexpr double kFewestPlates = 20;
+
+// What every trial of one design shares.
+struct DesignBasis {
+    LiquidDutyCells& duty;
+    const ValueCell& shellDiameter;  // m
+    ChannelGeometry geometry;
+    double requiredDuty;   // Q [W]
+    double liquidFlow;     // kg/s that the duty needs in the plates
+    double gasFlow;        // kg/s of gas on the shell side
+    double meanTempDiff;   // ΔTm [K]
+    double platePasses;
+    double foulingFactor;  // m²·K/W
+    LiquidProperties liquid;
+    LiquidProperties gas;
+};
+
+struct DesignTrial {
+    double overall;            // U [W/(m²·K)]
+    double overallClean;       // U without fouling [W/(m²·K)]
+    double transferable;       // Q_t [W]
+    ValueCell platePressDrop;  // kPa; empty when the model failed
+    ValueCell gasPressDrop;    // kPa; empty when the model failed
+    bool passes;
+};
+
+DesignTrial RunTrial(const DesignBasis& b, double plates) {
+    LiquidDutyCells& duty = b.duty;
+    Run().Transfer.PlateNumberOfPlates = plates;
+    const double liquidFilm = LiquidFilmCoefficient(duty.size, duty.plateType, b.geometry, b.liquidFlow, plates,
+                                                    b.platePasses, kPlateSide, b.liquid);
+    const double gasFilm = GasFilmCoefficient(duty, b.shellDiameter, plates, b.gasFlow, b.gas);
+    DesignTrial t{};
+    t.overall = OverallCoefficient(liquidFilm, gasFilm, b.foulingFactor);
+    t.overallClean = OverallCoefficient(liquidFilm, gasFilm, 0);
+    const double countedPlates = Checked(plates - 2 * b.platePasses);
+    t.transferable = Checked(b.meanTempDiff * b.geometry.areaPerPlate * t.overall * countedPlates);
+
+    if (b.platePasses > 1) duty.arrangement = 2;
+    t.platePressDrop = PlateSidePressDropKPa(duty, b.shellDiameter, plates, b.liquidFlow, duty.plate.maxPressDrop);
+    t.gasPressDrop = GasSidePressDropKPa(duty, b.shellDiameter, plates, b.gasFlow, duty.shell.maxPressDrop);
+    t.passes = t.transferable >= b.requiredDuty &&
+               PressDropWithinLimit(t.platePressDrop, duty.plate.maxPressDrop) &&
+               PressDropWithinLimit(t.gasPressDrop, duty.shell.maxPressDrop);
+    return t;
+}
+
+void Design(LiquidDutyCells& duty, const ValueCell& shellDiameter) {
+    TransferData& d = Run().Transfer;
+    CapShellNozzlesAndSetMinPlates(duty.size);
+    const ChannelGeometry geometry = ChannelGeometryOf(duty.size);
+    LoadNusseltCoefficients(duty.size, duty.plateType);
+    LoadFrictionCoefficients(duty.size, duty.plateType);
+
+    const double requiredDuty = Num(duty.capacity);
+    const double platePasses = Num(duty.plate.passes);
+    const double shellPasses = Num(duty.shell.passes);
+    // The flows follow from the duty, whatever flows the input gave.
+    const double liquidFlow = FlowForDuty(requiredDuty, duty.plate);
+    const double gasFlow = FlowForDuty(requiredDuty, duty.shell);
+    const DesignBasis basis{
+        .duty = duty,
+        .shellDiameter = shellDiameter,
+        .geometry = geometry,
+        .requiredDuty = requiredDuty,
+        .liquidFlow = liquidFlow,
+        .gasFlow = gasFlow,
+        .meanTempDiff = LiquidGasMeanTempDiff(duty),
+        .platePasses = platePasses,
+        .foulingFactor = Num(duty.foulingFactor),
+        .liquid = PropertiesOf(duty.plate),
+        .gas = PropertiesOf(duty.shell),
+    };
+    d.LogaritmicMeanT = basis.meanTempDiff;
+
+    const double bound = PlateCountBound(duty.size, duty.arrangement);
+    const auto lowestPassing =
+        BisectPlateCount(kFewestPlates, bound, [&](double plates) { return RunTrial(basis, plates).passes; });
+    if (!lowestPassing) return ClearLiquidResults(kSlotCapacity);
+
+    // Every pass on either side takes the same number of plates.
+    const double multiple = 2 * std::max(platePasses, shellPasses);
+    const double plates = RoundUpToMultiple(*lowestPassing, multiple, bound);
+    const DesignTrial reported = RunTrial(basis, plates);
+    if (plates >= bound) return ClearLiquidResults(kSlotExtraCapacity);
+    // A pressure drop that cannot be formed is no result, never 0 kPa.
+    if (reported.platePressDrop.IsEmpty() || reported.gasPressDrop.IsEmpty()) {
+        return ClearLiquidResults(kSlotExtraCapacity);
+    }
+
+    const double area = Checked((plates - 2 * platePasses) * geometry.areaPerPlate);
+    const double kValue = Div(requiredDuty, Checked(basis.meanTempDiff * area));
+    const double actualFouling =
+        std::max(0.0, Checked(basis.foulingFactor + Div(1, kValue) - Div(1, reported.overall)));
+    const double extraCapacity = std::max(0.0, Checked((Div(reported.overallClean, kValue) - 1) * 100));
+    d.ActualFoulingFactor = actualFouling;
+    d.ExtraCapacity = extraCapacity;
+    StoreLiquidGasResults(
+        {
+            .plates = plates,
+            .plateFlow = liquidFlow,
+            .gasFlow = gasFlow,
+            .platePressDrop = Num(reported.platePressDrop),
+            .gasPressDrop = Num(reported.gasPressDrop),
+            .area = area,
+            .meanTempDiff = basis.meanTempDiff,
+            .kValue = kValue,
+            .actualFouling = actualFouling,
+            .extraCapacity = extraCapacity,
+        },
+        AreaSlotRounding::HalfEven);
+    DutyResult(kSlotCapacity) = RoundHalfEven(requiredDuty, 0);
+}
+
+}  // namespace
+
+double LiquidGasMeanTempDiff(LiquidDutyCells& duty) {
+    LiquidSideCells& shell = duty.shell;
+    LiquidSideCells& plate = duty.plate;
+    const double counterflow = Num(CounterflowLmtd(shell.inletTemp, shell.outletTemp, plate.inletTemp,
+                                                   plate.outletTemp));
+    const double platePasses = Num(plate.passes);
+    const double shellPasses = Num(shell.passes);
+    const double plateType = Num(duty.plateType);
+    if (platePasses == shellPasses && plateType == 2) return counterflow;
+    if (platePasses == shellPasses && platePasses > 1 && (plateType == 1 || plateType == 3)) {
+        // The shell passes in series, each a zone of equal duty.
+        const double plateInlet = Num(plate.inletTemp);
+        const double shellInlet = Num(shell.inletTemp);
+        if (plateInlet > shellInlet) {
+            return MultipassMeanTempDiff(shell.passes, plate.inletTemp, plate.outletTemp, shell.inletTemp,
+                                         shell.outletTemp);
+        }
+        if (plateInlet < shellInlet) {
+            return MultipassMeanTempDiff(shell.passes, shell.inletTemp, shell.outletTemp, plate.inletTemp,
+                                         plate.outletTemp);
+        }
+        return counterflow;
+    }
+    return Checked(counterflow *
+                   LmtdCorrectionFactor(shell.inletTemp, shell.outletTemp, plate.inletTemp, plate.outletTemp));
+}
+
+void LiquidGasDesign(LiquidDutyCells& duty, const ValueCell& shellDiameter) {
+    try {
+        Design(duty, shellDiameter);
+    } catch (const RunTimeError&) {
+        ClearLiquidResults(kSlotCapacity);
+    }
+}
+
+}  // namespace dravomant

@@ -1,0 +1,39 @@
+// Design of a liquid/gas exchanger of a given size, plate type and pass arrangement: liquid in
+// the plate channels, gas on the shell side; the number of plates that carries the required
+// duty within both pressure-drop limits. Serves the liquid/gas driver.
+#pragma once
+
+#include "duties/common/shared_exchanger.h"
+#include "base/value_cell.h"
+
+namespace dravomant {
+
+// Mean temperature difference [K] of the design, from the counter-flow mean of the shell and
+// plate temperatures:
+//   equal pass counts and plate type 2: the counter-flow mean itself;
+//   equal pass counts above 1 and plate type 1 or 3: the mean over the shell passes as zones in
+//     series (hot side: the side with the higher inlet; equal inlets keep the counter-flow mean);
+//   every other case: the counter-flow mean times its correction factor.
+// Reads the duty's four temperatures [°C], passes and plate type. The correction factor may
+// nudge the shell inlet or the plate outlet temperature by 1E-6 K where it meets an equal one.
+double LiquidGasMeanTempDiff(LiquidDutyCells& duty);
+
+// Finds the plate count by bisection between 20 and the size's largest count plus 2, rounds it
+// up to a whole multiple of 2·max(plate passes, shell passes) and evaluates it once more.
+// A count N passes when
+//   Q_t = ΔTm·a·U·(N − 2·pp) ≥ Q,  Δp_plate ≤ its limit,  Δp_gas ≤ its limit,
+// with a the area per plate, pp the plate passes, U = 1/(1/α_p + 1/α_g + R_wall + R_f), α_p from
+// the channel law, α_g from the gas shell-side model, both at the flows the duty needs,
+// m = Q/(cp·|ΔT|) on each side. A pressure drop whose model fails fails the trial.
+// Reads duty.capacity [W], size, plateType, both sides' temperatures, passes, properties and
+// limits [kPa], the fouling factor, the shell nozzle bore [m] and the doubled inlets;
+// shellDiameter is the shell inner diameter [m]. Writes the arrangement (2 for a multi-pass
+// plate side), the capped shell nozzles, MinNbOfPlates, PlateNumberOfPlates (the working count),
+// LogaritmicMeanT, ActualFoulingFactor, ExtraCapacity, the loaded coefficients and DutyResults
+// 1 to 10 and 13 (the required duty, whole W).
+// No result: slots 1 to 10 are 0 when no count up to the size's limit passes or the final
+// count's pressure drop fails; slots 1 to 13 are 0 when the bisection does not converge and on
+// any run-time error, which it catches.
+void LiquidGasDesign(LiquidDutyCells& duty, const ValueCell& shellDiameter);
+
+}  // namespace dravomant

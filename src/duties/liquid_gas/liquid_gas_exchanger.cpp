@@ -1,0 +1,62 @@
+#include "duties/liquid_gas/liquid_gas_exchanger.h"
+
+#include <cstddef>
+
+#include "duties/liquid_gas/gas_shell_side.h"
+#include "base/numbers.h"
+#include "run/run_state.h"
+#include "thermal/pressure_drop.h"
+
+namespace dravomant {
+
+namespace {
+
+// Medium kinds of the pressure-drop models.
+constexpr int kGas = 1;
+
+}  // namespace
+
+double GasFilmCoefficient(const LiquidDutyCells& duty, const ValueCell& shellDiameter, double plates,
+                          double gasFlow, const LiquidProperties& gas) {
+    return Num(GasShellSide(duty.size, duty.plateType, plates, duty.shell.passes, shellDiameter,
+                            duty.shellNozzleDiameter, duty.doubledInlets, gasFlow, gas.viscosity, gas.density,
+                            gas.specificHeat, gas.conductivity, GasCoefficient));
+}
+
+ValueCell PlateSidePressDropKPa(const LiquidDutyCells& duty, const ValueCell& shellDiameter, double plates,
+                                double plateFlow, const ValueCell& limitKPa) {
+    return PressDropInKPa(PressureDrop(limitKPa, kLiquidKind, duty.size, plateFlow, plates, shellDiameter,
+                                       duty.plate.passes, duty.plateType, kPlateSide, duty.arrangement,
+                                       duty.shellNozzleDiameter, duty.doubledInlets, duty.plate.viscosity,
+                                       duty.plate.density));
+}
+
+ValueCell GasSidePressDropKPa(const LiquidDutyCells& duty, const ValueCell& shellDiameter, double plates,
+                              double gasFlow, const ValueCell& limitKPa) {
+    return PressDropInKPa(PressureDrop(limitKPa, kGas, duty.size, gasFlow, plates, shellDiameter,
+                                       duty.shell.passes, duty.plateType, kShellSide, duty.arrangement,
+                                       duty.shellNozzleDiameter, duty.doubledInlets, duty.shell.viscosity,
+                                       duty.shell.density));
+}
+
+void StoreLiquidGasResults(const LiquidGasResults& r, AreaSlotRounding rounding) {
+    SetDutyResult(kSlotPlates, r.plates);
+    SetDutyResult(kSlotPlateFlow, RoundHalfEven(r.plateFlow, 2));
+    SetDutyResult(kSlotShellFlow, RoundHalfEven(r.gasFlow, 2));
+    SetDutyResult(kSlotPlatePressDrop, RoundHalfEven(r.platePressDrop, 1));
+    SetDutyResult(kSlotShellPressDrop, RoundHalfEven(r.gasPressDrop, 2));
+    if (rounding == AreaSlotRounding::HalfUp) {
+        SetDutyResult(kSlotArea, RoundHalfUp(r.area, 1));
+        SetDutyResult(kSlotMeanTempDiff, RoundHalfUp(r.meanTempDiff, 1));
+        SetDutyResult(kSlotKValue, RoundHalfUp(r.kValue, 0));
+        SetDutyResult(kSlotActualFouling, RoundHalfUp(r.actualFouling, 6));
+    } else {
+        SetDutyResult(kSlotArea, RoundHalfEven(r.area, 1));
+        SetDutyResult(kSlotMeanTempDiff, RoundHalfEven(r.meanTempDiff, 1));
+        SetDutyResult(kSlotKValue, RoundHalfEven(r.kValue, 0));
+        SetDutyResult(kSlotActualFouling, RoundHalfEven(r.actualFouling, 8));
+    }
+    SetDutyResult(kSlotExtraCapacity, RoundHalfEven(r.extraCapacity, 0));
+}
+
+}  // namespace dravomant

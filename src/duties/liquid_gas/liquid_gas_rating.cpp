@@ -1,0 +1,270 @@
+#include "duties/liquid_gas/liquid_gas_rating.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "duties/common/channel_film.h"
+#include "duties/liquid_gas/liquid_gas_exchanger.h"
+#include "duties/common/solver_shapes.h"
+#include "base/numbers.h"
+#include "base/run_error.h"
+#include "run/run_state.h"
+#include "thermal/coefficient_tables.h"
+#include "thermal/mean_temperature.h"
+
+namespace dravomant {
+
+namespace {
+
+// Step limits: case A may cross the whole inlet-to-inlet range in 0.1 K steps.
+constexpr int kCaseAStepLimit = 50000;
+constexpr int kStepLimit = 5000;
+// Case A: step of the hot outlet [K].
+constexpr double kHotOutletStep = 0.1;
+// Case B crosses the hot inlet to cold outlet range in this many steps.
+constexpr double kCaseBSteps = 1000;
+// Case C: step of the cold outlet [K].
+constexpr double kColdOutletStep = 0.01;
+// Each outlet is kept this far short of the other stream's inlet [K].
+constexpr double kApproach = 0.1;
+
+// The rating gives no result; the caller clears slots 1 to 10.
+struct NoRatingResult {};
+
+class LiquidGasRatingRun {
+public:
+    LiquidGasRatingRun(LiquidDutyCells& duty, const ValueCell& shellDiameter, double plates)
+        : duty_(duty),
+          shellDiameter_(shellDiameter),
+          shellHot_(ShellSideIsHot(Run().Transfer.HotSide)),
+          hotSide_(shellHot_ ? duty.shell : duty.plate),
+          coldSide_(shellHot_ ? duty.plate : duty.shell),
+          geometry_(ChannelGeometryOf(duty.size)),
+          plates_(plates),
+          platePasses_(Num(duty.plate.passes)),
+          shellPasses_(Num(duty.shell.passes)),
+          foulingFactor_(Num(duty.foulingFactor)),
+          liquidFlow_(Num(duty.plate.flow)),
+          gasFlow_(Num(duty.shell.flow)),
+          hotIn_(Num(hotSide_.inletTemp)),
+          hotOut_(Num(hotSide_.outletTemp)),
+          coldIn_(Num(coldSide_.inletTemp)),
+          coldOut_(Num(coldSide_.outletTemp)) {}
+
+    // Film and overall coefficients once, at the given flows.
+    void SetCoefficients();
+    // Runs the stepping of the case; returns the number of steps it ran.
+    int Solve();
+    // Pressure drops, K-value and fouling; writes back the temperatures and fills the slots.
+    void Report();
+
+private:
+    double HotRate() const { return Checked(Num(hotSide_.flow) * Num(hotSide_.specificHeat)); }
+    double ColdRate() const { return Checked(Num(coldSide_.flow) * Num(coldSide_.specificHeat)); }
+    void Evaluate();
+
+    LiquidDutyCells& duty_;
+    const ValueCell& shellDiameter_;
+    bool shellHot_;
+    LiquidSideCells& hotSide_;
+    LiquidSideCells& coldSide_;
+    ChannelGeometry geometry_;
+    double plates_;
+    double platePasses_;
+    double shellPasses_;
+    double foulingFactor_;
+    double liquidFlow_;  // kg/s in the plates
+    double gasFlow_;     // kg/s on the shell side
+    // Working temperatures [°C].
+    double hotIn_, hotOut_, coldIn_, coldOut_;
+    double overall_ = 0;       // U [W/(m²·K)]
+    double overallClean_ = 0;  // U without fouling [W/(m²·K)]
+    double exchanged_ = 0;     // Q_b [W], from the energy balance of the streams
+    double transferable_ = 0;  // Q_t [W], what the exchanger transfers
+    double meanTempDiff_ = 0;  // ΔTm [K]
+};
+
+void LiquidGasRatingRun::SetCoefficients() {
+    const double liquidFilm = LiquidFilmCoefficient(duty_.size, duty_.plateType, geometry_, liquidFlow_, plates_,
+                                                    platePasses_, kPlateSide, PropertiesOf(duty_.plate));
+    const double gasFilm = GasFilmCoefficient(duty_, shellDiameter_, plates_, gasFlow_, PropertiesOf(duty_.shell));
+    overall_ = OverallCoefficient(liquidFilm, gasFilm, foulingFactor_);
+    overallClean_ = OverallCoefficient(liquidFilm, gasFilm, 0);
+}
+
+// Mean temperature difference and transferable duty of the present working temperatures.
+void LiquidGasRatingRun::Evaluate() {
+    ValueCell hotIn = hotIn_, hotOut = hotOut_, coldIn = coldIn_, coldOut = coldOut_;
+    meanTempDiff_ = Num(CounterflowLmtd(hotIn, hotOut, coldIn, coldOut));
+    if (platePasses_ != shellPasses_) {
+        // The correction factor nudges equal end temperatures apart in the working values.
+        meanTempDiff_ = Checked(meanTempDiff_ * LmtdCorrectionFactor(hotIn, hotOut, coldIn, coldOut));
+        hotIn_ = Num(hotIn);
+        coldOut_ = Num(coldOut);
+    }
+    Run().Transfer.LogaritmicMeanT = meanTempDiff_;
+    transferable_ =
+        Checked(meanTempDiff_ * geometry_.areaPerPlate * overall_ * Checked(plates_ - 2 * platePasses_));
+}
+
+int LiquidGasRatingRun::Solve() {
+    LiquidGasStreams streams{hotIn_, hotOut_, coldIn_, coldOut_, HotRate(), ColdRate()};
+    const LiquidGasStepping stepping = StepLiquidGasRating(streams, [&](LiquidGasStreams& s) {
+        hotIn_ = s.hotIn;
+        hotOut_ = s.hotOut;
+        coldIn_ = s.coldIn;
+        coldOut_ = s.coldOut;
+        Evaluate();
+        s.hotIn = hotIn_;
+        s.coldOut = coldOut_;
+        return transferable_;
+    });
+    exchanged_ = stepping.exchanged;
+    return stepping.steps;
+}
+
+void LiquidGasRatingRun::Report() {
+    TransferData& d = Run().Transfer;
+    if (platePasses_ > 1) duty_.arrangement = 2;
+    const ValueCell platePressDrop =
+        PlateSidePressDropKPa(duty_, shellDiameter_, plates_, liquidFlow_, duty_.plate.maxPressDrop);
+    const ValueCell gasPressDrop =
+        GasSidePressDropKPa(duty_, shellDiameter_, plates_, gasFlow_, duty_.shell.maxPressDrop);
+    // A pressure drop that cannot be formed leaves the exchanger unrated, never at 0 kPa.
+    if (platePressDrop.IsEmpty() || gasPressDrop.IsEmpty()) throw NoRatingResult{};
+
+    const double area = Checked((plates_ - 2 * platePasses_) * geometry_.areaPerPlate);
+    const double kValue = Div(exchanged_, Checked(meanTempDiff_ * area));
+    const double actualFouling = std::max(0.0, Checked(foulingFactor_ + Div(1, kValue) - Div(1, overall_)));
+    const double extraCapacity = std::max(0.0, Checked((Div(overallClean_, kValue) - 1) * 100));
+    d.ActualFoulingFactor = actualFouling;
+    d.ExtraCapacity = extraCapacity;
+
+    hotSide_.inletTemp = RoundHalfEven(hotIn_, 2);
+    hotSide_.outletTemp = RoundHalfEven(hotOut_, 2);
+    coldSide_.inletTemp = RoundHalfEven(coldIn_, 2);
+    coldSide_.outletTemp = RoundHalfEven(coldOut_, 2);
+
+    StoreLiquidGasResults(
+        {
+            .plates = plates_,
+            .plateFlow = liquidFlow_,
+            .gasFlow = gasFlow_,
+            .platePressDrop = Num(platePressDrop),
+            .gasPressDrop = Num(gasPressDrop),
+            .area = area,
+            .meanTempDiff = meanTempDiff_,
+            .kValue = kValue,
+            .actualFouling = actualFouling,
+            .extraCapacity = extraCapacity,
+        },
+        AreaSlotRounding::HalfUp);
+    DutyResult(kSlotShellOutletTemp) = duty_.shell.outletTemp;
+    DutyResult(kSlotPlateOutletTemp) = duty_.plate.outletTemp;
+    SetDutyResult(kSlotCapacity, RoundHalfEven(exchanged_, 0));
+}
+
+// The plate count to rate: at least the construction minimum, a whole even number. A count that
+// is not given cannot be rated, nor one at or beyond the size's plate limit plus 2, which no
+// exchanger of the size has (and whose port model would march over that many channels).
+double PlatesToRate(const ValueCell& given, double bound) {
+    double plates = Num(given);
+    const double minimum = Num(Run().Transfer.MinNbOfPlates);
+    if (minimum > plates) plates = minimum;
+    if (!IsGiven(plates) || plates >= bound) throw NoRatingResult{};
+    // A fractional count goes to the next even whole number.
+    return RoundUpToMultiple(std::ceil(plates), 2, bound);
+}
+
+void Rate(LiquidDutyCells& duty, const ValueCell& shellDiameter) {
+    CapShellNozzlesAndSetMinPlates(duty.size);
+    const double plates = PlatesToRate(duty.plates, PlateCountBound(duty.size, duty.arrangement));
+    duty.plates = plates;
+    LoadNusseltCoefficients(duty.size, duty.plateType);
+    LoadFrictionCoefficients(duty.size, duty.plateType);
+
+    LiquidGasRatingRun rating(duty, shellDiameter, plates);
+    rating.SetCoefficients();
+    // Stepping that never evaluated the exchanger has nothing to report.
+    if (rating.Solve() == 0) throw NoRatingResult{};
+    rating.Report();
+}
+
+}  // namespace
+
+LiquidGasRatingCase LiquidGasCaseOf(double hotIn, double hotOut, double coldIn, double coldOut) {
+    if (IsGiven(hotIn) && IsGiven(coldIn)) return LiquidGasRatingCase::A;
+    if (IsGiven(hotIn) && IsGiven(coldOut)) return LiquidGasRatingCase::B;
+    if (IsGiven(hotOut) && IsGiven(coldIn)) return LiquidGasRatingCase::C;
+    return LiquidGasRatingCase::None;
+}
+
+LiquidGasStepping StepLiquidGasRating(LiquidGasStreams& s,
+                                      const std::function<double(LiquidGasStreams&)>& transferable) {
+    LiquidGasStepping r{0, 0, MissingValue};
+    const auto step = [&](auto&& move) {
+        move();
+        r.transferable = transferable(s);
+    };
+    const auto reached = [&] { return r.exchanged >= r.transferable; };
+
+    switch (LiquidGasCaseOf(s.hotIn, s.hotOut, s.coldIn, s.coldOut)) {
+        case LiquidGasRatingCase::A:
+            s.hotOut = s.hotIn;
+            r.steps = StepUntil([&] { return !(r.exchanged <= r.transferable && s.hotOut >= s.coldIn); },
+                                [&] {
+                                    step([&] {
+                                        s.hotOut = std::max(Checked(s.hotOut - kHotOutletStep), s.coldIn + kApproach);
+                                        r.exchanged = Checked((s.hotIn - s.hotOut) * s.hotRate);
+                                        s.coldOut = std::min(Checked(s.coldIn + Div(r.exchanged, s.coldRate)),
+                                                             s.hotIn - kApproach);
+                                    });
+                                },
+                                kCaseAStepLimit);
+            break;
+        case LiquidGasRatingCase::B: {
+            s.hotOut = s.hotIn;
+            const double fall = Checked(((s.hotIn - kApproach) - (s.coldOut + kApproach)) / kCaseBSteps);
+            r.steps = StepUntil(reached,
+                                [&] {
+                                    step([&] {
+                                        s.hotOut = Checked(s.hotOut - fall);
+                                        r.exchanged = Checked((s.hotIn - s.hotOut) * s.hotRate);
+                                        s.coldIn = std::min(Checked(s.coldOut - Div(r.exchanged, s.coldRate)),
+                                                            s.hotOut - kApproach);
+                                    });
+                                },
+                                kStepLimit);
+            break;
+        }
+        case LiquidGasRatingCase::C:
+            s.coldOut = s.coldIn;
+            s.hotIn = MissingValue;
+            r.steps = StepUntil(reached,
+                                [&] {
+                                    step([&] {
+                                        s.coldOut = std::min(Checked(s.coldOut + kColdOutletStep), s.hotIn - kApproach);
+                                        r.exchanged = Checked((s.coldOut - s.coldIn) * s.coldRate);
+                                        s.hotIn = std::max(Checked(s.hotOut + Div(r.exchanged, s.hotRate)),
+                                                           s.hotOut + kApproach);
+                                    });
+                                },
+                                kStepLimit);
+            break;
+        case LiquidGasRatingCase::None: break;
+    }
+    return r;
+}
+
+void LiquidGasRating(LiquidDutyCells& duty, const ValueCell& shellDiameter) {
+    try {
+        Rate(duty, shellDiameter);
+    } catch (const RunTimeError&) {
+        ClearLiquidResults(kSlotExtraCapacity);
+    } catch (const NoRatingResult&) {
+        ClearLiquidResults(kSlotExtraCapacity);
+    }
+}
+
+}  // namespace dravomant

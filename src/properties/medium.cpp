@@ -1,0 +1,103 @@
+// The thirteen saturated-property functions: each decides by the medium code whether the
+// refrigerant tables, the process-fluid fits or nothing answers, and hands x on unchanged.
+#include "properties/medium.h"
+
+#include "properties/process_fluids/process_fluid_fits.h"
+#include "properties/refrigerants/refrigerant_saturation.h"
+#include "base/run_error.h"
+#include "run/run_state.h"
+
+namespace dravomant {
+
+namespace {
+
+// The common decision of the eleven functions other than the two enthalpies:
+// 201 gives an empty cell, 202 the process-fluid fit, every other code the refrigerant tables.
+ValueCell SaturatedProperty(const ValueCell& x, const ValueCell& medium, int saturationSelector,
+                            int processFluidSelector) {
+    const double code = Num(medium);
+    if (code == Medium::Extended) return ValueCell();
+    if (code == Medium::ProcessFluid) return ProcessFluidProperty(Run().ProcessFluidNo, processFluidSelector, x);
+    return RefrigerantSaturationProperty(medium, saturationSelector, x);
+}
+
+}  // namespace
+
+ValueCell SaturationTemperature(const ValueCell& x, const ValueCell& medium) {
+    return SaturatedProperty(x, medium, SaturationTemperatureColumn, 12);
+}
+
+ValueCell SaturationPressure(const ValueCell& x, const ValueCell& medium) {
+    return SaturatedProperty(x, medium, LogSaturationPressureColumn, 1);
+}
+
+ValueCell SaturatedLiquidDensity(const ValueCell& x, const ValueCell& medium) {
+    return SaturatedProperty(x, medium, LiquidDensityColumn, 2);
+}
+
+ValueCell SaturatedVapourSpecificVolume(const ValueCell& x, const ValueCell& medium) {
+    return SaturatedProperty(x, medium, LogVapourSpecificVolumeColumn, 3);
+}
+
+// For 202 the liquid enthalpy is 0, so that vapour minus liquid enthalpy is the latent heat.
+// For 201 the extended tables would be asked only for an extended refrigerant number, which
+// nothing supplies: the result is an empty cell, as in the other functions.
+ValueCell SaturatedLiquidEnthalpy(const ValueCell& x, const ValueCell& medium) {
+    const double code = Num(medium);
+    if (code == Medium::Extended) return ValueCell();
+    if (code == Medium::ProcessFluid) return ValueCell::Int16(0);
+    return RefrigerantSaturationProperty(medium, LiquidEnthalpyColumn, x);
+}
+
+// No case for 201: that code reaches the refrigerant tables and their out-of-range error.
+// For 202 the result is the fluid's latent heat.
+ValueCell SaturatedVapourEnthalpy(const ValueCell& x, const ValueCell& medium) {
+    if (Num(medium) == Medium::ProcessFluid) return ProcessFluidProperty(Run().ProcessFluidNo, 4, x);
+    return RefrigerantSaturationProperty(medium, VapourEnthalpyColumn, x);
+}
+
+ValueCell SaturatedLiquidSpecificHeat(const ValueCell& x, const ValueCell& medium) {
+    return SaturatedProperty(x, medium, LiquidSpecificHeatColumn, 5);
+}
+
+ValueCell SaturatedVapourSpecificHeat(const ValueCell& x, const ValueCell& medium) {
+    return SaturatedProperty(x, medium, VapourSpecificHeatColumn, 6);
+}
+
+ValueCell SaturatedLiquidViscosity(const ValueCell& x, const ValueCell& medium) {
+    return SaturatedProperty(x, medium, LogLiquidViscosityColumn, 7);
+}
+
+ValueCell SaturatedVapourViscosity(const ValueCell& x, const ValueCell& medium) {
+    return SaturatedProperty(x, medium, VapourViscosityColumn, 8);
+}
+
+ValueCell SaturatedLiquidConductivity(const ValueCell& x, const ValueCell& medium) {
+    return SaturatedProperty(x, medium, LiquidConductivityColumn, 9);
+}
+
+ValueCell SaturatedVapourConductivity(const ValueCell& x, const ValueCell& medium) {
+    return SaturatedProperty(x, medium, VapourConductivityColumn, 10);
+}
+
+ValueCell SaturatedSurfaceTension(const ValueCell& x, const ValueCell& medium) {
+    return SaturatedProperty(x, medium, SurfaceTensionColumn, 11);
+}
+
+ValueCell SaturatedGasViscosity(const ValueCell& x, const ValueCell& medium) {
+    return SaturatedVapourViscosity(x, medium);
+}
+
+ValueCell SaturatedGasSpecificHeat(const ValueCell& x, const ValueCell& medium) {
+    return SaturatedVapourSpecificHeat(x, medium);
+}
+
+ValueCell SaturatedGasConductivity(const ValueCell& x, const ValueCell& medium) {
+    return SaturatedVapourConductivity(x, medium);
+}
+
+ValueCell SaturatedVapourDensity(const ValueCell& x, const ValueCell& medium) {
+    return ValueCell(Div(1.0, Num(SaturatedVapourSpecificVolume(x, medium))));
+}
+
+}  // namespace dravomant

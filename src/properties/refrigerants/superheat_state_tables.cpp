@@ -1,0 +1,76 @@
+// Density, specific heat and enthalpy tables of superheated refrigerant vapour: constant data
+// (superheat_tables_data.h), built with their axes at compile time, read by the common look-up.
+#include "properties/refrigerants/superheat_state_tables.h"
+
+#include "properties/medium.h"
+#include "properties/refrigerants/superheat_table.h"
+#include "properties/data/superheat_tables_data.h"
+#include "base/run_error.h"
+
+namespace dravomant {
+
+namespace {
+
+constexpr SuperheatTables DensityTables = MakeSuperheatTables(SuperheatDensityBlocks);
+constexpr SuperheatTables SpecificHeatTables = MakeSuperheatTables(SuperheatSpecificHeatBlocks);
+constexpr SuperheatTables EnthalpyTables = MakeSuperheatTables(SuperheatEnthalpyBlocks);
+
+ValueCell Density(SuperheatHalf half, const ValueCell& tsat, std::int16_t medium) {
+    return LookUpSuperheat(DensityTables, half, medium, [&] {
+        return ValueCell(Div(1.0, Num(SaturatedVapourSpecificVolume(tsat, ValueCell::Int16(medium)))));
+    });
+}
+
+ValueCell SpecificHeat(SuperheatHalf half, const ValueCell& tsat, std::int16_t medium) {
+    return LookUpSuperheat(SpecificHeatTables, half, medium,
+                           [&] { return SaturatedVapourSpecificHeat(tsat, ValueCell::Int16(medium)); });
+}
+
+ValueCell Enthalpy(SuperheatHalf half, const ValueCell& tsat, std::int16_t medium) {
+    return LookUpSuperheat(EnthalpyTables, half, medium, [&] {
+        return ValueCell(Div(Num(SaturatedVapourEnthalpy(tsat, ValueCell::Int16(medium))), 1000.0));
+    });
+}
+
+}  // namespace
+
+ValueCell SuperheatDensity1To12(const ValueCell& tsat, const ValueCell&, std::int16_t medium) {
+    return Density(SuperheatHalf::Media1To12, tsat, medium);
+}
+
+ValueCell SuperheatDensity13To23(const ValueCell& tsat, const ValueCell&, std::int16_t medium) {
+    return Density(SuperheatHalf::Media13To23, tsat, medium);
+}
+
+ValueCell SuperheatDensity(const ValueCell& tsat, const ValueCell& t, std::int16_t medium) {
+    if (SuperheatHalfOf(medium) == SuperheatHalf::Media1To12) return SuperheatDensity1To12(tsat, t, medium);
+    return SuperheatDensity13To23(tsat, t, medium);
+}
+
+ValueCell SuperheatSpecificHeat1To12(const ValueCell& tsat, const ValueCell&, std::int16_t medium) {
+    return SpecificHeat(SuperheatHalf::Media1To12, tsat, medium);
+}
+
+ValueCell SuperheatSpecificHeat13To23(const ValueCell& tsat, const ValueCell&, std::int16_t medium) {
+    return SpecificHeat(SuperheatHalf::Media13To23, tsat, medium);
+}
+
+ValueCell SuperheatSpecificHeat(const ValueCell& tsat, const ValueCell& t, std::int16_t medium) {
+    if (SuperheatHalfOf(medium) == SuperheatHalf::Media1To12) return SuperheatSpecificHeat1To12(tsat, t, medium);
+    return SuperheatSpecificHeat13To23(tsat, t, medium);
+}
+
+ValueCell SuperheatEnthalpy1To12(const ValueCell& tsat, const ValueCell&, std::int16_t medium) {
+    return Enthalpy(SuperheatHalf::Media1To12, tsat, medium);
+}
+
+ValueCell SuperheatEnthalpy13To23(const ValueCell& tsat, const ValueCell&, std::int16_t medium) {
+    return Enthalpy(SuperheatHalf::Media13To23, tsat, medium);
+}
+
+ValueCell SuperheatEnthalpy(const ValueCell& tsat, const ValueCell& t, std::int16_t medium) {
+    if (SuperheatHalfOf(medium) == SuperheatHalf::Media1To12) return SuperheatEnthalpy1To12(tsat, t, medium);
+    return SuperheatEnthalpy13To23(tsat, t, medium);
+}
+
+}  // namespace dravomant

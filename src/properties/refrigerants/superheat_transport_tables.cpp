@@ -1,0 +1,63 @@
+// Viscosity and conductivity tables of superheated refrigerant vapour: constant data
+// (superheat_tables_data.h), built with their axes at compile time, read by the common look-up.
+#include "properties/refrigerants/superheat_transport_tables.h"
+
+#include "properties/medium.h"
+#include "properties/refrigerants/superheat_table.h"
+#include "properties/data/superheat_tables_data.h"
+#include "base/run_error.h"
+
+namespace dravomant {
+
+namespace {
+
+constexpr SuperheatTables LogViscosityTables = MakeSuperheatTables(SuperheatLogViscosityBlocks);
+constexpr SuperheatTables ConductivityTables = MakeSuperheatTables(SuperheatConductivityBlocks);
+
+ValueCell Viscosity(SuperheatHalf half, const ValueCell& tsat, std::int16_t medium) {
+    bool belowGrid = false;
+    const ValueCell value = LookUpSuperheat(LogViscosityTables, half, medium, [&] {
+        belowGrid = true;
+        return SaturatedVapourViscosity(tsat, ValueCell::Int16(medium));
+    });
+    if (belowGrid) return value;
+    // The interpolation answers a failure with the whole number 0; e^0 = 1 Pa·s would pass for
+    // a viscosity, so the failure is raised instead.
+    if (value.Kind() == CellKind::Int16) Raise(ErrorKind::Overflow);
+    return ValueCell(Exp(Num(value)));
+}
+
+ValueCell Conductivity(SuperheatHalf half, const ValueCell& tsat, std::int16_t medium) {
+    return LookUpSuperheat(ConductivityTables, half, medium,
+                           [&] { return SaturatedVapourConductivity(tsat, ValueCell::Int16(medium)); });
+}
+
+}  // namespace
+
+ValueCell SuperheatViscosity1To12(const ValueCell& tsat, const ValueCell&, std::int16_t medium) {
+    return Viscosity(SuperheatHalf::Media1To12, tsat, medium);
+}
+
+ValueCell SuperheatViscosity13To23(const ValueCell& tsat, const ValueCell&, std::int16_t medium) {
+    return Viscosity(SuperheatHalf::Media13To23, tsat, medium);
+}
+
+ValueCell SuperheatViscosity(const ValueCell& tsat, const ValueCell& t, std::int16_t medium) {
+    if (SuperheatHalfOf(medium) == SuperheatHalf::Media1To12) return SuperheatViscosity1To12(tsat, t, medium);
+    return SuperheatViscosity13To23(tsat, t, medium);
+}
+
+ValueCell SuperheatConductivity1To12(const ValueCell& tsat, const ValueCell&, std::int16_t medium) {
+    return Conductivity(SuperheatHalf::Media1To12, tsat, medium);
+}
+
+ValueCell SuperheatConductivity13To23(const ValueCell& tsat, const ValueCell&, std::int16_t medium) {
+    return Conductivity(SuperheatHalf::Media13To23, tsat, medium);
+}
+
+ValueCell SuperheatConductivity(const ValueCell& tsat, const ValueCell& t, std::int16_t medium) {
+    if (SuperheatHalfOf(medium) == SuperheatHalf::Media1To12) return SuperheatConductivity1To12(tsat, t, medium);
+    return SuperheatConductivity13To23(tsat, t, medium);
+}
+
+}  // namespace dravomant

@@ -1,0 +1,23 @@
+// The superheated-vapour property entry: the single routine through which the condenser's
+// desuperheating zone asks density, specific heat, enthalpy, viscosity and conductivity of
+// the superheated refrigerant vapour (media 1 to 23) on the superheat grid.
+#pragma once
+
+#include "base/value_cell.h"
+
+namespace dravomant {
+
+// One property of the superheated vapour of `medium` (refrigerant number; written to
+// Run().Transfer.ShellMediumNo as a 16-bit whole number, a half to even).
+//   t1: vapour temperature at the zone inlet [°C]; t2: temperature at the other end [°C];
+//   tsat: saturation temperature [°C] (row of the grid); kind (a half to even):
+//   1 dynamic viscosity [Pa·s], 2 density [kg/m³], 3 specific heat [J/(kg·K)],
+//   4 thermal conductivity [W/(m·K)], 5 specific enthalpy [kJ/kg]; 0 and 6 to 255 as 1.
+// Kinds 1 to 4 are read at the mean vapour temperature (t1 + t2) / 2, kind 5 at t1.
+// Below the grid the saturated-vapour property at tsat answers. Any run-time failure
+// (kind below 0 or above 255, a medium no table serves, a failure of the saturated
+// fallback) gives an empty cell; nothing is thrown.
+ValueCell SuperheatVapourProperty(const ValueCell& t1, const ValueCell& t2, const ValueCell& tsat,
+                                  const ValueCell& medium, const ValueCell& kind);
+
+}  // namespace dravomant

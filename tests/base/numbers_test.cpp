@@ -1,0 +1,181 @@
+#include "base/numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "base/run_error.h"
+
+namespace dravomant {
+namespace {
+
+struct TextCase {
+    const char* what;
+    double value;
+    const char* text;
+};
+
+TEST(NumberToText, FollowsTheTransferFileRule) {
+    const TextCase cases[] = {
+        {"a half has no zero before the point", 0.5, ".5"},
+        {"a negative fraction keeps its sign", -0.25, "-.25"},
+        {"whole numbers have no point", 12, "12"},
+        {"below 1E-4 the exponent form is used", 0.00001, "1E-05"},
+        {"1E-4 itself is still fixed", 0.0001, ".0001"},
+        {"fifteen significant digits, the last rounded", 123456789012345678.0, "1.23456789012346E+17"},
+        {"the form is chosen after rounding", 999999999999999.6, "1E+15"},
+        {"just below 1E+15 stays fixed", 999999999999999.0, "999999999999999"},
+        {"negative zero is written as 0", -0.0, "0"},
+        {"zero", 0.0, "0"},
+        {"the missing value", 1e35, "1E+35"},
+        {"three exponent digits when needed", 1.5e-100, "1.5E-100"},
+        {"trailing zeros go", 2.50, "2.5"},
+        {"one third to fifteen digits", 1.0 / 3.0, ".333333333333333"},
+        {"large negative", -123456.75, "-123456.75"},
+        {"fraction with leading zeros", 0.00123, ".00123"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(NumberToText(c.value), c.text) << c.what;
+}
+
+TEST(NumberToText, PrintFormCarriesALeadingBlankForNonNegatives) {
+    EXPECT_EQ(NumberToPrintText(36), " 36");
+    EXPECT_EQ(NumberToPrintText(0), " 0");
+    EXPECT_EQ(NumberToPrintText(-2.5), "-2.5");
+    EXPECT_EQ(NumberToRegionalText(0.5, ','), "0,5");
+    EXPECT_EQ(NumberToRegionalText(-0.25, '.'), "-0.25");
+    EXPECT_EQ(NumberToRegionalText(1e35, ','), "1E+35");
+}
+
+struct LenientCase {
+    const char* what;
+    const char* text;
+    double value;
+};
+
+TEST(ReadLenientNumber, ReadsTheLeadingNumber) {
+    const LenientCase cases[] = {
+        {"unit text after the number", "25 mm", 25},
+        {"blanks inside are skipped", "1 000", 1000},
+        {"a second point ends the number", "1.2.3", 1.2},
+        {"a word gives 0", "abc", 0},
+        {"empty text gives 0", "", 0},
+        {"exponent form", "1.5E-3", 0.0015},
+        {"exponent letter without digits is dropped", "7e", 7},
+        {"sign and tabs", " \t-4.5x", -4.5},
+        {"a point alone", ".", 0},
+        {"leading point", ".25", 0.25},
+        {"D as exponent letter", "2D2", 200},
+    };
+    for (const auto& c : cases) {
+        const auto read = ReadLenientNumber(c.text);
+        ASSERT_TRUE(read.has_value()) << c.what;
+        EXPECT_DOUBLE_EQ(*read, c.value) << c.what;
+    }
+    EXPECT_FALSE(ReadLenientNumber("1E400").has_value()) << "beyond a double";
+}
+
+TEST(ReadRegionalNumber, AcceptsWholeNumbersOnly) {
+    EXPECT_EQ(ReadRegionalNumber(" 12.5 ", '.').reading, NumberReading::Number);
+    EXPECT_DOUBLE_EQ(ReadRegionalNumber("12.5", '.').value, 12.5);
+    EXPECT_EQ(ReadRegionalNumber("12,5", '.').reading, NumberReading::NotANumber);
+    EXPECT_DOUBLE_EQ(ReadRegionalNumber("12,5", ',').value, 12.5);
+    EXPECT_DOUBLE_EQ(ReadRegionalNumber("12.5", ',').value, 12.5) << "a point is accepted beside a comma";
+    EXPECT_EQ(ReadRegionalNumber("25 mm", '.').reading, NumberReading::NotANumber);
+    EXPECT_EQ(ReadRegionalNumber("", '.').reading, NumberReading::NotANumber);
+    EXPECT_EQ(ReadRegionalNumber("-", '.').reading, NumberReading::NotANumber);
+    EXPECT_EQ(ReadRegionalNumber("1E", '.').reading, NumberReading::NotANumber);
+    EXPECT_DOUBLE_EQ(ReadRegionalNumber("-1.5e+3", '.').value, -1500);
+    EXPECT_DOUBLE_EQ(ReadRegionalNumber(".5", '.').value, 0.5);
+    EXPECT_EQ(ReadRegionalNumber("1E999", '.').reading, NumberReading::OutOfRange);
+}
+
+TEST(RoundHalfEven, SendsExactHalvesToTheEvenNeighbour) {
+    EXPECT_EQ(RoundHalfEven(2.5), 2);
+    EXPECT_EQ(RoundHalfEven(3.5), 4);
+    EXPECT_EQ(RoundHalfEven(-2.5), -2);
+    EXPECT_DOUBLE_EQ(RoundHalfEven(0.125, 2), 0.12);
+    EXPECT_DOUBLE_EQ(RoundHalfEven(1.2345678, 3), 1.235);
+    EXPECT_EQ(RoundHalfEven(1e35, 2), 1e35);
+}
+
+struct RoundingCase {
+    const char* what;
+    double value;
+    int decimals;
+    double rounded;
+};
+
+TEST(RoundHalfUp, SendsExactHalvesUpward) {
+    const RoundingCase cases[] = {
+        {"a half goes up", 2.5, 0, 3},
+        {"an odd half goes up too", 3.5, 0, 4},
+        {"a negative half goes up, towards zero", -2.5, 0, -2},
+        {"below a half goes down", 2.49, 0, 2},
+        {"two decimals", 1.005 + 1e-9, 2, 1.01},
+        {"one decimal", 12.34, 1, 12.3},
+        {"six decimals keep a small fouling", 0.0001234567, 6, 0.000123},
+        {"a whole number stays", 7, 0, 7},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(RoundHalfUp(c.value, c.decimals), c.rounded) << c.what;
+    EXPECT_THROW(RoundHalfUp(1e305, 6), RunTimeError) << "the scaled value leaves the range of a double";
+}
+
+TEST(WholeNumberConversions, RoundHalfEvenAndOverflowOutsideTheirRange) {
+    EXPECT_EQ(ToInt16(32767.4), 32767);
+    EXPECT_EQ(ToInt16(-32768.5), -32768);
+    EXPECT_EQ(ToInt16(6.5), 6);
+    const double overflowing[] = {32767.5, -32768.6, 1e35, std::numeric_limits<double>::quiet_NaN()};
+    for (double v : overflowing) {
+        try {
+            ToInt16(v);
+            ADD_FAILURE() << v;
+        } catch (const RunTimeError& e) {
+            EXPECT_EQ(e.Kind(), ErrorKind::Overflow);
+        }
+    }
+    EXPECT_EQ(ToInt32(2147483647.0), 2147483647);
+    EXPECT_THROW(ToInt32(1e35), RunTimeError);
+}
+
+TEST(JumpIndex, RunsCaseOneOutsideTheCasesAndFailsBelowZeroOrAbove255) {
+    EXPECT_EQ(JumpIndex(2, 3), 2);
+    EXPECT_EQ(JumpIndex(0, 3), 1);
+    EXPECT_EQ(JumpIndex(4, 3), 1);
+    EXPECT_EQ(JumpIndex(255, 3), 1);
+    EXPECT_EQ(JumpIndex(2.5, 3), 2);
+    EXPECT_THROW(JumpIndex(-1, 3), RunTimeError);
+    EXPECT_THROW(JumpIndex(256, 3), RunTimeError);
+}
+
+TEST(CheckedArithmetic, RaisesTheRuntimeErrors) {
+    struct Case {
+        const char* what;
+        double (*op)();
+        ErrorKind kind;
+    };
+    const Case cases[] = {
+        {"1/0", [] { return Div(1, 0); }, ErrorKind::DivisionByZero},
+        {"0/0", [] { return Div(0, 0); }, ErrorKind::Overflow},
+        {"log 0", [] { return Log(0); }, ErrorKind::InvalidArgument},
+        {"log of a negative", [] { return Log(-1); }, ErrorKind::InvalidArgument},
+        {"exp overflow", [] { return Exp(1000); }, ErrorKind::Overflow},
+        {"fractional power of a negative", [] { return Pow(-8, 1.0 / 3.0); }, ErrorKind::InvalidArgument},
+        {"zero to a negative power", [] { return Pow(0, -1); }, ErrorKind::DivisionByZero},
+        {"power overflow", [] { return Pow(10, 400); }, ErrorKind::Overflow},
+        {"negative root", [] { return Sqrt(-1); }, ErrorKind::InvalidArgument},
+        {"product overflow", [] { return Checked(1e300 * 1e300); }, ErrorKind::Overflow},
+    };
+    for (const auto& c : cases) {
+        try {
+            c.op();
+            ADD_FAILURE() << c.what;
+        } catch (const RunTimeError& e) {
+            EXPECT_EQ(e.Kind(), c.kind) << c.what;
+        }
+    }
+    EXPECT_DOUBLE_EQ(Pow(-2, 3), -8);
+    EXPECT_STREQ(RunTimeError(ErrorKind::DivisionByZero).what(), "Division by zero");
+}
+
+}  // namespace
+}  // namespace dravomant

@@ -1,0 +1,122 @@
+// Heat balance of a liquid duty (completion and rounding of the process values) and the
+// plausibility check of its temperatures.
+#include "base/error_list.h"
+#include "duties/common/heat_balance.h"
+
+#include <gtest/gtest.h>
+
+#include "base/numbers.h"
+#include "base/run_error.h"
+#include "run/run_state.h"
+#include "run/transfer_reader.h"
+
+namespace dravomant {
+namespace {
+
+constexpr double M = MissingValue;
+
+struct Values {
+    double hotSide;
+    double capacityW;
+    double plateIn, plateOut, shellIn, shellOut;
+    double plateFlow, shellFlow;
+};
+
+void Load(const Values& v) {
+    ResetRun();
+    SetMessageTexts();
+    TransferData& d = Run().Transfer;
+    d.HotSide = v.hotSide;
+    d.Capacity = v.capacityW;
+    d.PlateInletTemp = v.plateIn;
+    d.PlateOutletTemp = v.plateOut;
+    d.ShellInletTemp = v.shellIn;
+    d.ShellOutletTemp = v.shellOut;
+    d.PlateFlowRate = v.plateFlow;
+    d.ShellFlowRate = v.shellFlow;
+    d.PlateSpecHeat = 4190;
+    d.ShellSpecHeat = 4180;
+}
+
+Values Read() {
+    const TransferData& d = Run().Transfer;
+    return {Num(d.HotSide),        Num(d.Capacity),        Num(d.PlateInletTemp), Num(d.PlateOutletTemp),
+            Num(d.ShellInletTemp), Num(d.ShellOutletTemp), Num(d.PlateFlowRate),  Num(d.ShellFlowRate)};
+}
+
+TEST(LiquidHeatBalance, CompletesWhatTheBalanceAllows) {
+    struct Case {
+        const char* what;
+        Values given;
+        Values expected;
+    };
+    // Hand values: 250 kW over 3 kg/s of cp 4190 is 19.889 K, over 3 kg/s of cp 4180 19.936 K.
+    const Case cases[] = {
+        {"flows, inlets and capacity give both outlets", {1, 250000, 80, M, 20, M, 3, 3},
+         {1, 250000, 80, 60.11, 20, 39.94, 3, 3}},
+        {"the shell side hot: its outlet falls", {2, 250000, 20, M, 80, M, 3, 3},
+         {2, 250000, 20, 39.89, 80, 60.06, 3, 3}},
+        {"a missing Hot_side means the plate side is hot", {M, 250000, 80, M, 20, M, 3, 3},
+         {M, 250000, 80, 60.11, 20, 39.94, 3, 3}},
+        {"four temperatures and the capacity give both flows", {1, 250000, 80, 60, 20, 40, M, M},
+         {1, 250000, 80, 60, 20, 40, 2.98, 2.99}},
+        {"capacity from the hot side; the cold outlet only in the second pass", {1, M, 80, 60, 20, M, 3, 3},
+         {1, 251400, 80, 60, 20, 40.05, 3, 3}},
+        {"capacity from the hot side, not checked against the cold side", {1, M, 80, 60, 20, 30, 3, 3},
+         {1, 251400, 80, 60, 20, 30, 3, 3}},
+        {"capacity from the cold side when the hot flow is missing", {1, M, 80, M, 20, 40, M, 3},
+         {1, 250800, 80, M, 20, 40, M, 3}},
+        {"a hot inlet completed backwards from its outlet", {1, 250000, M, 60, 20, 40, 3, M},
+         {1, 250000, 79.89, 60, 20, 40, 3, 2.99}},
+        {"given values are rounded too, halves to even", {1, 250000.5, 80.004, 60.006, 20, 40, 1.125, 2.375},
+         {1, 250000, 80, 60.01, 20, 40, 1.12, 2.38}},
+        {"what no rule can complete stays missing", {1, M, 80, M, 20, M, 3, M},
+         {1, M, 80, M, 20, M, 3, M}},
+    };
+    for (const auto& c : cases) {
+        Load(c.given);
+        LiquidHeatBalance();
+        const Values got = Read();
+        EXPECT_DOUBLE_EQ(got.capacityW, c.expected.capacityW) << c.what;
+        EXPECT_DOUBLE_EQ(got.plateIn, c.expected.plateIn) << c.what;
+        EXPECT_DOUBLE_EQ(got.plateOut, c.expected.plateOut) << c.what;
+        EXPECT_DOUBLE_EQ(got.shellIn, c.expected.shellIn) << c.what;
+        EXPECT_DOUBLE_EQ(got.shellOut, c.expected.shellOut) << c.what;
+        EXPECT_DOUBLE_EQ(got.plateFlow, c.expected.plateFlow) << c.what;
+        EXPECT_DOUBLE_EQ(got.shellFlow, c.expected.shellFlow) << c.what;
+    }
+}
+
+TEST(LiquidHeatBalance, ImpossibleArithmeticReachesTheDriver) {
+    // The hot flow from equal hot temperatures divides by zero.
+    Load({1, 250000, 80, 80, 20, 40, M, M});
+    EXPECT_THROW(LiquidHeatBalance(), RunTimeError);
+    // An outlet over a zero flow.
+    Load({1, 250000, 80, M, 20, 40, 0, 3});
+    EXPECT_THROW(LiquidHeatBalance(), RunTimeError);
+}
+
+TEST(CheckLiquidTemperatures, AHotSideThatCoolsAndAColdSideThatWarms) {
+    struct Case {
+        const char* what;
+        double hotSide, plateIn, plateOut, shellIn, shellOut;
+        bool incorrect;
+    };
+    const Case cases[] = {
+        {"plate side hot", 1, 80, 60, 20, 40, false},
+        {"shell side hot", 2, 20, 40, 80, 60, false},
+        {"either orientation passes whatever Hot_side says", 2, 80, 60, 20, 40, false},
+        {"the plate side warms and cools at once", 1, 80, 90, 20, 40, true},
+        {"temperature cross: cold outlet above hot inlet", 1, 80, 60, 20, 85, true},
+        {"hot outlet equal to the cold inlet (strict)", 1, 80, 20, 20, 40, true},
+        {"a missing temperature", 1, 80, M, 20, 40, true},
+    };
+    for (const auto& c : cases) {
+        Load({c.hotSide, 250000, c.plateIn, c.plateOut, c.shellIn, c.shellOut, 3, 3});
+        CheckLiquidTemperatures();
+        EXPECT_EQ(dravomant::RunErrors().Slots[4].AsText(), c.incorrect ? "Incorrect Input Values" : "") << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace dravomant

@@ -1,0 +1,97 @@
+// Preparation of the transfer values before a duty: the construction defaults of every driver
+// and the rating pre-adjustment of impossible saturation temperatures.
+#include "duties/common/input_preparation.h"
+
+#include <gtest/gtest.h>
+
+#include "base/numbers.h"
+#include "run/run_state.h"
+
+namespace dravomant {
+namespace {
+
+constexpr double M = MissingValue;
+
+TransferData& T() { return dravomant::Run().Transfer; }
+
+TEST(ApplyInputDefaults, MissingConstructionInputsTakeTheirDefaults) {
+    struct Case {
+        const char* what;
+        ValueCell TransferData::*field;
+        ValueCell given;
+        double expected;
+        double defaulted;  // ShellNozzleDefaulted afterwards
+    };
+    const Case cases[] = {
+        {"size 3", &TransferData::Size, M, 3, 0},
+        {"a given size stays", &TransferData::Size, 5, 5, 0},
+        {"plate type 1", &TransferData::PlateType, M, 1, 0},
+        {"one plate pass", &TransferData::PlateNumberOfPasses, M, 1, 0},
+        {"one shell pass", &TransferData::ShellNumberOfPasses, M, 1, 0},
+        {"end plate 1", &TransferData::PlateEndPlateNo, M, 1, 0},
+        {"one shell inlet", &TransferData::ShellNumberOfInlets, M, 1, 0},
+        {"one shell outlet", &TransferData::ShellNumberOfOutlets, M, 1, 0},
+        {"a missing shell inlet DN is 25", &TransferData::ShellDnInlet, M, 25, 1},
+        {"an empty shell inlet DN (read as 0) is 25", &TransferData::ShellDnInlet, 0, 25, 1},
+        {"a shell outlet DN of 20 is raised to 25", &TransferData::ShellDnOutlet, 20, 25, 1},
+        {"DN 25 stays and is no default", &TransferData::ShellDnInlet, 25, 25, 0},
+        {"a larger DN stays", &TransferData::ShellDnOutlet, 200, 200, 0},
+        {"a value just below 1E+34 is given", &TransferData::Size, 9.99e33, 9.99e33, 0},
+    };
+    for (const auto& c : cases) {
+        ResetRun();
+        TransferData& d = T();
+        for (ValueCell* cell : {&d.Size, &d.PlateType, &d.PlateNumberOfPasses, &d.ShellNumberOfPasses,
+                                &d.PlateEndPlateNo, &d.ShellNumberOfInlets, &d.ShellNumberOfOutlets}) {
+            *cell = 2;
+        }
+        d.ShellDnInlet = 100;
+        d.ShellDnOutlet = 100;
+        dravomant::Run().ShellNozzleDefaulted = 0;
+        d.*c.field = c.given;
+        ApplyInputDefaults();
+        EXPECT_EQ(Num(d.*c.field), c.expected) << c.what;
+        EXPECT_EQ(Num(dravomant::Run().ShellNozzleDefaulted), c.defaulted) << c.what;
+    }
+}
+
+TEST(AdjustRatingInputs, ClearsSaturationTemperaturesARatingCannotUse) {
+    struct Case {
+        const char* what;
+        double application, operation, plateIn, plateOut, evapTemp, condTemp;
+        double evapAfter, superheatAfter, condAfter, subcooledAfter;
+    };
+    const Case cases[] = {
+        {"evaporating above the plate inlet", 3, 2, 10, 5, 12, 30, M, 0, 30, 40},
+        {"the evaporator variant too", 31, 2, 10, 5, 12, 30, M, 0, 30, 40},
+        {"a missing evaporating temperature is above any inlet", 3, 2, 10, 5, M, 30, M, 0, 30, 40},
+        {"evaporating below the inlet stays", 3, 2, 10, 5, 2, 30, 2, 6, 30, 40},
+        {"no plate inlet: nothing changes", 3, 2, M, 5, 12, 30, 12, 6, 30, 40},
+        {"condensing below the plate outlet", 2, 2, 25, 32, 2, 30, 2, 6, M, M},
+        {"condensing at the plate outlet stays (strict)", 2, 2, 25, 30, 2, 30, 2, 6, 30, 40},
+        {"a missing condensing temperature stays", 2, 2, 25, 32, 2, M, 2, 6, M, 40},
+        {"design: nothing changes", 3, 0, 10, 5, 12, 30, 12, 6, 30, 40},
+        {"selection: nothing changes", 2, 1, 25, 32, 2, 30, 2, 6, 30, 40},
+        {"liquid/liquid rating: nothing changes", 1, 2, 10, 32, 12, 30, 12, 6, 30, 40},
+    };
+    for (const auto& c : cases) {
+        ResetRun();
+        TransferData& d = T();
+        d.Application = c.application;
+        d.Operation = c.operation;
+        d.PlateInletTemp = c.plateIn;
+        d.PlateOutletTemp = c.plateOut;
+        d.ShellEvapTemp = c.evapTemp;
+        d.ShellEvaporatorSuperheat = 6;
+        d.ShellCondTemp = c.condTemp;
+        d.ShellTSubcooledCondenser = 40;
+        AdjustRatingInputs();
+        EXPECT_EQ(Num(d.ShellEvapTemp), c.evapAfter) << c.what;
+        EXPECT_EQ(Num(d.ShellEvaporatorSuperheat), c.superheatAfter) << c.what;
+        EXPECT_EQ(Num(d.ShellCondTemp), c.condAfter) << c.what;
+        EXPECT_EQ(Num(d.ShellTSubcooledCondenser), c.subcooledAfter) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace dravomant

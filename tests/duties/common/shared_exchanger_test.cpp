@@ -1,0 +1,101 @@
+// What the liquid/liquid solvers share: the plate limit of a size, the construction steps
+// before a design or rating, the rounding of the result slots, the flow a side needs for a duty,
+// the pressure-drop helpers and the hot-side rule.
+#include "duties/common/shared_exchanger.h"
+
+#include <gtest/gtest.h>
+
+#include "duties/liquid/liquid_duty_fixture.h"
+#include "base/numbers.h"
+#include "base/run_error.h"
+#include "run/run_state.h"
+#include "support/expect_failure.h"
+
+namespace dravomant::testing {
+namespace {
+
+TEST(PlateCountBound, TheSizesLargestPlateCountPlusTwo) {
+    struct Case {
+        const char* what;
+        double size, bound;
+    };
+    const Case cases[] = {
+        {"size 2", 2, 132},     {"size 3", 3, 342},    {"size 4", 4, 552},   {"size 5", 5, 552},
+        {"size 6", 6, 652},     {"size 7", 7, 652},    {"size 9", 9, 652},   {"size 14", 14, 502},
+        {"size 8 lies between 6 and 9", 8, 652}, {"a size without a limit", 10, 2},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PlateCountBound(c.size, 1), c.bound) << c.what;
+}
+
+TEST(CapShellNozzlesAndSetMinPlates, CapsAtTheLargestShellNozzleOfTheSize) {
+    LoadWaterDuty();
+    TransferData& d = dravomant::Run().Transfer;
+    d.ShellDnInlet = 200;
+    d.ShellDnOutlet = 50;
+    CapShellNozzlesAndSetMinPlates(2);
+    EXPECT_EQ(Num(d.ShellDnInlet), 100) << "size 2 takes DN 100 at most";
+    EXPECT_EQ(Num(d.ShellDnOutlet), 50);
+    // The DN 100 inlet needs the longer pack: (114.3 + 30) / 2.83 = 51.0 plates.
+    EXPECT_EQ(Num(d.MinNbOfPlates), 51);
+
+    // A size without nozzles (a failed selection's 9999) leaves no DN, and a nozzle without a
+    // pipe diameter has no minimum plate count: a type mismatch for the solver to catch.
+    d.ShellDnInlet = 200;
+    EXPECT_THROW(CapShellNozzlesAndSetMinPlates(9999), RunTimeError);
+    EXPECT_TRUE(d.ShellDnInlet.IsEmpty());
+    EXPECT_TRUE(d.ShellDnOutlet.IsEmpty());
+}
+
+TEST(StoreLiquidResults, EachSlotRoundedAsItsLayoutSays) {
+    ResetRun();
+    StoreLiquidResults({.plates = 58,
+                        .plateFlow = 2.98333,
+                        .shellFlow = 2.99043,
+                        .platePressDrop = 10.386,
+                        .shellPressDrop = 19.805,
+                        .area = 4.2064,
+                        .meanTempDiff = 38.2735,
+                        .kValue = 1553.5,
+                        .actualFouling = 0.000116312345,
+                        .extraCapacity = 88.5});
+    EXPECT_EQ(Slot(kSlotPlates), 58);
+    EXPECT_DOUBLE_EQ(Slot(kSlotPlateFlow), 2.98);
+    EXPECT_DOUBLE_EQ(Slot(kSlotShellFlow), 2.99);
+    EXPECT_DOUBLE_EQ(Slot(kSlotPlatePressDrop), 10.39);
+    EXPECT_DOUBLE_EQ(Slot(kSlotShellPressDrop), 19.8);  // 19.805 is just below the half in binary
+    EXPECT_DOUBLE_EQ(Slot(kSlotArea), 4.2);
+    EXPECT_DOUBLE_EQ(Slot(kSlotMeanTempDiff), 38.3);
+    EXPECT_DOUBLE_EQ(Slot(kSlotKValue), 1554) << "a half to the even neighbour";
+    EXPECT_DOUBLE_EQ(Slot(kSlotActualFouling), 0.00011631);
+    EXPECT_DOUBLE_EQ(Slot(kSlotExtraCapacity), 88) << "a half to the even neighbour";
+
+    ClearLiquidResults(kSlotExtraCapacity);
+    for (int k = kSlotPlates; k <= kSlotExtraCapacity; ++k) EXPECT_EQ(Slot(k), 0) << "slot " << k;
+}
+
+TEST(FlowForDuty, TheDutyOverTheSidesHeatCapacityRate) {
+    LoadWaterDuty();
+    SolverArguments a;
+    EXPECT_NEAR(FlowForDuty(250000, a.cells.plate), 250000 / (4190.0 * 20), 1e-12) << "hot water 80 → 60 °C";
+    EXPECT_NEAR(FlowForDuty(250000, a.cells.shell), 250000 / (4180.0 * 20), 1e-12) << "cooling water 20 → 40 °C";
+    a.cells.plate.outletTemp = 80;
+    ExpectFailure(ErrorKind::DivisionByZero, [&] { FlowForDuty(250000, a.cells.plate); });
+}
+
+TEST(PressDropHelpers, AFailedModelNeverPasses) {
+    EXPECT_EQ(Num(PressDropInKPa(2500)), 2.5);
+    EXPECT_TRUE(PressDropInKPa(ValueCell()).IsEmpty());
+    EXPECT_TRUE(PressDropWithinLimit(20, 20)) << "the limit itself passes";
+    EXPECT_FALSE(PressDropWithinLimit(20.01, 20));
+    EXPECT_FALSE(PressDropWithinLimit(ValueCell(), MissingValue)) << "not even without a limit";
+}
+
+TEST(ShellSideIsHot, OnlyHotSide2) {
+    EXPECT_TRUE(ShellSideIsHot(2));
+    EXPECT_FALSE(ShellSideIsHot(1));
+    EXPECT_FALSE(ShellSideIsHot(MissingValue));
+    EXPECT_FALSE(ShellSideIsHot(ValueCell()));
+}
+
+}  // namespace
+}  // namespace dravomant::testing

@@ -1,0 +1,144 @@
+// The search shapes shared by the duty solvers: bisection on the plate count, rounding to the
+// pass multiple, the stepping of a rating and the candidate search for the fewest plates.
+#include "duties/common/solver_shapes.h"
+
+#include <array>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "base/run_error.h"
+
+namespace dravomant {
+namespace {
+
+TEST(BisectPlateCount, FindsTheLowestPassingCount) {
+    struct Case {
+        const char* what;
+        double lo, hi, lowestPassing, expected;
+    };
+    const Case cases[] = {
+        {"a count inside the range", 20, 132, 57, 57},
+        {"twenty plates already pass", 20, 132, 0, 20},
+        {"the lowest count of a wide range", 20, 652, 21, 21},
+        {"the largest count of the catalogue passes only", 20, 132, 131, 131},
+        {"no count passes: the upper bound stands", 20, 132, 1000, 132},
+        {"a size without a plate limit: nothing passes, the bound of 2 stands", 20, 2, 1000, 2},
+    };
+    for (const auto& c : cases) {
+        const auto found = BisectPlateCount(c.lo, c.hi, [&](double n) { return n >= c.lowestPassing; });
+        ASSERT_TRUE(found.has_value()) << c.what;
+        EXPECT_EQ(*found, c.expected) << c.what;
+    }
+}
+
+TEST(BisectPlateCount, TrialsRunAtWholeCountsAndTwentyIsTried) {
+    std::vector<double> tried;
+    BisectPlateCount(20, 132, [&](double n) {
+        tried.push_back(n);
+        return true;
+    });
+    EXPECT_EQ(tried.front(), 76);
+    EXPECT_EQ(tried.back(), 20);
+    for (const double n : tried) EXPECT_EQ(n, static_cast<int>(n));
+}
+
+TEST(BisectPlateCount, GivesUpAfterFortyNineTrials) {
+    int trials = 0;
+    const auto found = BisectPlateCount(20, 1e20, [&](double n) {
+        ++trials;
+        return n >= 1e19;
+    });
+    EXPECT_FALSE(found.has_value());
+    EXPECT_EQ(trials, kMaxBisectionTrials);
+}
+
+TEST(RoundUpToMultiple, EveryPassTakesTheSameNumberOfPlates) {
+    struct Case {
+        const char* what;
+        double plates, multiple, limit, expected;
+    };
+    const Case cases[] = {
+        {"one pass a side: 57 becomes 58", 57, 2, 132, 58},
+        {"58 stays 58", 58, 2, 132, 58},
+        {"three plate passes: 61 becomes 66", 61, 6, 132, 66},
+        {"20 with multiple 4", 20, 4, 132, 20},
+        {"20 with multiple 10", 20, 10, 132, 20},
+        {"20 with multiple 6 becomes 24", 20, 6, 132, 24},
+        {"20 with multiple 8 becomes 24", 20, 8, 132, 24},
+        {"131 at one pass reaches the size-2 bound", 131, 2, 132, 132},
+        {"127 with multiple 6 stops at the bound", 127, 6, 130, 130},
+        {"a fractional count stops at the bound", 57.5, 2, 132, 132.5},
+        {"a count at or above the bound is left alone", 1e35, 2, 132, 1e35},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RoundUpToMultiple(c.plates, c.multiple, c.limit), c.expected) << c.what;
+    }
+}
+
+TEST(RoundUpToMultiple, AMultipleOfZeroIsADivisionByZero) {
+    EXPECT_THROW(RoundUpToMultiple(57, 0, 132), RunTimeError);
+}
+
+TEST(StepUntil, CountsTheStepsThatRan) {
+    int value = 0;
+    EXPECT_EQ(StepUntil([&] { return value >= 3; }, [&] { ++value; }, 5000), 3);
+
+    value = 0;
+    EXPECT_EQ(StepUntil([] { return true; }, [&] { ++value; }, 5000), 0) << "done before the first step";
+    EXPECT_EQ(value, 0);
+
+    EXPECT_EQ(StepUntil([] { return false; }, [&] { ++value; }, 5000), 5001) << "the limit allows 5001 steps";
+    EXPECT_EQ(value, 5001);
+}
+
+struct Candidate {
+    int passes;
+    int plateType;
+};
+
+TEST(SelectFewestPlates, FewestPlatesOfTheFirstSizeWithAResult) {
+    const std::array<double, 3> sizes{2, 3, 4};
+    const auto candidatesOf = [](double) { return std::vector<Candidate>{{1, 1}, {1, 2}, {2, 1}, {2, 2}}; };
+
+    struct Case {
+        const char* what;
+        double (*plates)(double size, const Candidate& c);
+        double size;
+        int passes, plateType;
+        double count;
+    };
+    const Case cases[] = {
+        {"the fewest plates win",
+         [](double, const Candidate& c) { return c.passes == 2 && c.plateType == 1 ? 40.0 : 60.0; }, 2, 2, 1, 40},
+        {"a later candidate wins a tie", [](double, const Candidate&) { return 60.0; }, 2, 2, 2, 60},
+        {"the first size with a result ends the search",
+         [](double size, const Candidate&) { return size == 2 ? 0.0 : size == 3 ? 90.0 : 30.0; }, 3, 2, 2, 90},
+        {"candidates without a result are skipped",
+         [](double, const Candidate& c) { return c.plateType == 2 ? 0.0 : 50.0 + c.passes; }, 2, 1, 1, 51},
+    };
+    for (const auto& c : cases) {
+        const auto choice = SelectFewestPlates<Candidate>(sizes, candidatesOf, c.plates);
+        ASSERT_TRUE(choice.has_value()) << c.what;
+        EXPECT_EQ(choice->size, c.size) << c.what;
+        EXPECT_EQ(choice->candidate.passes, c.passes) << c.what;
+        EXPECT_EQ(choice->candidate.plateType, c.plateType) << c.what;
+        EXPECT_EQ(choice->plates, c.count) << c.what;
+    }
+}
+
+TEST(SelectFewestPlates, NoSizeWithAResult) {
+    const std::array<double, 2> sizes{2, 3};
+    int designs = 0;
+    const auto choice = SelectFewestPlates<Candidate>(
+        sizes, [](double) { return std::vector<Candidate>{{1, 1}, {2, 1}}; },
+        [&](double, const Candidate&) {
+            ++designs;
+            return 0.0;
+        });
+    EXPECT_FALSE(choice.has_value());
+    EXPECT_EQ(designs, 4);
+}
+
+}  // namespace
+}  // namespace dravomant

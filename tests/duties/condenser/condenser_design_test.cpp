@@ -1,0 +1,163 @@
+// Condenser design: the plate search (up by 10, back 10, up by 2) on its own, and the design of
+// an ammonia condenser and a steam condenser against the identities of the zone model.
+#include "duties/condenser/condenser_design.h"
+
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "duties/condenser/condenser_fixture.h"
+
+namespace dravomant::testing {
+namespace {
+
+struct SearchRecord {
+    std::vector<double> tried;
+    std::optional<double> found;
+};
+
+template <class Passes>
+SearchRecord Search(double limit, Passes&& passes) {
+    SearchRecord record;
+    record.found = SteppedPlateSearch(limit, [&](double plates) {
+        record.tried.push_back(plates);
+        return passes(plates);
+    });
+    return record;
+}
+
+TEST(SteppedPlateSearch, UpByTenThenBackAndUpByTwo) {
+    const SearchRecord from57 = Search(342, [](double n) { return n >= 57; });
+    EXPECT_EQ(from57.tried, (std::vector<double>{20, 30, 40, 50, 60, 52, 54, 56, 58}));
+    EXPECT_EQ(from57.found, 58) << "the fine steps keep the even counts of the coarse ones";
+
+    // A duty so small that 20 plates pass: the fine steps start at 12.
+    const SearchRecord from15 = Search(342, [](double n) { return n >= 15; });
+    EXPECT_EQ(from15.tried, (std::vector<double>{20, 12, 14, 16}));
+    EXPECT_EQ(from15.found, 16);
+    EXPECT_EQ(Search(342, [](double) { return true; }).found, 12) << "10 itself is never tried";
+
+    // Limit 342 (size 3): 340 fails, 350 is reached, and only 342 is tried.
+    const SearchRecord never = Search(342, [](double) { return false; });
+    ASSERT_GE(never.tried.size(), 3u);
+    EXPECT_EQ(never.tried[never.tried.size() - 3], 340);
+    EXPECT_EQ(never.tried[never.tried.size() - 2], 350);
+    EXPECT_EQ(never.tried.back(), 342);
+    EXPECT_FALSE(never.found);
+    EXPECT_FALSE(Search(342, [](double n) { return n >= 342; }).found) << "342 is no result even when it passes";
+    EXPECT_EQ(Search(342, [](double n) { return n >= 339; }).found, 340);
+
+    // A size without a plate limit (2 = 0 + 2): the search tries 2 and has no result.
+    const SearchRecord noLimit = Search(2, [](double) { return true; });
+    EXPECT_EQ(noLimit.tried, (std::vector<double>{2}));
+    EXPECT_FALSE(noLimit.found);
+}
+
+ValueCell Design(CondenserArguments& args) { return CondenserDesign(args.cells); }
+
+TEST(CondenserDesign, AmmoniaCondenserCarriesTheDuty) {
+    REQUIRE_SUPERHEAT_TABLES();
+    LoadAmmoniaCondenser();
+    CondenserArguments args;
+    const ValueCell returned = Design(args);
+    const double plates = CondSlot(kCondSlotPlates);
+    ASSERT_GT(plates, 0);
+    EXPECT_EQ(Num(returned), plates);
+    EXPECT_EQ(Num(dravomant::Run().Transfer.PlateNumberOfPlates), plates) << "the last trial is the result";
+    EXPECT_EQ(std::fmod(plates, 2), 0);
+    EXPECT_EQ(CondSlot(kCondSlotPlateFlow), 14.35);
+    EXPECT_EQ(CondSlot(kCondSlotArea), std::floor((plates - 2) * kSize4AreaPerPlate * 10 + 0.5) / 10);
+    EXPECT_LT(CondSlot(kCondSlotPlatePressDrop), 50);
+    // Area = Q/(K·ΔTw) within the rounding of K and ΔTw.
+    const double area = (plates - 2) * kSize4AreaPerPlate;
+    EXPECT_NEAR(CondSlot(kCondSlotKValue) * CondSlot(kCondSlotMeanTempDiff) * area, kCondenserDuty,
+                0.5 * CondSlot(kCondSlotMeanTempDiff) * area + 0.005 * CondSlot(kCondSlotKValue) * area);
+}
+
+TEST(CondenserDesign, WithoutAPressureDropLimitOnlyTheDutyDecides) {
+    REQUIRE_SUPERHEAT_TABLES();
+    LoadAmmoniaCondenser();
+    dravomant::Run().Transfer.PlateMaxPressDrop = 20;
+    CondenserArguments limited;
+    const double withLimit = Num(Design(limited));
+    ASSERT_GT(withLimit, 0);
+    EXPECT_LE(CondSlot(kCondSlotPlatePressDrop), 20) << "below 20 kPa, reported to whole kPa";
+
+    LoadAmmoniaCondenser();
+    dravomant::Run().Transfer.PlateMaxPressDrop = MissingValue;
+    CondenserArguments free;
+    const double without = Num(Design(free));
+    EXPECT_GT(without, 0);
+    EXPECT_LT(without, withLimit) << "20 kPa holds the water back to more channels";
+    EXPECT_EQ(CondSlot(kCondSlotPlatePressDrop), 0) << "no pressure drop is computed without a limit";
+}
+
+TEST(CondenserDesign, APressureDropThatCannotBeFormedFailsTheCount) {
+    REQUIRE_SUPERHEAT_TABLES();
+    LoadAmmoniaCondenser();
+    dravomant::Run().ShellInnerDiameter = "not a number";  // the pressure-drop entry fails on it
+    CondenserArguments args;
+    EXPECT_TRUE(Design(args).IsEmpty()) << "never taken for 0 kPa";
+    EXPECT_EQ(CondSlot(kCondSlotPlates), 0);
+    LoadAmmoniaCondenser();
+    dravomant::Run().ShellInnerDiameter = "not a number";
+    dravomant::Run().Transfer.PlateMaxPressDrop = MissingValue;
+    CondenserArguments unlimited;
+    EXPECT_GT(Num(Design(unlimited)), 0) << "without a limit no pressure drop is formed";
+}
+
+TEST(CondenserDesign, TwoPassesSetTheArrangementAndLoseFourPlates) {
+    REQUIRE_SUPERHEAT_TABLES();
+    LoadAmmoniaCondenser();
+    dravomant::Run().Transfer.PlateNumberOfPasses = 2;
+    dravomant::Run().Transfer.PlateMaxPressDrop = MissingValue;
+    CondenserArguments args;
+    const double plates = Num(Design(args));
+    ASSERT_GT(plates, 0);
+    EXPECT_EQ(Num(args.arrangement), 2);
+    EXPECT_EQ(CondSlot(kCondSlotArea), std::floor((plates - 4) * kSize4AreaPerPlate * 10 + 0.5) / 10);
+}
+
+TEST(CondenserDesign, ZoneEndsAndImpossibleZones) {
+    REQUIRE_SUPERHEAT_TABLES();
+    LoadAmmoniaCondenser();
+    CondenserArguments saturated;
+    saturated.vapour = 35;  // saturated vapour in
+    Design(saturated);
+    EXPECT_EQ(Num(saturated.vapour), 35 + 1e-6) << "written back";
+
+    LoadAmmoniaCondenser();
+    CondenserArguments cold;
+    cold.subcooled = 25;  // subcooled to the plate inlet: the subcooling zone has no cold end
+    EXPECT_TRUE(Design(cold).IsEmpty());
+    for (int slot = 1; slot <= 12; ++slot) EXPECT_EQ(CondSlot(slot), 0) << slot;
+
+    LoadAmmoniaCondenser();
+    CondenserArguments missing;
+    missing.subcooled = MissingValue;
+    EXPECT_TRUE(Design(missing).IsEmpty()) << "a missing subcooled temperature gives no result";
+}
+
+TEST(CondenserDesign, SteamCondenser) {
+    REQUIRE_SUPERHEAT_TABLES();
+    LoadAmmoniaCondenser();
+    TransferData& d = dravomant::Run().Transfer;
+    d.ShellMediumNo = 4;
+    d.ShellCondTemp = 100;
+    d.Capacity = 500000;
+    d.PlateInletTemp = 60;
+    d.PlateOutletTemp = 80;
+    d.PlateMaxPressDrop = MissingValue;
+    CondenserArguments args;
+    args.vapour = 120;
+    args.subcooled = 95;
+    const double plates = Num(Design(args));
+    ASSERT_GT(plates, 0);
+    // 500 kW over 2.32 MJ/kg of steam.
+    EXPECT_EQ(CondSlot(kCondSlotRefrigerantFlow), 0.22);
+}
+
+}  // namespace
+}  // namespace dravomant::testing

@@ -1,0 +1,240 @@
+// The condenser driver's own steps: the heat balance with the refrigerant's enthalpy change, the
+// temperature check, the type designation, and the driver's treatment of the temperatures,
+// capacity and errors around its solvers.
+#include "base/error_list.h"
+#include "duties/condenser/condenser_duty.h"
+
+#include <cmath>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "duties/condenser/condenser_fixture.h"
+#include "duties/duty_drivers.h"
+#include "base/common_helpers.h"
+#include "run/run_state.h"
+
+namespace dravomant::testing {
+namespace {
+
+// The enthalpy change of ammonia from vapour at tv to liquid at ts, condensing at tc [J/kg].
+double EnthalpyChange(double tv, double tc, double ts) {
+    const double vapourIn = SaturatedAt(SaturatedVapourEnthalpy, tc, kAmmonia) +
+                            (tv - tc) * SaturatedAt(SaturatedVapourSpecificHeat, tc, kAmmonia);
+    const double liquidOut = SaturatedAt(SaturatedLiquidEnthalpy, tc, kAmmonia) -
+                             (tc - ts) * SaturatedAt(SaturatedLiquidSpecificHeat, tc, kAmmonia);
+    return vapourIn - liquidOut;
+}
+
+TEST(CondenserHeatBalance, CompletesWhatEachRuleCan) {
+    LoadAmmoniaCondenser();
+    const double dh = EnthalpyChange(70, 35, 33);
+    // Ammonia gives up some 1.3 MJ/kg from 70 °C vapour to 33 °C liquid.
+    ASSERT_GT(dh, 1.2e6);
+    ASSERT_LT(dh, 1.5e6);
+    const double X = MissingValue;
+    struct Case {
+        const char* what;
+        double pi, po, q, mp, ms;  // given values (X for missing)
+        double expPi, expPo, expQ, expMp, expMs;
+    };
+    const Case cases[] = {
+        {"outlet from the duty", 25, X, 300000, 14.35, 1,  //
+         25, RoundHalfEven(25 + 300000 / (14.35 * 4180), 2), 300000, 14.35, 1},
+        {"inlet from the duty", X, 30, 300000, 14.35, 1,  //
+         RoundHalfEven(30 - 300000 / (14.35 * 4180), 2), 30, 300000, 14.35, 1},
+        {"duty from the plate side, 1 decimal", 25, 30, X, 14.35, 1,  //
+         25, 30, RoundHalfEven(5 * 14.35 * 4180, 1), 14.35, 1},
+        {"plate flow to 1 decimal: 14.354 → 14.4", 25, 30, 300000, X, 1, 25, 30, 300000, 14.4, 1},
+        {"refrigerant flow from the duty", 25, 30, 300000, 14.35, X,  //
+         25, 30, 300000, 14.35, RoundHalfEven(300000 / dh, 1)},
+        {"duty from the refrigerant flow, then the plate flow", 25, 30, X, X, 0.25, 25, 30, RoundHalfEven(dh * 0.25, 1),
+         RoundHalfEven(RoundHalfEven(dh * 0.25, 1) / (5 * 4180), 1), 0.25},
+        {"the second round completes what the first made possible", 25, X, X, 14.35, 0.25,
+         25, RoundHalfEven(25 + RoundHalfEven(dh * 0.25, 1) / (14.35 * 4180), 2), RoundHalfEven(dh * 0.25, 1), 14.35,
+         0.25},
+    };
+    for (const auto& c : cases) {
+        LoadAmmoniaCondenser();
+        TransferData& d = dravomant::Run().Transfer;
+        d.PlateInletTemp = c.pi;
+        d.PlateOutletTemp = c.po;
+        d.Capacity = c.q;
+        d.PlateFlowRate = c.mp;
+        d.ShellFlowRate = c.ms;
+        CondenserHeatBalance();
+        EXPECT_NEAR(Num(d.PlateInletTemp), c.expPi, 1e-9) << c.what;
+        EXPECT_NEAR(Num(d.PlateOutletTemp), c.expPo, 1e-9) << c.what;
+        EXPECT_NEAR(Num(d.Capacity), c.expQ, 1e-6) << c.what;
+        EXPECT_NEAR(Num(d.PlateFlowRate), c.expMp, 1e-9) << c.what;
+        EXPECT_NEAR(Num(d.ShellFlowRate), c.expMs, 1e-9) << c.what;
+        EXPECT_FALSE(ErrorRecorded(4)) << c.what;
+    }
+}
+
+TEST(CondenserHeatBalance, TheRefrigerantEndsAreTakenOffTheCondensingTemperature) {
+    struct Case {
+        const char* what;
+        double tv, ts;       // as given
+        double tvUsed, tsUsed;
+    };
+    const Case cases[] = {
+        {"vapour at Tc", 35, 33, 35.01, 33},
+        {"vapour below Tc", 30, 33, 35.01, 33},
+        {"liquid at Tc", 70, 35, 70, 34.99},
+        {"a missing subcooled temperature is the saturated liquid", 70, MissingValue, 70, 34.99},
+    };
+    for (const auto& c : cases) {
+        LoadAmmoniaCondenser();
+        TransferData& d = dravomant::Run().Transfer;
+        d.ShellTVaporInCondenser = c.tv;
+        d.ShellTSubcooledCondenser = c.ts;
+        d.ShellFlowRate = MissingValue;
+        CondenserHeatBalance();
+        EXPECT_NEAR(Num(d.ShellFlowRate), RoundHalfEven(300000 / EnthalpyChange(c.tvUsed, 35, c.tsUsed), 1), 1e-12)
+            << c.what;
+        EXPECT_EQ(Num(d.ShellTVaporInCondenser), c.tv) << c.what << ": the element is not changed";
+    }
+}
+
+TEST(CondenserHeatBalance, NoEnthalpyIsReadAtAMissingTemperature) {
+    const char* what[] = {"a missing condensing temperature", "a missing vapour inlet temperature"};
+    for (int k = 0; k < 2; ++k) {
+        LoadAmmoniaCondenser();
+        TransferData& d = dravomant::Run().Transfer;
+        if (k == 0) d.ShellCondTemp = MissingValue;
+        if (k == 1) d.ShellTVaporInCondenser = MissingValue;
+        d.Capacity = MissingValue;
+        d.ShellFlowRate = 0.25;
+        CondenserHeatBalance();
+        EXPECT_EQ(Num(d.Capacity), MissingValue) << what[k] << ": no duty from the refrigerant flow";
+        EXPECT_FALSE(ErrorRecorded(4)) << what[k];
+        d.Capacity = 300000;
+        d.ShellFlowRate = MissingValue;
+        d.PlateFlowRate = MissingValue;
+        CondenserHeatBalance();
+        EXPECT_EQ(Num(d.ShellFlowRate), MissingValue) << what[k] << ": no refrigerant flow from the duty";
+        EXPECT_EQ(Num(d.PlateFlowRate), 14.4) << what[k] << ": the plate side is balanced all the same";
+    }
+}
+
+TEST(CondenserHeatBalance, ARunTimeErrorRecords104AndKeepsThePlateTemperatures) {
+    LoadAmmoniaCondenser();
+    TransferData& d = dravomant::Run().Transfer;
+    d.ShellMediumNo = -1;  // no refrigerant table
+    d.PlateOutletTemp = MissingValue;
+    d.PlateFlowRate = 14.35;
+    CondenserHeatBalance();
+    EXPECT_TRUE(ErrorRecorded(4));
+    EXPECT_EQ(Num(d.PlateOutletTemp), MissingValue);
+}
+
+TEST(CheckCondenserTemperatures, TheRefrigerantCondensesAboveTheWarmingPlateSide) {
+    struct Case {
+        const char* what;
+        double tc, pi, po;
+        bool fails;
+    };
+    const double X = MissingValue;
+    const Case cases[] = {
+        {"a plausible condenser", 35, 25, 30, false},
+        {"Tc at the plate outlet", 30, 25, 30, false},
+        {"Tc below the plate outlet", 29, 25, 30, true},
+        {"Tc below the plate inlet", 24, 25, X, true},
+        {"the plate side cools", 35, 30, 25, true},
+        {"equal plate temperatures", 35, 25, 25, true},
+        {"a missing outlet lies above every condensing temperature", 35, 25, X, true},
+        {"so does a missing inlet", 35, X, 30, true},
+    };
+    for (const auto& c : cases) {
+        LoadAmmoniaCondenser();
+        TransferData& d = dravomant::Run().Transfer;
+        d.ShellCondTemp = c.tc;
+        d.PlateInletTemp = c.pi;
+        d.PlateOutletTemp = c.po;
+        CheckCondenserTemperatures();
+        EXPECT_EQ(ErrorRecorded(4), c.fails) << c.what;
+    }
+}
+
+TEST(CondenserDesignation, SizePatternPlatesPassesAndOneShellPass) {
+    EXPECT_EQ(CondenserDesignation(" 3", 1, " 24", " 1"), " 3KK- 24/ 1/ 1");
+    EXPECT_EQ(ReplaceText(CondenserDesignation(" 3", 1, " 24", " 1"), " ", ""), "3KK-24/1/1");
+    EXPECT_EQ(ReplaceText(CondenserDesignation(" 9", 4, " 120", " 3"), " ", ""), "9TZ-120/3/1");
+    EXPECT_EQ(ReplaceText(CondenserDesignation(" 3", 7, " 24", " 1"), " ", ""), "3-24/1/1") << "no pattern letters";
+}
+
+// The driver on the run state: what it does around its solvers, whatever they find.
+class CondenserDriver : public ::testing::Test {
+protected:
+    void SetUp() override {
+        LoadAmmoniaCondenser();
+        dravomant::Run().Transfer.Capacity = 300;  // kW, as read
+    }
+};
+
+TEST_F(CondenserDriver, AMissingVapourTemperatureIsTheCondensingTemperaturePlus100) {
+    TransferData& d = dravomant::Run().Transfer;
+    d.ShellTVaporInCondenser = MissingValue;
+    RunCondenserDuty();
+    EXPECT_EQ(Num(d.ShellTVaporInCondenser), 135);
+}
+
+TEST_F(CondenserDriver, ARatingWithoutCondensingTemperatureStartsAtThePlateOutlet) {
+    TransferData& d = dravomant::Run().Transfer;
+    d.Operation = 2;
+    d.PlateNumberOfPlates = 60;
+    d.ShellCondTemp = MissingValue;
+    d.ShellTVaporInCondenser = MissingValue;
+    RunCondenserDuty();
+    EXPECT_NEAR(Num(d.ShellTVaporInCondenser), 130.1, 1e-12) << "the plate outlet 30 + 0.1 + 100, written back";
+}
+
+TEST_F(CondenserDriver, TheCapacityGoesInAsWattsAndComesBackAsKilowatts) {
+    dravomant::Run().Transfer.Capacity = 500;
+    RunCondenserDuty();
+    EXPECT_EQ(Num(dravomant::Run().Transfer.Capacity), 500);
+    LoadAmmoniaCondenser();
+    TransferData& d = dravomant::Run().Transfer;
+    d.Capacity = MissingValue;
+    RunCondenserDuty();
+    EXPECT_EQ(Num(d.Capacity), 1e32) << "a capacity still missing is written as a thousandth of the mark";
+    EXPECT_EQ(Num(d.PlateNumberOfPlates), 0);
+    EXPECT_TRUE(ErrorRecorded(3));
+}
+
+TEST_F(CondenserDriver, Error105WhenTheCondensingTemperatureIsWithin15KOfThePlateOutlet) {
+    struct Case {
+        double outlet;
+        bool tooClose;
+    };
+    const Case cases[] = {{33.5, false}, {33.51, true}, {30, false}};
+    for (const auto& c : cases) {
+        LoadAmmoniaCondenser();
+        dravomant::Run().Transfer.Capacity = 300;
+        dravomant::Run().Transfer.PlateOutletTemp = c.outlet;
+        RunCondenserDuty();
+        EXPECT_EQ(ErrorRecorded(5), c.tooClose) << "plate outlet " << c.outlet;
+    }
+}
+
+TEST_F(CondenserDriver, Error102CarriesTheMinimumPlateCount) {
+    TransferData& d = dravomant::Run().Transfer;
+    d.ShellDnInlet = 250;  // a pipe of 273 mm needs more than 100 plates of pack
+    RunCondenserDuty();
+    const double minimum = Num(d.MinNbOfPlates);
+    ASSERT_GT(minimum, Num(d.PlateNumberOfPlates));
+    EXPECT_EQ(dravomant::RunErrors().Slots[2].AsText(),
+              "Minimum number of plates less than construction requirement ( " + NumberToText(minimum) + ")");
+}
+
+TEST_F(CondenserDriver, NozzlesThePackCanCarryRecordNo102) {
+    RunCondenserDuty();
+    TransferData& d = dravomant::Run().Transfer;
+    const double plates = Num(d.PlateNumberOfPlates);
+    if (plates == 0) GTEST_SKIP() << "no design without the superheated-vapour tables";
+    EXPECT_FALSE(ErrorRecorded(2)) << "the DN 25 nozzles need fewer plates";
+}
+
+}  // namespace
+}  // namespace dravomant::testing

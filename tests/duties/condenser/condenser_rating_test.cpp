@@ -1,0 +1,163 @@
+// Condenser ratings: the plate count a rating works with, and the subcooled temperature that
+// each trial of the condensing-temperature rating takes from the one handed in.
+#include "duties/condenser/condenser_rating.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "duties/condenser/condenser_fixture.h"
+
+namespace dravomant::testing {
+namespace {
+
+TEST(CondenserPlatesToRate, RaisedToTheMinimumAndToEqualPasses) {
+    struct Case {
+        const char* what;
+        double plates, minimum, passes, expected;
+    };
+    const Case cases[] = {
+        {"23 plates, one pass: the next even count", 23, 20, 1, 24},
+        {"23 plates, three passes: a multiple of 6", 23, 20, 3, 24},
+        {"25 plates, three passes", 25, 20, 3, 30},
+        {"two passes: a multiple of 4", 25, 20, 2, 28},
+        {"an even count stays", 24, 20, 1, 24},
+        {"below the construction minimum", 12, 36, 1, 36},
+        {"a minimum that is odd is raised as well", 12, 37, 1, 38},
+        {"a fractional count goes to the next whole multiple", 22.5, 20, 1, 24},
+        {"a fraction just above a multiple", 24.01, 20, 3, 30},
+        {"the largest count that is rated", 9999, 30, 1, 10000},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CondenserPlatesToRate(c.plates, c.minimum, c.passes), c.expected) << c.what;
+}
+
+TEST(RatingSubcooledTemp, EachTrialStartsFromTheTemperatureHandedIn) {
+    struct Case {
+        const char* what;
+        double handedIn, condTemp, plateInlet, expected;
+    };
+    const Case cases[] = {
+        {"missing: the saturated liquid less 0.1 K", MissingValue, 40, 25, 39.9},
+        {"given well below Tc", 30, 40, 25, 30},
+        {"given within 0.1 K of Tc", 39.95, 40, 25, 39.9},
+        {"given above Tc", 45, 40, 25, 39.9},
+        {"below the plate inlet", 20, 40, 25, 25.1},
+        {"Tc just above the plate inlet: the plate inlet wins", MissingValue, 25.15, 25, 25.1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NEAR(RatingSubcooledTemp(c.handedIn, c.condTemp, c.plateInlet), c.expected, 1e-12) << c.what;
+    }
+    // A bisection that tries 55, then 40, then 47.5 °C with 45 °C handed in: the low trial does
+    // not hold the liquid at 39.9 for the trials after it.
+    const double handedIn = 45;
+    EXPECT_EQ(RatingSubcooledTemp(handedIn, 55, 30), 45);
+    EXPECT_NEAR(RatingSubcooledTemp(handedIn, 40, 30), 39.9, 1e-12);
+    EXPECT_EQ(RatingSubcooledTemp(handedIn, 47.5, 30), 45);
+}
+
+// The fixture's condenser as the driver hands it to a rating of `plates` plates.
+struct RatingArguments : CondenserArguments {
+    RatingArguments() { cells.pressDropLimit = noLimit; }
+};
+
+TEST(CondenserSolveCondTemp, FindsTheTemperatureAtWhichThePackCarriesTheDuty) {
+    REQUIRE_SUPERHEAT_TABLES();
+    LoadAmmoniaCondenser();
+    TransferData& d = dravomant::Run().Transfer;
+    d.PlateNumberOfPlates = 69;  // raised to 70
+    d.ShellCondTemp = 30.1;     // where the driver starts a rating without Tc
+    RatingArguments args;
+    const ValueCell plates = CondenserSolveCondTemp(args.cells, d.PlateNumberOfPlates);
+    ASSERT_EQ(Num(plates), 70);
+    EXPECT_EQ(Num(d.PlateNumberOfPlates), 70) << "written back";
+    const double tc = CondSlot(kCondSlotRated);
+    EXPECT_GT(tc, 30.1);
+    EXPECT_LT(tc, 69.9);
+    EXPECT_NEAR(Num(d.ShellCondTemp), tc, 0.005) << "the last midpoint, which the slot reports to 2 decimals";
+    EXPECT_NEAR(Num(d.ShellTSubcooledCondenser), 33, 1e-12) << "33 °C stays below every trial's Tc − 0.1";
+    EXPECT_GT(CondSlot(kCondSlotPlatePressDrop), 0) << "taken once after the search, always";
+
+    // A 10 % larger pack condenses lower, a smaller one higher.
+    LoadAmmoniaCondenser();
+    dravomant::Run().Transfer.PlateNumberOfPlates = 78;
+    RatingArguments larger;
+    CondenserSolveCondTemp(larger.cells, dravomant::Run().Transfer.PlateNumberOfPlates);
+    EXPECT_LT(CondSlot(kCondSlotRated), tc);
+}
+
+TEST(CondenserSolveCondTemp, ADutyNoTemperatureReachesEndsAtTheUpperBound) {
+    REQUIRE_SUPERHEAT_TABLES();
+    LoadAmmoniaCondenser();
+    TransferData& d = dravomant::Run().Transfer;
+    d.Capacity = 5e6;
+    d.PlateNumberOfPlates = 40;
+    RatingArguments args;
+    ASSERT_GT(Num(CondenserSolveCondTemp(args.cells, d.PlateNumberOfPlates)), 0);
+    EXPECT_NEAR(CondSlot(kCondSlotRated), 70 - 0.1, 0.05) << "every trial raised the lower end";
+}
+
+TEST(CondenserSolveCapacity, StepsTheCapacityUpToWhatThePackCarries) {
+    REQUIRE_SUPERHEAT_TABLES();
+    LoadAmmoniaCondenser();
+    TransferData& d = dravomant::Run().Transfer;
+    d.PlateNumberOfPlates = 70;
+    d.PlateFlowRate = 14.35;
+    RatingArguments args;
+    args.plateOutlet = MissingValue;
+    ASSERT_EQ(Num(CondenserSolveCapacity(args.cells, d.PlateNumberOfPlates)), 70);
+    const double capacity = CondSlot(kCondSlotRated);
+    EXPECT_NEAR(Num(d.Capacity), capacity, 0.5) << "the running capacity is the field itself";
+    EXPECT_GT(capacity, 200000);
+    // The outlet follows the capacity: 14.35 kg/s of water at 4180 J/(kg·K).
+    const double outlet = 25 + Num(d.Capacity) / (14.35 * 4180);
+    EXPECT_NEAR(Num(args.plateOutlet), outlet, 1e-9) << "written back";
+    EXPECT_EQ(CondSlot(kCondSlotRatedPlateOutlet), RoundHalfEven(outlet, 2));
+    EXPECT_EQ(CondSlot(kCondSlotRatedPlateInlet), 25);
+}
+
+TEST(CondenserSolveCapacity, APlateOutletAboveTheCondensingTemperatureIsHeldBelowIt) {
+    REQUIRE_SUPERHEAT_TABLES();
+    LoadAmmoniaCondenser();
+    TransferData& d = dravomant::Run().Transfer;
+    d.PlateNumberOfPlates = 70;
+    d.PlateFlowRate = 14.35;
+    RatingArguments args;
+    args.plateOutlet = 36;
+    ASSERT_GT(Num(CondenserSolveCapacity(args.cells, d.PlateNumberOfPlates)), 0);
+    EXPECT_EQ(CondSlot(kCondSlotRatedPlateOutlet), 34.9);
+    EXPECT_EQ(CondSlot(kCondSlotRatedPlateInlet), 25);
+}
+
+TEST(CondenserSolveCapacity, WithoutAPlateFlowThereIsNoCapacity) {
+    LoadAmmoniaCondenser();
+    TransferData& d = dravomant::Run().Transfer;
+    d.PlateNumberOfPlates = 70;
+    d.PlateFlowRate = MissingValue;
+    RatingArguments args;
+    EXPECT_TRUE(CondenserSolveCapacity(args.cells, d.PlateNumberOfPlates).IsEmpty());
+    EXPECT_TRUE(ErrorRecorded(4));
+    EXPECT_EQ(CondSlot(kCondSlotPlates), 0);
+    EXPECT_TRUE(dravomant::Run().DutyResults[kCondSlotRated].IsEmpty()) << "the rating slots stay empty";
+
+    LoadAmmoniaCondenser();
+    dravomant::Run().Transfer.PlateNumberOfPlates = 70;
+    dravomant::Run().Transfer.PlateFlowRate = 14.35;
+    RatingArguments neither;
+    neither.plateInlet = MissingValue;
+    neither.plateOutlet = MissingValue;
+    EXPECT_TRUE(CondenserSolveCapacity(neither.cells, dravomant::Run().Transfer.PlateNumberOfPlates).IsEmpty());
+    EXPECT_TRUE(ErrorRecorded(4)) << "neither plate temperature to start from";
+}
+
+TEST(CondenserRatings, APressureDropThatCannotBeFormedLeavesNoResult) {
+    REQUIRE_SUPERHEAT_TABLES();
+    LoadAmmoniaCondenser();
+    dravomant::Run().ShellInnerDiameter = "not a number";
+    dravomant::Run().Transfer.PlateNumberOfPlates = 70;
+    RatingArguments args;
+    EXPECT_TRUE(CondenserSolveCondTemp(args.cells, dravomant::Run().Transfer.PlateNumberOfPlates).IsEmpty());
+    EXPECT_EQ(CondSlot(kCondSlotPlates), 0);
+}
+
+}  // namespace
+}  // namespace dravomant::testing

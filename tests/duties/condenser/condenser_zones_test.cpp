@@ -1,0 +1,227 @@
+// The condenser's zone model: the mean difference of a zone, the split of the duty and of the
+// plate-side temperatures over the three zones (both forms), the wet-wall rule, the evaluation
+// of a plate count with its area shares, and the result step, checked against the identities
+// that tie them together.
+#include "duties/condenser/condenser_zones.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "duties/condenser/condensation_film.h"
+#include "duties/condenser/condenser_fixture.h"
+#include "base/run_error.h"
+
+namespace dravomant::testing {
+namespace {
+
+TEST(ZoneMeanTempDiff, LogMeanOfTheTwoEndDifferences) {
+    EXPECT_NEAR(ZoneMeanTempDiff(10, 5), 5 / std::log(2.0), 1e-12);
+    EXPECT_NEAR(ZoneMeanTempDiff(5, 10), 5 / std::log(2.0), 1e-12) << "either order";
+    EXPECT_NEAR(ZoneMeanTempDiff(-10, -5), -5 / std::log(2.0), 1e-12) << "both negative";
+    EXPECT_EQ(ZoneMeanTempDiff(7, 7), 7) << "equal end differences give the difference itself";
+    // Ends that differ in the last digits: the logarithm of their ratio keeps few of its digits
+    // (the plain formula gives 4.923 for 5 and 5 + 7E-15), so they take their arithmetic mean.
+    const double x = 5, y = 5 + 7e-15;
+    ASSERT_GT(std::fabs((x - y) / std::log(x / y) - 5), 0.05);
+    EXPECT_DOUBLE_EQ(ZoneMeanTempDiff(x, y), 5) << "nearly equal ends take their arithmetic mean";
+    EXPECT_NEAR(ZoneMeanTempDiff(5, 5.000001), 5.0000005, 1e-12) << "just within the tolerance";
+    EXPECT_NEAR(ZoneMeanTempDiff(5, 5.0001), 0.0001 / std::log(5.0001 / 5), 1e-9) << "just beyond it";
+    EXPECT_THROW(ZoneMeanTempDiff(5, -1), RunTimeError) << "ends of different sign";
+    EXPECT_THROW(ZoneMeanTempDiff(5, 0), RunTimeError) << "an end at the condensing temperature";
+    EXPECT_THROW(ZoneMeanTempDiff(0, 5), RunTimeError);
+}
+
+class CondenserZoneModel : public ::testing::Test {
+protected:
+    void SetUp() override { LoadAmmoniaCondenser(); }
+    const ZoneTemperatures t{70, 35, 33, 25, 30};
+    const double plateFlow = kCondenserDuty / (4180 * 5);  // kg/s
+    RefrigerantZoneProperties r = SaturatedStandIn(70, 35, 33, kAmmonia);
+};
+
+TEST_F(CondenserZoneModel, DesignZonesShareTheDutyAndThePlateSide) {
+    const CondenserZones z = DesignZones(kCondenserDuty, t, r, plateFlow, 4180);
+    // The refrigerant gives up the enthalpy from superheated vapour at 70 °C to liquid at 33 °C.
+    const double cpl = r.liquid.specificHeat;
+    EXPECT_NEAR(z.refrigerantFlow, kCondenserDuty / (r.inletEnthalpy - r.liquidEnthalpy + cpl * 2), 1e-12);
+    EXPECT_NEAR(z.desuperheatDuty + z.condensingDuty + z.subcoolingDuty, kCondenserDuty, 1e-6)
+        << "the three zone duties add up to the capacity";
+    EXPECT_NEAR(z.condensingDuty, r.LatentHeat() * z.refrigerantFlow, 1e-6);
+    // Ammonia from 70 °C: roughly a tenth of the duty is superheat, a hundredth subcooling.
+    EXPECT_GT(z.desuperheatDuty / kCondenserDuty, 0.05);
+    EXPECT_LT(z.desuperheatDuty / kCondenserDuty, 0.2);
+    EXPECT_LT(z.subcoolingDuty / kCondenserDuty, 0.02);
+    // The water warms through the zones in counter flow: subcooling, condensing, desuperheating.
+    const double rate = plateFlow * 4180;
+    EXPECT_NEAR((z.plateTempA - 25) * rate, z.subcoolingDuty, 1e-6);
+    EXPECT_NEAR((z.plateTempB - z.plateTempA) * rate, z.condensingDuty, 1e-6);
+    EXPECT_NEAR((30 - z.plateTempB) * rate, z.desuperheatDuty, 1e-6);
+    EXPECT_NEAR(z.desuperheatMeanDiff, ZoneMeanTempDiff(70 - 30, 35 - z.plateTempB), 1e-12);
+    EXPECT_NEAR(z.condensingMeanDiff, ZoneMeanTempDiff(35 - z.plateTempB, 35 - z.plateTempA), 1e-12);
+    EXPECT_NEAR(z.subcoolingMeanDiff, ZoneMeanTempDiff(35 - z.plateTempA, 33 - 25), 1e-12);
+}
+
+TEST_F(CondenserZoneModel, RatingZonesTakeTheSuperheatFromTheVapourSpecificHeat) {
+    const CondenserZones z = RatingZones(kCondenserDuty, t, r, plateFlow, 4180);
+    const double perKg = r.LatentHeat() + r.vapour.specificHeat * 35 + r.liquid.specificHeat * 2;
+    EXPECT_NEAR(z.refrigerantFlow, kCondenserDuty / perKg, 1e-12);
+    EXPECT_NEAR(z.desuperheatDuty, 35 * z.refrigerantFlow * r.vapour.specificHeat, 1e-6);
+    EXPECT_NEAR(z.desuperheatDuty + z.condensingDuty + z.subcoolingDuty, kCondenserDuty, 1e-6);
+    // The stand-in inlet enthalpy is the same straight line, so both forms agree here.
+    const CondenserZones design = DesignZones(kCondenserDuty, t, r, plateFlow, 4180);
+    EXPECT_NEAR(design.refrigerantFlow, z.refrigerantFlow, 1e-12);
+}
+
+TEST_F(CondenserZoneModel, ZonesThePlateSideCannotTakeFail) {
+    // A trickle of water: the subcooling duty alone heats it past the condensing temperature.
+    EXPECT_THROW(DesignZones(kCondenserDuty, t, r, 0.05, 4180), RunTimeError);
+    // Subcooled liquid at the plate inlet temperature: the subcooling zone has no cold end.
+    EXPECT_THROW(DesignZones(kCondenserDuty, ZoneTemperatures{70, 35, 25, 25, 30}, r, plateFlow, 4180), RunTimeError);
+}
+
+TEST(WetWallDesuperheatFilm, TheWallIsWetWhenAQuarterOfTheVapourSpanIsBelowTc) {
+    // Tvap 50, PO 30, Tc 45: Tw2 = 30 + 20/4 = 35 °C, not above Tc: the zone condenses.
+    EXPECT_EQ(WetWallDesuperheatFilm(100, 3000, ZoneTemperatures{50, 45, 40, 20, 30}, 28), 3000);
+    // Tvap 70, PO 30, Tc 35, Tb 29: Tw2 = 40, Tw1 = 32; (3000·3 + 100·5)/8.
+    EXPECT_NEAR(WetWallDesuperheatFilm(100, 3000, ZoneTemperatures{70, 35, 33, 25, 30}, 29), (3000.0 * 3 + 100 * 5) / 8,
+                1e-12);
+}
+
+TEST_F(CondenserZoneModel, AnEvaluationSharesTheAreaAsTheZonesNeedIt) {
+    CondenserArguments args;
+    CondenserBasis basis = PrepareCondenser(args.cells);
+    basis.plateFlow = plateFlow;
+    const CondenserZones z = DesignZones(kCondenserDuty, t, r, plateFlow, 4180);
+    const double plates = 80;
+    const double shellChannelFlow = z.refrigerantFlow / (plates / 2);
+    const CondenserTrial trial =
+        EvaluateCondenserZones(args.cells, basis, r, z, t, plates, shellChannelFlow, kCondenserDuty);
+
+    EXPECT_NEAR(trial.area, (plates - 2) * kSize4AreaPerPlate, 1e-12);
+    EXPECT_NEAR(trial.areaDesuperheat + trial.areaCondensing + trial.areaSubcooling, trial.area, 1e-9)
+        << "the three zone areas add up to the total";
+    const double needD = z.desuperheatDuty / (trial.overallDesuperheat * z.desuperheatMeanDiff);
+    const double needC = z.condensingDuty / (trial.overallCondensing * z.condensingMeanDiff);
+    const double needS = z.subcoolingDuty / (trial.overallSubcooling * z.subcoolingMeanDiff);
+    const double needed = needD + needC + needS;
+    EXPECT_NEAR(trial.areaDesuperheat, trial.area * needD / needed, 1e-9);
+    EXPECT_NEAR(trial.areaCondensing, trial.area * needC / needed, 1e-9);
+    EXPECT_NEAR(trial.areaSubcooling, trial.area * needS / needed, 1e-9);
+    // Each zone then carries its duty times the same ratio: Qt = Q · A / (the area needed).
+    EXPECT_NEAR(trial.transferable, kCondenserDuty * trial.area / needed, 1e-6 * kCondenserDuty);
+
+    // Films in series with the wall: the condensing film of ammonia dominates the vapour's.
+    EXPECT_NEAR(1 / trial.overallCondensing, 1 / trial.condensingFilm + 1 / trial.plateFilm + WallResistance, 1e-15);
+    EXPECT_EQ(trial.overallCondensing, trial.overallCondensingClean) << "no fouling asked";
+    EXPECT_GT(trial.condensingFilm, trial.subcoolingFilm);
+    // Tw2 = 30 + 40/4 = 40 °C lies above Tc: the desuperheating film lies between dry and wet.
+    EXPECT_LT(trial.desuperheatFilm, trial.condensingFilm);
+    EXPECT_NEAR(trial.condensingFilm,
+                CondensationCoefficient(4, kCondensationFactor, kCondenserDuty, shellChannelFlow, plates, 35, kAmmonia),
+                1e-12);
+}
+
+TEST_F(CondenserZoneModel, FoulingLowersEveryZoneCoefficient) {
+    CondenserArguments args;
+    args.fouling = 0.0001;
+    CondenserBasis basis = PrepareCondenser(args.cells);
+    basis.plateFlow = plateFlow;
+    const CondenserZones z = DesignZones(kCondenserDuty, t, r, plateFlow, 4180);
+    const CondenserTrial trial =
+        EvaluateCondenserZones(args.cells, basis, r, z, t, 80, z.refrigerantFlow / 40, kCondenserDuty);
+    EXPECT_NEAR(1 / trial.overallCondensing, 1 / trial.overallCondensingClean + 0.0001, 1e-12);
+    EXPECT_NEAR(1 / trial.overallSubcooling, 1 / trial.subcoolingFilm + 1 / trial.plateFilm + WallResistance + 0.0001,
+                1e-12);
+}
+
+TEST_F(CondenserZoneModel, SteamTakesItsOwnCondensingLaw) {
+    dravomant::Run().Transfer.ShellMediumNo = 4;
+    dravomant::Run().Transfer.ShellCondTemp = 100;
+    CondenserArguments args;
+    args.medium = 4;
+    const ZoneTemperatures steam{130, 100, 95, 60, 80};
+    const RefrigerantZoneProperties water = SaturatedStandIn(130, 100, 95, 4);
+    const double flow = 200000 / (4180.0 * 20);
+    CondenserBasis basis = PrepareCondenser(args.cells);
+    basis.plateFlow = flow;
+    const CondenserZones z = DesignZones(200000, steam, water, flow, 4180);
+    const double channelFlow = z.refrigerantFlow / 30;
+    const CondenserTrial trial = EvaluateCondenserZones(args.cells, basis, water, z, steam, 60, channelFlow, 200000);
+    EXPECT_NEAR(trial.condensingFilm, CondensationCoefficientMedium4(4, 1, channelFlow, 100, z.condensingMeanDiff),
+                1e-12);
+    EXPECT_GT(trial.condensingFilm, 0);
+}
+
+TEST_F(CondenserZoneModel, ResultsCarryTheDutyOverTheWeightedMeanDifference) {
+    CondenserArguments args;
+    args.fouling = 0.00005;
+    CondenserBasis basis = PrepareCondenser(args.cells);
+    basis.plateFlow = plateFlow;
+    const CondenserZones z = DesignZones(kCondenserDuty, t, r, plateFlow, 4180);
+    const double plates = 90;
+    const CondenserTrial trial =
+        EvaluateCondenserZones(args.cells, basis, r, z, t, plates, z.refrigerantFlow / 45, kCondenserDuty);
+    StoreCondenserResults(kCondenserDuty, basis, z, trial, plates, 12.5, 23456);
+
+    const double weighted = kCondenserDuty / (z.desuperheatDuty / z.desuperheatMeanDiff +
+                                              z.condensingDuty / z.condensingMeanDiff +
+                                              z.subcoolingDuty / z.subcoolingMeanDiff);
+    EXPECT_EQ(CondSlot(kCondSlotPlates), 90);
+    EXPECT_EQ(CondSlot(kCondSlotPlatePressDrop), 13) << "halves up";
+    EXPECT_EQ(CondSlot(kCondSlotPlateFlow), 14.35);
+    EXPECT_EQ(CondSlot(kCondSlotRefrigerantFlow), std::floor(z.refrigerantFlow * 100 + 0.5) / 100);
+    EXPECT_EQ(CondSlot(kCondSlotShellPressDrop), 23.5) << "23.456 kPa to 0.1, halves up";
+    EXPECT_EQ(CondSlot(kCondSlotArea), std::floor(88 * kSize4AreaPerPlate * 10 + 0.5) / 10);
+    EXPECT_EQ(CondSlot(kCondSlotMeanTempDiff), RoundHalfEven(weighted, 2));
+    // Area = Q/(K·ΔTw): K is the duty over the weighted difference and the whole area.
+    EXPECT_EQ(CondSlot(kCondSlotKValue), RoundHalfEven(kCondenserDuty / weighted / trial.area, 0));
+    // The condensing zone needs Kc = Uc·(area needed)/A; the fouling it leaves over the asked one
+    // follows from that: R = R_f + (needed/A − 1)/Uc.
+    const double needed = kCondenserDuty * trial.area / trial.transferable;
+    const double fouling = 0.00005 + (trial.area / needed - 1) / trial.overallCondensing;
+    ASSERT_GT(fouling, 0) << "90 plates are more than the duty needs";
+    EXPECT_EQ(CondSlot(kCondSlotActualFouling), std::floor(fouling * 1e6 + 0.5) / 1e6);
+    const double extra = 100 * (trial.overallCondensingClean * trial.area / (trial.overallCondensing * needed) - 1);
+    EXPECT_NEAR(Num(dravomant::Run().Transfer.ExtraCapacity), extra, 1e-9);
+    EXPECT_EQ(CondSlot(kCondSlotExtraCapacity), std::floor(extra + 0.5));
+    EXPECT_TRUE(dravomant::Run().DutyResults[kCondSlotRated].IsEmpty()) << "the rating slots are not written";
+
+    ClearCondenserResults();
+    for (int slot = 1; slot <= 12; ++slot) EXPECT_EQ(CondSlot(slot), 0) << slot;
+}
+
+TEST_F(CondenserZoneModel, UnusablePlateSideInputsRecord104) {
+    struct Case {
+        const char* what;
+        void (*change)(TransferData&);
+    };
+    const Case cases[] = {
+        {"a missing plate conductivity", [](TransferData& d) { d.PlateConduct = MissingValue; }},
+        {"a zero density", [](TransferData& d) { d.PlateDensity = 0; }},
+        {"no passes", [](TransferData& d) { d.PlateNumberOfPasses = 0; }},
+        {"half a pass", [](TransferData& d) { d.PlateNumberOfPasses = 1.5; }},
+    };
+    for (const auto& c : cases) {
+        LoadAmmoniaCondenser();
+        c.change(dravomant::Run().Transfer);
+        CondenserArguments args;
+        EXPECT_THROW(PrepareCondenser(args.cells), UnusableCondenserInput) << c.what;
+        EXPECT_TRUE(ErrorRecorded(4)) << c.what;
+    }
+}
+
+TEST_F(CondenserZoneModel, ZoneEndsAtTheCondensingTemperatureAreMovedOffIt) {
+    CondenserArguments args;
+    args.vapour = 35;
+    args.subcooled = 35;
+    SeparateZoneEnds(args.cells);
+    EXPECT_EQ(Num(args.vapour), 35 + 1e-6);
+    EXPECT_EQ(Num(args.subcooled), 35 - 1e-6);
+    args.vapour = 70;
+    SeparateZoneEnds(args.cells);
+    EXPECT_EQ(Num(args.vapour), 70);
+}
+
+}  // namespace
+}  // namespace dravomant::testing

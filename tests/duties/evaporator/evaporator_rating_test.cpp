@@ -1,0 +1,152 @@
+// Evaporator ratings: the designed exchanger rated back at its duty and at its evaporating
+// temperature, the plate count they rate, completed plate temperatures, the plate side's limit,
+// and the ratings that have no result.
+#include "duties/evaporator/evaporator_rating.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "duties/evaporator/evaporator_design.h"
+#include "duties/evaporator/evaporator_fixture.h"
+#include "run/run_state.h"
+
+namespace dravomant::testing {
+namespace {
+
+// The brine chiller designed, then set up as the driver sets up a rating of it.
+double DesignedBrineChiller() {
+    LoadBrineChiller();
+    EvaporatorArguments design;
+    const double plates = Num(EvaporatorDesign(design.cells));
+    TransferData& d = dravomant::Run().Transfer;
+    d.PlateNumberOfPlates = plates;
+    d.PlateMaxPressDrop = MissingValue;  // the ratings take no limit
+    d.Operation = 2;
+    for (auto& slot : dravomant::Run().DutyResults) slot = ValueCell();
+    return plates;
+}
+
+TEST(EvaporatorSolveEvapTemp, TheDesignedExchangerMeetsItsDutyAtTheDesignTemperature) {
+    const double plates = DesignedBrineChiller();
+    ASSERT_GT(plates, 0);
+    dravomant::Run().Transfer.ShellEvapTemp = -6.1;  // the driver's start value: plate outlet − 0.1
+    EvaporatorArguments args;
+    const ValueCell rated = EvaporatorSolveEvapTemp(args.cells, dravomant::Run().Transfer.PlateNumberOfPlates);
+    EXPECT_EQ(Num(rated), plates);
+    const double evapTemp = EvapSlot(kEvapSlotRated);
+    // The design carries the duty at -10 °C with a little to spare, so the rated temperature lies
+    // at or a little above it (within the 0.05 K resolution).
+    EXPECT_GE(evapTemp, kBrineEvapTemp - 0.05);
+    EXPECT_LT(evapTemp, kBrineEvapTemp + 0.5);
+    EXPECT_EQ(EvapSlot(kEvapSlotPlates), plates);
+    const double transferred = EvapSlot(kEvapSlotKValue) * EvapSlot(kEvapSlotArea) * EvapSlot(kEvapSlotMeanTempDiff);
+    EXPECT_NEAR(transferred / kBrineDuty, 1, 0.012);
+}
+
+TEST(EvaporatorSolveCapacity, TheDesignedExchangerTransfersItsDutyAtTheDesignTemperature) {
+    const double plates = DesignedBrineChiller();
+    ASSERT_GT(plates, 0);
+    TransferData& d = dravomant::Run().Transfer;
+    d.PlateFlowRate = 10;
+    EvaporatorArguments args;
+    args.plateOutlet = MissingValue;  // the outlet follows from the capacity
+    const ValueCell rated = EvaporatorSolveCapacity(args.cells, d.PlateNumberOfPlates);
+    EXPECT_EQ(Num(rated), plates);
+    const double capacity = EvapSlot(kEvapSlotRated);
+    // The last 1000 W step reaches past what the exchanger transfers; the design had little to
+    // spare at 150 kW.
+    EXPECT_GT(capacity, kBrineDuty - 1000);
+    EXPECT_LT(capacity, kBrineDuty * 1.05);
+    const double running = Num(d.Capacity);
+    EXPECT_EQ(RoundHalfEven(running, 0), capacity) << "the running capacity is the run state's";
+    // The outlet completed by the energy balance of the plate side.
+    EXPECT_EQ(EvapSlot(kEvapSlotRatedPlateInlet), -2);
+    EXPECT_NEAR(Num(args.plateOutlet), -2 - running / (10 * 3750), 1e-12) << "written back to the caller";
+    EXPECT_EQ(EvapSlot(kEvapSlotRatedPlateOutlet), RoundHalfEven(Num(args.plateOutlet), 2));
+    const double transferred = EvapSlot(kEvapSlotKValue) * EvapSlot(kEvapSlotArea) * EvapSlot(kEvapSlotMeanTempDiff);
+    EXPECT_NEAR(transferred / capacity, 1, 0.012);
+    EXPECT_EQ(EvapSlot(kEvapSlotPlateFlow), 10);
+}
+
+TEST(EvaporatorSolveCapacity, AnOutletThatWouldPassTheEvaporatingTemperatureStopsShortOfIt) {
+    // A big pack on a small plate flow: the plate side gives up at most
+    // 1 · 3750 · (-2 + 10 - 0.1) = 29625 W with its outlet 0.1 K above Te.
+    DesignedBrineChiller();
+    TransferData& d = dravomant::Run().Transfer;
+    d.PlateNumberOfPlates = 500;
+    d.PlateFlowRate = 1;
+    EvaporatorArguments args;
+    args.plateOutlet = MissingValue;
+    ASSERT_FALSE(EvaporatorSolveCapacity(args.cells, d.PlateNumberOfPlates).IsEmpty());
+    const double capacity = EvapSlot(kEvapSlotRated);
+    EXPECT_GT(capacity, 29625);
+    EXPECT_LE(capacity, 29625 + 1000);
+    EXPECT_EQ(EvapSlot(kEvapSlotRatedPlateOutlet), RoundHalfEven(kBrineEvapTemp + 0.1, 2));
+}
+
+TEST(EvaporatorRatings, ThePlateCountRated) {
+    struct Case {
+        const char* what;
+        double given;
+        double rated;
+    };
+    // Size 4 with DN 25 nozzles needs 25 plates.
+    const Case cases[] = {
+        {"below the construction minimum: raised to it, odd as it is", 10, 25},
+        {"a whole odd count stays odd", 101, 101},
+        {"a fractional count goes to the next even whole number", 100.5, 102},
+        {"a fractional count just above an odd one", 101.2, 102},
+    };
+    for (const auto& c : cases) {
+        DesignedBrineChiller();
+        TransferData& d = dravomant::Run().Transfer;
+        d.PlateNumberOfPlates = c.given;
+        d.PlateFlowRate = 10;
+        EvaporatorArguments args;
+        const ValueCell rated = EvaporatorSolveCapacity(args.cells, d.PlateNumberOfPlates);
+        EXPECT_EQ(Num(rated), c.rated) << c.what;
+        EXPECT_EQ(Num(d.PlateNumberOfPlates), c.rated) << c.what;
+    }
+}
+
+TEST(EvaporatorRatings, NoResult) {
+    struct Case {
+        const char* what;
+        bool capacityRating;
+        void (*prepare)(TransferData&, EvaporatorArguments&);
+        bool records104;
+    };
+    const Case cases[] = {
+        {"a capacity rating without a plate flow", true,
+         [](TransferData& d, EvaporatorArguments&) { d.PlateFlowRate = MissingValue; }, true},
+        {"a temperature rating without a duty", false,
+         [](TransferData& d, EvaporatorArguments&) { d.Capacity = MissingValue; }, true},
+        {"a temperature rating without a plate outlet temperature", false,
+         [](TransferData&, EvaporatorArguments& a) { a.plateOutlet = MissingValue; }, true},
+        {"a plate outlet at the lowest evaporating temperature + 0.1 K", false,
+         [](TransferData&, EvaporatorArguments& a) {
+             a.plateInlet = -50;
+             a.plateOutlet = -59.9;
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        DesignedBrineChiller();
+        TransferData& d = dravomant::Run().Transfer;
+        d.PlateFlowRate = 10;
+        EvaporatorArguments args;
+        c.prepare(d, args);
+        const int lastSlot = c.capacityRating ? 16 : 14;
+        for (int slot = 1; slot <= lastSlot; ++slot) dravomant::Run().DutyResults[static_cast<std::size_t>(slot)] = 7;
+        const ValueCell rated = c.capacityRating ? EvaporatorSolveCapacity(args.cells, d.PlateNumberOfPlates)
+                                                 : EvaporatorSolveEvapTemp(args.cells, d.PlateNumberOfPlates);
+        EXPECT_TRUE(rated.IsEmpty()) << c.what;
+        for (int slot = 1; slot <= lastSlot; ++slot) EXPECT_EQ(EvapSlot(slot), 0) << c.what << ", slot " << slot;
+        EXPECT_TRUE(Recorded(3)) << c.what;
+        EXPECT_EQ(Recorded(4), c.records104) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace dravomant::testing

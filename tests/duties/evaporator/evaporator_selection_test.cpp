@@ -1,0 +1,98 @@
+// Evaporator automatic selection: the smallest size with a result wins, the fewest plates within
+// it (the later of equal counts), and what a selection without any result leaves.
+#include "duties/evaporator/evaporator_selection.h"
+
+#include <cstddef>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "duties/evaporator/evaporator_design.h"
+#include "duties/evaporator/evaporator_fixture.h"
+#include "run/run_state.h"
+
+namespace dravomant::testing {
+namespace {
+
+constexpr int kLastDesignSlot = 13;
+
+std::vector<double> DesignSlots() {
+    std::vector<double> slots;
+    for (int k = 1; k <= kLastDesignSlot; ++k) slots.push_back(EvapSlot(k));
+    return slots;
+}
+
+// The brine chiller at 5 kW: a duty the smallest size meets.
+void LoadSmallDuty() {
+    LoadBrineChiller();
+    dravomant::Run().Transfer.Capacity = 5000;
+    dravomant::Run().Transfer.Operation = 1;
+}
+
+TEST(EvaporatorAutoSelect, ASmallDutyGetsSize2AndTheLaterOfEqualCounts) {
+    // Each size-2 candidate (plate type 3 only) designed on its own, in the selection's order.
+    std::vector<double> counts;
+    std::vector<std::vector<double>> slots;
+    for (double passes = 1; passes <= 3; ++passes) {
+        LoadSmallDuty();
+        TransferData& d = dravomant::Run().Transfer;
+        d.Size = 2;
+        d.PlateType = 3;
+        d.PlateNumberOfPasses = passes;
+        EvaporatorArguments args;
+        args.arrangement = passes == 1 ? 1 : 2;
+        counts.push_back(Num(EvaporatorDesign(args.cells)));
+        slots.push_back(DesignSlots());
+    }
+    std::size_t winner = 0;
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        ASSERT_GT(counts[i], 0);
+        if (counts[i] <= counts[winner]) winner = i;
+    }
+    ASSERT_GT(winner, 0u) << "the duty should tie: the minimum of 23 plates rounds to 24 for 1, 2 and 3 passes";
+
+    LoadSmallDuty();
+    EvaporatorArguments args;
+    const double plates = EvaporatorAutoSelect(args.cells);
+    TransferData& d = dravomant::Run().Transfer;
+    EXPECT_EQ(Num(d.Size), 2);
+    EXPECT_EQ(Num(d.PlateType), 3);
+    EXPECT_EQ(plates, counts[winner]);
+    EXPECT_EQ(DesignSlots(), slots[winner]) << "the winner's own results, designed once more";
+    EXPECT_EQ(Num(args.passes), winner + 1) << "the chosen pass count is handed back";
+    EXPECT_EQ(Num(args.arrangement), winner == 0 ? 1 : 2);
+}
+
+TEST(EvaporatorAutoSelect, CandidatesOfALaterSizeRecord103OnlyOutsideOperation1) {
+    struct Case {
+        double operation;
+        bool records103;
+    };
+    // 150 kW of brine is beyond size 2 and within size 3.
+    const Case cases[] = {{1, false}, {3, true}};
+    for (const auto& c : cases) {
+        LoadBrineChiller();
+        dravomant::Run().Transfer.Operation = c.operation;
+        EvaporatorArguments args;
+        EXPECT_GT(EvaporatorAutoSelect(args.cells), 0) << "Operation " << c.operation;
+        EXPECT_EQ(Num(dravomant::Run().Transfer.Size), 3) << "Operation " << c.operation;
+        EXPECT_EQ(Recorded(3), c.records103) << "Operation " << c.operation;
+    }
+}
+
+TEST(EvaporatorAutoSelect, NoSizeMeetsTheDuty) {
+    LoadBrineChiller();
+    dravomant::Run().Transfer.Capacity = 1e9;
+    dravomant::Run().Transfer.Operation = 1;
+    EvaporatorArguments args;
+    EXPECT_EQ(EvaporatorAutoSelect(args.cells), 0);
+    const TransferData& d = dravomant::Run().Transfer;
+    EXPECT_EQ(Num(d.Size), 9999);
+    EXPECT_TRUE(d.PlateType.IsEmpty());
+    EXPECT_EQ(EvapSlot(kEvapSlotPlates), 0);
+    EXPECT_FALSE(Recorded(3));
+    EXPECT_EQ(Num(args.fouling), 0) << "each candidate worked on its own copy of the fouling";
+}
+
+}  // namespace
+}  // namespace dravomant::testing

@@ -1,0 +1,33 @@
+// The saturation tables against their generator and the reference library. Runs only where
+// Python with the pinned CoolProp is at hand (DRAVOMANT_PYTHON names the interpreter,
+// python3 by default); the program itself never needs either.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/python_tool.h"
+
+namespace {
+
+using dravomant::testing::ExitCode;
+using dravomant::testing::Python;
+using dravomant::testing::PythonModule;
+
+int RunGenerator(const std::string& option) {
+    if (ExitCode(Python() + " -c \"import CoolProp\" >/dev/null 2>&1") != 0) return -1;
+    return ExitCode(PythonModule("tools.saturation", option));
+}
+
+TEST(SaturationGeneratorTest, StoredTablesAreTheGeneratorsOutput) {
+    const int code = RunGenerator("--check");
+    if (code == -1 || code == 3) GTEST_SKIP() << "Python with the pinned CoolProp is not available";
+    EXPECT_EQ(code, 0) << "regenerate with python -m tools.saturation";
+}
+
+TEST(SaturationGeneratorTest, EveryCellAgreesWithCoolPropOrIsFixedByThePublishedData) {
+    const int code = RunGenerator("--verify");
+    if (code == -1 || code == 3) GTEST_SKIP() << "Python with the pinned CoolProp is not available";
+    EXPECT_EQ(code, 0);
+}
+
+}  // namespace

@@ -1,0 +1,9 @@
+"""Generators of dravomant's property data, run from the repository root with ``python -m``:
+
+    python -m tools.saturation        refrigerant saturation tables
+    python -m tools.superheat         superheated-vapour tables and their residual report
+    python -m tools.common.write_fluid_map   the fluid map note (tools/common/FLUID_MAP.md)
+
+``tools.common`` holds what the generators share: CoolProp state helpers and the fluid map.
+The program never needs Python: the generated C++ sources are committed.
+"""

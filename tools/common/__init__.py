@@ -1,0 +1,1 @@
+"""common package of the property-table generators."""

@@ -1,0 +1,1 @@
+"""saturation package of the property-table generators."""

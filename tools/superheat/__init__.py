@@ -1,0 +1,1 @@
+"""superheat package of the property-table generators."""
