@@ -24,7 +24,7 @@ void PortModelDrop(benchmark::State& state) {
     SetUpSize5();
     const double plates = static_cast<double>(state.range(0));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(PortDistributionDrop(MissingValue, 2, 5, 1, plates, 1, 0.556, 0.105, 0.0042, 1,
+        benchmark::DoNotOptimize(PortDistributionDrop(dravomant::Run(), MissingValue, 2, 5, 1, plates, 1, 0.556, 0.105, 0.0042, 1,
                                                       20.0, 0.001, 1000));
     }
 }
@@ -35,7 +35,7 @@ void PlainChannelDrop(benchmark::State& state) {
     SetUpSize5();
     const double plates = static_cast<double>(state.range(0));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ChannelFrictionDrop(5, 20.0, plates, 1, 1, 1, 0.001, 1000));
+        benchmark::DoNotOptimize(ChannelFrictionDrop(dravomant::Run(), 5, 20.0, plates, 1, 1, 1, 0.001, 1000));
     }
 }
 BENCHMARK(PlainChannelDrop)->Arg(300);

@@ -6,7 +6,6 @@
 #include "base/common_helpers.h"
 #include "base/numbers.h"
 #include "base/run_error.h"
-#include "run/run_state.h"
 
 namespace dravomant {
 
@@ -67,7 +66,8 @@ double AllowedDemisterVelocityByTension(double surfaceTension, double liquidDens
 
 ValueCell DemisterVelocities(const ValueCell& size, const ValueCell& outletDn, const ValueCell& outlets,
                              const ValueCell& pitchMm, const ValueCell& plates, const ValueCell& massFlow,
-                             const ValueCell& temperature, const ValueCell& medium) {
+                             const ValueCell& temperature, const MediumId& medium, double& velocityOut,
+                             double& allowedOut) {
     const double widthMm = DemisterWidthMm(size);
     const double vapourDensity = Div(1.0, Num(SaturatedVapourSpecificVolume(temperature, medium)));
 
@@ -78,10 +78,10 @@ ValueCell DemisterVelocities(const ValueCell& size, const ValueCell& outletDn, c
 
     const double volumeFlow = Div(Num(massFlow), vapourDensity);
     const double velocity = Div(volumeFlow, widthMm * lengthM / 1000);
-    Run().Transfer.ShellDemVel = RoundHalfEven(velocity, 2);
+    velocityOut = RoundHalfEven(velocity, 2);
 
     double allowed = 0;
-    if (Num(medium) == 1) {
+    if (Num(medium.code) == 1) {
         const double liquidDensity = Num(SaturatedLiquidDensity(temperature, medium));
         allowed = AllowedDemisterVelocityMedium1(size, liquidDensity, vapourDensity);
     } else {
@@ -89,7 +89,7 @@ ValueCell DemisterVelocities(const ValueCell& size, const ValueCell& outletDn, c
         const double liquidDensity = Num(SaturatedLiquidDensity(temperature, medium));
         allowed = AllowedDemisterVelocityByTension(surfaceTension, liquidDensity, vapourDensity);
     }
-    Run().Transfer.ShellAllowedDemVel = RoundHalfEven(allowed, 2);
+    allowedOut = RoundHalfEven(allowed, 2);
     return {};
 }
 

@@ -4,12 +4,13 @@
 // and a medium temperature range check. Serves the evaporator driver and rating.
 #pragma once
 
+#include "properties/medium.h"
 #include "base/value_cell.h"
 
 namespace dravomant {
 
 // Vapour velocity through the demister and the allowed velocity, each rounded to 2 decimals
-// (half to even) into Run().Transfer.ShellDemVel and ShellAllowedDemVel [m/s].
+// (half to even) [m/s]; the evaporator driver keeps them as ShellDemVel and ShellAllowedDemVel.
 //   flow area = w · min(pitch · plates / 1000, outlets · (DN + 600) / 1000) / 1000   [m²]
 //   (w: demister width of the size [mm]; each outlet serves its DN plus 600 mm)
 //   v = (m · v'') / area
@@ -17,14 +18,17 @@ namespace dravomant {
 //   other media: v_allowed = 1.8 · 1.77 · 0.017^(1/3) · (9.81 · σ · (ρ' − ρ'') / ρ''²)^0.25
 // size: model size; outletDn: DN of the shell outlets; outlets: their number; pitchMm: plate
 // pitch [mm]; plates: number of plates; massFlow: refrigerant flow [kg/s]; temperature:
-// evaporating temperature [°C]; medium: medium code. Returns an empty cell.
+// evaporating temperature [°C]; medium: medium code. Writes the vapour velocity through the demister
+// and the allowed velocity [m/s], each rounded half to even to 2 decimals, into velocityOut and
+// allowedOut, in that order. Returns an empty cell.
 // Throws RunTimeError: division by zero for a size without a demister width (only sizes 2 to
 // 7 have one), for no plates or no outlets, and for a medium without a vapour volume (neither
 // field written); an invalid argument when the vapour is denser than the liquid (after
-// ShellDemVel is written).
+// velocityOut is written).
 ValueCell DemisterVelocities(const ValueCell& size, const ValueCell& outletDn, const ValueCell& outlets,
                              const ValueCell& pitchMm, const ValueCell& plates, const ValueCell& massFlow,
-                             const ValueCell& temperature, const ValueCell& medium);
+                             const ValueCell& temperature, const MediumId& medium, double& velocityOut,
+                             double& allowedOut);
 
 // Allowed demister velocity of medium 1 [m/s] from the saturated densities [kg/m³], unrounded.
 // Example: size 4, ρ' = 651.4, ρ'' = 2.5 -> 0.967.

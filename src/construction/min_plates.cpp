@@ -4,7 +4,6 @@
 #include "construction/construction_sheets.h"
 #include "construction/nozzles.h"
 #include "base/run_error.h"
-#include "run/run_state.h"
 #include "thermal/plate_geometry.h"
 
 namespace dravomant {
@@ -28,10 +27,9 @@ ValueCell DesignClass(const ValueCell& application) {
 }
 
 ValueCell ConstructionMinPlates(const ValueCell& size, const ValueCell& factor, const ValueCell& /*unused*/,
-                                const ValueCell& count, const ValueCell& dn) {
+                                const ValueCell& count, const ValueCell& dn, const ValueCell& application) {
     const ValueCell sizeIndex = NozzleSizeIndex(dn);
     const ValueCell pipeOd = NozzlePipeOd(dn);
-    const ValueCell& application = Run().Transfer.Application;
     const ValueCell designClassCell = DesignClass(application);
     const ValueCell shellDiameter = SelectShellDiameter(2, size, application, designClassCell, "MZT");
 

@@ -18,8 +18,9 @@ inline constexpr double DesignTempMax = 150;
 // variant (31); an empty cell for any other value.
 ValueCell DesignClass(const ValueCell& application);
 
-// Minimum plate count of `count` shell nozzles of one DN on an exchanger of `size`, unrounded.
-// With c = DesignClass(Run().Transfer.Application), D = SelectShellDiameter(2, size, Application,
+// Minimum plate count of `count` shell nozzles of one DN on an exchanger of `size` for the duty
+// `application` (the transfer element Application), unrounded.
+// With c = DesignClass(application), D = SelectShellDiameter(2, size, Application,
 // c, "MZT"), family 2 when size > 5 or D = 640 mm (else 1), construction variant 2 for size 9 or
 // for size 7 in class 3 (else 1), and from that sheet (ConstructionValue with the design window
 // -50 .. 150 °C) at the nozzle row 34 + NozzleSizeIndex(DN): end distance E, nozzle spacing P,
@@ -34,6 +35,6 @@ ValueCell DesignClass(const ValueCell& application);
 // DN 1000 among them), after the sheet look-ups.
 // Example: size 2, Application 1, one DN 50 nozzle -> (60.3 + 30) / 2.83 = 31.9081.
 ValueCell ConstructionMinPlates(const ValueCell& size, const ValueCell& factor, const ValueCell& unused,
-                                const ValueCell& count, const ValueCell& dn);
+                                const ValueCell& count, const ValueCell& dn, const ValueCell& application);
 
 }  // namespace dravomant

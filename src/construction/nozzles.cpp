@@ -132,14 +132,14 @@ double NozzleVelocity(const ValueCell& dn, const ValueCell& massFlow, const Valu
 }
 
 double NozzleVelocityLiquid(const ValueCell& dn, const ValueCell& massFlow, const ValueCell& temperature,
-                            const ValueCell& medium) {
+                            const MediumId& medium) {
     const double area = BoreArea(dn);
     const double volumeFlow = Div(Num(massFlow), Num(SaturatedLiquidDensity(temperature, medium)));
     return Div(volumeFlow, area);
 }
 
 double NozzleVelocityVapour(const ValueCell& dn, const ValueCell& massFlow, const ValueCell& temperature,
-                            const ValueCell& medium) {
+                            const MediumId& medium) {
     const double area = BoreArea(dn);
     const double volumeFlow =
         Checked(Num(massFlow) * Num(SaturatedVapourSpecificVolume(temperature, medium)));

@@ -5,6 +5,7 @@
 // Serves the duty drivers and solvers, the list price and the minimum plate count.
 #pragma once
 
+#include "properties/medium.h"
 #include "base/value_cell.h"
 
 namespace dravomant {
@@ -42,12 +43,12 @@ double NozzleVelocity(const ValueCell& dn, const ValueCell& massFlow, const Valu
 
 // The same velocity with the saturated-liquid density of the medium at temperature [°C].
 double NozzleVelocityLiquid(const ValueCell& dn, const ValueCell& massFlow, const ValueCell& temperature,
-                            const ValueCell& medium);
+                            const MediumId& medium);
 
 // The same velocity with the saturated-vapour specific volume of the medium at temperature [°C]:
 // volume flow = m · v''.
 double NozzleVelocityVapour(const ValueCell& dn, const ValueCell& massFlow, const ValueCell& temperature,
-                            const ValueCell& medium);
+                            const MediumId& medium);
 
 // Shell-side nozzle chosen by velocity: the first of DN 25, 32, ..., 600, 800, 1000 whose
 // velocity for massFlow [kg/s] through one nozzle at density [kg/m³] is at most

@@ -5,7 +5,6 @@
 #include "properties/process_fluids/process_fluid_fits.h"
 #include "properties/refrigerants/refrigerant_saturation.h"
 #include "base/run_error.h"
-#include "run/run_state.h"
 
 namespace dravomant {
 
@@ -13,90 +12,117 @@ namespace {
 
 // The common decision of the eleven functions other than the two enthalpies:
 // 201 gives an empty cell, 202 the process-fluid fit, every other code the refrigerant tables.
-ValueCell SaturatedProperty(const ValueCell& x, const ValueCell& medium, int saturationSelector,
+ValueCell SaturatedProperty(const ValueCell& x, const MediumId& medium, int saturationSelector,
                             int processFluidSelector) {
-    const double code = Num(medium);
+    const double code = Num(medium.code);
     if (code == Medium::Extended) return ValueCell();
-    if (code == Medium::ProcessFluid) return ProcessFluidProperty(Run().ProcessFluidNo, processFluidSelector, x);
-    return RefrigerantSaturationProperty(medium, saturationSelector, x);
+    if (code == Medium::ProcessFluid) return ProcessFluidProperty(medium.processFluidNo, processFluidSelector, x);
+    return RefrigerantSaturationProperty(medium.code, saturationSelector, x);
+}
+
+// One property of the saturated state: the look-up's number, or 0 when it fails.
+template <class LookUp>
+double StateProperty(LookUp&& lookUp) {
+    try {
+        return Num(lookUp());
+    } catch (const RunTimeError&) {
+        return 0;
+    }
 }
 
 }  // namespace
 
-ValueCell SaturationTemperature(const ValueCell& x, const ValueCell& medium) {
+SaturatedState SaturatedStateAt(const ValueCell& t, const MediumId& medium) {
+    SaturatedState s;
+    s.pressure = StateProperty([&] { return SaturationPressure(t, medium); });
+    s.liquidDensity = StateProperty([&] { return SaturatedLiquidDensity(t, medium); });
+    s.vapourVolume = StateProperty([&] { return SaturatedVapourSpecificVolume(t, medium); });
+    s.liquidEnthalpy = StateProperty([&] { return SaturatedLiquidEnthalpy(t, medium); });
+    s.vapourEnthalpy = StateProperty([&] { return SaturatedVapourEnthalpy(t, medium); });
+    s.liquidSpecificHeat = StateProperty([&] { return SaturatedLiquidSpecificHeat(t, medium); });
+    s.vapourSpecificHeat = StateProperty([&] { return SaturatedVapourSpecificHeat(t, medium); });
+    s.liquidViscosity = StateProperty([&] { return SaturatedLiquidViscosity(t, medium); });
+    s.vapourViscosity = StateProperty([&] { return SaturatedVapourViscosity(t, medium); });
+    s.liquidConductivity = StateProperty([&] { return SaturatedLiquidConductivity(t, medium); });
+    s.vapourConductivity = StateProperty([&] { return SaturatedVapourConductivity(t, medium); });
+    s.surfaceTension = StateProperty([&] { return SaturatedSurfaceTension(t, medium); });
+    return s;
+}
+
+ValueCell SaturationTemperature(const ValueCell& x, const MediumId& medium) {
     return SaturatedProperty(x, medium, SaturationTemperatureColumn, 12);
 }
 
-ValueCell SaturationPressure(const ValueCell& x, const ValueCell& medium) {
+ValueCell SaturationPressure(const ValueCell& x, const MediumId& medium) {
     return SaturatedProperty(x, medium, LogSaturationPressureColumn, 1);
 }
 
-ValueCell SaturatedLiquidDensity(const ValueCell& x, const ValueCell& medium) {
+ValueCell SaturatedLiquidDensity(const ValueCell& x, const MediumId& medium) {
     return SaturatedProperty(x, medium, LiquidDensityColumn, 2);
 }
 
-ValueCell SaturatedVapourSpecificVolume(const ValueCell& x, const ValueCell& medium) {
+ValueCell SaturatedVapourSpecificVolume(const ValueCell& x, const MediumId& medium) {
     return SaturatedProperty(x, medium, LogVapourSpecificVolumeColumn, 3);
 }
 
 // For 202 the liquid enthalpy is 0, so that vapour minus liquid enthalpy is the latent heat.
 // For 201 the extended tables would be asked only for an extended refrigerant number, which
 // nothing supplies: the result is an empty cell, as in the other functions.
-ValueCell SaturatedLiquidEnthalpy(const ValueCell& x, const ValueCell& medium) {
-    const double code = Num(medium);
+ValueCell SaturatedLiquidEnthalpy(const ValueCell& x, const MediumId& medium) {
+    const double code = Num(medium.code);
     if (code == Medium::Extended) return ValueCell();
     if (code == Medium::ProcessFluid) return ValueCell::Int16(0);
-    return RefrigerantSaturationProperty(medium, LiquidEnthalpyColumn, x);
+    return RefrigerantSaturationProperty(medium.code, LiquidEnthalpyColumn, x);
 }
 
 // No case for 201: that code reaches the refrigerant tables and their out-of-range error.
 // For 202 the result is the fluid's latent heat.
-ValueCell SaturatedVapourEnthalpy(const ValueCell& x, const ValueCell& medium) {
-    if (Num(medium) == Medium::ProcessFluid) return ProcessFluidProperty(Run().ProcessFluidNo, 4, x);
-    return RefrigerantSaturationProperty(medium, VapourEnthalpyColumn, x);
+ValueCell SaturatedVapourEnthalpy(const ValueCell& x, const MediumId& medium) {
+    if (Num(medium.code) == Medium::ProcessFluid) return ProcessFluidProperty(medium.processFluidNo, 4, x);
+    return RefrigerantSaturationProperty(medium.code, VapourEnthalpyColumn, x);
 }
 
-ValueCell SaturatedLiquidSpecificHeat(const ValueCell& x, const ValueCell& medium) {
+ValueCell SaturatedLiquidSpecificHeat(const ValueCell& x, const MediumId& medium) {
     return SaturatedProperty(x, medium, LiquidSpecificHeatColumn, 5);
 }
 
-ValueCell SaturatedVapourSpecificHeat(const ValueCell& x, const ValueCell& medium) {
+ValueCell SaturatedVapourSpecificHeat(const ValueCell& x, const MediumId& medium) {
     return SaturatedProperty(x, medium, VapourSpecificHeatColumn, 6);
 }
 
-ValueCell SaturatedLiquidViscosity(const ValueCell& x, const ValueCell& medium) {
+ValueCell SaturatedLiquidViscosity(const ValueCell& x, const MediumId& medium) {
     return SaturatedProperty(x, medium, LogLiquidViscosityColumn, 7);
 }
 
-ValueCell SaturatedVapourViscosity(const ValueCell& x, const ValueCell& medium) {
+ValueCell SaturatedVapourViscosity(const ValueCell& x, const MediumId& medium) {
     return SaturatedProperty(x, medium, VapourViscosityColumn, 8);
 }
 
-ValueCell SaturatedLiquidConductivity(const ValueCell& x, const ValueCell& medium) {
+ValueCell SaturatedLiquidConductivity(const ValueCell& x, const MediumId& medium) {
     return SaturatedProperty(x, medium, LiquidConductivityColumn, 9);
 }
 
-ValueCell SaturatedVapourConductivity(const ValueCell& x, const ValueCell& medium) {
+ValueCell SaturatedVapourConductivity(const ValueCell& x, const MediumId& medium) {
     return SaturatedProperty(x, medium, VapourConductivityColumn, 10);
 }
 
-ValueCell SaturatedSurfaceTension(const ValueCell& x, const ValueCell& medium) {
+ValueCell SaturatedSurfaceTension(const ValueCell& x, const MediumId& medium) {
     return SaturatedProperty(x, medium, SurfaceTensionColumn, 11);
 }
 
-ValueCell SaturatedGasViscosity(const ValueCell& x, const ValueCell& medium) {
+ValueCell SaturatedGasViscosity(const ValueCell& x, const MediumId& medium) {
     return SaturatedVapourViscosity(x, medium);
 }
 
-ValueCell SaturatedGasSpecificHeat(const ValueCell& x, const ValueCell& medium) {
+ValueCell SaturatedGasSpecificHeat(const ValueCell& x, const MediumId& medium) {
     return SaturatedVapourSpecificHeat(x, medium);
 }
 
-ValueCell SaturatedGasConductivity(const ValueCell& x, const ValueCell& medium) {
+ValueCell SaturatedGasConductivity(const ValueCell& x, const MediumId& medium) {
     return SaturatedVapourConductivity(x, medium);
 }
 
-ValueCell SaturatedVapourDensity(const ValueCell& x, const ValueCell& medium) {
+ValueCell SaturatedVapourDensity(const ValueCell& x, const MediumId& medium) {
     return ValueCell(Div(1.0, Num(SaturatedVapourSpecificVolume(x, medium))));
 }
 

@@ -5,6 +5,9 @@
 // code 202 the process-fluid fits, code 201 gives no value.
 #pragma once
 
+#include <type_traits>
+#include <utility>
+
 #include "base/value_cell.h"
 
 namespace dravomant {
@@ -17,29 +20,64 @@ inline constexpr int Extended = 201;      // extended refrigerant tables: no val
 inline constexpr int ProcessFluid = 202;  // process-fluid fits, by the run's process-fluid number
 }  // namespace Medium
 
+// A medium as the saturated-property functions take it: its code and, for code 202, the number
+// of the process fluid (an empty number gives the fits' no-data answer). A plain code converts
+// to a medium without a process-fluid number.
+struct MediumId {
+    ValueCell code;
+    ValueCell processFluidNo;
+
+    MediumId(ValueCell mediumCode = {}, ValueCell fluidNo = {})  // NOLINT: a code is a medium
+        : code(std::move(mediumCode)), processFluidNo(std::move(fluidNo)) {}
+    template <class Number, class = std::enable_if_t<std::is_arithmetic_v<Number>>>
+    MediumId(Number mediumCode)  // NOLINT: a code is a medium
+        : code(mediumCode) {}
+};
+
 // Each function: x is the temperature in °C (the pressure in Pa for SaturationTemperature),
-// medium the medium code. Errors of the tables (an unknown medium, log of a pressure <= 0)
+// medium the medium code (with the process-fluid number for code 202). Errors of the tables (an unknown medium, log of a pressure <= 0)
 // reach the caller as RunTimeError.
-ValueCell SaturationTemperature(const ValueCell& x, const ValueCell& medium);          // °C at pressure x [Pa]
-ValueCell SaturationPressure(const ValueCell& x, const ValueCell& medium);             // Pa
-ValueCell SaturatedLiquidDensity(const ValueCell& x, const ValueCell& medium);         // kg/m³
-ValueCell SaturatedVapourSpecificVolume(const ValueCell& x, const ValueCell& medium);  // m³/kg
-ValueCell SaturatedLiquidEnthalpy(const ValueCell& x, const ValueCell& medium);        // J/kg
-ValueCell SaturatedVapourEnthalpy(const ValueCell& x, const ValueCell& medium);        // J/kg
-ValueCell SaturatedLiquidSpecificHeat(const ValueCell& x, const ValueCell& medium);    // J/(kg·K)
-ValueCell SaturatedVapourSpecificHeat(const ValueCell& x, const ValueCell& medium);    // J/(kg·K)
-ValueCell SaturatedLiquidViscosity(const ValueCell& x, const ValueCell& medium);       // Pa·s
-ValueCell SaturatedVapourViscosity(const ValueCell& x, const ValueCell& medium);       // Pa·s
-ValueCell SaturatedLiquidConductivity(const ValueCell& x, const ValueCell& medium);    // W/(m·K)
-ValueCell SaturatedVapourConductivity(const ValueCell& x, const ValueCell& medium);    // W/(m·K)
-ValueCell SaturatedSurfaceTension(const ValueCell& x, const ValueCell& medium);        // N/m
+ValueCell SaturationTemperature(const ValueCell& x, const MediumId& medium);          // °C at pressure x [Pa]
+ValueCell SaturationPressure(const ValueCell& x, const MediumId& medium);             // Pa
+ValueCell SaturatedLiquidDensity(const ValueCell& x, const MediumId& medium);         // kg/m³
+ValueCell SaturatedVapourSpecificVolume(const ValueCell& x, const MediumId& medium);  // m³/kg
+ValueCell SaturatedLiquidEnthalpy(const ValueCell& x, const MediumId& medium);        // J/kg
+ValueCell SaturatedVapourEnthalpy(const ValueCell& x, const MediumId& medium);        // J/kg
+ValueCell SaturatedLiquidSpecificHeat(const ValueCell& x, const MediumId& medium);    // J/(kg·K)
+ValueCell SaturatedVapourSpecificHeat(const ValueCell& x, const MediumId& medium);    // J/(kg·K)
+ValueCell SaturatedLiquidViscosity(const ValueCell& x, const MediumId& medium);       // Pa·s
+ValueCell SaturatedVapourViscosity(const ValueCell& x, const MediumId& medium);       // Pa·s
+ValueCell SaturatedLiquidConductivity(const ValueCell& x, const MediumId& medium);    // W/(m·K)
+ValueCell SaturatedVapourConductivity(const ValueCell& x, const MediumId& medium);    // W/(m·K)
+ValueCell SaturatedSurfaceTension(const ValueCell& x, const MediumId& medium);        // N/m
 
 // Aliases that no duty calls: the gas functions repeat the vapour ones; the vapour density
 // is 1 / specific volume [kg/m³] (division by zero for medium 201).
-ValueCell SaturatedGasViscosity(const ValueCell& x, const ValueCell& medium);
-ValueCell SaturatedGasSpecificHeat(const ValueCell& x, const ValueCell& medium);
-ValueCell SaturatedGasConductivity(const ValueCell& x, const ValueCell& medium);
-ValueCell SaturatedVapourDensity(const ValueCell& x, const ValueCell& medium);
+ValueCell SaturatedGasViscosity(const ValueCell& x, const MediumId& medium);
+ValueCell SaturatedGasSpecificHeat(const ValueCell& x, const MediumId& medium);
+ValueCell SaturatedGasConductivity(const ValueCell& x, const MediumId& medium);
+ValueCell SaturatedVapourDensity(const ValueCell& x, const MediumId& medium);
+
+// The saturated state of a medium at one temperature, as the film laws take it. Each property is
+// looked up on its own, exactly as the function of the same name answers it; a property whose
+// look-up fails (or gives no value) holds 0, the value the laws start from.
+struct SaturatedState {
+    double pressure = 0;            // Pa
+    double liquidDensity = 0;       // kg/m³
+    double vapourVolume = 0;        // m³/kg
+    double liquidEnthalpy = 0;      // J/kg
+    double vapourEnthalpy = 0;      // J/kg
+    double liquidSpecificHeat = 0;  // J/(kg·K)
+    double vapourSpecificHeat = 0;  // J/(kg·K)
+    double liquidViscosity = 0;     // Pa·s
+    double vapourViscosity = 0;     // Pa·s
+    double liquidConductivity = 0;  // W/(m·K)
+    double vapourConductivity = 0;  // W/(m·K)
+    double surfaceTension = 0;      // N/m
+};
+
+// The saturated state of `medium` at the temperature t [°C]. Never raises.
+SaturatedState SaturatedStateAt(const ValueCell& t, const MediumId& medium);
 
 // The refrigerant tables' single entry: property `selector` (1 to 13) of refrigerant
 // `fluid` at x (°C, or Pa for selector 1). See refrigerant_saturation.h.

@@ -41,15 +41,15 @@ void RestorePlateType5() {
 
 void LoadPlateData() {
     RunState& run = Run();
-    FillPlateGeometry();
+    FillPlateGeometry(Run());
     run.PlateType5Flag = 0;
     if (Num(run.Transfer.PlateType) == 5) {
         run.PlateType5Flag = 1;
         run.Transfer.PlateType = 1;
     }
-    LoadNusseltCoefficients(run.Transfer.Size, run.Transfer.PlateType);
-    LoadFrictionCoefficients(run.Transfer.Size, run.Transfer.PlateType);
-    FillPlateGeometry();
+    LoadNusseltCoefficients(Run(), run.Transfer.Size, run.Transfer.PlateType);
+    LoadFrictionCoefficients(Run(), run.Transfer.Size, run.Transfer.PlateType);
+    FillPlateGeometry(Run());
 }
 
 void RunDuty() {

@@ -11,6 +11,8 @@
 #include <string>
 
 #include "base/value_cell.h"
+#include "properties/medium.h"
+#include "thermal/plate_data.h"
 
 namespace dravomant {
 
@@ -78,15 +80,6 @@ ValueCell* TransferCell(TransferData& data, int elementNo);
 
 inline constexpr int kSlots = 101;  // arrays 0..100
 
-// Per size code 0..14, columns 1..5 of the plate geometry table.
-enum PlateGeometryColumn : int {
-    ChannelWidth = 1,       // m
-    HydraulicDiameter = 2,  // m, twice the channel gap
-    AreaPerPlate = 3,       // m²
-    PlateDiameter = 4,      // m
-    PortDiameter = 5,       // m
-};
-
 // The reader's and writer's element arrays and the two file paths of the run.
 struct TransferFiles {
     std::array<std::string, kSlots> SectionName;
@@ -97,33 +90,19 @@ struct TransferFiles {
     std::string OutputPath;
 };
 
-struct RunState {
+// The run's plate data (geometry, loaded coefficients, plate type 5 flag) are its PlateData: a
+// kernel that needs them is handed the run state as that part alone.
+struct RunState : PlateData {
     TransferData Transfer;
 
     std::array<ValueCell, kSlots> DutyResults;
 
-    // Plate data and correlation coefficients of the run.
-    std::array<std::array<ValueCell, 6>, 15> PlateGeometry;
-    double PlateLaminarFactor = 0, ShellLaminarFactor = 0;
-    double PlateLaminarReExponent = 0, ShellLaminarReExponent = 0;
-    double PlateLaminarPrExponent = 0, ShellLaminarPrExponent = 0;
-    double PlateTurbulentFactor = 0, ShellTurbulentFactor = 0;
-    double PlateTurbulentReExponent = 0, ShellTurbulentReExponent = 0;
-    double PlateTurbulentPrExponent = 0, ShellTurbulentPrExponent = 0;
-    double PlateLaminarFriction = 0, PlateTurbulentFriction = 0;
-    double ShellLaminarFriction = 0, ShellTurbulentFriction = 0;
-    // The Nusselt, friction and boiling coefficient tables themselves are constant data of
-    // thermal/coefficient_tables; only the set loaded for the run lives here.
-
     // Flags.
-    std::int16_t PlateType5Flag = 0;
     std::int16_t EvaporatorVariant = 0;
     ValueCell ShellNozzleDefaulted;
 
     // Work fields.
     ValueCell ShellInnerDiameter;
-    std::array<ValueCell, 11> PortState;
-    std::array<ValueCell, 3> SuperheatGridPos;
     ValueCell ProcessFluidNo;
     std::array<std::array<ValueCell, 4>, kSlots> TransferElementTable;
     std::string SavedDecimalSeparator;
@@ -140,7 +119,10 @@ void ResetRun();
 inline ValueCell& DutyResult(int slot) { return Run().DutyResults[static_cast<std::size_t>(slot)]; }
 inline void SetDutyResult(int slot, double value) { DutyResult(slot) = value; }
 
-// The run's shell-side medium code as the 16-bit cell the property functions take.
+// The run's shell-side medium code as a 16-bit cell.
 inline ValueCell ShellMediumCell() { return ValueCell::Int16(Run().Transfer.ShellMediumNo); }
+// The run's shell-side medium as the property functions take it: the code and the process-fluid
+// number of the run.
+inline MediumId ShellMedium() { return MediumId(ShellMediumCell(), Run().ProcessFluidNo); }
 
 }  // namespace dravomant

@@ -5,7 +5,6 @@
 #include "base/numbers.h"
 #include "base/run_error.h"
 #include "base/units.h"
-#include "run/run_state.h"
 
 namespace dravomant {
 
@@ -59,7 +58,7 @@ double ChannelMassFlow(const ValueCell& volumeFlowM3h, const ValueCell& plates, 
     }
 }
 
-double ChannelFrictionDrop(const ValueCell& /*size*/, const ValueCell& massFlow, const ValueCell& plates,
+double ChannelFrictionDrop(const PlateData& plate, const ValueCell& /*size*/, const ValueCell& massFlow, const ValueCell& plates,
                            const ValueCell& passes, const ValueCell& /*plateType*/, const ValueCell& side,
                            const ValueCell& viscosity, const ValueCell& density) {
     try {
@@ -67,7 +66,7 @@ double ChannelFrictionDrop(const ValueCell& /*size*/, const ValueCell& massFlow,
         const double volumeFlow = Checked(Div(Num(massFlow), rho) * kSecondsPerHour);
         const double channelFlow = ChannelMassFlow(volumeFlow, plates, passes, side, density);
         const double p = Num(passes), mu = Num(viscosity);
-        const RunState& run = Run();
+        const PlateData& run = plate;
         const double plateDrop = PairDrop(run.PlateTurbulentFriction, run.PlateLaminarFriction,
                                           channelFlow, p, mu, rho);
         const double shellDrop = PairDrop(run.ShellTurbulentFriction, run.ShellLaminarFriction,
@@ -78,11 +77,11 @@ double ChannelFrictionDrop(const ValueCell& /*size*/, const ValueCell& massFlow,
     }
 }
 
-PlateChannelFlowLaw::PlateChannelFlowLaw(const ValueCell& passes, const ValueCell& viscosity,
+PlateChannelFlowLaw::PlateChannelFlowLaw(const PlateData& plate, const ValueCell& passes, const ValueCell& viscosity,
                                          const ValueCell& density) {
     try {
         const double p = Num(passes), mu = Num(viscosity), rho = Num(density);
-        const RunState& run = Run();
+        const PlateData& run = plate;
         // Drop per (channel flow)^1.8 of the turbulent law and per (channel flow)^1.1 of the laminar law.
         turbulentResistance_ =
             Checked(run.PlateTurbulentFriction * kCoefficientScale * Pow(mu, 0.25) * Pow(rho, -0.8) * p);
@@ -134,12 +133,12 @@ double PlateChannelFlowLaw::FlowFromDrop(double dpPa) const {
     return laminarFlow < turbulentFlow ? laminarFlow : turbulentFlow;
 }
 
-double LiquidChannelFlowFromDrop(const ValueCell& /*size*/, const ValueCell& dpPa, const ValueCell& passes,
+double LiquidChannelFlowFromDrop(const PlateData& plate, const ValueCell& /*size*/, const ValueCell& dpPa, const ValueCell& passes,
                                  const ValueCell& /*plateType*/, const ValueCell& viscosity,
                                  const ValueCell& density) {
     try {
         const double dp = Num(dpPa);
-        return PlateChannelFlowLaw(passes, viscosity, density).FlowFromDrop(dp);
+        return PlateChannelFlowLaw(plate, passes, viscosity, density).FlowFromDrop(dp);
     } catch (const RunTimeError&) {
         return 0.0;
     }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "base/value_cell.h"
+#include "thermal/plate_data.h"
 
 namespace dravomant {
 
@@ -28,7 +29,7 @@ double ChannelMassFlow(const ValueCell& volumeFlowM3h, const ValueCell& plates,
 // massFlow [kg/s], viscosity [Pa·s], density [kg/m³]; size and plateType are not used.
 // Both sides' laws are evaluated; 0 on any run-time error in either.
 // Example: plate Ct 0.428, Cl 7.95, 10 kg/s, 50 plates, 1 pass, water: 62 670.55 Pa.
-double ChannelFrictionDrop(const ValueCell& size, const ValueCell& massFlow, const ValueCell& plates,
+double ChannelFrictionDrop(const PlateData& plate, const ValueCell& size, const ValueCell& massFlow, const ValueCell& plates,
                            const ValueCell& passes, const ValueCell& plateType, const ValueCell& side,
                            const ValueCell& viscosity, const ValueCell& density);
 
@@ -36,7 +37,7 @@ double ChannelFrictionDrop(const ValueCell& size, const ValueCell& massFlow, con
 // difference dpPa [Pa] drives through one plate channel; the smaller of the turbulent and the
 // laminar flow. size and plateType are not used. 0 on any run-time error (a negative
 // difference, a zero coefficient).
-double LiquidChannelFlowFromDrop(const ValueCell& size, const ValueCell& dpPa, const ValueCell& passes,
+double LiquidChannelFlowFromDrop(const PlateData& plate, const ValueCell& size, const ValueCell& dpPa, const ValueCell& passes,
                                  const ValueCell& plateType, const ValueCell& viscosity,
                                  const ValueCell& density);
 
@@ -45,7 +46,7 @@ double LiquidChannelFlowFromDrop(const ValueCell& size, const ValueCell& dpPa, c
 // gives exactly what LiquidChannelFlowFromDrop gives for the same arguments (0 on any error).
 class PlateChannelFlowLaw {
 public:
-    PlateChannelFlowLaw(const ValueCell& passes, const ValueCell& viscosity, const ValueCell& density);
+    PlateChannelFlowLaw(const PlateData& plate, const ValueCell& passes, const ValueCell& viscosity, const ValueCell& density);
     // Mass flow [kg/s] through one plate channel under dpPa [Pa].
     double FlowFromDrop(double dpPa) const;
 

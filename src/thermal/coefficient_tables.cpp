@@ -5,7 +5,6 @@
 
 #include "base/numbers.h"
 #include "base/run_error.h"
-#include "run/run_state.h"
 
 namespace dravomant {
 
@@ -240,9 +239,9 @@ double FrictionAt(double sizeValue, double typeValue, double kValue) {
 
 // While an input plate type 5 is computed as type 1, the look-ups that must see the real
 // plate go to the rows of types 5, 6 and 8 in place of 1, 3 and 7.
-double PlateType5Offset(const ValueCell& plateType) {
+double PlateType5Offset(std::int16_t plateType5Flag, const ValueCell& plateType) {
     double offset = 0.0;
-    if (Run().PlateType5Flag == 1) {
+    if (plateType5Flag == 1) {
         const double type = Num(plateType);
         if (type == 1) offset = 4.0;
         if (type == 3) offset = 3.0;
@@ -282,8 +281,8 @@ double BoilingCoefficient(const ValueCell& size, const ValueCell& plateType, con
     }
 }
 
-void LoadNusseltCoefficients(const ValueCell& size, const ValueCell& plateType) {
-    const double offset = PlateType5Offset(plateType);
+void LoadNusseltCoefficients(PlateData& run, const ValueCell& size, const ValueCell& plateType) {
+    const double offset = PlateType5Offset(run.PlateType5Flag, plateType);
     const double sizeValue = Num(size);
     const double plateRow = Num(plateType);
     const double shellRow = plateRow + offset;
@@ -304,7 +303,6 @@ void LoadNusseltCoefficients(const ValueCell& size, const ValueCell& plateType) 
     const double shellLaminarRe = Num(NusseltAt(laminar, sizeValue, shellRow, shell, 2));
     const double shellLaminarPr = Num(NusseltAt(laminar, sizeValue, shellRow, shell, 3));
 
-    RunState& run = Run();
     run.PlateTurbulentFactor = plateTurbulentFactor;
     run.PlateTurbulentReExponent = plateTurbulentRe;
     run.PlateTurbulentPrExponent = plateTurbulentPr;
@@ -319,8 +317,8 @@ void LoadNusseltCoefficients(const ValueCell& size, const ValueCell& plateType) 
     run.ShellLaminarPrExponent = shellLaminarPr;
 }
 
-void LoadFrictionCoefficients(const ValueCell& size, const ValueCell& plateType) {
-    const double offset = PlateType5Offset(plateType);
+void LoadFrictionCoefficients(PlateData& run, const ValueCell& size, const ValueCell& plateType) {
+    const double offset = PlateType5Offset(run.PlateType5Flag, plateType);
     const double sizeValue = Num(size);
     const double row = Num(plateType) + offset;
 
@@ -329,7 +327,6 @@ void LoadFrictionCoefficients(const ValueCell& size, const ValueCell& plateType)
     const double plateLaminar = FrictionAt(sizeValue, row, 3);
     const double shellLaminar = FrictionAt(sizeValue, row, 4);
 
-    RunState& run = Run();
     run.PlateTurbulentFriction = plateTurbulent;
     run.ShellTurbulentFriction = shellTurbulent;
     run.PlateLaminarFriction = plateLaminar;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "base/value_cell.h"
+#include "thermal/plate_data.h"
 
 namespace dravomant {
 
@@ -26,15 +27,15 @@ double FrictionCoefficient(const ValueCell& size, const ValueCell& plateType, co
 // 3 lower bound / 4 upper bound; k bounds 0..4); 0 where the table holds no value.
 double BoilingCoefficient(const ValueCell& size, const ValueCell& plateType, const ValueCell& k);
 
-// Loads the twelve Nusselt coefficients of (size, plateType) into the run state. The plate side
+// Loads the twelve Nusselt coefficients of (size, plateType) into `plate`. The plate side
 // takes the row of the plate type itself; the shell side, while PlateType5Flag is 1, the rows of
 // plate types 5, 6 and 8 in place of 1, 3 and 7. A pair without data loads zeros. Errors of the
 // look-up (Overflow, SubscriptOutOfRange, TypeMismatch) reach the caller before any field is set.
-void LoadNusseltCoefficients(const ValueCell& size, const ValueCell& plateType);
+void LoadNusseltCoefficients(PlateData& plate, const ValueCell& size, const ValueCell& plateType);
 
-// Loads the four friction coefficients of (size, plateType) into the run state; while
+// Loads the four friction coefficients of (size, plateType) into `plate`; while
 // PlateType5Flag is 1 all four come from the rows of plate types 5, 6 and 8 in place of 1, 3
 // and 7. Errors as for LoadNusseltCoefficients.
-void LoadFrictionCoefficients(const ValueCell& size, const ValueCell& plateType);
+void LoadFrictionCoefficients(PlateData& plate, const ValueCell& size, const ValueCell& plateType);
 
 }  // namespace dravomant

@@ -6,8 +6,7 @@
 #include "properties/medium.h"
 #include "base/common_helpers.h"
 #include "base/run_error.h"
-#include "run/run_state.h"
-#include "run/transfer_reader.h"
+#include "base/error_list.h"
 
 namespace dravomant {
 
@@ -138,7 +137,7 @@ double MultipassMeanTempDiff(const ValueCell& zones, const ValueCell& ta, const 
 }
 
 double EvaporatorMeanTempDiff(const ValueCell& plateInlet, const ValueCell& plateOutlet,
-                              const ValueCell& evaporatingTemp, const ValueCell& medium,
+                              const ValueCell& evaporatingTemp, const MediumId& medium,
                               const ValueCell& dpPa) {
     try {
         // The refrigerant leaves at the saturation temperature of the inlet pressure plus the
@@ -176,16 +175,16 @@ ValueCell TemperatureApproachTooClose(const ValueCell& a, const ValueCell& b, co
     }
 }
 
-ValueCell ZoneIteration(const ValueCell& t1, const ValueCell& t2, const ValueCell& t3, const ValueCell& t4) {
-    RunState& run = Run();
+ValueCell ZoneIteration(const ValueCell& t1, const ValueCell& t2, const ValueCell& t3, const ValueCell& t4,
+                        ValueCell& capacity) {
     try {
         // Local copies: the correction factor raises equal temperatures in place.
         ValueCell hotIn = t1, coldOut = t4;
         const double hotOut = Num(t2), coldIn = Num(t3);
 
         // Unit duty and unit heat-capacity flows: only the ratios of the zones matter.
-        run.Transfer.Capacity = 1;
-        const double duty = Num(run.Transfer.Capacity);
+        capacity = 1;
+        const double duty = Num(capacity);
         const double c1 = Div(duty, Checked(Num(hotIn) - hotOut));
         const double c2 = Div(duty, Checked(Num(coldOut) - coldIn));
 

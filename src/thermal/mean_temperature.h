@@ -8,6 +8,7 @@
 // and outlet; in counter flow the first inlet meets the second outlet.
 #pragma once
 
+#include "properties/medium.h"
 #include "base/value_cell.h"
 
 namespace dravomant {
@@ -48,7 +49,7 @@ double MultipassMeanTempDiff(const ValueCell& zones, const ValueCell& ta, const 
 // dpPa [Pa] (never below the evaporating temperature); medium is the medium code of the
 // saturated properties. 0 on any run-time error.
 double EvaporatorMeanTempDiff(const ValueCell& plateInlet, const ValueCell& plateOutlet,
-                              const ValueCell& evaporatingTemp, const ValueCell& medium,
+                              const ValueCell& evaporatingTemp, const MediumId& medium,
                               const ValueCell& dpPa);
 
 // 1 when one stream's temperature change exceeds 0.95 of the difference of the two inlets
@@ -60,9 +61,10 @@ ValueCell TemperatureApproachTooClose(const ValueCell& a, const ValueCell& b, co
 
 // Splits the duty of a counter-flow pair into two zones at a first-stream temperature stepped
 // down by 0.1 K and returns the mean of the two zones' corrected mean differences [K] where
-// the ratio of their duties first exceeds the ratio of those differences. Sets the run-state
-// Capacity to 1. An empty cell on a run-time error (t1 = t2 or t3 = t4); 0 when no step runs.
-ValueCell ZoneIteration(const ValueCell& t1, const ValueCell& t2, const ValueCell& t3,
-                        const ValueCell& t4);
+// the ratio of their duties first exceeds the ratio of those differences. Works with a unit duty,
+// which it leaves in `capacity` (the caller's capacity cell). An empty cell on a run-time error
+// (t1 = t2 or t3 = t4); 0 when no step runs.
+ValueCell ZoneIteration(const ValueCell& t1, const ValueCell& t2, const ValueCell& t3, const ValueCell& t4,
+                        ValueCell& capacity);
 
 }  // namespace dravomant

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "run/run_state.h"
 
 namespace dravomant {
 
@@ -65,8 +64,8 @@ ValueCell WholeOrEmpty(int value) { return value == 0 ? ValueCell() : ValueCell(
 
 }  // namespace
 
-void FillPlateGeometry() {
-    auto& table = Run().PlateGeometry;
+void FillPlateGeometry(PlateData& plate) {
+    auto& table = plate.PlateGeometry;
     for (const GeometryRow& row : kPlateGeometry) {
         auto& cells = table[static_cast<std::size_t>(row.size)];
         cells[ChannelWidth] = row.channelWidth;

@@ -7,13 +7,14 @@
 #include <string_view>
 
 #include "base/value_cell.h"
+#include "thermal/plate_data.h"
 
 namespace dravomant {
 
-// Writes the geometry rows of sizes 2, 3, 4, 5, 6, 7, 9 and 14 into Run().PlateGeometry
+// Writes the geometry rows of sizes 2, 3, 4, 5, 6, 7, 9 and 14 into plate.PlateGeometry
 // (columns ChannelWidth .. PortDiameter, all in m or m²). Every other cell is left as it is
 // (empty, read as 0), so calling it again changes nothing.
-void FillPlateGeometry();
+void FillPlateGeometry(PlateData& plate);
 
 // Model number of a size code (size 2 is model 3, ..., size 9 is model 14); an empty cell for
 // size 14 and every other value. A size matches a code only when numerically equal to it.

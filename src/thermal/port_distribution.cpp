@@ -6,7 +6,6 @@
 
 #include "base/numbers.h"
 #include "base/run_error.h"
-#include "run/run_state.h"
 #include "thermal/channel_flow.h"
 
 namespace dravomant {
@@ -42,7 +41,7 @@ constexpr double kEarlyReturnFactor = 1000.0;
 // What a channel step needs of one model run, converted once: the port area, the density and
 // the channel law of the fluid kind. A conversion that fails makes every step fail.
 struct StepContext {
-    StepContext(const ValueCell& kind, const ValueCell& size, const ValueCell& passes,
+    StepContext(const PlateData& plate, const ValueCell& kind, const ValueCell& size, const ValueCell& passes,
                 const ValueCell& plateDiameter, const ValueCell& portDiameter,
                 const ValueCell& hydraulicDiameter, const ValueCell& plateType, const ValueCell& viscosity,
                 const ValueCell& density)
@@ -52,7 +51,7 @@ struct StepContext {
           hydraulicDiameter(hydraulicDiameter),
           plateType(plateType),
           density(density),
-          liquidLaw(passes, viscosity, density) {
+          liquidLaw(plate, passes, viscosity, density) {
         try {
             gas = Num(kind) == 1;
             area = Checked((Pi / 4.0) * Square(Num(portDiameter)));
@@ -86,16 +85,7 @@ struct StepContext {
     double rho = 0.0;   // kg/m³
 };
 
-// The outcome of one channel step, in the order of PortState slots 1 to 5.
-struct StepResult {
-    double inletFlow = 0;       // m³/s in the inlet port beyond the channel
-    double outletFlow = 0;      // m³/s in the outlet port beyond the channel
-    double inletPressure = 0;   // Pa
-    double outletPressure = 0;  // Pa
-    double channelFlow = 0;     // m³/s through the channel
-};
-
-StepResult StepU(const StepContext& a, double q1, double q2, double p1, double p2) {
+PortStepResult StepU(const StepContext& a, double q1, double q2, double p1, double p2) {
     if (!a.usable) return {};
     try {
         const double vIn = Div(q1, a.area), vOut = Div(q2, a.area);
@@ -113,7 +103,7 @@ StepResult StepU(const StepContext& a, double q1, double q2, double p1, double p
     }
 }
 
-StepResult StepZ(const StepContext& a, double q1, double q2, double p1, double p2) {
+PortStepResult StepZ(const StepContext& a, double q1, double q2, double p1, double p2) {
     if (!a.usable) return {};
     try {
         const double vIn = Div(q1, a.area), vOut = Div(q2, a.area);
@@ -133,15 +123,6 @@ StepResult StepZ(const StepContext& a, double q1, double q2, double p1, double p
     }
 }
 
-void WritePortState(const StepResult& r) {
-    auto& state = Run().PortState;
-    state[1] = r.inletFlow;
-    state[2] = r.outletFlow;
-    state[3] = r.inletPressure;
-    state[4] = r.outletPressure;
-    state[5] = r.channelFlow;
-}
-
 enum class Arrangement { U, Z, Split };
 
 // Sum of the channel flows [m³/s] of a U march (also the split arrangement's) with the
@@ -149,14 +130,13 @@ enum class Arrangement { U, Z, Split };
 double MarchU(const StepContext& a, double flow, std::int32_t steps, double trial) {
     double q1 = flow, q2 = flow, p1 = trial, p2 = 0.0, sum = 0.0;
     for (std::int32_t i = 1; i <= steps; ++i) {
-        const StepResult r = StepU(a, q1, q2, p1, p2);
+        const PortStepResult r = StepU(a, q1, q2, p1, p2);
         q1 = r.inletFlow;
         q2 = r.inletFlow;
         p1 = r.inletPressure;
         p2 = r.outletPressure;
         sum += r.channelFlow;
     }
-    if (steps >= 1) WritePortState({});
     return sum;
 }
 
@@ -169,7 +149,7 @@ double MarchZ(const StepContext& a, double flow, double portVelocity, std::int32
     double p2 = Checked(-0.5 * a.rho * StepContext::Square(portVelocity));
     double sum = 0.0;
     for (std::int32_t i = 1; i <= steps; ++i) {
-        const StepResult r = StepZ(a, q1, q2, p1, p2);
+        const PortStepResult r = StepZ(a, q1, q2, p1, p2);
         q1 = r.inletFlow;
         q2 = r.outletFlow;
         p1 = r.inletPressure;
@@ -178,7 +158,6 @@ double MarchZ(const StepContext& a, double flow, double portVelocity, std::int32
         if (i == steps) lastInletPressure = p1;
         if (i == 1) firstOutletPressure = p2;
     }
-    if (steps >= 1) WritePortState({});
     return sum;
 }
 
@@ -209,37 +188,35 @@ double GasChannelFlowFromDropFixed(const ValueCell& size, const ValueCell& /*pla
     return Checked(velocity * channelArea * rho);
 }
 
-void PortStepU(const ValueCell& kind, const ValueCell& size, const ValueCell& passes,
+PortStepResult PortStepU(const PlateData& plate, const ValueCell& kind, const ValueCell& size, const ValueCell& passes,
                const ValueCell& plateDiameter, const ValueCell& portDiameter,
                const ValueCell& hydraulicDiameter, const ValueCell& plateType, const ValueCell& inletFlow,
                const ValueCell& outletFlow, const ValueCell& inletPressure, const ValueCell& outletPressure,
                const ValueCell& viscosity, const ValueCell& density) {
-    WritePortState({});
-    const StepContext a(kind, size, passes, plateDiameter, portDiameter, hydraulicDiameter, plateType, viscosity,
-                        density);
+    const StepContext a(plate, kind, size, passes, plateDiameter, portDiameter, hydraulicDiameter, plateType,
+                        viscosity, density);
     try {
-        WritePortState(StepU(a, Num(inletFlow), Num(outletFlow), Num(inletPressure), Num(outletPressure)));
+        return StepU(a, Num(inletFlow), Num(outletFlow), Num(inletPressure), Num(outletPressure));
     } catch (const RunTimeError&) {
-        // slots stay 0
+        return {};
     }
 }
 
-void PortStepZ(const ValueCell& kind, const ValueCell& size, const ValueCell& passes,
+PortStepResult PortStepZ(const PlateData& plate, const ValueCell& kind, const ValueCell& size, const ValueCell& passes,
                const ValueCell& plateDiameter, const ValueCell& portDiameter,
                const ValueCell& hydraulicDiameter, const ValueCell& plateType, const ValueCell& inletFlow,
                const ValueCell& outletFlow, const ValueCell& inletPressure, const ValueCell& outletPressure,
                const ValueCell& viscosity, const ValueCell& density) {
-    WritePortState({});
-    const StepContext a(kind, size, passes, plateDiameter, portDiameter, hydraulicDiameter, plateType, viscosity,
-                        density);
+    const StepContext a(plate, kind, size, passes, plateDiameter, portDiameter, hydraulicDiameter, plateType,
+                        viscosity, density);
     try {
-        WritePortState(StepZ(a, Num(inletFlow), Num(outletFlow), Num(inletPressure), Num(outletPressure)));
+        return StepZ(a, Num(inletFlow), Num(outletFlow), Num(inletPressure), Num(outletPressure));
     } catch (const RunTimeError&) {
-        // slots stay 0
+        return {};
     }
 }
 
-double PortDistributionDrop(const ValueCell& allowedKPa, const ValueCell& kind, const ValueCell& size,
+double PortDistributionDrop(const PlateData& plate, const ValueCell& allowedKPa, const ValueCell& kind, const ValueCell& size,
                             const ValueCell& plateType, const ValueCell& plates, const ValueCell& passes,
                             const ValueCell& plateDiameter, const ValueCell& portDiameter,
                             const ValueCell& hydraulicDiameter, const ValueCell& endPlateArrangement,
@@ -254,12 +231,12 @@ double PortDistributionDrop(const ValueCell& allowedKPa, const ValueCell& kind, 
 
         // Plain drop of the channels with an even distribution; not formed for a gas.
         const double plainDrop =
-            Num(kind) == 1 ? 0.0 : ChannelFrictionDrop(size, massFlow, plates, passes, plateType, 1, viscosity, density);
+            Num(kind) == 1 ? 0.0 : ChannelFrictionDrop(plate, size, massFlow, plates, passes, plateType, 1, viscosity, density);
         result = plainDrop;
         if (plainDrop > kEarlyReturnFactor * Num(allowedKPa)) return result;
 
-        const StepContext a(kind, size, passes, plateDiameter, portDiameter, hydraulicDiameter, plateType,
-                            viscosity, density);
+        const StepContext a(plate, kind, size, passes, plateDiameter, portDiameter, hydraulicDiameter,
+                            plateType, viscosity, density);
         const double end = Num(endPlateArrangement);
         const Arrangement arrangement = end == 1 ? Arrangement::U : end == 2 ? Arrangement::Z : Arrangement::Split;
         const double flowToDistribute = arrangement == Arrangement::Split ? volumeFlow / 2.0 : volumeFlow;

@@ -1,11 +1,12 @@
 // Plate-side pressure drop with the flow distribution along the inlet and outlet ports: a
 // bisection on the port pressure difference, marching channel by channel along the ports,
 // for the U, Z and split-flow connection arrangements; the channel steps that hand their
-// results back through Run().PortState; and the gas channel law of the model.
+// results back to the caller; and the gas channel law of the model.
 // Serves the pressure-drop entry.
 #pragma once
 
 #include "base/value_cell.h"
+#include "thermal/plate_data.h"
 
 namespace dravomant {
 
@@ -23,11 +24,20 @@ double GasChannelFlowFromDropFixed(const ValueCell& size, const ValueCell& plate
                                    const ValueCell& plateType, const ValueCell& dpPa,
                                    const ValueCell& density);
 
+// The outcome of one channel step of the port model.
+struct PortStepResult {
+    double inletFlow = 0;       // m³/s in the inlet port beyond the channel
+    double outletFlow = 0;      // m³/s in the outlet port beyond the channel
+    double inletPressure = 0;   // Pa
+    double outletPressure = 0;  // Pa
+    double channelFlow = 0;     // m³/s through the channel
+};
+
 // One channel of the U (and split-flow) march: the channel driven by 1.2 · (P1 − P2); port
-// losses 0.75 · ρ · Δ(v²). Flows in m³/s, pressures in Pa. Writes PortState slots 1..5 (inlet-port
-// flow, outlet-port flow, inlet-port pressure, outlet-port pressure, channel volume flow after
-// the step); on any run-time error slots 1..5 are 0. kind 1 is a gas, any other a liquid.
-void PortStepU(const ValueCell& kind, const ValueCell& size, const ValueCell& passes,
+// losses 0.75 · ρ · Δ(v²). Flows in m³/s, pressures in Pa. Returns the inlet-port flow,
+// outlet-port flow, inlet-port pressure, outlet-port pressure and channel volume flow after the
+// step; all 0 on any run-time error. kind 1 is a gas, any other a liquid.
+PortStepResult PortStepU(const PlateData& plate, const ValueCell& kind, const ValueCell& size, const ValueCell& passes,
                const ValueCell& plateDiameter, const ValueCell& portDiameter,
                const ValueCell& hydraulicDiameter, const ValueCell& plateType,
                const ValueCell& inletFlow, const ValueCell& outletFlow, const ValueCell& inletPressure,
@@ -35,7 +45,7 @@ void PortStepU(const ValueCell& kind, const ValueCell& size, const ValueCell& pa
 
 // One channel of the Z march: driven by (P1 − P2) + 0.5 · ρ · (v_out² − v_in²); the inlet port
 // gains and the outlet port loses the channel's flow. Same arguments and results as PortStepU.
-void PortStepZ(const ValueCell& kind, const ValueCell& size, const ValueCell& passes,
+PortStepResult PortStepZ(const PlateData& plate, const ValueCell& kind, const ValueCell& size, const ValueCell& passes,
                const ValueCell& plateDiameter, const ValueCell& portDiameter,
                const ValueCell& hydraulicDiameter, const ValueCell& plateType,
                const ValueCell& inletFlow, const ValueCell& outletFlow, const ValueCell& inletPressure,
@@ -47,7 +57,7 @@ void PortStepZ(const ValueCell& kind, const ValueCell& size, const ValueCell& pa
 // drop exceeds 1000 · allowedKPa it is returned at once. endPlateArrangement: 1 U, 2 Z, other
 // split flow. Diameters in m, massFlow [kg/s], viscosity [Pa·s], density [kg/m³].
 // On a run-time error returns the value held at that moment (0 before the plain drop is formed).
-double PortDistributionDrop(const ValueCell& allowedKPa, const ValueCell& kind, const ValueCell& size,
+double PortDistributionDrop(const PlateData& plate, const ValueCell& allowedKPa, const ValueCell& kind, const ValueCell& size,
                             const ValueCell& plateType, const ValueCell& plates, const ValueCell& passes,
                             const ValueCell& plateDiameter, const ValueCell& portDiameter,
                             const ValueCell& hydraulicDiameter, const ValueCell& endPlateArrangement,

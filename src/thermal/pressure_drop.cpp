@@ -4,7 +4,6 @@
 
 #include "base/numbers.h"
 #include "base/run_error.h"
-#include "run/run_state.h"
 #include "thermal/channel_flow.h"
 #include "thermal/gas_pressure_drop.h"
 #include "thermal/port_distribution.h"
@@ -17,7 +16,7 @@ constexpr int kMaxSizeRow = 14;
 
 }  // namespace
 
-ValueCell PressureDrop(const ValueCell& allowedKPa, const ValueCell& kind, const ValueCell& size,
+ValueCell PressureDrop(const PlateData& plate, const ValueCell& allowedKPa, const ValueCell& kind, const ValueCell& size,
                        const ValueCell& massFlow, const ValueCell& plates, const ValueCell& shellDiameter,
                        const ValueCell& passes, const ValueCell& plateType, const ValueCell& side,
                        const ValueCell& endPlateArrangement, const ValueCell& nozzleDiameter,
@@ -29,13 +28,13 @@ ValueCell PressureDrop(const ValueCell& allowedKPa, const ValueCell& kind, const
 
         const std::int32_t row = ToInt32(Num(size));
         if (row < 0 || row > kMaxSizeRow) Raise(ErrorKind::SubscriptOutOfRange);
-        const auto& geometry = Run().PlateGeometry[static_cast<std::size_t>(row)];
+        const auto& geometry = plate.PlateGeometry[static_cast<std::size_t>(row)];
         const ValueCell& plateDiameter = geometry[PlateDiameter];
         const ValueCell& portDiameter = geometry[PortDiameter];
         const ValueCell& hydraulicDiameter = geometry[HydraulicDiameter];
 
         if (Num(side) == 1) {
-            return PortDistributionDrop(allowedKPa, kind, size, plateType, plates, passes, plateDiameter,
+            return PortDistributionDrop(plate, allowedKPa, kind, size, plateType, plates, passes, plateDiameter,
                                         portDiameter, hydraulicDiameter, endPlateArrangement, massFlow,
                                         viscosity, density);
         }
@@ -45,7 +44,7 @@ ValueCell PressureDrop(const ValueCell& allowedKPa, const ValueCell& kind, const
                                         NoHeatTransferCoefficient, 3);
         }
         const double friction =
-            ChannelFrictionDrop(size, massFlow, plates, passes, plateType, 2, viscosity, density);
+            ChannelFrictionDrop(plate, size, massFlow, plates, passes, plateType, 2, viscosity, density);
         const double nozzle = ShellNozzleDrop(massFlow, plates, passes, nozzleDiameter, inletArgument,
                                               shellDiameterM, plateDiameter, density);
         return Checked(friction + nozzle);

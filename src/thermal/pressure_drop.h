@@ -5,6 +5,7 @@
 #pragma once
 
 #include "base/value_cell.h"
+#include "thermal/plate_data.h"
 
 namespace dravomant {
 
@@ -21,7 +22,7 @@ inline constexpr int kLiquidKind = 2;
 //   viscosity [Pa·s]; density [kg/m³].
 // An empty cell on any run-time error (a size outside 0..14 or 1E+35, a failing nozzle or gas
 // model); records nothing.
-ValueCell PressureDrop(const ValueCell& allowedKPa, const ValueCell& kind, const ValueCell& size,
+ValueCell PressureDrop(const PlateData& plate, const ValueCell& allowedKPa, const ValueCell& kind, const ValueCell& size,
                        const ValueCell& massFlow, const ValueCell& plates,
                        const ValueCell& shellDiameter, const ValueCell& passes,
                        const ValueCell& plateType, const ValueCell& side,

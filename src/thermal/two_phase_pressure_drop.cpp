@@ -5,7 +5,6 @@
 
 #include "base/numbers.h"
 #include "base/run_error.h"
-#include "run/run_state.h"
 #include "thermal/channel_flow.h"
 
 namespace dravomant {
@@ -92,9 +91,10 @@ struct TurbulentExponents {
 constexpr int kMaxPlateTypeRow = 10;
 
 template <std::size_t N>
-CoefficientSet PlateTypeSet(const std::array<PlateTypeRow, N>& rows, const ValueCell& plateType) {
+CoefficientSet PlateTypeSet(const std::array<PlateTypeRow, N>& rows, const ValueCell& plateType,
+                            std::int16_t plateType5Flag) {
     // While an input plate type 5 is computed as type 1, the next row is read for every type.
-    const double shift = Run().PlateType5Flag == 1 ? 1.0 : 0.0;
+    const double shift = plateType5Flag == 1 ? 1.0 : 0.0;
     const std::int32_t row = ToInt32(Checked(Num(plateType) + shift));
     if (row < 0 || row > kMaxPlateTypeRow) Raise(ErrorKind::SubscriptOutOfRange);
     for (const PlateTypeRow& entry : rows) {
@@ -128,7 +128,7 @@ double Laws(double turbulent, double laminar, const TurbulentExponents& exponent
 
 }  // namespace
 
-double TwoPhasePressureDrop(const ValueCell& size, const ValueCell& massFlow, const ValueCell& plates,
+double TwoPhasePressureDrop(const PlateData& plate, const ValueCell& size, const ValueCell& massFlow, const ValueCell& plates,
                             const ValueCell& passes, const ValueCell& plateType, const ValueCell& side,
                             const ValueCell& viscosity, const ValueCell& density) {
     const double rho = Num(density);
@@ -141,9 +141,9 @@ double TwoPhasePressureDrop(const ValueCell& size, const ValueCell& massFlow, co
         set = SizeSet(sizeCode, plateType);
         exponents = {1.72, 0.28, -0.72};
     } else if (sizeCode == 3) {
-        set = PlateTypeSet(kSize3, plateType);
+        set = PlateTypeSet(kSize3, plateType, plate.PlateType5Flag);
     } else if (sizeCode == 5) {
-        set = PlateTypeSet(kSize5, plateType);
+        set = PlateTypeSet(kSize5, plateType, plate.PlateType5Flag);
     } else {
         set = SizeSet(sizeCode, plateType);
         if (sizeCode == 14) exponents.viscosity = 0.25;

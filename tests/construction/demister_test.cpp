@@ -34,9 +34,11 @@ TEST_F(DemisterTest, FlowAreaUsesTheShorterOfPackAndOutletLength) {
     const double massFlow = 0.5;
     // Size 3 (250 mm), DN 100, one outlet: the outlets serve 0.7 m.
     const double halfStep = 0.005 + 1e-12;  // the stored velocity is rounded to 2 decimals
-    DemisterVelocities(3, 100, 1, 2.8, 100, massFlow, temperature, medium);  // pack 0.28 m: 0.07 m²
+    DemisterVelocities(3, 100, 1, 2.8, 100, massFlow, temperature, medium, dravomant::Run().Transfer.ShellDemVel,
+                       dravomant::Run().Transfer.ShellAllowedDemVel);  // pack 0.28 m: 0.07 m²
     EXPECT_NEAR(Transfer().ShellDemVel, massFlow * vapourVolume / 0.07, halfStep);
-    DemisterVelocities(3, 100, 1, 2.8, 300, massFlow, temperature, medium);  // pack 0.84 m: 0.175 m²
+    DemisterVelocities(3, 100, 1, 2.8, 300, massFlow, temperature, medium, dravomant::Run().Transfer.ShellDemVel,
+                       dravomant::Run().Transfer.ShellAllowedDemVel);  // pack 0.84 m: 0.175 m²
     EXPECT_NEAR(Transfer().ShellDemVel, massFlow * vapourVolume / 0.175, halfStep);
 }
 
@@ -45,14 +47,16 @@ TEST_F(DemisterTest, MediumOneAllowsTheDensityLoad) {
     const ValueCell temperature = -10;
     const double vapourDensity = 1 / Num(SaturatedVapourSpecificVolume(temperature, medium));
     const double liquidDensity = Num(SaturatedLiquidDensity(temperature, medium));
-    DemisterVelocities(4, 100, 1, 2.8, 100, 0.5, temperature, medium);
+    DemisterVelocities(4, 100, 1, 2.8, 100, 0.5, temperature, medium, dravomant::Run().Transfer.ShellDemVel,
+                       dravomant::Run().Transfer.ShellAllowedDemVel);
     EXPECT_EQ(Transfer().ShellAllowedDemVel,
               RoundHalfEven(AllowedDemisterVelocityMedium1(4, liquidDensity, vapourDensity), 2));
 }
 
 TEST_F(DemisterTest, AnExactHalfRoundsToEven) {
     // Size 3 (250 mm) over 1 m of pack and outlet: 0.25 m², so 0.28125 kg/s gives exactly 1.125 m/s.
-    DemisterVelocities(3, 400, 1, 2.5, 400, 0.28125, 0, kUnitVolumeMedium);
+    DemisterVelocities(3, 400, 1, 2.5, 400, 0.28125, 0, kUnitVolumeMedium, dravomant::Run().Transfer.ShellDemVel,
+                       dravomant::Run().Transfer.ShellAllowedDemVel);
     EXPECT_EQ(Transfer().ShellDemVel, 1.12);
     EXPECT_EQ(Transfer().ShellAllowedDemVel, 0) << "no surface tension, no allowed velocity";
 }
@@ -75,7 +79,8 @@ TEST_F(DemisterTest, NoFlowAreaOrNoVapourVolumeFailsBeforeAnyStore) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shows);
         ExpectFailure(ErrorKind::DivisionByZero,
-                      [&] { DemisterVelocities(c.size, 100, c.outlets, 2.8, c.plates, 1, 0, c.medium); });
+                      [&] { DemisterVelocities(c.size, 100, c.outlets, 2.8, c.plates, 1, 0, c.medium, dravomant::Run().Transfer.ShellDemVel,
+                       dravomant::Run().Transfer.ShellAllowedDemVel); });
         EXPECT_EQ(Transfer().ShellDemVel, -1);
         EXPECT_EQ(Transfer().ShellAllowedDemVel, -1);
     }

@@ -17,7 +17,7 @@ protected:
 
     static double MinPlates(double application, double size, double count, double dn) {
         dravomant::Run().Transfer.Application = application;
-        return Num(ConstructionMinPlates(size, 1, 1, count, dn));
+        return Num(ConstructionMinPlates(size, 1, 1, count, dn, dravomant::Run().Transfer.Application));
     }
 };
 
@@ -65,15 +65,15 @@ TEST_F(MinPlatesTest, EvaporatorVariantBuildsLikeTheEvaporator) {
 
 TEST_F(MinPlatesTest, FactorScalesAllButTheSpacingCandidate) {
     dravomant::Run().Transfer.Application = 1;
-    EXPECT_NEAR(Num(ConstructionMinPlates(2, 2, 1, 1, 50)), 2 * 90.3 / 2.83, 1e-9);
-    EXPECT_NEAR(Num(ConstructionMinPlates(2, 0.1, 1, 3, 50)), 296 / 2.83, 1e-9);
+    EXPECT_NEAR(Num(ConstructionMinPlates(2, 2, 1, 1, 50, dravomant::Run().Transfer.Application)), 2 * 90.3 / 2.83, 1e-9);
+    EXPECT_NEAR(Num(ConstructionMinPlates(2, 0.1, 1, 3, 50, dravomant::Run().Transfer.Application)), 296 / 2.83, 1e-9);
 }
 
 TEST_F(MinPlatesTest, NozzlesWithoutPipeDiameterFail) {
     dravomant::Run().Transfer.Application = 1;
-    ExpectFailure(ErrorKind::TypeMismatch, [] { ConstructionMinPlates(14, 1, 1, 2, 800); });
-    ExpectFailure(ErrorKind::TypeMismatch, [] { ConstructionMinPlates(14, 1, 1, 1, 1000); });
-    ExpectFailure(ErrorKind::TypeMismatch, [] { ConstructionMinPlates(3, 1, 1, 1, 15); });
+    ExpectFailure(ErrorKind::TypeMismatch, [] { ConstructionMinPlates(14, 1, 1, 2, 800, dravomant::Run().Transfer.Application); });
+    ExpectFailure(ErrorKind::TypeMismatch, [] { ConstructionMinPlates(14, 1, 1, 1, 1000, dravomant::Run().Transfer.Application); });
+    ExpectFailure(ErrorKind::TypeMismatch, [] { ConstructionMinPlates(3, 1, 1, 1, 15, dravomant::Run().Transfer.Application); });
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ std::vector<Element> SteamCondenser(const Changes& changes = {}) {
         changes);
 }
 
-double Saturated(ValueCell (*property)(const ValueCell&, const ValueCell&), double t, int medium) {
+double Saturated(ValueCell (*property)(const ValueCell&, const MediumId&), double t, int medium) {
     return Num(property(t, medium));
 }
 
@@ -164,8 +164,8 @@ void ExpectCondenserIdentities(const TransferOutput& o, int medium) {
     // exactly when the pack is shorter.
     dravomant::Run().Transfer.Application = 2;
     const double minimum = RoundHalfEven(
-        std::max(Num(ConstructionMinPlates(size, 1, 1, 1, o.Number("shell_side/DN_inlet"))),
-                 Num(ConstructionMinPlates(size, 1, 1, 1, o.Number("shell_side/DN_outlet")))),
+        std::max(Num(ConstructionMinPlates(size, 1, 1, 1, o.Number("shell_side/DN_inlet"), 2)),
+                 Num(ConstructionMinPlates(size, 1, 1, 1, o.Number("shell_side/DN_outlet"), 2))),
         0);
     EXPECT_EQ(o.Number("general/Min_Nb_of_Plates"), minimum);
     EXPECT_EQ(o.HasError(102), minimum > plates) << o.text;

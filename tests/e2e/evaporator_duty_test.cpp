@@ -50,7 +50,7 @@ std::vector<Element> BrineChiller(const Changes& changes = {}) {
         changes);
 }
 
-double Property(ValueCell (*property)(const ValueCell&, const ValueCell&), double t, int medium) {
+double Property(ValueCell (*property)(const ValueCell&, const MediumId&), double t, int medium) {
     return Num(property(t, medium));
 }
 

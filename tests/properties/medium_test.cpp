@@ -11,7 +11,7 @@
 namespace dravomant {
 namespace {
 
-using Function = ValueCell (*)(const ValueCell&, const ValueCell&);
+using Function = ValueCell (*)(const ValueCell&, const MediumId&);
 
 struct Named {
     const char* name;

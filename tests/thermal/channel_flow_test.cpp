@@ -46,34 +46,34 @@ TEST(ChannelMassFlow, SharesTheFlowAmongTheChannelsOfAPass) {
 
 TEST(ChannelFrictionDrop, TurbulentAndLaminarLaws) {
     SetFriction(0.428, 7.95, 0.71, 11.4);
-    EXPECT_NEAR(ChannelFrictionDrop(3, 10, 50, 1, 1, 1, 0.001, 1000), 62670.554015218695, 1e-6)
+    EXPECT_NEAR(ChannelFrictionDrop(dravomant::Run(), 3, 10, 50, 1, 1, 1, 0.001, 1000), 62670.554015218695, 1e-6)
         << "turbulent law wins at a high channel flow";
-    EXPECT_NEAR(LiquidChannelFlowFromDrop(3, 62670.554015218695, 1, 1, 0.001, 1000), 10.0 / 24.0, 1e-12)
+    EXPECT_NEAR(LiquidChannelFlowFromDrop(dravomant::Run(), 3, 62670.554015218695, 1, 1, 0.001, 1000), 10.0 / 24.0, 1e-12)
         << "the inverse gives back the channel flow";
 
     SetFriction(0.428, 7.95, 0.71, 11.4);
-    const double lowFlow = ChannelFrictionDrop(3, 0.001, 50, 1, 1, 1, 0.001, 1000);
+    const double lowFlow = ChannelFrictionDrop(dravomant::Run(), 3, 0.001, 50, 1, 1, 1, 0.001, 1000);
     const double mc = 0.001 / 24.0;
     EXPECT_NEAR(lowFlow, 7.95e9 * 0.001 * std::pow(mc, 1.1) / 1000.0, 1e-9 * lowFlow)
         << "laminar law wins at a low channel flow";
 
     SetFriction(0.428, 0, 0.71, 11.4);
     const double turbulentOnly = 0.428e9 * std::pow(0.001, 0.25) * std::pow(1000, -0.8) * std::pow(mc, 1.8);
-    EXPECT_NEAR(ChannelFrictionDrop(3, 0.001, 50, 1, 1, 1, 0.001, 1000), turbulentOnly, 1e-9 * turbulentOnly)
+    EXPECT_NEAR(ChannelFrictionDrop(dravomant::Run(), 3, 0.001, 50, 1, 1, 1, 0.001, 1000), turbulentOnly, 1e-9 * turbulentOnly)
         << "a laminar coefficient of 0 leaves the turbulent law";
 
     SetFriction(0, 7.95, 0.71, 11.4);
-    EXPECT_NEAR(ChannelFrictionDrop(3, 10, 50, 1, 1, 1, 0.001, 1000), 3034.8327550619792, 1e-7)
+    EXPECT_NEAR(ChannelFrictionDrop(dravomant::Run(), 3, 10, 50, 1, 1, 1, 0.001, 1000), 3034.8327550619792, 1e-7)
         << "a turbulent coefficient of 0 leaves the laminar law";
-    EXPECT_EQ(LiquidChannelFlowFromDrop(3, 1000, 1, 1, 0.001, 1000), 0.0) << "and the inverse fails";
+    EXPECT_EQ(LiquidChannelFlowFromDrop(dravomant::Run(), 3, 1000, 1, 1, 0.001, 1000), 0.0) << "and the inverse fails";
 }
 
 TEST(ChannelFrictionDrop, ShellSideUsesItsOwnCoefficientsAndChannelCount) {
     SetFriction(0.428, 7.95, 0.71, 11.4);
     const double mc = 10.0 / 25.0;
     const double expected = 0.71e9 * std::pow(0.001, 0.25) * std::pow(1000, -0.8) * std::pow(mc, 1.8) * 1.0;
-    EXPECT_NEAR(ChannelFrictionDrop(3, 10, 50, 1, 1, 2, 0.001, 1000), expected, 1e-9 * expected);
-    const double twoPasses = ChannelFrictionDrop(3, 10, 50, 2, 1, 2, 0.001, 1000);
+    EXPECT_NEAR(ChannelFrictionDrop(dravomant::Run(), 3, 10, 50, 1, 1, 2, 0.001, 1000), expected, 1e-9 * expected);
+    const double twoPasses = ChannelFrictionDrop(dravomant::Run(), 3, 10, 50, 2, 1, 2, 0.001, 1000);
     const double mc2 = 10.0 / 11.5;
     EXPECT_NEAR(twoPasses, 0.71e9 * std::pow(0.001, 0.25) * std::pow(1000, -0.8) * std::pow(mc2, 1.8) * 2.0,
                 1e-9 * twoPasses)
@@ -82,8 +82,8 @@ TEST(ChannelFrictionDrop, ShellSideUsesItsOwnCoefficientsAndChannelCount) {
 
 TEST(LiquidChannelFlowFromDrop, ZeroAndNegativeDifferences) {
     SetFriction(0.428, 7.95, 0.71, 11.4);
-    EXPECT_EQ(LiquidChannelFlowFromDrop(3, 0, 1, 1, 0.001, 1000), 0.0);
-    EXPECT_EQ(LiquidChannelFlowFromDrop(3, -10, 1, 1, 0.001, 1000), 0.0);
+    EXPECT_EQ(LiquidChannelFlowFromDrop(dravomant::Run(), 3, 0, 1, 1, 0.001, 1000), 0.0);
+    EXPECT_EQ(LiquidChannelFlowFromDrop(dravomant::Run(), 3, -10, 1, 1, 0.001, 1000), 0.0);
 }
 
 // Both laws evaluated and compared, as the inverse is defined: the smaller flow wins.
@@ -106,7 +106,7 @@ TEST(PlateChannelFlowLaw, PicksTheSmallerFlowAtEveryDrop) {
     const Fluid fluids[] = {{1, 0.001, 1000}, {2, 0.02, 850}, {1, 1.5e-5, 1.2}};
     SetFriction(0.248, 6.2, 0.71, 11.4);
     for (const Fluid& f : fluids) {
-        const PlateChannelFlowLaw law(f.passes, f.mu, f.rho);
+        const PlateChannelFlowLaw law(dravomant::Run(), f.passes, f.mu, f.rho);
         // The crossover: the drop where both laws give the same flow.
         const RunState& r = dravomant::Run();
         const double rt = r.PlateTurbulentFriction * 1e9 * std::pow(f.mu, 0.25) * std::pow(f.rho, -0.8) * f.passes;

@@ -27,8 +27,8 @@ std::array<double, 16> LoadedSet() {
 void Load(const ValueCell& size, const ValueCell& type, std::int16_t flag) {
     ResetRun();
     dravomant::Run().PlateType5Flag = flag;
-    LoadNusseltCoefficients(size, type);
-    LoadFrictionCoefficients(size, type);
+    LoadNusseltCoefficients(dravomant::Run(), size, type);
+    LoadFrictionCoefficients(dravomant::Run(), size, type);
 }
 
 struct LoadCase {
@@ -99,8 +99,8 @@ TEST(CoefficientTables, LoadFailuresReachTheCallerAndChangeNoField) {
         const auto before = LoadedSet();
         for (int loader = 0; loader < 2; ++loader) {
             try {
-                if (loader == 0) LoadNusseltCoefficients(c.size, c.type);
-                else LoadFrictionCoefficients(c.size, c.type);
+                if (loader == 0) LoadNusseltCoefficients(dravomant::Run(), c.size, c.type);
+                else LoadFrictionCoefficients(dravomant::Run(), c.size, c.type);
                 ADD_FAILURE() << c.name << ": no error";
             } catch (const RunTimeError& e) {
                 EXPECT_EQ(e.Kind(), c.expected) << c.name;

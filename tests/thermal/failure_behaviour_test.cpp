@@ -46,9 +46,9 @@ FailureCase Raises(const char* name, std::function<ValueCell()> call, ErrorKind 
 void PrepareSize5Type1() {
     ResetRun();
     SetMessageTexts();
-    FillPlateGeometry();
-    LoadNusseltCoefficients(5, 1);
-    LoadFrictionCoefficients(5, 1);
+    FillPlateGeometry(dravomant::Run());
+    LoadNusseltCoefficients(dravomant::Run(), 5, 1);
+    LoadFrictionCoefficients(dravomant::Run(), 5, 1);
 }
 
 TEST(FailureBehaviour, EachRoutineFailsAsItsCallersExpect) {
@@ -72,31 +72,34 @@ TEST(FailureBehaviour, EachRoutineFailsAsItsCallersExpect) {
         Gives("evaporator mean, a medium the properties reject", [] { return EvaporatorMeanTempDiff(12, 7, 0, 40, 0); }, 0),
         GivesEmpty("approach test, a text argument", [] { return TemperatureApproachTooClose(30, "x", 10, 28); }),
         Gives("approach test, equal inlets", [] { return TemperatureApproachTooClose(30, 20, 30, 25); }, 1),
-        GivesEmpty("zone iteration, t1 = t2", [] { return ZoneIteration(80, 80, 20, 40); }),
+        GivesEmpty("zone iteration, t1 = t2", [] {
+            ValueCell capacity;
+            return ZoneIteration(80, 80, 20, 40, capacity);
+        }),
         // Two-phase drop: the error reaches the caller.
-        Raises("two-phase drop, density 0", [] { return TwoPhasePressureDrop(5, 1, 100, 1, 1, 2, 0.00001, 0); },
+        Raises("two-phase drop, density 0", [] { return TwoPhasePressureDrop(dravomant::Run(), 5, 1, 100, 1, 1, 2, 0.00001, 0); },
                ErrorKind::DivisionByZero),
         Raises("two-phase drop, plate type row 11 of size 3",
-               [] { dravomant::Run().PlateType5Flag = 1; return TwoPhasePressureDrop(3, 1, 100, 1, 10, 2, 0.00001, 20); },
+               [] { dravomant::Run().PlateType5Flag = 1; return TwoPhasePressureDrop(dravomant::Run(), 3, 1, 100, 1, 10, 2, 0.00001, 20); },
                ErrorKind::SubscriptOutOfRange),
-        Gives("two-phase drop, size 3 plate type without cells", [] { return TwoPhasePressureDrop(3, 1, 100, 1, 6, 2, 0.00001, 20); }, 0),
+        Gives("two-phase drop, size 3 plate type without cells", [] { return TwoPhasePressureDrop(dravomant::Run(), 3, 1, 100, 1, 6, 2, 0.00001, 20); }, 0),
         // Channel kernels.
         Raises("channels per pass, zero passes", [] { return ChannelsPerPass(50, 0, 1); }, ErrorKind::DivisionByZero),
         Gives("channel mass flow, two plates leave no channel", [] { return ChannelMassFlow(36, 2, 1, 1, 1000); }, 0),
-        Gives("channel friction drop, density 0", [] { return ChannelFrictionDrop(5, 10, 50, 1, 1, 1, 0.001, 0); }, 0),
-        Gives("channel friction drop, negative viscosity", [] { return ChannelFrictionDrop(5, 10, 50, 1, 1, 1, -0.001, 1000); }, 0),
-        Gives("channel flow from drop, negative drop", [] { return LiquidChannelFlowFromDrop(5, -1, 1, 1, 0.001, 1000); }, 0),
+        Gives("channel friction drop, density 0", [] { return ChannelFrictionDrop(dravomant::Run(), 5, 10, 50, 1, 1, 1, 0.001, 0); }, 0),
+        Gives("channel friction drop, negative viscosity", [] { return ChannelFrictionDrop(dravomant::Run(), 5, 10, 50, 1, 1, 1, -0.001, 1000); }, 0),
+        Gives("channel flow from drop, negative drop", [] { return LiquidChannelFlowFromDrop(dravomant::Run(), 5, -1, 1, 1, 0.001, 1000); }, 0),
         Raises("shell nozzle velocity, inlet argument 0", [] { return ShellNozzleVelocity(36, 0.1, 0, 0.38, 0.3); },
                ErrorKind::DivisionByZero),
         Raises("shell nozzle drop, density 0", [] { return ShellNozzleDrop(10, 50, 1, 0.1, 2, 0.38, 0.3, 0); },
                ErrorKind::DivisionByZero),
         // Port model: the value held at the failure.
         Gives("port model, port diameter 0: before the plain drop",
-              [] { return PortDistributionDrop(MissingValue, 2, 5, 1, 50, 1, 0.556, 0, 0.0042, 1, 5, 0.001, 1000); }, 0),
+              [] { return PortDistributionDrop(dravomant::Run(), MissingValue, 2, 5, 1, 50, 1, 0.556, 0, 0.0042, 1, 5, 0.001, 1000); }, 0),
         Gives("port model, zero passes",
-              [] { return PortDistributionDrop(MissingValue, 2, 5, 1, 50, 0, 0.556, 0.105, 0.0042, 1, 5, 0.001, 1000); }, 0),
+              [] { return PortDistributionDrop(dravomant::Run(), MissingValue, 2, 5, 1, 50, 0, 0.556, 0.105, 0.0042, 1, 5, 0.001, 1000); }, 0),
         Gives("port model, failure after the plain drop returns it",
-              [] { return PortDistributionDrop("x", 2, 5, 1, 50, 1, 0.556, 0.105, 0.0042, 1, 5, 0.001, 1000); },
+              [] { return PortDistributionDrop(dravomant::Run(), "x", 2, 5, 1, 50, 1, 0.556, 0.105, 0.0042, 1, 5, 0.001, 1000); },
               10428.39453936949),
         Raises("gas channel law, plate type without friction factor",
                [] { return GasChannelFlowFromDropFixed(3, 0.3, 0.055, 0.0042, 4, 100, 1.2); }, ErrorKind::DivisionByZero),
@@ -114,11 +117,11 @@ TEST(FailureBehaviour, EachRoutineFailsAsItsCallersExpect) {
                ErrorKind::InvalidArgument),
         // Entry: an empty value.
         GivesEmpty("pressure-drop entry, nozzle diameter 0",
-                   [] { return PressureDrop(MissingValue, 2, 5, 10, 50, 590, 1, 1, 2, 1, 0, 2, 0.001, 1000); }),
+                   [] { return PressureDrop(dravomant::Run(), MissingValue, 2, 5, 10, 50, 590, 1, 1, 2, 1, 0, 2, 0.001, 1000); }),
         // Coefficient tables: the error reaches the caller.
         Raises("Nusselt coefficient, k 4", [] { return NusseltCoefficient(1, 3, 1, 1, 4); }, ErrorKind::SubscriptOutOfRange),
         Raises("friction loader, missing size",
-               [] { LoadFrictionCoefficients(MissingValue, 1); return ValueCell(); }, ErrorKind::Overflow),
+               [] { LoadFrictionCoefficients(dravomant::Run(), MissingValue, 1); return ValueCell(); }, ErrorKind::Overflow),
     };
     for (const auto& fc : cases) {
         PrepareSize5Type1();

@@ -133,16 +133,17 @@ TEST(TemperatureApproachTooClose, Cases) {
 TEST(ZoneIteration, SplitsTheDutyAndSetsCapacityToOne) {
     ResetWithMessages();
     dravomant::Run().Transfer.Capacity = 250;
-    const ValueCell result = ZoneIteration(80, 60, 20, 40);
+    const ValueCell result = ZoneIteration(80, 60, 20, 40, dravomant::Run().Transfer.Capacity);
     EXPECT_EQ(Num(dravomant::Run().Transfer.Capacity), 1.0);
     ASSERT_FALSE(result.IsEmpty());
     EXPECT_GT(Num(result), 0.0);
     EXPECT_LT(Num(result), 60.0);
 
-    EXPECT_EQ(Num(ZoneIteration(20, 10, 30, 40)), 0.0) << "no step runs when t1 < t3 + 0.2";
-    EXPECT_TRUE(ZoneIteration(80, 80, 20, 40).IsEmpty()) << "t1 = t2 fails";
-    EXPECT_TRUE(ZoneIteration(80, 60, 20, 20).IsEmpty()) << "t3 = t4 fails";
-    EXPECT_TRUE(ZoneIteration(1e35, 60, 20, 40).IsEmpty()) << "a step of 0.1 K that changes nothing ends it";
+    ValueCell capacity;
+    EXPECT_EQ(Num(ZoneIteration(20, 10, 30, 40, capacity)), 0.0) << "no step runs when t1 < t3 + 0.2";
+    EXPECT_TRUE(ZoneIteration(80, 80, 20, 40, capacity).IsEmpty()) << "t1 = t2 fails";
+    EXPECT_TRUE(ZoneIteration(80, 60, 20, 20, capacity).IsEmpty()) << "t3 = t4 fails";
+    EXPECT_TRUE(ZoneIteration(1e35, 60, 20, 40, capacity).IsEmpty()) << "a step of 0.1 K that changes nothing ends it";
 }
 
 }  // namespace

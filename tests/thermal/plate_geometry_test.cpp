@@ -9,7 +9,7 @@ namespace {
 
 TEST(PlateGeometry, FillsTheEightSizesAndLeavesOtherCellsEmpty) {
     ResetRun();
-    FillPlateGeometry();
+    FillPlateGeometry(dravomant::Run());
     const auto& table = dravomant::Run().PlateGeometry;
     for (int k = 0; k <= 5; ++k) EXPECT_TRUE(table[8][k].IsEmpty()) << "size 8 column " << k;
     for (int s = 0; s <= 14; ++s) EXPECT_TRUE(table[s][0].IsEmpty()) << "size " << s << " column 0";
@@ -18,7 +18,7 @@ TEST(PlateGeometry, FillsTheEightSizesAndLeavesOtherCellsEmpty) {
     EXPECT_EQ(Num(table[5][AreaPerPlate]), 0.2619);
     EXPECT_EQ(Num(table[6][PlateDiameter]), 0.65);
     EXPECT_EQ(Num(table[9][PortDiameter]), 0.19);
-    FillPlateGeometry();  // a second fill leaves the table as it was
+    FillPlateGeometry(dravomant::Run());  // a second fill leaves the table as it was
     EXPECT_EQ(Num(table[14][HydraulicDiameter]), 0.0056);
     EXPECT_TRUE(table[8][2].IsEmpty());
 }

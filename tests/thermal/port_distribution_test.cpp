@@ -1,5 +1,7 @@
 #include "thermal/port_distribution.h"
 
+#include <array>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -23,12 +25,12 @@ void SetSize5Friction() {
 
 double Model(double allowedKPa, double plates, double passes, double portDiameter, double arrangement,
              double massFlow, double kind = 2) {
-    return PortDistributionDrop(allowedKPa, kind, 5, 1, plates, passes, 0.556, portDiameter, 0.0042, arrangement,
+    return PortDistributionDrop(dravomant::Run(), allowedKPa, kind, 5, 1, plates, passes, 0.556, portDiameter, 0.0042, arrangement,
                                 massFlow, kMu, kRho);
 }
 
 double PlainDrop(double plates, double passes, double massFlow) {
-    return ChannelFrictionDrop(5, massFlow, plates, passes, 1, 1, kMu, kRho);
+    return ChannelFrictionDrop(dravomant::Run(), 5, massFlow, plates, passes, 1, 1, kMu, kRho);
 }
 
 double PortHead(double massFlow, double portDiameter) {
@@ -89,49 +91,52 @@ TEST(PortDistributionDrop, WithoutFlowOrPlainDrop) {
     EXPECT_EQ(Model(MissingValue, 50, 1, 0.055, 1, 0), 0.0) << "zero flow: 19 marches without channel flow";
     EXPECT_EQ(Model(MissingValue, 50, 1, 0.055, 2, 0), 0.0) << "the same in Z";
     // A gas on the plate side forms no plain drop: U gives the pass-turn losses alone.
-    EXPECT_NEAR(PortDistributionDrop(MissingValue, 1, 3, 1, 100, 2, 0.3, 0.055, 0.0042, 1, 0.1, 0.000018, 1.2),
+    EXPECT_NEAR(PortDistributionDrop(dravomant::Run(), MissingValue, 1, 3, 1, 100, 2, 0.3, 0.055, 0.0042, 1, 0.1, 0.000018, 1.2),
                 0.5 * 1.2 * std::pow(0.1 / 1.2 / ((Pi / 4) * 0.055 * 0.055), 2), 1e-9);
-    for (int slot = 1; slot <= 5; ++slot) EXPECT_EQ(Num(dravomant::Run().PortState[slot]), 0.0) << "slot " << slot;
+}
+
+// The five results of a step in the order inlet-port flow, outlet-port flow, inlet-port
+// pressure, outlet-port pressure, channel flow (index 1 to 5).
+std::array<double, 6> Slots(const dravomant::PortStepResult& r) {
+    return {0, r.inletFlow, r.outletFlow, r.inletPressure, r.outletPressure, r.channelFlow};
 }
 
 TEST(PortStep, UStepDrivesByTheInletPressure) {
     SetSize5Friction();
     const double area = (Pi / 4) * 0.055 * 0.055;
-    PortStepU(2, 5, 1, 0.556, 0.055, 0.0042, 1, 0.005, 0.005, 10000, 0, kMu, kRho);
-    const auto& s = dravomant::Run().PortState;
-    const double q = LiquidChannelFlowFromDrop(5, 12000, 1, 1, kMu, kRho) / kRho;
-    EXPECT_DOUBLE_EQ(Num(s[5]), q);
-    EXPECT_DOUBLE_EQ(Num(s[1]), 0.005 - q);
-    EXPECT_DOUBLE_EQ(Num(s[2]), 0.005 - q);
+    const auto s = Slots(PortStepU(dravomant::Run(), 2, 5, 1, 0.556, 0.055, 0.0042, 1, 0.005, 0.005, 10000, 0, kMu, kRho));
+    const double q = LiquidChannelFlowFromDrop(dravomant::Run(), 5, 12000, 1, 1, kMu, kRho) / kRho;
+    EXPECT_DOUBLE_EQ((s[5]), q);
+    EXPECT_DOUBLE_EQ((s[1]), 0.005 - q);
+    EXPECT_DOUBLE_EQ((s[2]), 0.005 - q);
     const double vIn = 0.005 / area, vAfter = (0.005 - q) / area;
-    EXPECT_NEAR(Num(s[3]), 10000 - 0.75 * kRho * (vIn * vIn - vAfter * vAfter), 1e-9);
-    EXPECT_EQ(Num(s[4]), 0.0) << "equal port flows keep the outlet-port pressure";
+    EXPECT_NEAR((s[3]), 10000 - 0.75 * kRho * (vIn * vIn - vAfter * vAfter), 1e-9);
+    EXPECT_EQ((s[4]), 0.0) << "equal port flows keep the outlet-port pressure";
 }
 
 TEST(PortStep, ZStepGathersIntoTheOutletPort) {
     SetSize5Friction();
     const double area = (Pi / 4) * 0.055 * 0.055;
     const double q1 = 0.000001, q2 = 0.005, p1 = 10000, p2 = -200;
-    PortStepZ(2, 5, 1, 0.556, 0.055, 0.0042, 1, q1, q2, p1, p2, kMu, kRho);
-    const auto& s = dravomant::Run().PortState;
+    const auto s = Slots(PortStepZ(dravomant::Run(), 2, 5, 1, 0.556, 0.055, 0.0042, 1, q1, q2, p1, p2, kMu, kRho));
     const double vIn = q1 / area, vOut = q2 / area;
     const double driving = (p1 - p2) + 0.5 * kRho * (vOut * vOut - vIn * vIn);
-    const double q = LiquidChannelFlowFromDrop(5, driving, 1, 1, kMu, kRho) / kRho;
+    const double q = LiquidChannelFlowFromDrop(dravomant::Run(), 5, driving, 1, 1, kMu, kRho) / kRho;
     const double vInAfter = (q1 + q) / area, vOutAfter = (q2 - q) / area;
-    EXPECT_DOUBLE_EQ(Num(s[5]), q);
-    EXPECT_DOUBLE_EQ(Num(s[1]), q1 + q);
-    EXPECT_DOUBLE_EQ(Num(s[2]), q2 - q);
-    EXPECT_NEAR(Num(s[3]), p1 + 0.75 * kRho * (vInAfter * vInAfter - vIn * vIn), 1e-9);
-    EXPECT_NEAR(Num(s[4]), p2 + 0.75 * kRho * (vOut * vOut - vOutAfter * vOutAfter), 1e-9);
+    EXPECT_DOUBLE_EQ((s[5]), q);
+    EXPECT_DOUBLE_EQ((s[1]), q1 + q);
+    EXPECT_DOUBLE_EQ((s[2]), q2 - q);
+    EXPECT_NEAR((s[3]), p1 + 0.75 * kRho * (vInAfter * vInAfter - vIn * vIn), 1e-9);
+    EXPECT_NEAR((s[4]), p2 + 0.75 * kRho * (vOut * vOut - vOutAfter * vOutAfter), 1e-9);
 }
 
 TEST(PortStep, AFailingGasStepLeavesZeros) {
     ResetRun();
     const ValueCell plateType4 = 4, size14 = 14;
     for (const auto& [size, type] : {std::pair<ValueCell, ValueCell>{3, plateType4}, {size14, 1}}) {
-        dravomant::Run().PortState[3] = 77.0;
-        PortStepU(1, size, 1, 0.3, 0.055, 0.0042, type, 0.005, 0.005, 100, 0, 0.000018, 1.2);
-        for (int slot = 1; slot <= 5; ++slot) EXPECT_EQ(Num(dravomant::Run().PortState[slot]), 0.0) << "slot " << slot;
+        const auto s = Slots(
+            PortStepU(dravomant::Run(), 1, size, 1, 0.3, 0.055, 0.0042, type, 0.005, 0.005, 100, 0, 0.000018, 1.2));
+        for (int slot = 1; slot <= 5; ++slot) EXPECT_EQ(s[slot], 0.0) << "slot " << slot;
     }
 }
 

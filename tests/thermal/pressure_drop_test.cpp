@@ -15,20 +15,20 @@ namespace {
 
 void Size3Type1() {
     ResetRun();
-    FillPlateGeometry();
-    LoadNusseltCoefficients(3, 1);
-    LoadFrictionCoefficients(3, 1);
+    FillPlateGeometry(dravomant::Run());
+    LoadNusseltCoefficients(dravomant::Run(), 3, 1);
+    LoadFrictionCoefficients(dravomant::Run(), 3, 1);
 }
 
 // Shell side of a liquid/liquid trial: 10 kg/s of water, 50 plates, 1 pass, one 100 mm inlet.
 ValueCell ShellSide(const ValueCell& kind, const ValueCell& shellDiameter, const ValueCell& nozzle = 0.1,
                     const ValueCell& size = 3) {
-    return PressureDrop(MissingValue, kind, size, 10, 50, shellDiameter, 1, 1, 2, 1, nozzle, 2, 0.001, 1000);
+    return PressureDrop(dravomant::Run(), MissingValue, kind, size, 10, 50, shellDiameter, 1, 1, 2, 1, nozzle, 2, 0.001, 1000);
 }
 
 TEST(PressureDrop, LiquidShellSideIsFrictionPlusNozzleWithTheDiameterInMm) {
     Size3Type1();
-    const double expected = ChannelFrictionDrop(3, 10, 50, 1, 1, 2, 0.001, 1000) +
+    const double expected = ChannelFrictionDrop(dravomant::Run(), 3, 10, 50, 1, 1, 2, 0.001, 1000) +
                             ShellNozzleDrop(10, 50, 1, 0.1, 2, 0.38, 0.3, 1000);
     const ValueCell got = ShellSide(2, 380);
     ASSERT_FALSE(got.IsEmpty());
@@ -37,10 +37,10 @@ TEST(PressureDrop, LiquidShellSideIsFrictionPlusNozzleWithTheDiameterInMm) {
 
 TEST(PressureDrop, GasShellSideTakesTheDiameterInMetres) {
     Size3Type1();
-    const ValueCell got = PressureDrop(MissingValue, 1, 3, 0.1, 60, 0.38, 2, 1, 2, 1, 0.1, 2, 0.000018, 1.2);
+    const ValueCell got = PressureDrop(dravomant::Run(), MissingValue, 1, 3, 0.1, 60, 0.38, 2, 1, 2, 1, 0.1, 2, 0.000018, 1.2);
     EXPECT_NEAR(Num(got), 1786.627942474211, 1e-9) << "the gas model's total drop";
     // 380 taken as metres: the model still yields a number, far from the one of a 0.38 m shell.
-    const ValueCell asMetres = PressureDrop(MissingValue, 1, 3, 0.1, 60, 380, 2, 1, 2, 1, 0.1, 2, 0.000018, 1.2);
+    const ValueCell asMetres = PressureDrop(dravomant::Run(), MissingValue, 1, 3, 0.1, 60, 380, 2, 1, 2, 1, 0.1, 2, 0.000018, 1.2);
     EXPECT_EQ(Num(asMetres),
               Num(GasShellPressureDrop(3, 1, 60, 2, 380, 0.1, 2, 0.1, 0.000018, 1.2, 9999, 9999, 3)));
 }
@@ -48,13 +48,13 @@ TEST(PressureDrop, GasShellSideTakesTheDiameterInMetres) {
 TEST(PressureDrop, PlateSideGoesToThePortModelWhateverTheKind) {
     Size3Type1();
     const double expected =
-        PortDistributionDrop(MissingValue, 2, 3, 1, 50, 1, 0.3, 0.055, 0.0042, 1, 10, 0.001, 1000);
-    EXPECT_DOUBLE_EQ(Num(PressureDrop(MissingValue, 2, 3, 10, 50, 380, 1, 1, 1, 1, 0.1, 2, 0.001, 1000)), expected);
-    EXPECT_DOUBLE_EQ(Num(PressureDrop(MissingValue, 2, 3, 10, 50, 0, 1, 1, 1, 1, 0, 0, 0.001, 1000)), expected)
+        PortDistributionDrop(dravomant::Run(), MissingValue, 2, 3, 1, 50, 1, 0.3, 0.055, 0.0042, 1, 10, 0.001, 1000);
+    EXPECT_DOUBLE_EQ(Num(PressureDrop(dravomant::Run(), MissingValue, 2, 3, 10, 50, 380, 1, 1, 1, 1, 0.1, 2, 0.001, 1000)), expected);
+    EXPECT_DOUBLE_EQ(Num(PressureDrop(dravomant::Run(), MissingValue, 2, 3, 10, 50, 0, 1, 1, 1, 1, 0, 0, 0.001, 1000)), expected)
         << "shell diameter, nozzle and inlets are not used";
     const double gasOnPlates =
-        PortDistributionDrop(MissingValue, 1, 3, 1, 50, 1, 0.3, 0.055, 0.0042, 1, 10, 0.001, 1000);
-    EXPECT_DOUBLE_EQ(Num(PressureDrop(MissingValue, 1, 3, 10, 50, 380, 1, 1, 1, 1, 0.1, 2, 0.001, 1000)),
+        PortDistributionDrop(dravomant::Run(), MissingValue, 1, 3, 1, 50, 1, 0.3, 0.055, 0.0042, 1, 10, 0.001, 1000);
+    EXPECT_DOUBLE_EQ(Num(PressureDrop(dravomant::Run(), MissingValue, 1, 3, 10, 50, 380, 1, 1, 1, 1, 0.1, 2, 0.001, 1000)),
                      gasOnPlates);
 }
 

@@ -22,7 +22,7 @@ double Laminar(double cl, double mc) { return cl * 1e9 * mu * std::pow(mc, 1.1) 
 double Drop(double size, double plateType, double side, std::int16_t flag = 0) {
     ResetRun();
     dravomant::Run().PlateType5Flag = flag;
-    return TwoPhasePressureDrop(size, 1, 100, 1, plateType, side, mu, rho);
+    return TwoPhasePressureDrop(dravomant::Run(), size, 1, 100, 1, plateType, side, mu, rho);
 }
 
 struct TwoPhaseCase {
@@ -66,7 +66,7 @@ TEST(TwoPhasePressureDrop, CoefficientSetsAndExponents) {
 TEST(TwoPhasePressureDrop, LaminarLawWinsAtLowFlow) {
     ResetRun();
     const double lowFlow = 0.00001;  // kg/s over 100 plates: channel flow 2E-7 kg/s
-    const double got = TwoPhasePressureDrop(5, lowFlow, 100, 1, 1, 2, mu, rho);
+    const double got = TwoPhasePressureDrop(dravomant::Run(), 5, lowFlow, 100, 1, 1, 2, mu, rho);
     const double mc = lowFlow / 50.0;
     EXPECT_GT(Laminar(11.2, mc), Turbulent(1.1, mc, 1.8, 0.35, -0.8));
     EXPECT_NEAR(got, Laminar(11.2, mc), 1e-9 * got);
@@ -74,7 +74,7 @@ TEST(TwoPhasePressureDrop, LaminarLawWinsAtLowFlow) {
 
 TEST(TwoPhasePressureDrop, TimesThePasses) {
     ResetRun();
-    const double got = TwoPhasePressureDrop(5, 1, 100, 2, 1, 2, mu, rho);
+    const double got = TwoPhasePressureDrop(dravomant::Run(), 5, 1, 100, 2, 1, 2, mu, rho);
     const double mc = 1.0 / 24.0;  // 100 plates, 2 shell passes: 24 channels
     EXPECT_NEAR(got, 2 * Turbulent(1.1, mc, 1.8, 0.35, -0.8), 1e-9 * got);
 }

@@ -4,7 +4,7 @@
 #include "base/numbers.h"
 #include "base/run_error.h"
 #include "run/run_state.h"
-#include "run/transfer_reader.h"
+#include "base/error_list.h"
 
 namespace dravomant {
 

@@ -5,7 +5,7 @@
 #include "construction/nozzles.h"
 #include "duties/common/shared_exchanger.h"
 #include "base/numbers.h"
-#include "run/transfer_reader.h"
+#include "base/error_list.h"
 #include "thermal/coefficient_tables.h"
 #include "base/units.h"
 
@@ -22,9 +22,9 @@ std::optional<RefrigerantPlateSide> PrepareRefrigerantPlateSide(
     const ValueCell& specificHeat, const ValueCell& conductivity) {
     CapShellNozzlesAndSetMinPlates(size);
     RefrigerantPlateSide side;
-    side.geometry = ChannelGeometryOf(size);
-    LoadNusseltCoefficients(size, plateType);
-    LoadFrictionCoefficients(size, plateType);
+    side.geometry = ChannelGeometryOf(Run().PlateGeometry, size);
+    LoadNusseltCoefficients(Run(), size, plateType);
+    LoadFrictionCoefficients(Run(), size, plateType);
     side.nozzleDiameter = Num(NozzleInnerDiameter(plateNozzleDn)) / kMmPerM;
     side.passes = Num(passes);
     // Plates are shared out over whole passes.

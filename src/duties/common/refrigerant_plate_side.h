@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "duties/common/channel_film.h"
+#include "thermal/channel_film.h"
 #include "base/value_cell.h"
 
 namespace dravomant {

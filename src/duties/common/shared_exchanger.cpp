@@ -107,8 +107,8 @@ void CapShellNozzlesAndSetMinPlates(const ValueCell& size) {
     const ValueCell largestNozzle = MaxShellNozzleDn(size);
     d.ShellDnInlet = MinOf(d.ShellDnInlet, largestNozzle);
     d.ShellDnOutlet = MinOf(d.ShellDnOutlet, largestNozzle);
-    const ValueCell forInlets = ConstructionMinPlates(size, 1, 1, d.ShellNumberOfInlets, d.ShellDnInlet);
-    const ValueCell forOutlets = ConstructionMinPlates(size, 1, 1, d.ShellNumberOfOutlets, d.ShellDnOutlet);
+    const ValueCell forInlets = ConstructionMinPlates(size, 1, 1, d.ShellNumberOfInlets, d.ShellDnInlet, d.Application);
+    const ValueCell forOutlets = ConstructionMinPlates(size, 1, 1, d.ShellNumberOfOutlets, d.ShellDnOutlet, d.Application);
     d.MinNbOfPlates = RoundHalfEven(Num(MaxOf(forInlets, forOutlets)), 0);
 }
 

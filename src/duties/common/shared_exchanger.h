@@ -5,7 +5,7 @@
 // take the same cells and report in the same result layout.
 #pragma once
 
-#include "duties/common/channel_film.h"
+#include "thermal/channel_film.h"
 #include "run/run_state.h"
 #include "base/value_cell.h"
 

@@ -18,7 +18,7 @@
 #include "base/numbers.h"
 #include "base/run_error.h"
 #include "run/run_state.h"
-#include "run/transfer_reader.h"
+#include "base/error_list.h"
 #include "base/units.h"
 
 namespace dravomant {
@@ -61,7 +61,7 @@ bool CatalogueSize(const ValueCell& size) { return !MaxShellNozzleDn(size).IsEmp
 void SelectRefrigerantNozzles(const ValueCell& subcooledTemp) {
     if (!SolverHasResult()) return;
     TransferData& d = Run().Transfer;
-    const ValueCell medium = ShellMediumCell();
+    const MediumId medium = ShellMedium();
     const double refrigerantFlow = Num(DutyResult(kCondSlotRefrigerantFlow));
     const double vapourDensity = Div(1, Num(SaturatedVapourSpecificVolume(d.ShellCondTemp, medium)));
     d.ShellDnInlet = SelectShellNozzleDn(d.Size, Div(refrigerantFlow, Num(d.ShellNumberOfInlets)), vapourDensity,
@@ -110,7 +110,7 @@ void Condense() {
     ValueCell passes = d.PlateNumberOfPasses;
     ValueCell inlets = d.ShellNumberOfInlets;
     ValueCell fouling = d.FoulingFactor;
-    ValueCell medium = ShellMediumCell();
+    MediumId medium = ShellMedium();
     ValueCell noLimit = MissingValue;
 
     auto cells = [&](ValueCell& duty, ValueCell& pressDropLimit) {
@@ -210,8 +210,8 @@ void Condense() {
     }
 
     if (catalogueSize) {
-        const ValueCell forInlets = ConstructionMinPlates(d.Size, 1, 1, d.ShellNumberOfInlets, d.ShellDnInlet);
-        const ValueCell forOutlets = ConstructionMinPlates(d.Size, 1, 1, d.ShellNumberOfOutlets, d.ShellDnOutlet);
+        const ValueCell forInlets = ConstructionMinPlates(d.Size, 1, 1, d.ShellNumberOfInlets, d.ShellDnInlet, d.Application);
+        const ValueCell forOutlets = ConstructionMinPlates(d.Size, 1, 1, d.ShellNumberOfOutlets, d.ShellDnOutlet, d.Application);
         d.MinNbOfPlates = RoundHalfEven(Num(MaxOf(forInlets, forOutlets)), 0);
         if (Num(d.MinNbOfPlates) > Num(d.PlateNumberOfPlates)) {
             RecordError(2, " (" + DecimalText(d.MinNbOfPlates) + ")");
@@ -235,7 +235,7 @@ void Condense() {
 void CondenserHeatBalance() {
     TransferData& d = Run().Transfer;
     try {
-        const ValueCell medium = ShellMediumCell();
+        const MediumId medium = ShellMedium();
         // Without the condensing and the vapour inlet temperature there is no enthalpy change to
         // balance the refrigerant.
         const double condTemp = Num(d.ShellCondTemp);

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <cstddef>
 
-#include "duties/condenser/condensation_film.h"
+#include "thermal/condensation_film.h"
 #include "properties/medium.h"
 #include "properties/refrigerants/superheated_vapour.h"
 #include "base/numbers.h"
 #include "base/run_error.h"
 #include "run/run_state.h"
-#include "run/transfer_reader.h"
+#include "base/error_list.h"
 #include "thermal/pressure_drop.h"
 #include "thermal/two_phase_pressure_drop.h"
 #include "base/units.h"
@@ -31,7 +31,7 @@ constexpr double kZoneEndSeparation = 1e-6;
 enum SuperheatKind : int { kViscosity = 1, kDensity = 2, kSpecificHeat = 3, kConductivity = 4, kEnthalpy = 5 };
 
 double SuperheatProperty(const CondenserDutyCells& duty, SuperheatKind kind) {
-    return Num(SuperheatVapourProperty(duty.vapourTemp, duty.condTemp, duty.condTemp, duty.medium, kind));
+    return Num(SuperheatVapourProperty(duty.vapourTemp, duty.condTemp, duty.condTemp, duty.medium.code, kind));
 }
 
 }  // namespace
@@ -137,18 +137,20 @@ CondenserTrial EvaluateCondenserZones(const CondenserDutyCells& duty, const Cond
                                       double zoneDuty) {
     CondenserTrial trial;
     const double dryFilm =
-        ChannelFilmCoefficient(duty.size, duty.plateType, b.geometry, shellChannelFlow, 1, kShellSide, r.vapour);
+        ChannelFilmCoefficient(Run(), duty.size, duty.plateType, b.geometry, shellChannelFlow, 1, kShellSide, r.vapour);
     trial.subcoolingFilm =
-        ChannelFilmCoefficient(duty.size, duty.plateType, b.geometry, shellChannelFlow, 1, kShellSide, r.liquid);
-    trial.plateFilm = LiquidFilmCoefficient(duty.size, duty.plateType, b.geometry, b.plateFlow, plates, b.passes,
+        ChannelFilmCoefficient(Run(), duty.size, duty.plateType, b.geometry, shellChannelFlow, 1, kShellSide, r.liquid);
+    trial.plateFilm = LiquidFilmCoefficient(Run(), duty.size, duty.plateType, b.geometry, b.plateFlow, plates, b.passes,
                                             kPlateSide, b.plate);
-    if (Num(duty.medium) == Medium::Water) {
-        trial.condensingFilm =
-            CondensationCoefficientMedium4(duty.size, duty.plateType, shellChannelFlow, duty.condTemp,
-                                           z.condensingMeanDiff);
+    // The refrigerant's saturated state at the condensing temperature, fetched once for the film law.
+    const SaturatedState saturated = SaturatedStateAt(duty.condTemp, duty.medium);
+    if (Num(duty.medium.code) == Medium::Water) {
+        trial.condensingFilm = CondensationCoefficientMedium4(Run().PlateGeometry, duty.size, duty.plateType,
+                                                              shellChannelFlow, saturated, z.condensingMeanDiff);
     } else {
-        trial.condensingFilm = CondensationCoefficient(duty.size, kCondensationFactor, zoneDuty, shellChannelFlow,
-                                                       plates, duty.condTemp, duty.medium);
+        trial.condensingFilm =
+            CondensationCoefficient(Run().PlateGeometry, duty.size, duty.plateType, kCondensationFactor, zoneDuty,
+                                    shellChannelFlow, plates, duty.condTemp, duty.medium.code, saturated);
     }
     trial.desuperheatFilm = WetWallDesuperheatFilm(dryFilm, trial.condensingFilm, t, z.plateTempB);
 
@@ -179,12 +181,12 @@ CondenserTrial EvaluateCondenserZones(const CondenserDutyCells& duty, const Cond
 double CondenserShellPressDrop(const CondenserDutyCells& duty, double refrigerantFlow, double plates) {
     const double vapourViscosity = Num(SaturatedVapourViscosity(duty.condTemp, duty.medium));
     const double vapourDensity = Div(1, Num(SaturatedVapourSpecificVolume(duty.condTemp, duty.medium)));
-    return TwoPhasePressureDrop(duty.size, refrigerantFlow, plates, 1, duty.plateType, kShellSide, vapourViscosity,
+    return TwoPhasePressureDrop(Run(), duty.size, refrigerantFlow, plates, 1, duty.plateType, kShellSide, vapourViscosity,
                                 vapourDensity);
 }
 
 ValueCell CondenserPlatePressDrop(CondenserDutyCells& duty, const CondenserBasis& b, double plates) {
-    const ValueCell drop = PressureDrop(duty.pressDropLimit, kLiquidKind, duty.size, b.plateFlow, plates,
+    const ValueCell drop = PressureDrop(Run(), duty.pressDropLimit, kLiquidKind, duty.size, b.plateFlow, plates,
                                         Run().ShellInnerDiameter, b.passes, duty.plateType, kPlateSide,
                                         duty.arrangement, b.nozzleDiameter, duty.inlets, b.plate.viscosity,
                                         b.plate.density);

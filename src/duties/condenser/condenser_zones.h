@@ -8,7 +8,8 @@
 
 #include <initializer_list>
 
-#include "duties/common/channel_film.h"
+#include "properties/medium.h"
+#include "thermal/channel_film.h"
 #include "duties/common/refrigerant_plate_side.h"
 #include "base/value_cell.h"
 
@@ -30,7 +31,7 @@ struct CondenserDutyCells {
     ValueCell& plateOutlet;     // °C
     ValueCell& foulingFactor;   // asked [m²·K/W]
     ValueCell& plateType;
-    ValueCell& medium;          // refrigerant medium code
+    MediumId& medium;          // refrigerant medium code
     ValueCell& viscosity;       // plate side [Pa·s]
     ValueCell& density;         // plate side [kg/m³]
     ValueCell& specificHeat;    // plate side [J/(kg·K)]

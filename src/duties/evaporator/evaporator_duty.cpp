@@ -16,7 +16,7 @@
 #include "base/numbers.h"
 #include "base/run_error.h"
 #include "run/run_state.h"
-#include "run/transfer_reader.h"
+#include "base/error_list.h"
 #include "thermal/mean_temperature.h"
 #include "thermal/plate_geometry.h"
 #include "base/units.h"
@@ -45,7 +45,7 @@ bool SolverHasResult() { return Num(DutyResult(kEvapSlotPlates)) != 0; }
 void SelectRefrigerantNozzles() {
     if (!SolverHasResult()) return;
     TransferData& d = Run().Transfer;
-    const ValueCell medium = ShellMediumCell();
+    const MediumId medium = ShellMedium();
     const double refrigerantFlow = Num(DutyResult(kEvapSlotRefrigerantFlow));
     d.ShellDnInlet = SelectShellNozzleDn(d.Size, Div(refrigerantFlow, Num(d.ShellNumberOfInlets)),
                                          SaturatedLiquidDensity(d.ShellEvapTemp, medium), kLiquidInletVelocity);
@@ -81,7 +81,7 @@ void Evaporate() {
     ValueCell inlets = d.ShellNumberOfInlets;
     ValueCell passes = d.PlateNumberOfPasses;
     ValueCell fouling = d.FoulingFactor;  // the solvers write the actual fouling into their copy
-    ValueCell medium = ShellMediumCell();
+    MediumId medium = ShellMedium();
     ValueCell noLimit = MissingValue;
 
     auto cells = [&](ValueCell& pressDropLimit) {
@@ -187,7 +187,8 @@ void Evaporate() {
     // Without plates there is no pack, no vapour and no demister to size.
     if (hasResult) {
         DemisterVelocities(d.Size, d.ShellDnOutlet, d.ShellNumberOfOutlets, kDemisterPitchMm,
-                           d.PlateNumberOfPlates, d.ShellFlowRate, d.ShellEvapTemp, medium);
+                           d.PlateNumberOfPlates, d.ShellFlowRate, d.ShellEvapTemp, medium, d.ShellDemVel,
+                           d.ShellAllowedDemVel);
     }
 
     CheckEvaporatorTemperatures();
@@ -202,7 +203,7 @@ void Evaporate() {
 void EvaporatorHeatBalance() {
     TransferData& d = Run().Transfer;
     try {
-        const ValueCell medium = ShellMediumCell();
+        const MediumId medium = ShellMedium();
         // Without an evaporating temperature there is no latent heat to balance the refrigerant.
         const bool latentKnown = IsGiven(Num(d.ShellEvapTemp));
         double latent = 0;
@@ -270,7 +271,7 @@ std::string EvaporatorDesignation(std::string_view sizeText, const ValueCell& pl
 }
 
 double CorrectedRefrigerantFlow(double solverFlow, const ValueCell& evapTemp, const ValueCell& condTemp,
-                                const ValueCell& medium) {
+                                const MediumId& medium) {
     // Without a condensing temperature the liquid is taken as arriving saturated at Te.
     const ValueCell& arrivalTemp = IsMissing(Num(condTemp)) ? evapTemp : condTemp;
     const double vapourEnthalpy = Num(SaturatedVapourEnthalpy(evapTemp, medium));

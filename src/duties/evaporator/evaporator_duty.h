@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "properties/medium.h"
 #include "base/value_cell.h"
 
 namespace dravomant {
@@ -46,6 +47,6 @@ std::string EvaporatorDesignation(std::string_view sizeText, const ValueCell& pl
 // enthalpy difference is not positive, error 104 is recorded and the solvers' flow stands.
 // Never gives −0. Run-time errors of the properties reach the caller.
 double CorrectedRefrigerantFlow(double solverFlow, const ValueCell& evapTemp, const ValueCell& condTemp,
-                                const ValueCell& medium);
+                                const MediumId& medium);
 
 }  // namespace dravomant

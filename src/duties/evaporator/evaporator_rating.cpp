@@ -67,7 +67,7 @@ ValueCell RateEvapTemp(EvaporatorDutyCells& duty, ValueCell& platesCell) {
     const double plateOutlet = Num(duty.plateOutlet);
     basis.plateFlow = Div(requiredDuty, Checked(basis.plate.specificHeat * std::fabs(plateInlet - plateOutlet)));
 
-    const double lowest = MinEvaporatingTemperature(duty.medium);
+    const double lowest = MinEvaporatingTemperature(duty.medium.code);
     double lo = lowest;
     double hi = Checked(plateOutlet - kApproach);
     duty.evapTemp = (lo + hi) / 2;

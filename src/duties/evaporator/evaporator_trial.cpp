@@ -3,12 +3,12 @@
 #include <cmath>
 #include <cstddef>
 
-#include "duties/evaporator/boiling_side.h"
+#include "thermal/boiling_side.h"
 #include "properties/medium.h"
 #include "base/numbers.h"
 #include "base/run_error.h"
 #include "run/run_state.h"
-#include "run/transfer_reader.h"
+#include "base/error_list.h"
 #include "thermal/mean_temperature.h"
 #include "thermal/pressure_drop.h"
 #include "base/units.h"
@@ -53,7 +53,7 @@ double BoilingEnhancementFactor(int variant, const ValueCell& size, double plain
 }
 
 ValueCell EvaporatorPlatePressDrop(EvaporatorDutyCells& duty, const EvaporatorBasis& b, double plates) {
-    const ValueCell drop = PressureDrop(duty.pressDropLimit, kLiquidKind, duty.size, b.plateFlow, plates,
+    const ValueCell drop = PressureDrop(Run(), duty.pressDropLimit, kLiquidKind, duty.size, b.plateFlow, plates,
                                         Run().ShellInnerDiameter, b.passes, duty.plateType, kPlateSide,
                                         duty.arrangement, b.nozzleDiameter, duty.inlets, b.plate.viscosity,
                                         b.plate.density);
@@ -67,14 +67,14 @@ void RunEvaporatorTrial(EvaporatorDutyCells& duty, const EvaporatorBasis& b, dou
     if (b.passes > 1) duty.arrangement = 2;
     t.platePressDrop = withPlateDrop ? EvaporatorPlatePressDrop(duty, b, plates) : ValueCell();
 
-    const BoilingSideResult boiling = BoilingSide(b.enhancement, duty.size, trialDuty, plates, duty.plateType,
+    const BoilingSideResult boiling = BoilingSide(Run(), b.enhancement, duty.size, trialDuty, plates, duty.plateType,
                                                   duty.evapTemp, b.superheat, duty.medium);
     t.boilingFilm = boiling.filmCoefficient;
-    t.plateFilm = LiquidFilmCoefficient(duty.size, duty.plateType, b.geometry, b.plateFlow, plates, b.passes,
+    t.plateFilm = LiquidFilmCoefficient(Run(), duty.size, duty.plateType, b.geometry, b.plateFlow, plates, b.passes,
                                         kPlateSide, b.plate);
     t.refrigerantFlow = boiling.refrigerantFlow;
     t.shellDropPa = boiling.pressureDrop;
-    if (Num(duty.medium) == 1) t.shellDropPa *= kMedium1ShellDropFactor;
+    if (Num(duty.medium.code) == 1) t.shellDropPa *= kMedium1ShellDropFactor;
 
     t.meanTempDiff = EvaporatorMeanTempDiff(duty.plateInlet, duty.plateOutlet, duty.evapTemp, duty.medium,
                                             t.shellDropPa);

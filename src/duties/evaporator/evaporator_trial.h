@@ -6,7 +6,8 @@
 
 #include <initializer_list>
 
-#include "duties/common/channel_film.h"
+#include "properties/medium.h"
+#include "thermal/channel_film.h"
 #include "duties/common/refrigerant_plate_side.h"
 #include "base/value_cell.h"
 
@@ -27,7 +28,7 @@ struct EvaporatorDutyCells {
     ValueCell& plateInlet;      // °C
     ValueCell& plateOutlet;     // °C
     ValueCell& foulingFactor;   // asked [m²·K/W]; out: the actual fouling factor of the result
-    ValueCell& medium;          // refrigerant medium code
+    MediumId& medium;          // refrigerant medium code
     ValueCell& viscosity;       // plate side [Pa·s]
     ValueCell& density;         // plate side [kg/m³]
     ValueCell& specificHeat;    // plate side [J/(kg·K)]

@@ -56,9 +56,9 @@ enum class TrialUse : std::uint8_t { Search, Report };
 DesignTrial RunTrial(const DesignBasis& b, double plates, TrialUse use) {
     LiquidDutyCells& duty = b.duty;
     Run().Transfer.PlateNumberOfPlates = plates;
-    const double plateFilm = LiquidFilmCoefficient(duty.size, duty.plateType, b.geometry, b.plateFlow,
+    const double plateFilm = LiquidFilmCoefficient(Run(), duty.size, duty.plateType, b.geometry, b.plateFlow,
                                                    plates, b.platePasses, kPlateSide, b.plate);
-    const double shellFilm = LiquidFilmCoefficient(duty.size, duty.plateType, b.geometry, b.shellFlow,
+    const double shellFilm = LiquidFilmCoefficient(Run(), duty.size, duty.plateType, b.geometry, b.shellFlow,
                                                    plates, b.shellPasses, kShellSide, b.shell);
     DesignTrial t{};
     t.overall = OverallCoefficient(plateFilm, shellFilm, b.foulingFactor);
@@ -72,13 +72,13 @@ DesignTrial RunTrial(const DesignBasis& b, double plates, TrialUse use) {
     const bool search = use == TrialUse::Search;
     if (search && !t.passes) return t;
     const ValueCell& shellDiameter = Run().ShellInnerDiameter;
-    t.shellPressDrop = PressDropInKPa(PressureDrop(duty.shell.maxPressDrop, kLiquidKind, duty.size, b.shellFlow,
+    t.shellPressDrop = PressDropInKPa(PressureDrop(Run(), duty.shell.maxPressDrop, kLiquidKind, duty.size, b.shellFlow,
                                                    plates, shellDiameter, b.shellPasses, duty.plateType, kShellSide,
                                                    duty.arrangement, duty.shellNozzleDiameter, duty.doubledInlets,
                                                    b.shell.viscosity, b.shell.density));
     t.passes = t.passes && PressDropWithinLimit(t.shellPressDrop, duty.shell.maxPressDrop);
     if (search && !t.passes) return t;
-    t.platePressDrop = PressDropInKPa(PressureDrop(duty.plate.maxPressDrop, kLiquidKind, duty.size, b.plateFlow,
+    t.platePressDrop = PressDropInKPa(PressureDrop(Run(), duty.plate.maxPressDrop, kLiquidKind, duty.size, b.plateFlow,
                                                    plates, shellDiameter, b.platePasses, duty.plateType, kPlateSide,
                                                    duty.arrangement, b.plateNozzleDn, duty.doubledInlets,
                                                    b.plate.viscosity, b.plate.density));
@@ -100,9 +100,9 @@ double DesignMeanTempDiff(LiquidDutyCells& duty, double platePasses, double shel
 void Design(LiquidDutyCells& duty) {
     TransferData& d = Run().Transfer;
     CapShellNozzlesAndSetMinPlates(duty.size);
-    const ChannelGeometry geometry = ChannelGeometryOf(duty.size);
-    LoadNusseltCoefficients(duty.size, duty.plateType);
-    LoadFrictionCoefficients(duty.size, duty.plateType);
+    const ChannelGeometry geometry = ChannelGeometryOf(Run().PlateGeometry, duty.size);
+    LoadNusseltCoefficients(Run(), duty.size, duty.plateType);
+    LoadFrictionCoefficients(Run(), duty.size, duty.plateType);
 
     const double requiredDuty = Num(duty.capacity);
     const double platePasses = Num(duty.plate.passes);

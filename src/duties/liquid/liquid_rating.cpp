@@ -75,7 +75,7 @@ public:
           shellHot_(ShellSideIsHot(Run().Transfer.HotSide)),
           hotSide_(shellHot_ ? duty.shell : duty.plate),
           coldSide_(shellHot_ ? duty.plate : duty.shell),
-          geometry_(ChannelGeometryOf(duty.size)),
+          geometry_(ChannelGeometryOf(Run().PlateGeometry, duty.size)),
           plates_(plates),
           platePasses_(Num(duty.plate.passes)),
           shellPasses_(Num(duty.shell.passes)),
@@ -294,11 +294,11 @@ void LiquidRatingRun::Report(double plateCountBound) {
 
     const ValueCell& shellDiameter = Run().ShellInnerDiameter;
     const ValueCell platePressDrop =
-        PressureDrop(kNoLimit, kLiquidKind, duty_.size, duty_.plate.flow, plates_, shellDiameter, platePasses_,
+        PressureDrop(Run(), kNoLimit, kLiquidKind, duty_.size, duty_.plate.flow, plates_, shellDiameter, platePasses_,
                      duty_.plateType, kPlateSide, duty_.arrangement, Num(PlateNozzleDn(duty_.size)) / kMmPerM,
                      duty_.doubledInlets, duty_.plate.viscosity, duty_.plate.density);
     const ValueCell shellPressDrop =
-        PressureDrop(kNoLimit, kLiquidKind, duty_.size, duty_.shell.flow, plates_, shellDiameter, shellPasses_,
+        PressureDrop(Run(), kNoLimit, kLiquidKind, duty_.size, duty_.shell.flow, plates_, shellDiameter, shellPasses_,
                      duty_.plateType, kShellSide, duty_.arrangement, duty_.shellNozzleDiameter,
                      duty_.doubledInlets, duty_.shell.viscosity, duty_.shell.density);
     // A pressure drop that cannot be formed leaves the exchanger unrated.
@@ -371,10 +371,10 @@ double LiquidOverallU(double plates, const ValueCell& size, const ValueCell& hot
                       double coldFlow, double platePasses, double shellPasses, double foulingFactor,
                       const ValueCell& plateType, const LiquidProperties& hot, const LiquidProperties& cold) {
     const bool shellHot = ShellSideIsHot(hotSide);
-    const ChannelGeometry geometry = ChannelGeometryOf(size);
-    const double plateFilm = LiquidFilmCoefficient(size, plateType, geometry, shellHot ? coldFlow : hotFlow, plates,
+    const ChannelGeometry geometry = ChannelGeometryOf(Run().PlateGeometry, size);
+    const double plateFilm = LiquidFilmCoefficient(Run(), size, plateType, geometry, shellHot ? coldFlow : hotFlow, plates,
                                                    platePasses, kPlateSide, shellHot ? cold : hot);
-    const double shellFilm = LiquidFilmCoefficient(size, plateType, geometry, shellHot ? hotFlow : coldFlow, plates,
+    const double shellFilm = LiquidFilmCoefficient(Run(), size, plateType, geometry, shellHot ? hotFlow : coldFlow, plates,
                                                    shellPasses, kShellSide, shellHot ? hot : cold);
     return OverallCoefficient(plateFilm, shellFilm, foulingFactor);
 }

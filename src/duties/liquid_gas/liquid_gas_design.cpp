@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "duties/common/channel_film.h"
+#include "thermal/channel_film.h"
 #include "duties/liquid_gas/liquid_gas_exchanger.h"
 #include "duties/common/solver_shapes.h"
 #include "base/numbers.h"
@@ -46,7 +46,7 @@ struct DesignTrial {
 DesignTrial RunTrial(const DesignBasis& b, double plates) {
     LiquidDutyCells& duty = b.duty;
     Run().Transfer.PlateNumberOfPlates = plates;
-    const double liquidFilm = LiquidFilmCoefficient(duty.size, duty.plateType, b.geometry, b.liquidFlow, plates,
+    const double liquidFilm = LiquidFilmCoefficient(Run(), duty.size, duty.plateType, b.geometry, b.liquidFlow, plates,
                                                     b.platePasses, kPlateSide, b.liquid);
     const double gasFilm = GasFilmCoefficient(duty, b.shellDiameter, plates, b.gasFlow, b.gas);
     DesignTrial t{};
@@ -67,9 +67,9 @@ DesignTrial RunTrial(const DesignBasis& b, double plates) {
 void Design(LiquidDutyCells& duty, const ValueCell& shellDiameter) {
     TransferData& d = Run().Transfer;
     CapShellNozzlesAndSetMinPlates(duty.size);
-    const ChannelGeometry geometry = ChannelGeometryOf(duty.size);
-    LoadNusseltCoefficients(duty.size, duty.plateType);
-    LoadFrictionCoefficients(duty.size, duty.plateType);
+    const ChannelGeometry geometry = ChannelGeometryOf(Run().PlateGeometry, duty.size);
+    LoadNusseltCoefficients(Run(), duty.size, duty.plateType);
+    LoadFrictionCoefficients(Run(), duty.size, duty.plateType);
 
     const double requiredDuty = Num(duty.capacity);
     const double platePasses = Num(duty.plate.passes);

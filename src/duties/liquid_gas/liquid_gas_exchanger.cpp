@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "duties/liquid_gas/gas_shell_side.h"
+#include "thermal/gas_shell_side.h"
 #include "base/numbers.h"
 #include "run/run_state.h"
 #include "thermal/pressure_drop.h"
@@ -18,14 +18,14 @@ constexpr int kGas = 1;
 
 double GasFilmCoefficient(const LiquidDutyCells& duty, const ValueCell& shellDiameter, double plates,
                           double gasFlow, const LiquidProperties& gas) {
-    return Num(GasShellSide(duty.size, duty.plateType, plates, duty.shell.passes, shellDiameter,
+    return Num(GasShellSide(Run(), duty.size, duty.plateType, plates, duty.shell.passes, shellDiameter,
                             duty.shellNozzleDiameter, duty.doubledInlets, gasFlow, gas.viscosity, gas.density,
                             gas.specificHeat, gas.conductivity, GasCoefficient));
 }
 
 ValueCell PlateSidePressDropKPa(const LiquidDutyCells& duty, const ValueCell& shellDiameter, double plates,
                                 double plateFlow, const ValueCell& limitKPa) {
-    return PressDropInKPa(PressureDrop(limitKPa, kLiquidKind, duty.size, plateFlow, plates, shellDiameter,
+    return PressDropInKPa(PressureDrop(Run(), limitKPa, kLiquidKind, duty.size, plateFlow, plates, shellDiameter,
                                        duty.plate.passes, duty.plateType, kPlateSide, duty.arrangement,
                                        duty.shellNozzleDiameter, duty.doubledInlets, duty.plate.viscosity,
                                        duty.plate.density));
@@ -33,7 +33,7 @@ ValueCell PlateSidePressDropKPa(const LiquidDutyCells& duty, const ValueCell& sh
 
 ValueCell GasSidePressDropKPa(const LiquidDutyCells& duty, const ValueCell& shellDiameter, double plates,
                               double gasFlow, const ValueCell& limitKPa) {
-    return PressDropInKPa(PressureDrop(limitKPa, kGas, duty.size, gasFlow, plates, shellDiameter,
+    return PressDropInKPa(PressureDrop(Run(), limitKPa, kGas, duty.size, gasFlow, plates, shellDiameter,
                                        duty.shell.passes, duty.plateType, kShellSide, duty.arrangement,
                                        duty.shellNozzleDiameter, duty.doubledInlets, duty.shell.viscosity,
                                        duty.shell.density));

@@ -4,7 +4,7 @@
 // the shell side holding the gas, plus the shell inner diameter in m.
 #pragma once
 
-#include "duties/common/channel_film.h"
+#include "thermal/channel_film.h"
 #include "duties/common/shared_exchanger.h"
 #include "base/value_cell.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <functional>
 
-#include "duties/common/channel_film.h"
+#include "thermal/channel_film.h"
 #include "duties/liquid_gas/liquid_gas_exchanger.h"
 #include "duties/common/solver_shapes.h"
 #include "base/numbers.h"
@@ -40,7 +40,7 @@ public:
           shellHot_(ShellSideIsHot(Run().Transfer.HotSide)),
           hotSide_(shellHot_ ? duty.shell : duty.plate),
           coldSide_(shellHot_ ? duty.plate : duty.shell),
-          geometry_(ChannelGeometryOf(duty.size)),
+          geometry_(ChannelGeometryOf(Run().PlateGeometry, duty.size)),
           plates_(plates),
           platePasses_(Num(duty.plate.passes)),
           shellPasses_(Num(duty.shell.passes)),
@@ -86,7 +86,7 @@ private:
 };
 
 void LiquidGasRatingRun::SetCoefficients() {
-    const double liquidFilm = LiquidFilmCoefficient(duty_.size, duty_.plateType, geometry_, liquidFlow_, plates_,
+    const double liquidFilm = LiquidFilmCoefficient(Run(), duty_.size, duty_.plateType, geometry_, liquidFlow_, plates_,
                                                     platePasses_, kPlateSide, PropertiesOf(duty_.plate));
     const double gasFilm = GasFilmCoefficient(duty_, shellDiameter_, plates_, gasFlow_, PropertiesOf(duty_.shell));
     overall_ = OverallCoefficient(liquidFilm, gasFilm, foulingFactor_);
@@ -181,8 +181,8 @@ void Rate(LiquidDutyCells& duty, const ValueCell& shellDiameter) {
     CapShellNozzlesAndSetMinPlates(duty.size);
     const double plates = PlatesToRate(duty.plates, PlateCountBound(duty.size, duty.arrangement));
     duty.plates = plates;
-    LoadNusseltCoefficients(duty.size, duty.plateType);
-    LoadFrictionCoefficients(duty.size, duty.plateType);
+    LoadNusseltCoefficients(Run(), duty.size, duty.plateType);
+    LoadFrictionCoefficients(Run(), duty.size, duty.plateType);
 
     LiquidGasRatingRun rating(duty, shellDiameter, plates);
     rating.SetCoefficients();

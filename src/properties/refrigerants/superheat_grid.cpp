@@ -76,26 +76,27 @@ constexpr std::array<SuperheatBlock, 23> MakeGridBlocks() {
 constexpr std::array<SuperheatBlock, 23> GridBlocks = MakeGridBlocks();
 constexpr SuperheatTables GridTables = MakeSuperheatTables(GridBlocks);
 
-ValueCell LocateInHalf(SuperheatHalf half, const ValueCell& tsat, const ValueCell& t, std::int16_t medium) {
+ValueCell LocateInHalf(SuperheatHalf half, const ValueCell& tsat, const ValueCell& t, std::int16_t medium,
+                       SuperheatGridPos& pos) {
     const auto& grid = GridTables[static_cast<std::size_t>(SuperheatBlockIndex(half, medium))];
-    return LocateInGrid(grid, tsat, t, SuperheatLastRow, SuperheatLastColumn);
+    return LocateInGrid(grid, tsat, t, SuperheatLastRow, SuperheatLastColumn, pos);
 }
 
 }  // namespace
 
 const std::array<SuperheatBlock, 23> SuperheatGridBlocks = GridBlocks;
 
-ValueCell SuperheatTempGrid1To12(const ValueCell& tsat, const ValueCell& t, std::int16_t medium) {
-    return LocateInHalf(SuperheatHalf::Media1To12, tsat, t, medium);
+ValueCell SuperheatTempGrid1To12(const ValueCell& tsat, const ValueCell& t, std::int16_t medium, SuperheatGridPos& pos) {
+    return LocateInHalf(SuperheatHalf::Media1To12, tsat, t, medium, pos);
 }
 
-ValueCell SuperheatTempGrid13To23(const ValueCell& tsat, const ValueCell& t, std::int16_t medium) {
-    return LocateInHalf(SuperheatHalf::Media13To23, tsat, t, medium);
+ValueCell SuperheatTempGrid13To23(const ValueCell& tsat, const ValueCell& t, std::int16_t medium, SuperheatGridPos& pos) {
+    return LocateInHalf(SuperheatHalf::Media13To23, tsat, t, medium, pos);
 }
 
-ValueCell LocateSuperheatPoint(const ValueCell& tsat, const ValueCell& t, std::int16_t medium) {
-    if (SuperheatHalfOf(medium) == SuperheatHalf::Media1To12) return SuperheatTempGrid1To12(tsat, t, medium);
-    return SuperheatTempGrid13To23(tsat, t, medium);
+ValueCell LocateSuperheatPoint(const ValueCell& tsat, const ValueCell& t, std::int16_t medium, SuperheatGridPos& pos) {
+    if (SuperheatHalfOf(medium) == SuperheatHalf::Media1To12) return SuperheatTempGrid1To12(tsat, t, medium, pos);
+    return SuperheatTempGrid13To23(tsat, t, medium, pos);
 }
 
 }  // namespace dravomant

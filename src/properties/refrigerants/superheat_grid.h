@@ -19,17 +19,16 @@ namespace dravomant {
 extern const std::array<SuperheatBlock, 23> SuperheatGridBlocks;
 
 // Builds the grid of the medium code's block in a half (see SuperheatBlockIndex) and locates
-// (tsat, t) on it with LocateInGrid(grid, tsat, t, 16, 8); returns its result.
+// (tsat, t) on it with LocateInGrid(grid, tsat, t, 16, 8, pos); returns its result.
 // Raises InvalidArgument, before locating, for a medium code no block serves.
-ValueCell SuperheatTempGrid1To12(const ValueCell& tsat, const ValueCell& t, std::int16_t medium);
-ValueCell SuperheatTempGrid13To23(const ValueCell& tsat, const ValueCell& t, std::int16_t medium);
+ValueCell SuperheatTempGrid1To12(const ValueCell& tsat, const ValueCell& t, std::int16_t medium, SuperheatGridPos& pos);
+ValueCell SuperheatTempGrid13To23(const ValueCell& tsat, const ValueCell& t, std::int16_t medium, SuperheatGridPos& pos);
 
-// Places (tsat, t) [°C] on the grid of `medium` and leaves the position in
-// Run().SuperheatGridPos: medium codes below 13 on the grids of 1 to 12, others on those of
+// Places (tsat, t) [°C] on the grid of `medium` and leaves the position in `pos`: medium codes below 13 on the grids of 1 to 12, others on those of
 // 13 to 23 (0 reads medium 1's grid, 24 to 267 medium 13's). Returns an empty cell when placed,
 // 0 when the locate failed (the position is then cleared). Raises InvalidArgument for a medium
 // code below 0 or above 267.
 //   Water, tsat 100 °C, t 120 °C: rows 4 and 5 (99.63, 120.23 °C), position about (4.018, 3.375).
-ValueCell LocateSuperheatPoint(const ValueCell& tsat, const ValueCell& t, std::int16_t medium);
+ValueCell LocateSuperheatPoint(const ValueCell& tsat, const ValueCell& t, std::int16_t medium, SuperheatGridPos& pos);
 
 }  // namespace dravomant

@@ -15,62 +15,62 @@ constexpr SuperheatTables DensityTables = MakeSuperheatTables(SuperheatDensityBl
 constexpr SuperheatTables SpecificHeatTables = MakeSuperheatTables(SuperheatSpecificHeatBlocks);
 constexpr SuperheatTables EnthalpyTables = MakeSuperheatTables(SuperheatEnthalpyBlocks);
 
-ValueCell Density(SuperheatHalf half, const ValueCell& tsat, std::int16_t medium) {
-    return LookUpSuperheat(DensityTables, half, medium, [&] {
+ValueCell Density(SuperheatHalf half, const ValueCell& tsat, std::int16_t medium, const SuperheatGridPos& pos) {
+    return LookUpSuperheat(DensityTables, half, medium, pos, [&] {
         return ValueCell(Div(1.0, Num(SaturatedVapourSpecificVolume(tsat, ValueCell::Int16(medium)))));
     });
 }
 
-ValueCell SpecificHeat(SuperheatHalf half, const ValueCell& tsat, std::int16_t medium) {
-    return LookUpSuperheat(SpecificHeatTables, half, medium,
+ValueCell SpecificHeat(SuperheatHalf half, const ValueCell& tsat, std::int16_t medium, const SuperheatGridPos& pos) {
+    return LookUpSuperheat(SpecificHeatTables, half, medium, pos,
                            [&] { return SaturatedVapourSpecificHeat(tsat, ValueCell::Int16(medium)); });
 }
 
-ValueCell Enthalpy(SuperheatHalf half, const ValueCell& tsat, std::int16_t medium) {
-    return LookUpSuperheat(EnthalpyTables, half, medium, [&] {
+ValueCell Enthalpy(SuperheatHalf half, const ValueCell& tsat, std::int16_t medium, const SuperheatGridPos& pos) {
+    return LookUpSuperheat(EnthalpyTables, half, medium, pos, [&] {
         return ValueCell(Div(Num(SaturatedVapourEnthalpy(tsat, ValueCell::Int16(medium))), 1000.0));
     });
 }
 
 }  // namespace
 
-ValueCell SuperheatDensity1To12(const ValueCell& tsat, const ValueCell&, std::int16_t medium) {
-    return Density(SuperheatHalf::Media1To12, tsat, medium);
+ValueCell SuperheatDensity1To12(const ValueCell& tsat, const ValueCell&, std::int16_t medium, const SuperheatGridPos& pos) {
+    return Density(SuperheatHalf::Media1To12, tsat, medium, pos);
 }
 
-ValueCell SuperheatDensity13To23(const ValueCell& tsat, const ValueCell&, std::int16_t medium) {
-    return Density(SuperheatHalf::Media13To23, tsat, medium);
+ValueCell SuperheatDensity13To23(const ValueCell& tsat, const ValueCell&, std::int16_t medium, const SuperheatGridPos& pos) {
+    return Density(SuperheatHalf::Media13To23, tsat, medium, pos);
 }
 
-ValueCell SuperheatDensity(const ValueCell& tsat, const ValueCell& t, std::int16_t medium) {
-    if (SuperheatHalfOf(medium) == SuperheatHalf::Media1To12) return SuperheatDensity1To12(tsat, t, medium);
-    return SuperheatDensity13To23(tsat, t, medium);
+ValueCell SuperheatDensity(const ValueCell& tsat, const ValueCell& t, std::int16_t medium, const SuperheatGridPos& pos) {
+    if (SuperheatHalfOf(medium) == SuperheatHalf::Media1To12) return SuperheatDensity1To12(tsat, t, medium, pos);
+    return SuperheatDensity13To23(tsat, t, medium, pos);
 }
 
-ValueCell SuperheatSpecificHeat1To12(const ValueCell& tsat, const ValueCell&, std::int16_t medium) {
-    return SpecificHeat(SuperheatHalf::Media1To12, tsat, medium);
+ValueCell SuperheatSpecificHeat1To12(const ValueCell& tsat, const ValueCell&, std::int16_t medium, const SuperheatGridPos& pos) {
+    return SpecificHeat(SuperheatHalf::Media1To12, tsat, medium, pos);
 }
 
-ValueCell SuperheatSpecificHeat13To23(const ValueCell& tsat, const ValueCell&, std::int16_t medium) {
-    return SpecificHeat(SuperheatHalf::Media13To23, tsat, medium);
+ValueCell SuperheatSpecificHeat13To23(const ValueCell& tsat, const ValueCell&, std::int16_t medium, const SuperheatGridPos& pos) {
+    return SpecificHeat(SuperheatHalf::Media13To23, tsat, medium, pos);
 }
 
-ValueCell SuperheatSpecificHeat(const ValueCell& tsat, const ValueCell& t, std::int16_t medium) {
-    if (SuperheatHalfOf(medium) == SuperheatHalf::Media1To12) return SuperheatSpecificHeat1To12(tsat, t, medium);
-    return SuperheatSpecificHeat13To23(tsat, t, medium);
+ValueCell SuperheatSpecificHeat(const ValueCell& tsat, const ValueCell& t, std::int16_t medium, const SuperheatGridPos& pos) {
+    if (SuperheatHalfOf(medium) == SuperheatHalf::Media1To12) return SuperheatSpecificHeat1To12(tsat, t, medium, pos);
+    return SuperheatSpecificHeat13To23(tsat, t, medium, pos);
 }
 
-ValueCell SuperheatEnthalpy1To12(const ValueCell& tsat, const ValueCell&, std::int16_t medium) {
-    return Enthalpy(SuperheatHalf::Media1To12, tsat, medium);
+ValueCell SuperheatEnthalpy1To12(const ValueCell& tsat, const ValueCell&, std::int16_t medium, const SuperheatGridPos& pos) {
+    return Enthalpy(SuperheatHalf::Media1To12, tsat, medium, pos);
 }
 
-ValueCell SuperheatEnthalpy13To23(const ValueCell& tsat, const ValueCell&, std::int16_t medium) {
-    return Enthalpy(SuperheatHalf::Media13To23, tsat, medium);
+ValueCell SuperheatEnthalpy13To23(const ValueCell& tsat, const ValueCell&, std::int16_t medium, const SuperheatGridPos& pos) {
+    return Enthalpy(SuperheatHalf::Media13To23, tsat, medium, pos);
 }
 
-ValueCell SuperheatEnthalpy(const ValueCell& tsat, const ValueCell& t, std::int16_t medium) {
-    if (SuperheatHalfOf(medium) == SuperheatHalf::Media1To12) return SuperheatEnthalpy1To12(tsat, t, medium);
-    return SuperheatEnthalpy13To23(tsat, t, medium);
+ValueCell SuperheatEnthalpy(const ValueCell& tsat, const ValueCell& t, std::int16_t medium, const SuperheatGridPos& pos) {
+    if (SuperheatHalfOf(medium) == SuperheatHalf::Media1To12) return SuperheatEnthalpy1To12(tsat, t, medium, pos);
+    return SuperheatEnthalpy13To23(tsat, t, medium, pos);
 }
 
 }  // namespace dravomant

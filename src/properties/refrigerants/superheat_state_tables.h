@@ -1,10 +1,11 @@
 // Density, specific heat and enthalpy of the superheated vapour of refrigerants 1 to 23, read
-// at the grid position that the last locate left in Run().SuperheatGridPos (superheat_grid.h).
+// at the grid position `pos` that a locate step found (superheat_grid.h).
 // Serves the superheated-vapour property entry (superheated_vapour.h).
 #pragma once
 
 #include <cstdint>
 
+#include "properties/refrigerants/superheat_table.h"
 #include "base/value_cell.h"
 
 namespace dravomant {
@@ -21,21 +22,21 @@ namespace dravomant {
 
 // Density [kg/m³]; below the grid 1 / SaturatedVapourSpecificVolume(tsat).
 //   Ammonia at position (2.5, 2.5): 0.28375.
-ValueCell SuperheatDensity(const ValueCell& tsat, const ValueCell& t, std::int16_t medium);
-ValueCell SuperheatDensity1To12(const ValueCell& tsat, const ValueCell& t, std::int16_t medium);
-ValueCell SuperheatDensity13To23(const ValueCell& tsat, const ValueCell& t, std::int16_t medium);
+ValueCell SuperheatDensity(const ValueCell& tsat, const ValueCell& t, std::int16_t medium, const SuperheatGridPos& pos);
+ValueCell SuperheatDensity1To12(const ValueCell& tsat, const ValueCell& t, std::int16_t medium, const SuperheatGridPos& pos);
+ValueCell SuperheatDensity13To23(const ValueCell& tsat, const ValueCell& t, std::int16_t medium, const SuperheatGridPos& pos);
 
 // Specific heat [J/(kg·K)]; below the grid SaturatedVapourSpecificHeat(tsat).
 //   R22 at position (2.5, 2): 574.5.
-ValueCell SuperheatSpecificHeat(const ValueCell& tsat, const ValueCell& t, std::int16_t medium);
-ValueCell SuperheatSpecificHeat1To12(const ValueCell& tsat, const ValueCell& t, std::int16_t medium);
-ValueCell SuperheatSpecificHeat13To23(const ValueCell& tsat, const ValueCell& t, std::int16_t medium);
+ValueCell SuperheatSpecificHeat(const ValueCell& tsat, const ValueCell& t, std::int16_t medium, const SuperheatGridPos& pos);
+ValueCell SuperheatSpecificHeat1To12(const ValueCell& tsat, const ValueCell& t, std::int16_t medium, const SuperheatGridPos& pos);
+ValueCell SuperheatSpecificHeat13To23(const ValueCell& tsat, const ValueCell& t, std::int16_t medium, const SuperheatGridPos& pos);
 
 // Specific enthalpy [kJ/kg], on the reference state of the saturation tables; below the grid
 // SaturatedVapourEnthalpy(tsat) / 1000.
 //   Water at 1 bar (99.63 °C) and 150 °C: 2776.4.
-ValueCell SuperheatEnthalpy(const ValueCell& tsat, const ValueCell& t, std::int16_t medium);
-ValueCell SuperheatEnthalpy1To12(const ValueCell& tsat, const ValueCell& t, std::int16_t medium);
-ValueCell SuperheatEnthalpy13To23(const ValueCell& tsat, const ValueCell& t, std::int16_t medium);
+ValueCell SuperheatEnthalpy(const ValueCell& tsat, const ValueCell& t, std::int16_t medium, const SuperheatGridPos& pos);
+ValueCell SuperheatEnthalpy1To12(const ValueCell& tsat, const ValueCell& t, std::int16_t medium, const SuperheatGridPos& pos);
+ValueCell SuperheatEnthalpy13To23(const ValueCell& tsat, const ValueCell& t, std::int16_t medium, const SuperheatGridPos& pos);
 
 }  // namespace dravomant

@@ -32,7 +32,8 @@ double ColumnPosition(const SuperheatTable& grid, int r, double y, int nCols) {
 
 }  // namespace
 
-ValueCell LocateInGrid(const SuperheatTable& grid, const ValueCell& x, const ValueCell& y, int nRows, int nCols) {
+ValueCell LocateInGrid(const SuperheatTable& grid, const ValueCell& x, const ValueCell& y, int nRows, int nCols,
+                       SuperheatGridPos& pos) {
     try {
         const double saturation = Num(x);
         const double vapour = Num(y);
@@ -49,12 +50,12 @@ ValueCell LocateInGrid(const SuperheatTable& grid, const ValueCell& x, const Val
         const double upperColumn = ColumnPosition(grid, i, vapour, nCols);
         const double weight = Div(Checked(rowPosition - lowerRow), rowStep);
         const double columnPosition = Checked(lowerColumn + Checked(weight * Checked(upperColumn - lowerColumn)));
-        Run().SuperheatGridPos[1] = rowPosition;
-        Run().SuperheatGridPos[2] = columnPosition;
+        pos.row = rowPosition;
+        pos.column = columnPosition;
         return ValueCell();
     } catch (const RunTimeError&) {
-        Run().SuperheatGridPos[1] = ValueCell();
-        Run().SuperheatGridPos[2] = ValueCell();
+        pos.row = ValueCell();
+        pos.column = ValueCell();
         return ValueCell::Int16(0);
     }
 }

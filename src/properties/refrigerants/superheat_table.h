@@ -1,6 +1,6 @@
 // The superheated-vapour table layout shared by the temperature grids and the five property
 // tables (density, specific heat, enthalpy, viscosity, conductivity), the locate step that
-// leaves a state's fractional row and column in Run().SuperheatGridPos, and the look-up that
+// finds a state's fractional row and column (SuperheatGridPos), and the look-up that
 // every property table makes at that position. Serves superheat_grid and the property tables.
 #pragma once
 
@@ -10,7 +10,6 @@
 
 #include "base/interpolation.h"
 #include "base/run_error.h"
-#include "run/run_state.h"
 #include "base/value_cell.h"
 
 namespace dravomant {
@@ -41,6 +40,13 @@ constexpr SuperheatTable MakeSuperheatTable(const SuperheatBlock& block) {
 // The tables of refrigerants 1 to 23, built once at compile time (index n - 1).
 using SuperheatTables = std::array<SuperheatTable, 23>;
 
+// A state's fractional row and column on the superheated-vapour grid, as the locate step found
+// it; both empty when the locate failed (the tables then answer with the saturated vapour).
+struct SuperheatGridPos {
+    ValueCell row;
+    ValueCell column;
+};
+
 constexpr SuperheatTables MakeSuperheatTables(const std::array<SuperheatBlock, 23>& blocks) {
     SuperheatTables tables{};
     for (std::size_t n = 0; n < blocks.size(); ++n) tables[n] = MakeSuperheatTable(blocks[n]);
@@ -63,25 +69,26 @@ int SuperheatBlockIndex(SuperheatHalf half, std::int16_t medium);
 
 // The locate step: places the state (saturation temperature x, vapour temperature y), both °C,
 // on a grid whose cells hold vapour temperatures, and writes its fractional row and column to
-// Run().SuperheatGridPos(1) and (2). nRows and nCols: the last row and column the bracket
+// pos.row and pos.column. nRows and nCols: the last row and column the bracket
 // searches may reach (16 and 8). Beyond the grid the position extrapolates linearly.
 // Returns an empty cell when the state was placed. A run-time failure of its own steps (a
 // zero-width bracket, as between rows of equal saturation temperature, or an argument that is
 // no number) clears both position cells, so that the tables answer with the saturated-vapour
 // value instead of reading a point located earlier, and returns the whole number 0.
 //   Ammonia grid, x = 35, y = 70: rows 11 and 12 (30 and 40 °C) bracket x, position (11.5, 3.75).
-ValueCell LocateInGrid(const SuperheatTable& grid, const ValueCell& x, const ValueCell& y, int nRows, int nCols);
+ValueCell LocateInGrid(const SuperheatTable& grid, const ValueCell& x, const ValueCell& y, int nRows, int nCols,
+                       SuperheatGridPos& pos);
 
-// The look-up of a property table at Run().SuperheatGridPos: a row or column position below 2
+// The look-up of a property table at the grid position `pos`: a row or column position below 2
 // (an empty one counts as 0) answers with `belowGrid()`, the saturated-vapour value at the
 // saturation temperature; otherwise the medium's block, chosen by SuperheatBlockIndex, is
 // interpolated bilinearly at the position (linear extrapolation beyond row 16 and column 8;
 // the whole number 0 if the interpolation fails).
 template <class BelowGrid>
 ValueCell LookUpSuperheat(const SuperheatTables& tables, SuperheatHalf half, std::int16_t medium,
-                          const BelowGrid& belowGrid) {
-    const ValueCell& row = Run().SuperheatGridPos[1];
-    const ValueCell& column = Run().SuperheatGridPos[2];
+                          const SuperheatGridPos& pos, const BelowGrid& belowGrid) {
+    const ValueCell& row = pos.row;
+    const ValueCell& column = pos.column;
     if (Num(row) < 2 || Num(column) < 2) return belowGrid();
     const auto& table = tables[static_cast<std::size_t>(SuperheatBlockIndex(half, medium))];
     return Interpolate2D(table, row, column, SuperheatLastRow, SuperheatLastColumn);

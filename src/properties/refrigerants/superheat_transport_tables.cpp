@@ -14,9 +14,9 @@ namespace {
 constexpr SuperheatTables LogViscosityTables = MakeSuperheatTables(SuperheatLogViscosityBlocks);
 constexpr SuperheatTables ConductivityTables = MakeSuperheatTables(SuperheatConductivityBlocks);
 
-ValueCell Viscosity(SuperheatHalf half, const ValueCell& tsat, std::int16_t medium) {
+ValueCell Viscosity(SuperheatHalf half, const ValueCell& tsat, std::int16_t medium, const SuperheatGridPos& pos) {
     bool belowGrid = false;
-    const ValueCell value = LookUpSuperheat(LogViscosityTables, half, medium, [&] {
+    const ValueCell value = LookUpSuperheat(LogViscosityTables, half, medium, pos, [&] {
         belowGrid = true;
         return SaturatedVapourViscosity(tsat, ValueCell::Int16(medium));
     });
@@ -27,37 +27,37 @@ ValueCell Viscosity(SuperheatHalf half, const ValueCell& tsat, std::int16_t medi
     return ValueCell(Exp(Num(value)));
 }
 
-ValueCell Conductivity(SuperheatHalf half, const ValueCell& tsat, std::int16_t medium) {
-    return LookUpSuperheat(ConductivityTables, half, medium,
+ValueCell Conductivity(SuperheatHalf half, const ValueCell& tsat, std::int16_t medium, const SuperheatGridPos& pos) {
+    return LookUpSuperheat(ConductivityTables, half, medium, pos,
                            [&] { return SaturatedVapourConductivity(tsat, ValueCell::Int16(medium)); });
 }
 
 }  // namespace
 
-ValueCell SuperheatViscosity1To12(const ValueCell& tsat, const ValueCell&, std::int16_t medium) {
-    return Viscosity(SuperheatHalf::Media1To12, tsat, medium);
+ValueCell SuperheatViscosity1To12(const ValueCell& tsat, const ValueCell&, std::int16_t medium, const SuperheatGridPos& pos) {
+    return Viscosity(SuperheatHalf::Media1To12, tsat, medium, pos);
 }
 
-ValueCell SuperheatViscosity13To23(const ValueCell& tsat, const ValueCell&, std::int16_t medium) {
-    return Viscosity(SuperheatHalf::Media13To23, tsat, medium);
+ValueCell SuperheatViscosity13To23(const ValueCell& tsat, const ValueCell&, std::int16_t medium, const SuperheatGridPos& pos) {
+    return Viscosity(SuperheatHalf::Media13To23, tsat, medium, pos);
 }
 
-ValueCell SuperheatViscosity(const ValueCell& tsat, const ValueCell& t, std::int16_t medium) {
-    if (SuperheatHalfOf(medium) == SuperheatHalf::Media1To12) return SuperheatViscosity1To12(tsat, t, medium);
-    return SuperheatViscosity13To23(tsat, t, medium);
+ValueCell SuperheatViscosity(const ValueCell& tsat, const ValueCell& t, std::int16_t medium, const SuperheatGridPos& pos) {
+    if (SuperheatHalfOf(medium) == SuperheatHalf::Media1To12) return SuperheatViscosity1To12(tsat, t, medium, pos);
+    return SuperheatViscosity13To23(tsat, t, medium, pos);
 }
 
-ValueCell SuperheatConductivity1To12(const ValueCell& tsat, const ValueCell&, std::int16_t medium) {
-    return Conductivity(SuperheatHalf::Media1To12, tsat, medium);
+ValueCell SuperheatConductivity1To12(const ValueCell& tsat, const ValueCell&, std::int16_t medium, const SuperheatGridPos& pos) {
+    return Conductivity(SuperheatHalf::Media1To12, tsat, medium, pos);
 }
 
-ValueCell SuperheatConductivity13To23(const ValueCell& tsat, const ValueCell&, std::int16_t medium) {
-    return Conductivity(SuperheatHalf::Media13To23, tsat, medium);
+ValueCell SuperheatConductivity13To23(const ValueCell& tsat, const ValueCell&, std::int16_t medium, const SuperheatGridPos& pos) {
+    return Conductivity(SuperheatHalf::Media13To23, tsat, medium, pos);
 }
 
-ValueCell SuperheatConductivity(const ValueCell& tsat, const ValueCell& t, std::int16_t medium) {
-    if (SuperheatHalfOf(medium) == SuperheatHalf::Media1To12) return SuperheatConductivity1To12(tsat, t, medium);
-    return SuperheatConductivity13To23(tsat, t, medium);
+ValueCell SuperheatConductivity(const ValueCell& tsat, const ValueCell& t, std::int16_t medium, const SuperheatGridPos& pos) {
+    if (SuperheatHalfOf(medium) == SuperheatHalf::Media1To12) return SuperheatConductivity1To12(tsat, t, medium, pos);
+    return SuperheatConductivity13To23(tsat, t, medium, pos);
 }
 
 }  // namespace dravomant

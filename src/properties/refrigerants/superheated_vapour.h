@@ -7,8 +7,8 @@
 
 namespace dravomant {
 
-// One property of the superheated vapour of `medium` (refrigerant number; written to
-// Run().Transfer.ShellMediumNo as a 16-bit whole number, a half to even).
+// One property of the superheated vapour of `medium` (refrigerant number, taken
+// as a 16-bit whole number, a half to even; beyond that range the result is empty).
 //   t1: vapour temperature at the zone inlet [°C]; t2: temperature at the other end [°C];
 //   tsat: saturation temperature [°C] (row of the grid); kind (a half to even):
 //   1 dynamic viscosity [Pa·s], 2 density [kg/m³], 3 specific heat [J/(kg·K)],

@@ -26,7 +26,7 @@ inline constexpr int kAmmonia = 1;
 inline void LoadAmmoniaCondenser() {
     ResetRun();
     SetMessageTexts();
-    FillPlateGeometry();
+    FillPlateGeometry(dravomant::Run());
     TransferData& d = Run().Transfer;
     d.Application = 2;
     d.Operation = 0;
@@ -55,8 +55,8 @@ inline void LoadAmmoniaCondenser() {
     d.ShellDnOutlet = 25;
     d.ShellNumberOfInlets = 1;
     d.ShellNumberOfOutlets = 1;
-    LoadNusseltCoefficients(d.Size, d.PlateType);
-    LoadFrictionCoefficients(d.Size, d.PlateType);
+    LoadNusseltCoefficients(dravomant::Run(), d.Size, d.PlateType);
+    LoadFrictionCoefficients(dravomant::Run(), d.Size, d.PlateType);
 }
 
 // The solver arguments over the run state, with the driver's own working values.
@@ -67,7 +67,7 @@ struct CondenserArguments {
     ValueCell plateInlet = Run().Transfer.PlateInletTemp;
     ValueCell plateOutlet = Run().Transfer.PlateOutletTemp;
     ValueCell fouling = Run().Transfer.FoulingFactor;
-    ValueCell medium = ValueCell::Int16(Run().Transfer.ShellMediumNo);
+    MediumId medium = ShellMedium();
     ValueCell plateNozzleDn = PlateNozzleDn(Run().Transfer.Size);
     ValueCell arrangement = 1;
     ValueCell inlets = 1;
@@ -97,7 +97,7 @@ struct CondenserArguments {
 
 inline double CondSlot(int k) { return Num(Run().DutyResults[static_cast<std::size_t>(k)]); }
 
-inline double SaturatedAt(ValueCell (*property)(const ValueCell&, const ValueCell&), double t, int medium) {
+inline double SaturatedAt(ValueCell (*property)(const ValueCell&, const MediumId&), double t, int medium) {
     return Num(property(t, medium));
 }
 

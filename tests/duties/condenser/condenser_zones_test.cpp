@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "duties/condenser/condensation_film.h"
+#include "thermal/condensation_film.h"
 #include "duties/condenser/condenser_fixture.h"
 #include "base/run_error.h"
 
@@ -118,7 +118,9 @@ TEST_F(CondenserZoneModel, AnEvaluationSharesTheAreaAsTheZonesNeedIt) {
     // Tw2 = 30 + 40/4 = 40 °C lies above Tc: the desuperheating film lies between dry and wet.
     EXPECT_LT(trial.desuperheatFilm, trial.condensingFilm);
     EXPECT_NEAR(trial.condensingFilm,
-                CondensationCoefficient(4, kCondensationFactor, kCondenserDuty, shellChannelFlow, plates, 35, kAmmonia),
+                CondensationCoefficient(dravomant::Run().PlateGeometry, 4, dravomant::Run().Transfer.PlateType,
+                                        kCondensationFactor, kCondenserDuty, shellChannelFlow, plates, 35, kAmmonia,
+                                        SaturatedStateAt(35, kAmmonia)),
                 1e-12);
 }
 
@@ -148,7 +150,8 @@ TEST_F(CondenserZoneModel, SteamTakesItsOwnCondensingLaw) {
     const CondenserZones z = DesignZones(200000, steam, water, flow, 4180);
     const double channelFlow = z.refrigerantFlow / 30;
     const CondenserTrial trial = EvaluateCondenserZones(args.cells, basis, water, z, steam, 60, channelFlow, 200000);
-    EXPECT_NEAR(trial.condensingFilm, CondensationCoefficientMedium4(4, 1, channelFlow, 100, z.condensingMeanDiff),
+    EXPECT_NEAR(trial.condensingFilm, CondensationCoefficientMedium4(dravomant::Run().PlateGeometry, 4, 1, channelFlow,
+                                                   SaturatedStateAt(100, ShellMedium()), z.condensingMeanDiff),
                 1e-12);
     EXPECT_GT(trial.condensingFilm, 0);
 }

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "duties/evaporator/boiling_side.h"
+#include "thermal/boiling_side.h"
 #include "duties/evaporator/evaporator_fixture.h"
 #include "duties/common/solver_shapes.h"
 #include "base/run_error.h"
@@ -182,7 +182,7 @@ TEST(EvaporatorDesign, Medium1ReportsFourTimesTheTwoPhaseDrop) {
     const double plates = Num(Design());
     ASSERT_GT(plates, 0);
     ValueCell te = 2;
-    const double model = BoilingSide(1, 4, 200000, plates, 1, te, 0, 1).pressureDrop;
+    const double model = BoilingSide(dravomant::Run(), 1, 4, 200000, plates, 1, te, 0, 1).pressureDrop;
     EXPECT_EQ(EvapSlot(kEvapSlotShellPressDrop), std::floor(10 * 4 * model / 1000 + 0.5) / 10);
 }
 

@@ -25,7 +25,7 @@ inline constexpr int kRefrigerant2 = 2;
 inline void LoadBrineChiller() {
     ResetRun();
     SetMessageTexts();
-    FillPlateGeometry();
+    FillPlateGeometry(dravomant::Run());
     TransferData& d = Run().Transfer;
     d.Application = 3;
     d.Operation = 0;
@@ -61,7 +61,7 @@ struct EvaporatorArguments {
     ValueCell plateInlet = Run().Transfer.PlateInletTemp;
     ValueCell plateOutlet = Run().Transfer.PlateOutletTemp;
     ValueCell fouling = Run().Transfer.FoulingFactor;
-    ValueCell medium = ValueCell::Int16(Run().Transfer.ShellMediumNo);
+    MediumId medium = ShellMedium();
     ValueCell plateNozzleDn = PlateNozzleDn(Run().Transfer.Size);
     ValueCell arrangement = 1;
     ValueCell inlets = 1;

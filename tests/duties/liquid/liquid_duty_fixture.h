@@ -18,7 +18,7 @@ namespace dravomant::testing {
 inline void LoadWaterDuty() {
     ResetRun();
     SetMessageTexts();
-    FillPlateGeometry();
+    FillPlateGeometry(dravomant::Run());
     TransferData& d = Run().Transfer;
     d.Application = 1;
     d.Operation = 0;
@@ -53,8 +53,8 @@ inline void LoadWaterDuty() {
     d.ShellNumberOfInlets = 1;
     d.ShellNumberOfOutlets = 1;
     Run().ShellInnerDiameter = SelectShellDiameter(2, d.Size, 1, 2, "1");
-    LoadNusseltCoefficients(d.Size, d.PlateType);
-    LoadFrictionCoefficients(d.Size, d.PlateType);
+    LoadNusseltCoefficients(dravomant::Run(), d.Size, d.PlateType);
+    LoadFrictionCoefficients(dravomant::Run(), d.Size, d.PlateType);
 }
 
 // The solver arguments over the run state, with the driver's own three values.

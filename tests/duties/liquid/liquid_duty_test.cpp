@@ -122,8 +122,8 @@ TEST(RunLiquidDuty, AMissingCapacityIsWrittenAs1E32) {
 TEST(RunLiquidDuty, AListPriceThatFailsStillLeavesTheChecks) {
     LoadHostInput();
     T().Size = 14;
-    LoadNusseltCoefficients(T().Size, T().PlateType);
-    LoadFrictionCoefficients(T().Size, T().PlateType);
+    LoadNusseltCoefficients(dravomant::Run(), T().Size, T().PlateType);
+    LoadFrictionCoefficients(dravomant::Run(), T().Size, T().PlateType);
     // A close approach: the plate side cools by 58.5 K of the 60 K between the inlets.
     T().PlateOutletTemp = 21.5;
     RunLiquidDuty();

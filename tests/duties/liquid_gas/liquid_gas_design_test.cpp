@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "duties/common/channel_film.h"
-#include "duties/liquid_gas/gas_shell_side.h"
+#include "thermal/channel_film.h"
+#include "thermal/gas_shell_side.h"
 #include "duties/liquid_gas/liquid_gas_fixture.h"
 #include "run/run_state.h"
 #include "thermal/coefficient_tables.h"
@@ -26,12 +26,12 @@ double DesignPlates() {
 // film laws themselves: Q_t = ΔTm·a·U·(N − 2).
 double TransferableAt(double plates, double meanTempDiff) {
     const TransferData& d = dravomant::Run().Transfer;
-    LoadNusseltCoefficients(d.Size, d.PlateType);
+    LoadNusseltCoefficients(dravomant::Run(), d.Size, d.PlateType);
     const double liquidFlow = 50000 / (4182 * 5.98);
     const double gasFlow = 50000 / (1010 * 90.0);
-    const double liquidFilm = LiquidFilmCoefficient(d.Size, d.PlateType, ChannelGeometryOf(d.Size), liquidFlow,
+    const double liquidFilm = LiquidFilmCoefficient(dravomant::Run(), d.Size, d.PlateType, ChannelGeometryOf(dravomant::Run().PlateGeometry, d.Size), liquidFlow,
                                                     plates, 1, kPlateSide, {0.001, 998, 4182, 0.6});
-    const double gasFilm = Num(GasShellSide(4, 1, plates, 1, kShellDiameterSize4, 0.2065, 2, gasFlow, 0.0000215,
+    const double gasFilm = Num(GasShellSide(dravomant::Run(), 4, 1, plates, 1, kShellDiameterSize4, 0.2065, 2, gasFlow, 0.0000215,
                                             0.95, 1010, 0.031, GasCoefficient));
     const double u = 1 / (1 / liquidFilm + 1 / gasFilm + WallResistance);
     return meanTempDiff * kAreaPerPlateSize4 * u * (plates - 2);

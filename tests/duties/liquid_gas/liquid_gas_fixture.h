@@ -21,7 +21,7 @@ inline constexpr double kShellDiameterSize4 = 0.49;   // m
 inline void LoadAirWaterDuty() {
     ResetRun();
     SetMessageTexts();
-    FillPlateGeometry();
+    FillPlateGeometry(dravomant::Run());
     TransferData& d = Run().Transfer;
     d.Application = 4;
     d.Operation = 0;

@@ -20,27 +20,36 @@
 namespace dravomant {
 namespace {
 
-using PropertyFunction = ValueCell (*)(const ValueCell&, const ValueCell&, std::int16_t);
+// The grid position the locate steps of a test leave and its table look-ups read.
+SuperheatGridPos& GridPos() {
+    static SuperheatGridPos pos;
+    return pos;
+}
+
+using PropertyFunction = ValueCell (*)(const ValueCell&, const ValueCell&, std::int16_t, const SuperheatGridPos&);
 
 class SuperheatTest : public ::testing::Test {
 protected:
-    void SetUp() override { ResetRun(); }
+    void SetUp() override {
+        ResetRun();
+        GridPos() = {};
+    }
 
     static void PlaceAt(double row, double column) {
-        dravomant::Run().SuperheatGridPos[1] = row;
-        dravomant::Run().SuperheatGridPos[2] = column;
+        GridPos().row = row;
+        GridPos().column = column;
     }
-    static double Row() { return Num(dravomant::Run().SuperheatGridPos[1]); }
-    static double Column() { return Num(dravomant::Run().SuperheatGridPos[2]); }
+    static double Row() { return Num(GridPos().row); }
+    static double Column() { return Num(GridPos().column); }
     static double At(PropertyFunction f, std::int16_t medium, double row, double column, double tsat = 0) {
         PlaceAt(row, column);
-        return Num(f(tsat, 0.0, medium));
+        return Num(f(tsat, 0.0, medium, GridPos()));
     }
 };
 
 ErrorKind ErrorOf(PropertyFunction f, std::int16_t medium) {
     try {
-        f(0.0, 0.0, medium);
+        f(0.0, 0.0, medium, GridPos());
     } catch (const RunTimeError& error) {
         return error.Kind();
     }
@@ -82,36 +91,36 @@ TEST_F(SuperheatTest, LocateGivesTheCataloguePositions) {
         {"media above 23 on the grid of medium 13", 267, -140, -140, 2, 2},
     };
     for (const auto& c : cases) {
-        EXPECT_TRUE(LocateSuperheatPoint(c.tsat, c.t, c.medium).IsEmpty()) << c.shows;
+        EXPECT_TRUE(LocateSuperheatPoint(c.tsat, c.t, c.medium, GridPos()).IsEmpty()) << c.shows;
         EXPECT_NEAR(Row(), c.row, 1e-12) << c.shows;
         EXPECT_NEAR(Column(), c.column, 1e-12) << c.shows;
     }
 }
 
 TEST_F(SuperheatTest, WaterColumnsAreNoFixedOffsetFromSaturation) {
-    LocateSuperheatPoint(100.0, 120.0, 4);
+    LocateSuperheatPoint(100.0, 120.0, 4, GridPos());
     EXPECT_NEAR(Row(), 4 + 0.37 / 20.6, 1e-12);
     EXPECT_NEAR(Column(), 3.375, 1e-3);
 }
 
 TEST_F(SuperheatTest, FailedLocateClearsThePositionSoThatTablesFallBack) {
-    LocateSuperheatPoint(20.0, 60.0, 14);
+    LocateSuperheatPoint(20.0, 60.0, 14, GridPos());
     ASSERT_EQ(Row(), 10);
     // Above 60 °C the search brackets R723's equal rows 15 and 16: the locate fails.
-    EXPECT_EQ(Num(LocateSuperheatPoint(70.0, 100.0, 14)), 0);
-    EXPECT_TRUE(dravomant::Run().SuperheatGridPos[1].IsEmpty());
-    EXPECT_TRUE(dravomant::Run().SuperheatGridPos[2].IsEmpty());
-    EXPECT_EQ(Num(SuperheatSpecificHeat(70.0, 100.0, 14)), Num(SaturatedVapourSpecificHeat(70.0, 14)));
+    EXPECT_EQ(Num(LocateSuperheatPoint(70.0, 100.0, 14, GridPos())), 0);
+    EXPECT_TRUE(GridPos().row.IsEmpty());
+    EXPECT_TRUE(GridPos().column.IsEmpty());
+    EXPECT_EQ(Num(SuperheatSpecificHeat(70.0, 100.0, 14, GridPos())), Num(SaturatedVapourSpecificHeat(70.0, 14)));
     // A temperature that is no number fails the same way.
-    LocateSuperheatPoint(20.0, 60.0, 1);
-    EXPECT_EQ(Num(LocateSuperheatPoint("warm", 60.0, 1)), 0);
-    EXPECT_TRUE(dravomant::Run().SuperheatGridPos[1].IsEmpty());
+    LocateSuperheatPoint(20.0, 60.0, 1, GridPos());
+    EXPECT_EQ(Num(LocateSuperheatPoint("warm", 60.0, 1, GridPos())), 0);
+    EXPECT_TRUE(GridPos().row.IsEmpty());
 }
 
 TEST_F(SuperheatTest, MediumNoGridServesFailsBeforeLocating) {
-    LocateSuperheatPoint(35.0, 70.0, 1);
+    LocateSuperheatPoint(35.0, 70.0, 1, GridPos());
     for (std::int16_t medium : {-1, 268}) {
-        EXPECT_THROW(LocateSuperheatPoint(0.0, 40.0, medium), RunTimeError) << medium;
+        EXPECT_THROW(LocateSuperheatPoint(0.0, 40.0, medium, GridPos()), RunTimeError) << medium;
         EXPECT_EQ(Row(), 11.5);
         EXPECT_EQ(Column(), 3.75);
     }
@@ -227,8 +236,8 @@ TEST_F(SuperheatTest, BelowRowOrColumnTwoTheSaturatedVapourAnswers) {
             const double saturated = f.saturated(-12.5, medium);
             EXPECT_DOUBLE_EQ(At(f.function, medium, 1.99, 5, -12.5), saturated) << medium;
             EXPECT_DOUBLE_EQ(At(f.function, medium, 9, 1.5, -12.5), saturated) << medium;
-            ResetRun();  // no locate yet: the position is empty
-            EXPECT_DOUBLE_EQ(Num(f.function(-12.5, 300.0, medium)), saturated) << medium;
+            GridPos() = {};  // no locate yet: the position is empty
+            EXPECT_DOUBLE_EQ(Num(f.function(-12.5, 300.0, medium, GridPos())), saturated) << medium;
         }
     }
     // At exactly 2 the table answers: R17's saturated column meets its table at -90 °C.
@@ -245,7 +254,7 @@ TEST_F(SuperheatTest, VapourTemperatureArgumentIsNeverRead) {
     PlaceAt(7.3, 4.6);
     for (PropertyFunction f :
          {SuperheatDensity, SuperheatSpecificHeat, SuperheatEnthalpy, SuperheatViscosity, SuperheatConductivity}) {
-        EXPECT_EQ(Num(f(0.0, 10.0, 9)), Num(f(0.0, 150.0, 9)));
+        EXPECT_EQ(Num(f(0.0, 10.0, 9, GridPos())), Num(f(0.0, 150.0, 9, GridPos())));
     }
 }
 
@@ -253,20 +262,20 @@ TEST_F(SuperheatTest, MediumCodesChooseHalfAndBlock) {
     PlaceAt(4, 4);
     for (PropertyFunction f :
          {SuperheatDensity, SuperheatSpecificHeat, SuperheatEnthalpy, SuperheatViscosity, SuperheatConductivity}) {
-        EXPECT_EQ(Num(f(0.0, 0.0, 0)), Num(f(0.0, 0.0, 1)));
-        for (std::int16_t code : {24, 201, 202, 267}) EXPECT_EQ(Num(f(0.0, 0.0, code)), Num(f(0.0, 0.0, 13)));
-        EXPECT_NE(Num(f(0.0, 0.0, 12)), Num(f(0.0, 0.0, 13)));
+        EXPECT_EQ(Num(f(0.0, 0.0, 0, GridPos())), Num(f(0.0, 0.0, 1, GridPos())));
+        for (std::int16_t code : {24, 201, 202, 267}) EXPECT_EQ(Num(f(0.0, 0.0, code, GridPos())), Num(f(0.0, 0.0, 13, GridPos())));
+        EXPECT_NE(Num(f(0.0, 0.0, 12, GridPos())), Num(f(0.0, 0.0, 13, GridPos())));
         EXPECT_EQ(ErrorOf(f, -1), ErrorKind::InvalidArgument);
         EXPECT_EQ(ErrorOf(f, 268), ErrorKind::InvalidArgument);
     }
     // Code 13 handed straight to the first half reads medium 1's block.
-    EXPECT_EQ(Num(SuperheatViscosity1To12(0.0, 0.0, 13)), Num(SuperheatViscosity(0.0, 0.0, 1)));
-    EXPECT_EQ(Num(SuperheatDensity13To23(0.0, 0.0, 12)), Num(SuperheatDensity(0.0, 0.0, 13)));
+    EXPECT_EQ(Num(SuperheatViscosity1To12(0.0, 0.0, 13, GridPos())), Num(SuperheatViscosity(0.0, 0.0, 1, GridPos())));
+    EXPECT_EQ(Num(SuperheatDensity13To23(0.0, 0.0, 12, GridPos())), Num(SuperheatDensity(0.0, 0.0, 13, GridPos())));
     // Below the grid every code goes to the saturated-vapour functions: 201 has no value there,
     // and a negative code fails in the saturation tables.
     PlaceAt(1, 1);
-    EXPECT_TRUE(SuperheatConductivity(0.0, 0.0, 201).IsEmpty());
-    EXPECT_THROW(SuperheatConductivity(0.0, 0.0, -1), RunTimeError);
+    EXPECT_TRUE(SuperheatConductivity(0.0, 0.0, 201, GridPos()).IsEmpty());
+    EXPECT_THROW(SuperheatConductivity(0.0, 0.0, -1, GridPos()), RunTimeError);
 }
 
 TEST_F(SuperheatTest, FailedViscosityInterpolationRaisesInsteadOfOnePascalSecond) {
@@ -274,7 +283,7 @@ TEST_F(SuperheatTest, FailedViscosityInterpolationRaisesInsteadOfOnePascalSecond
     const double far = std::numeric_limits<double>::max();
     PlaceAt(far, far);
     try {
-        SuperheatViscosity(0.0, 0.0, 3);
+        SuperheatViscosity(0.0, 0.0, 3, GridPos());
         ADD_FAILURE() << "no run-time error";
     } catch (const RunTimeError& error) {
         EXPECT_EQ(error.Kind(), ErrorKind::Overflow);

@@ -13,17 +13,26 @@
 namespace dravomant {
 namespace {
 
-using PropertyFunction = ValueCell (*)(const ValueCell&, const ValueCell&, std::int16_t);
+// The grid position the locate steps of a test leave and its table look-ups read.
+SuperheatGridPos& GridPos() {
+    static SuperheatGridPos pos;
+    return pos;
+}
+
+using PropertyFunction = ValueCell (*)(const ValueCell&, const ValueCell&, std::int16_t, const SuperheatGridPos&);
 
 class SuperheatedVapourTest : public ::testing::Test {
 protected:
-    void SetUp() override { ResetRun(); }
+    void SetUp() override {
+        ResetRun();
+        GridPos() = {};
+    }
 };
 
 // The property read straight from the tables after a locate of (tsat, t).
 double Direct(PropertyFunction f, double tsat, double t, std::int16_t medium) {
-    LocateSuperheatPoint(tsat, t, medium);
-    return Num(f(tsat, t, medium));
+    LocateSuperheatPoint(tsat, t, medium, GridPos());
+    return Num(f(tsat, t, medium, GridPos()));
 }
 
 double Entry(double t1, double t2, double tsat, double medium, double kind) {
@@ -65,16 +74,11 @@ TEST_F(SuperheatedVapourTest, WaterEnthalpyAtOneBarAndTheCatalogueRow) {
     EXPECT_DOUBLE_EQ(Entry(400, 99.63, 99.63, 4, 5), 3278.2);
 }
 
-TEST_F(SuperheatedVapourTest, WritesTheMediumAndLeavesThePositionOfItsLastLocate) {
-    Entry(80, 40, 35, 2.5, 2);
-    EXPECT_EQ(dravomant::Run().Transfer.ShellMediumNo, 2);
-    const double meanRow = Num(dravomant::Run().SuperheatGridPos[1]);
-    const double meanColumn = Num(dravomant::Run().SuperheatGridPos[2]);
-    Entry(80, 40, 35, 3.5, 5);
-    EXPECT_EQ(dravomant::Run().Transfer.ShellMediumNo, 4);
-    LocateSuperheatPoint(35.0, 60.0, 2);
-    EXPECT_EQ(meanRow, Num(dravomant::Run().SuperheatGridPos[1]));
-    EXPECT_EQ(meanColumn, Num(dravomant::Run().SuperheatGridPos[2]));
+TEST_F(SuperheatedVapourTest, TheMediumIsAHalfToEvenCodeAndNothingIsWrittenIntoTheRun) {
+    EXPECT_DOUBLE_EQ(Entry(80, 40, 35, 2.5, 2), Entry(80, 40, 35, 2, 2));
+    EXPECT_DOUBLE_EQ(Entry(80, 40, 35, 3.5, 5), Entry(80, 40, 35, 4, 5));
+    // The entry locates on a grid position of its own: the run's shell medium stays as it was.
+    EXPECT_EQ(dravomant::Run().Transfer.ShellMediumNo, 0);
 }
 
 TEST_F(SuperheatedVapourTest, MediaOutsideOneToTwentyThree) {
@@ -82,16 +86,11 @@ TEST_F(SuperheatedVapourTest, MediaOutsideOneToTwentyThree) {
     for (double code : {24.0, 201.0, 267.0}) {
         EXPECT_DOUBLE_EQ(Entry(-70, -100, -100, code, 3), Entry(-70, -100, -100, 13, 3)) << code;
     }
-    // A medium no table serves: an empty cell for every kind, the position as it was, the
-    // medium written all the same.
-    Entry(80, 40, 40, 1, 2);
-    const double row = Num(dravomant::Run().SuperheatGridPos[1]);
+    // A medium no table serves: an empty cell for every kind.
     for (double kind = 1; kind <= 5; ++kind) {
         EXPECT_TRUE(SuperheatVapourProperty(80.0, 40.0, 40.0, -1.0, kind).IsEmpty()) << kind;
         EXPECT_TRUE(SuperheatVapourProperty(80.0, 40.0, 40.0, 268.0, kind).IsEmpty()) << kind;
     }
-    EXPECT_EQ(Num(dravomant::Run().SuperheatGridPos[1]), row);
-    EXPECT_EQ(dravomant::Run().Transfer.ShellMediumNo, 268);
     EXPECT_TRUE(SuperheatVapourProperty(80.0, 40.0, 40.0, 40000.0, 1.0).IsEmpty());
     EXPECT_TRUE(SuperheatVapourProperty("hot", 40.0, 40.0, 1.0, 1.0).IsEmpty());
 }

@@ -1,7 +1,7 @@
 // Condensation film coefficients: the heat-flux, temperature, pressure and damping factors with
 // their worked examples, both laws reproduced by hand for one condenser each, and the steps that
 // fail without raising.
-#include "duties/condenser/condensation_film.h"
+#include "thermal/condensation_film.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +19,7 @@ namespace {
 constexpr int kAmmonia = 1;
 constexpr int kWater = 4;
 
-double Saturated(ValueCell (*property)(const ValueCell&, const ValueCell&), double t, int medium) {
+double Saturated(ValueCell (*property)(const ValueCell&, const MediumId&), double t, int medium) {
     return Num(property(t, medium));
 }
 
@@ -83,8 +83,24 @@ class CondensationLaw : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetRun();
-        FillPlateGeometry();
+        FillPlateGeometry(dravomant::Run());
         dravomant::Run().Transfer.PlateType = 1;
+    }
+
+    // The general law for the run's plate type, with the medium's saturated state at Tc.
+    static double Law(const ValueCell& size, double factor, double duty, double channelFlow, double plates,
+                      const ValueCell& condTemp, const ValueCell& medium) {
+        const RunState& run = dravomant::Run();
+        return CondensationCoefficient(run.PlateGeometry, size, run.Transfer.PlateType, factor, duty, channelFlow,
+                                       plates, condTemp, medium, SaturatedStateAt(condTemp, medium));
+    }
+
+    // The steam law, with the saturated state of the run's shell medium at Tc.
+    static double SteamLaw(const ValueCell& size, const ValueCell& plateType, double channelFlow,
+                           const ValueCell& condTemp, double zoneMeanTempDiff) {
+        const RunState& run = dravomant::Run();
+        return CondensationCoefficientMedium4(run.PlateGeometry, size, plateType, channelFlow,
+                                              SaturatedStateAt(condTemp, ShellMedium()), zoneMeanTempDiff);
     }
 };
 
@@ -110,7 +126,7 @@ TEST_F(CondensationLaw, AmmoniaBySize4ByHand) {
     const double nu = 4.429 * std::pow(reV, 0.3) * std::pow(bond, 0.33) * std::pow(x, 0.2);
     double alpha = nu * kL / dh;
     alpha *= std::clamp(1 - 0.5 * (alpha - 5000) / 5000, 0.1, 1.0);
-    const double law = CondensationCoefficient(4, kCondensationFactor, duty, channelFlow, plates, tc, kAmmonia);
+    const double law = Law(4, kCondensationFactor, duty, channelFlow, plates, tc, kAmmonia);
     EXPECT_NEAR(law, alpha, 1e-9 * alpha);
     // A condensing film of ammonia on plates: a few thousand W/(m²·K).
     EXPECT_GT(law, 1500);
@@ -120,37 +136,37 @@ TEST_F(CondensationLaw, AmmoniaBySize4ByHand) {
 TEST_F(CondensationLaw, FactorTemperatureAndSizeRules) {
     const double duty = 82350, plates = 52, flow = 0.01;
     dravomant::Run().Transfer.ShellMediumNo = 2;
-    const double refrigerant = CondensationCoefficient(4, 1.2, duty, flow, plates, 35, 2);
-    EXPECT_NEAR(CondensationCoefficient(4, 1.0, duty, flow, plates, 35, 2) * 1.2, refrigerant, 1e-9 * refrigerant)
+    const double refrigerant = Law(4, 1.2, duty, flow, plates, 35, 2);
+    EXPECT_NEAR(Law(4, 1.0, duty, flow, plates, 35, 2) * 1.2, refrigerant, 1e-9 * refrigerant)
         << "K scales every medium but 1 (no damping at this level)";
     ASSERT_LT(refrigerant, 5000);
-    EXPECT_EQ(CondensationCoefficient(4, 1.2, duty, flow, plates, 35, kAmmonia),
-              CondensationCoefficient(4, 1.0, duty, flow, plates, 35, kAmmonia))
+    EXPECT_EQ(Law(4, 1.2, duty, flow, plates, 35, kAmmonia),
+              Law(4, 1.0, duty, flow, plates, 35, kAmmonia))
         << "medium 1 uses K = 1";
-    EXPECT_EQ(CondensationCoefficient(2, 1.2, duty, flow, plates, 35, 2),
-              CondensationCoefficient(2, 5.0, duty, flow, plates, 35, 2))
+    EXPECT_EQ(Law(2, 1.2, duty, flow, plates, 35, 2),
+              Law(2, 5.0, duty, flow, plates, 35, 2))
         << "size 2 uses no K";
-    EXPECT_EQ(CondensationCoefficient(2, 1.2, 2 * duty, flow, plates, 35, 2) /
-                  CondensationCoefficient(2, 1.2, duty, flow, plates, 35, 2),
+    EXPECT_EQ(Law(2, 1.2, 2 * duty, flow, plates, 35, 2) /
+                  Law(2, 1.2, duty, flow, plates, 35, 2),
               std::pow(2.0, 0.2))
         << "size 2 has no heat-flux factor: Q enters through X alone";
     // Plate type 7 on size 3 narrows the flow area to a 5.6 mm gap: a higher vapour velocity.
-    const double type1 = CondensationCoefficient(3, 1.2, 20000, 0.004, 40, 35, 2);
+    const double type1 = Law(3, 1.2, 20000, 0.004, 40, 35, 2);
     dravomant::Run().Transfer.PlateType = 7;
-    const double type7 = CondensationCoefficient(3, 1.2, 20000, 0.004, 40, 35, 2);
+    const double type7 = Law(3, 1.2, 20000, 0.004, 40, 35, 2);
     EXPECT_NEAR(type7 / type1, std::pow(0.0042 / 0.0056, 0.3), 1e-9);
 }
 
 TEST_F(CondensationLaw, FailedStepsAreSkippedNotRaised) {
     dravomant::Run().Transfer.ShellMediumNo = 2;
     // Two plates leave no heated area: q stays 0 and F = C0 within its limits; the law goes on.
-    const double twoPlates = CondensationCoefficient(3, 1.2, 1000, 0.01, 2, 35, 2);
+    const double twoPlates = Law(3, 1.2, 1000, 0.01, 2, 35, 2);
     EXPECT_GT(twoPlates, 0);
-    EXPECT_EQ(CondensationCoefficient(3, 1.2, 1000, 0, 40, 35, 2), 0) << "no vapour flow: Re_v = 0";
-    EXPECT_EQ(CondensationCoefficient(8, 1.2, 1000, 0.01, 40, 35, 2), 0) << "a size without plate data";
-    EXPECT_EQ(CondensationCoefficient(20, 1.2, 1000, 0.01, 40, 35, 2), 0) << "a size outside the table";
-    EXPECT_EQ(CondensationCoefficient(3, 1.2, 1000, 0.01, 40, 35, -1), 0) << "a medium without properties";
-    EXPECT_EQ(CondensationCoefficientMedium4(3, 1, 0.01, 100, 0), 0) << "no temperature difference: Ja = 0";
+    EXPECT_EQ(Law(3, 1.2, 1000, 0, 40, 35, 2), 0) << "no vapour flow: Re_v = 0";
+    EXPECT_EQ(Law(8, 1.2, 1000, 0.01, 40, 35, 2), 0) << "a size without plate data";
+    EXPECT_EQ(Law(20, 1.2, 1000, 0.01, 40, 35, 2), 0) << "a size outside the table";
+    EXPECT_EQ(Law(3, 1.2, 1000, 0.01, 40, 35, -1), 0) << "a medium without properties";
+    EXPECT_EQ(SteamLaw(3, 1, 0.01, 100, 0), 0) << "no temperature difference: Ja = 0";
 }
 
 // Steam condensing at 100 °C (1.013 bar) on size 5, plate type 1.
@@ -176,7 +192,7 @@ TEST_F(CondensationLaw, SteamBySize5ByHand) {
         fp * 1 * 0.00462 * 1.6 * std::pow(re / ja, 0.815) * std::pow(pr, 0.33) * std::pow(rhoL / rhoV, 0.248);
     double alpha = nu * kL / dh;
     alpha *= std::clamp(1 - 0.5 * (alpha - 5000) / 5000, 0.1, 1.0);
-    const double law = CondensationCoefficientMedium4(5, 1, channelFlow, tc, meanDiff);
+    const double law = SteamLaw(5, 1, channelFlow, tc, meanDiff);
     EXPECT_NEAR(law, alpha, 1e-9 * alpha);
     EXPECT_GT(law, 1000);
     EXPECT_LT(law, 10000);
@@ -186,23 +202,23 @@ TEST_F(CondensationLaw, SteamPatternAndSizeRules) {
     dravomant::Run().Transfer.ShellMediumNo = kWater;
     const double flow = 0.0005, tc = 80, dt = 10;
     // Below the damping limits the plate patterns compare by their coefficients alone.
-    const double type1 = CondensationCoefficientMedium4(3, 1, flow, tc, dt);
-    const double type3 = CondensationCoefficientMedium4(3, 3, flow, tc, dt);
+    const double type1 = SteamLaw(3, 1, flow, tc, dt);
+    const double type3 = SteamLaw(3, 3, flow, tc, dt);
     ASSERT_LT(type1, 5000);
     EXPECT_EQ(type1, type3);
     for (const double other : {2, 4, 5, 6, 8, 9}) {
-        const double law = CondensationCoefficientMedium4(3, other, flow, tc, dt);
+        const double law = SteamLaw(3, other, flow, tc, dt);
         EXPECT_NE(law, type1) << "plate type " << other << " takes the second set";
-        EXPECT_EQ(law, CondensationCoefficientMedium4(3, 2, flow, tc, dt)) << "plate type " << other;
+        EXPECT_EQ(law, SteamLaw(3, 2, flow, tc, dt)) << "plate type " << other;
     }
     // Plate type 7 on size 3: D = 5.6 mm in the area, Re and α; Re = m·D/(w·D/2·μ) does not
     // depend on D, so α scales as 1/D. On size 5 it is type 1.
-    EXPECT_NEAR(CondensationCoefficientMedium4(3, 7, flow, tc, dt) / type1, 0.0042 / 0.0056, 1e-9);
-    EXPECT_EQ(CondensationCoefficientMedium4(5, 7, flow, tc, dt), CondensationCoefficientMedium4(5, 1, flow, tc, dt));
+    EXPECT_NEAR(SteamLaw(3, 7, flow, tc, dt) / type1, 0.0042 / 0.0056, 1e-9);
+    EXPECT_EQ(SteamLaw(5, 7, flow, tc, dt), SteamLaw(5, 1, flow, tc, dt));
     // Size 2 against size 3 at the same Reynolds number, Re = 2m/(w·μ): Fs 1.3 against 1 and
     // α = Nu·k/D with the size's own Dh.
-    EXPECT_NEAR(CondensationCoefficientMedium4(2, 1, flow, tc, dt) /
-                    CondensationCoefficientMedium4(3, 1, flow * 0.2 / 0.127, tc, dt),
+    EXPECT_NEAR(SteamLaw(2, 1, flow, tc, dt) /
+                    SteamLaw(3, 1, flow * 0.2 / 0.127, tc, dt),
                 1.3 * 0.0042 / 0.0047, 1e-9)
         << "size 2: Fs = 1.3 with its own channel";
 }

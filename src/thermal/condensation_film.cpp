@@ -1,12 +1,11 @@
-#include "duties/condenser/condensation_film.h"
+#include "thermal/condensation_film.h"
 
 #include <cmath>
 
-#include "duties/common/channel_film.h"
+#include "thermal/channel_film.h"
 #include "properties/medium.h"
 #include "base/common_helpers.h"
 #include "base/run_error.h"
-#include "run/run_state.h"
 #include "base/units.h"
 
 namespace dravomant {
@@ -112,16 +111,18 @@ double DampedFilmCoefficient(double alpha, double alpha1, double alpha2) {
     return Checked(alpha * f);
 }
 
-double CondensationCoefficient(const ValueCell& sizeCell, double factor, double duty, double channelFlow,
-                               double plates, const ValueCell& condTemp, const ValueCell& medium) {
+double CondensationCoefficient(const PlateGeometryTable& geometry, const ValueCell& sizeCell,
+                               const ValueCell& plateTypeCell, double factor, double duty, double channelFlow,
+                               double plates, const ValueCell& condTemp, const ValueCell& medium,
+                               const SaturatedState& saturated) {
     double size = 0, plateType = 0, mediumCode = 0;
     TryStep(size, [&] { return Num(sizeCell); });
-    TryStep(plateType, [&] { return Num(Run().Transfer.PlateType); });
+    TryStep(plateType, [&] { return Num(plateTypeCell); });
     TryStep(mediumCode, [&] { return Num(medium); });
     double width = 0, dh = 0, areaPerPlate = 0;
-    TryStep(width, [&] { return ChannelGeometryOf(sizeCell).width; });
-    TryStep(dh, [&] { return ChannelGeometryOf(sizeCell).hydraulicDiameter; });
-    TryStep(areaPerPlate, [&] { return ChannelGeometryOf(sizeCell).areaPerPlate; });
+    TryStep(width, [&] { return ChannelGeometryOf(geometry, sizeCell).width; });
+    TryStep(dh, [&] { return ChannelGeometryOf(geometry, sizeCell).hydraulicDiameter; });
+    TryStep(areaPerPlate, [&] { return ChannelGeometryOf(geometry, sizeCell).areaPerPlate; });
 
     double channelArea = 0;
     TryStep(channelArea, [&] {
@@ -132,16 +133,14 @@ double CondensationCoefficient(const ValueCell& sizeCell, double factor, double 
     });
     if (mediumCode == 1) factor = 1;
 
-    double vapourVolume = 0, liquidDensity = 0, liquidConductivity = 0, vapourViscosity = 0;
-    double liquidViscosity = 0, surfaceTension = 0, vapourEnthalpy = 0, liquidEnthalpy = 0;
-    TryStep(vapourVolume, [&] { return Num(SaturatedVapourSpecificVolume(condTemp, medium)); });
-    TryStep(liquidDensity, [&] { return Num(SaturatedLiquidDensity(condTemp, medium)); });
-    TryStep(liquidConductivity, [&] { return Num(SaturatedLiquidConductivity(condTemp, medium)); });
-    TryStep(vapourViscosity, [&] { return Num(SaturatedVapourViscosity(condTemp, medium)); });
-    TryStep(liquidViscosity, [&] { return Num(SaturatedLiquidViscosity(condTemp, medium)); });
-    TryStep(surfaceTension, [&] { return Num(SaturatedSurfaceTension(condTemp, medium)); });
-    TryStep(vapourEnthalpy, [&] { return Num(SaturatedVapourEnthalpy(condTemp, medium)); });
-    TryStep(liquidEnthalpy, [&] { return Num(SaturatedLiquidEnthalpy(condTemp, medium)); });
+    const double vapourVolume = saturated.vapourVolume;
+    const double liquidDensity = saturated.liquidDensity;
+    const double liquidConductivity = saturated.liquidConductivity;
+    const double vapourViscosity = saturated.vapourViscosity;
+    const double liquidViscosity = saturated.liquidViscosity;
+    const double surfaceTension = saturated.surfaceTension;
+    const double vapourEnthalpy = saturated.vapourEnthalpy;
+    const double liquidEnthalpy = saturated.liquidEnthalpy;
 
     double vapourVelocity = 0, vapourReynolds = 0, bond = 0, condensate = 0, heatFluxKw = 0;
     TryStep(vapourVelocity, [&] { return Div(Checked(kVapourQuality * channelFlow * vapourVolume), channelArea); });
@@ -177,38 +176,37 @@ double Medium4PressureFactor(double pressureBar) {
     return HeldBetween(factor, 0.1, 1);
 }
 
-double CondensationCoefficientMedium4(const ValueCell& sizeCell, const ValueCell& plateTypeCell, double channelFlow,
-                                      const ValueCell& condTemp, double zoneMeanTempDiff) {
-    const ValueCell medium = ShellMediumCell();
+double CondensationCoefficientMedium4(const PlateGeometryTable& geometry, const ValueCell& sizeCell,
+                                      const ValueCell& plateTypeCell, double channelFlow,
+                                      const SaturatedState& saturated, double zoneMeanTempDiff) {
     double size = 0, plateType = 0;
     TryStep(size, [&] { return Num(sizeCell); });
     TryStep(plateType, [&] { return Num(plateTypeCell); });
     const Medium4Law law = Medium4LawOf(plateType);
 
     double width = 0, diameter = 0;
-    TryStep(width, [&] { return ChannelGeometryOf(sizeCell).width; });
+    TryStep(width, [&] { return ChannelGeometryOf(geometry, sizeCell).width; });
     TryStep(diameter, [&] {
         if (plateType == 7 && size == 3) return kGapType7Size3;
         if (plateType == 7 && size == 7) return kGapSize7;
-        return ChannelGeometryOf(sizeCell).hydraulicDiameter;
+        return ChannelGeometryOf(geometry, sizeCell).hydraulicDiameter;
     });
     double channelArea = 0;
     TryStep(channelArea, [&] { return Checked(width * diameter / 2); });
 
     double pressureBar = 0, pressureFactor = 0;
-    TryStep(pressureBar, [&] { return Num(SaturationPressure(condTemp, medium)) / kPaPerBar; });
+    TryStep(pressureBar, [&] { return saturated.pressure / kPaPerBar; });
     TryStep(pressureFactor, [&] { return Medium4PressureFactor(pressureBar); });
     const double sizeFactor = Medium4SizeFactor(size);
 
-    double liquidViscosity = 0, liquidSpecificHeat = 0, liquidConductivity = 0, vapourDensity = 0;
-    double liquidDensity = 0, vapourEnthalpy = 0, liquidEnthalpy = 0;
-    TryStep(liquidViscosity, [&] { return Num(SaturatedLiquidViscosity(condTemp, medium)); });
-    TryStep(liquidSpecificHeat, [&] { return Num(SaturatedLiquidSpecificHeat(condTemp, medium)); });
-    TryStep(liquidConductivity, [&] { return Num(SaturatedLiquidConductivity(condTemp, medium)); });
-    TryStep(vapourDensity, [&] { return Div(1, Num(SaturatedVapourSpecificVolume(condTemp, medium))); });
-    TryStep(liquidDensity, [&] { return Num(SaturatedLiquidDensity(condTemp, medium)); });
-    TryStep(vapourEnthalpy, [&] { return Num(SaturatedVapourEnthalpy(condTemp, medium)); });
-    TryStep(liquidEnthalpy, [&] { return Num(SaturatedLiquidEnthalpy(condTemp, medium)); });
+    const double liquidViscosity = saturated.liquidViscosity;
+    const double liquidSpecificHeat = saturated.liquidSpecificHeat;
+    const double liquidConductivity = saturated.liquidConductivity;
+    const double liquidDensity = saturated.liquidDensity;
+    const double vapourEnthalpy = saturated.vapourEnthalpy;
+    const double liquidEnthalpy = saturated.liquidEnthalpy;
+    double vapourDensity = 0;
+    TryStep(vapourDensity, [&] { return Div(1, saturated.vapourVolume); });
 
     double latent = 0, jakob = 0, reynolds = 0, prandtl = 0;
     TryStep(latent, [&] { return Checked(vapourEnthalpy - liquidEnthalpy); });

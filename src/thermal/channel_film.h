@@ -5,6 +5,7 @@
 #pragma once
 
 #include "base/value_cell.h"
+#include "thermal/plate_data.h"
 
 namespace dravomant {
 
@@ -12,7 +13,7 @@ namespace dravomant {
 // 33.7 W/(m·K). Every overall-coefficient sum of the duty solvers adds it.
 inline constexpr double WallResistance = 0.0007 / 33.7;
 
-// Channel data of one size from the run's plate geometry table.
+// Channel data of one size from a plate geometry table.
 struct ChannelGeometry {
     double width;              // channel width w [m]
     double hydraulicDiameter;  // Dh [m]
@@ -23,7 +24,7 @@ struct ChannelGeometry {
 
 // The geometry row of a size (rounded to a whole size code, halves to even). Sizes without data
 // give zeros. Throws RunTimeError: SubscriptOutOfRange outside 0..14, Overflow for 1E+35.
-ChannelGeometry ChannelGeometryOf(const ValueCell& size);
+ChannelGeometry ChannelGeometryOf(const PlateGeometryTable& table, const ValueCell& size);
 
 // Properties of the liquid on one side.
 struct LiquidProperties {
@@ -40,24 +41,24 @@ inline constexpr int kShellSide = 2;
 // Film coefficient α [W/(m²·K)] of a liquid in the channels of one side of `plates` plates:
 //   m_ch = ChannelMassFlow(3600·m/ρ, N, passes, side, ρ)   (volume flow in m³/h)
 //   Re = Dh·m_ch / (A_ch·μ),  Pr = cp·μ / k
-//   Nu = ChannelNusselt(Re, Pr) with the side's Nusselt coefficients loaded in the run state
+//   Nu = ChannelNusselt(Re, Pr) with the side's Nusselt coefficients of `plate`
 //   α = Nu·k / Dh
 // massFlow: the side's whole mass flow [kg/s]; side: kPlateSide or kShellSide.
 // Throws RunTimeError: division by zero for a zero density, viscosity, conductivity or
 // hydraulic diameter, overflow. (The channel law itself answers 1 when it fails.)
 // Example: size 3, 1 kg/s of water on the plate side of 50 plates, one pass: 24 channels of
 // 0.00042 m² carry 0.0417 kg/s each, Re = 0.0042·0.0417/(0.00042·0.001) = 417.
-double LiquidFilmCoefficient(const ValueCell& size, const ValueCell& plateType,
+double LiquidFilmCoefficient(const PlateData& plate, const ValueCell& size, const ValueCell& plateType,
                              const ChannelGeometry& geometry, double massFlow, double plates,
                              double passes, int side, const LiquidProperties& liquid);
 
 // Film coefficient α [W/(m²·K)] of a fluid flowing at channelFlow [kg/s] through each channel of
 // one side, whatever fixed that flow:
 //   Re = Dh·m_ch / (A_ch·μ),  Pr = cp·μ / k,  Nu = ChannelNusselt(Re, Pr),  α = Nu·k / Dh
-// with the side's Nusselt coefficients loaded in the run state; the density is not read.
+// with the side's Nusselt coefficients of `plate`; the density is not read.
 // The condenser's vapour and liquid zones share the refrigerant's channel flow this way.
 // Throws RunTimeError: division by zero for a zero viscosity, conductivity or hydraulic diameter.
-double ChannelFilmCoefficient(const ValueCell& size, const ValueCell& plateType,
+double ChannelFilmCoefficient(const PlateData& plate, const ValueCell& size, const ValueCell& plateType,
                               const ChannelGeometry& geometry, double channelFlow, double passes,
                               int side, const LiquidProperties& fluid);
 

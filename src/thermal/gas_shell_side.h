@@ -5,6 +5,7 @@
 #pragma once
 
 #include "base/value_cell.h"
+#include "thermal/plate_data.h"
 
 namespace dravomant {
 
@@ -50,14 +51,14 @@ double GasDensityFactor(double limit, double density);
 //   pass turns         dp_T = (sp − 1)·ρ·v_T²/2 through (π/16)·(Ds² − Dp²)
 // with the plate diameter Dp, channel gap s and flow length L of the size, a plate pitch of
 // 2.8 mm and β = GasBypassFactor of the pack length per inlet over the gap (Ds − Dp)/2.
-// While PlateType5Flag is 1 the coefficients are those of the plate type the flag stands for;
+// While the plate data's PlateType5Flag is 1 the coefficients are those of the plate type the flag stands for;
 // the bypass curve is that of the plate type as given.
 // shellDiameter Ds and nozzleDiameter [m]; inletArgument: twice the number of shell inlets;
 // massFlow [kg/s]; viscosity [Pa·s]; density [kg/m³]; specificHeat [J/(kg·K)] (exactly 9999:
 // mode 4 gives an empty cell); conductivity [W/(m·K)]. mode: see GasSideMode.
 // No handler: a run-time error (a size without a flow length, a zero gap, zero passes or
 // density, a mode outside 0..255) reaches the caller.
-ValueCell GasShellSide(const ValueCell& size, const ValueCell& plateType, const ValueCell& plates,
+ValueCell GasShellSide(const PlateData& plateData, const ValueCell& size, const ValueCell& plateType, const ValueCell& plates,
                        const ValueCell& shellPasses, const ValueCell& shellDiameter,
                        const ValueCell& nozzleDiameter, const ValueCell& inletArgument,
                        const ValueCell& massFlow, const ValueCell& viscosity, const ValueCell& density,
@@ -66,12 +67,12 @@ ValueCell GasShellSide(const ValueCell& size, const ValueCell& plateType, const 
 // Friction drop [Pa] of one gas channel of gap `gap` [m] for the channel mass flow [kg/s]:
 // c2·L·ρ·w², w = (m/ρ)/(gap·L/2), with the flow length L of sizes 2 to 9 (none otherwise).
 // The second and third arguments are not read. Errors reach the caller.
-double GasChannelDrop(const ValueCell& size, const ValueCell& unused2, const ValueCell& unused3,
+double GasChannelDrop(const PlateData& plateData, const ValueCell& size, const ValueCell& unused2, const ValueCell& unused3,
                       const ValueCell& gap, const ValueCell& plateType, const ValueCell& massFlow,
                       const ValueCell& density);
 
 // Inverse of GasChannelDrop: the channel mass flow [kg/s] that the drop dpPa [Pa] drives.
-double GasChannelFlowFromDrop(const ValueCell& size, const ValueCell& unused2, const ValueCell& unused3,
+double GasChannelFlowFromDrop(const PlateData& plateData, const ValueCell& size, const ValueCell& unused2, const ValueCell& unused3,
                               const ValueCell& gap, const ValueCell& plateType, const ValueCell& dpPa,
                               const ValueCell& density);
 

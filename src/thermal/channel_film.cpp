@@ -1,11 +1,10 @@
-#include "duties/common/channel_film.h"
+#include "thermal/channel_film.h"
 
 #include <cstddef>
 #include <cstdint>
 
 #include "base/numbers.h"
 #include "base/run_error.h"
-#include "run/run_state.h"
 #include "thermal/channel_flow.h"
 #include "thermal/channel_law.h"
 #include "base/units.h"
@@ -18,25 +17,25 @@ constexpr std::int32_t kLargestSizeRow = 14;
 
 }  // namespace
 
-ChannelGeometry ChannelGeometryOf(const ValueCell& size) {
+ChannelGeometry ChannelGeometryOf(const PlateGeometryTable& table, const ValueCell& size) {
     const std::int32_t row = ToInt32(Num(size));
     if (row < 0 || row > kLargestSizeRow) Raise(ErrorKind::SubscriptOutOfRange);
-    const auto& cells = Run().PlateGeometry[static_cast<std::size_t>(row)];
+    const auto& cells = table[static_cast<std::size_t>(row)];
     return {Num(cells[ChannelWidth]), Num(cells[HydraulicDiameter]), Num(cells[AreaPerPlate])};
 }
 
-double LiquidFilmCoefficient(const ValueCell& size, const ValueCell& plateType,
+double LiquidFilmCoefficient(const PlateData& plate, const ValueCell& size, const ValueCell& plateType,
                              const ChannelGeometry& geometry, double massFlow, double plates,
                              double passes, int side, const LiquidProperties& liquid) {
     const double volumeFlowM3h = Div(Checked(kSecondsPerHour * massFlow), liquid.density);
     const double channelFlow = ChannelMassFlow(volumeFlowM3h, plates, passes, side, liquid.density);
-    return ChannelFilmCoefficient(size, plateType, geometry, channelFlow, passes, side, liquid);
+    return ChannelFilmCoefficient(plate, size, plateType, geometry, channelFlow, passes, side, liquid);
 }
 
-double ChannelFilmCoefficient(const ValueCell& size, const ValueCell& plateType,
+double ChannelFilmCoefficient(const PlateData& plate, const ValueCell& size, const ValueCell& plateType,
                               const ChannelGeometry& geometry, double channelFlow, double passes,
                               int side, const LiquidProperties& fluid) {
-    const RunState& run = Run();
+    const PlateData& run = plate;
     const double dh = geometry.hydraulicDiameter;
     const double reynolds =
         Div(Checked(dh * channelFlow), Checked(geometry.FlowArea() * fluid.viscosity));

@@ -3,7 +3,9 @@
 // flow and the two-phase pressure drop. Serves the evaporator design and ratings.
 #pragma once
 
+#include "properties/medium.h"
 #include "base/value_cell.h"
+#include "thermal/plate_data.h"
 
 namespace dravomant {
 
@@ -21,16 +23,16 @@ struct BoilingSideResult {
 //   Bo = 9.81·ρ'·Dh² / σ,  q = Q / ((N − 2)·a),  Re_q = q·Dh / ((h'' − h')·μ')
 //   Nu = F·Re_V^0.3·Bo^0.33·Re_q^0.2 with the boiling factor F of the medium and size
 //        (size 2, any medium but 4: F = 3.3·(127/45)^0.3, no enhancement)
-//   α_b = Nu·k' / Dh,  Δp = TwoPhasePressureDrop(size, m_r, N, 1, plate type, shell side, μ'', 1/v'')
+//   α_b = Nu·k' / Dh,  Δp = TwoPhasePressureDrop(Run(), size, m_r, N, 1, plate type, shell side, μ'', 1/v'')
 // enhancement: the variant's boiling enhancement factor (not used for size 2 or medium 4);
 // medium: the refrigerant's medium code. Properties are the saturated ones at evapTemp.
 // For medium 1 the evaporating temperature is held at 100 °C at most, and that cap is written
 // back into evapTemp.
 // Throws RunTimeError: a plate count of 2 (no heat-transfer area), a size without plate data,
 // a failing property function, an overflow.
-BoilingSideResult BoilingSide(double enhancement, const ValueCell& size, double duty, double plates,
+BoilingSideResult BoilingSide(const PlateData& plate, double enhancement, const ValueCell& size, double duty, double plates,
                               const ValueCell& plateType, ValueCell& evapTemp, double superheat,
-                              const ValueCell& medium);
+                              const MediumId& medium);
 
 // Boiling factor of the plate channels from the size's boiling coefficients:
 //   F = c1 − c2·q^0.7, held between the lower bound c3 and the upper bound c4;

@@ -1,6 +1,6 @@
 // Gas shell-side model of the liquid/gas duty: coefficient tables, bypass curves, density factor
 // and the coefficient and pressure-drop terms of the model.
-#include "duties/liquid_gas/gas_shell_side.h"
+#include "thermal/gas_shell_side.h"
 
 #include <gtest/gtest.h>
 
@@ -127,7 +127,7 @@ TEST(GasShellSide, TermsOfTheModel) {
         ResetRun();
         dravomant::Run().PlateType5Flag = c.plateType5 ? 1 : 0;
         auto at = [&](double mode) {
-            return Num(GasShellSide(c.size, c.plateType, c.plates, c.passes, c.shellDiameter, c.nozzleDiameter,
+            return Num(GasShellSide(dravomant::Run(), c.size, c.plateType, c.plates, c.passes, c.shellDiameter, c.nozzleDiameter,
                                     c.inletArgument, c.massFlow, c.viscosity, c.density, c.specificHeat,
                                     c.conductivity, mode));
         };
@@ -144,7 +144,7 @@ TEST(GasShellSide, TermsOfTheModel) {
 TEST(GasShellSide, NoCoefficientForTheSpecificHeatMark) {
     ResetRun();
     const ValueCell alpha =
-        GasShellSide(3, 1, 60, 2, 0.38, 0.1, 2, 0.1, 1.8e-5, 1.2, 9999, 0.026, GasCoefficient);
+        GasShellSide(dravomant::Run(), 3, 1, 60, 2, 0.38, 0.1, 2, 0.1, 1.8e-5, 1.2, 9999, 0.026, GasCoefficient);
     EXPECT_TRUE(alpha.IsEmpty());
 }
 
@@ -163,7 +163,7 @@ TEST(GasShellSide, FailuresReachTheCaller) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(KindOf([&] {
-                      GasShellSide(c.size, c.plateType, 60, 2, c.shellDiameter, 0.1, 2, 0.1, 1.8e-5, 1.2, 1005,
+                      GasShellSide(dravomant::Run(), c.size, c.plateType, 60, 2, c.shellDiameter, 0.1, 2, 0.1, 1.8e-5, 1.2, 1005,
                                    0.026, c.mode);
                   }),
                   c.kind)
@@ -174,13 +174,13 @@ TEST(GasShellSide, FailuresReachTheCaller) {
 TEST(GasShellSide, PlatesWithoutGasCoefficientsGiveZero) {
     ResetRun();
     // Plate type 7 is not built on size 4: c1 is 0, so the solvers' overall coefficient fails.
-    EXPECT_EQ(Num(GasShellSide(4, 7, 100, 1, 0.49, 0.1071, 2, 0.5, 2e-5, 1, 1010, 0.03, GasCoefficient)), 0.0);
+    EXPECT_EQ(Num(GasShellSide(dravomant::Run(), 4, 7, 100, 1, 0.49, 0.1071, 2, 0.5, 2e-5, 1, 1010, 0.03, GasCoefficient)), 0.0);
 }
 
 TEST(GasShellSide, TheNoBypassModeNeedsNoShellGap) {
     ResetRun();
     // Mode 5 leaves out the bypass, nozzle and turn terms, so a shell as wide as the plate is no error.
-    const double alpha = Num(GasShellSide(3, 1, 60, 2, 0.3, 0.1, 2, 0.1, 1.8e-5, 1.2, 1005, 0.026,
+    const double alpha = Num(GasShellSide(dravomant::Run(), 3, 1, 60, 2, 0.3, 0.1, 2, 0.1, 1.8e-5, 1.2, 1005, 0.026,
                                           GasCoefficientNoBypass));
     EXPECT_NEAR(alpha, 40.995470033231186, 1e-9);
 }
@@ -188,13 +188,13 @@ TEST(GasShellSide, TheNoBypassModeNeedsNoShellGap) {
 TEST(GasChannelDrop, FlowAndDropAreInverse) {
     ResetRun();
     // Size 3, type 1: c2 = 145, L = 0.2 m; a channel of 4.2 mm carries 0.001 kg/s of air.
-    const double drop = GasChannelDrop(3, 0, 0, 0.0042, 1, 0.001, 1.2);
+    const double drop = GasChannelDrop(dravomant::Run(), 3, 0, 0, 0.0042, 1, 0.001, 1.2);
     const double area = 0.0042 * 0.2 / 2;
     const double w = 0.001 / 1.2 / area;
     EXPECT_NEAR(drop, 145 * 0.2 * 1.2 * w * w, 1e-9);
-    EXPECT_NEAR(GasChannelFlowFromDrop(3, 0, 0, 0.0042, 1, drop, 1.2), 0.001, 1e-15);
+    EXPECT_NEAR(GasChannelFlowFromDrop(dravomant::Run(), 3, 0, 0, 0.0042, 1, drop, 1.2), 0.001, 1e-15);
     // Size 14 has no flow length in these two routines.
-    EXPECT_EQ(KindOf([] { GasChannelDrop(14, 0, 0, 0.0056, 1, 0.001, 1.2); }), ErrorKind::DivisionByZero);
+    EXPECT_EQ(KindOf([] { GasChannelDrop(dravomant::Run(), 14, 0, 0, 0.0056, 1, 0.001, 1.2); }), ErrorKind::DivisionByZero);
 }
 
 }  // namespace

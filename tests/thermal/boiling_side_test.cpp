@@ -1,6 +1,6 @@
 // Boiling side of the evaporator: the boiling factors and their bounds, the refrigerant flow
 // from the latent heat, the medium-1 temperature cap and what the size-2 law ignores.
-#include "duties/evaporator/boiling_side.h"
+#include "thermal/boiling_side.h"
 
 #include <cmath>
 
@@ -18,7 +18,7 @@ namespace {
 
 void FreshRun() {
     ResetRun();
-    FillPlateGeometry();
+    FillPlateGeometry(dravomant::Run());
 }
 
 TEST(BoilingFactor, FallsWithHeatFluxAndIsHeldBetweenItsBounds) {
@@ -97,30 +97,30 @@ TEST(BoilingSide, RefrigerantFlowIsTheDutyOverTheEnthalpyRise) {
     ValueCell te = -10;
     const double latent = LatentHeat(-10, 2);
     ASSERT_GT(latent, 150000) << "refrigerant 2 evaporates with about 210 kJ/kg at -10 °C";
-    const auto saturated = BoilingSide(1, 4, 150000, 166, 1, te, 0, 2);
+    const auto saturated = BoilingSide(dravomant::Run(), 1, 4, 150000, 166, 1, te, 0, 2);
     EXPECT_NEAR(saturated.refrigerantFlow, 150000 / latent, 1e-12);
 
     // Superheated vapour leaves with h'' + superheat · cp''.
     const double cpVapour = Num(SaturatedVapourSpecificHeat(-10, 2));
-    const auto superheated = BoilingSide(1, 4, 150000, 166, 1, te, 5, 2);
+    const auto superheated = BoilingSide(dravomant::Run(), 1, 4, 150000, 166, 1, te, 5, 2);
     EXPECT_NEAR(superheated.refrigerantFlow, 150000 / (latent + 5 * cpVapour), 1e-12);
 }
 
 TEST(BoilingSide, PressureDropIsTheTwoPhaseModelAtTheSaturatedVapour) {
     FreshRun();
     ValueCell te = -10;
-    const auto r = BoilingSide(1, 4, 150000, 166, 1, te, 0, 2);
+    const auto r = BoilingSide(dravomant::Run(), 1, 4, 150000, 166, 1, te, 0, 2);
     const double vapourViscosity = Num(SaturatedVapourViscosity(-10, 2));
     const double vapourDensity = 1 / Num(SaturatedVapourSpecificVolume(-10, 2));
     EXPECT_DOUBLE_EQ(r.pressureDrop,
-                     TwoPhasePressureDrop(4, r.refrigerantFlow, 166, 1, 1, 2, vapourViscosity, vapourDensity));
+                     TwoPhasePressureDrop(dravomant::Run(), 4, r.refrigerantFlow, 166, 1, 1, 2, vapourViscosity, vapourDensity));
     EXPECT_GT(r.pressureDrop, 0);
 }
 
 TEST(BoilingSide, FilmCoefficientIsOfTheOrderOfBoilingRefrigerants) {
     FreshRun();
     ValueCell te = -10;
-    const auto r = BoilingSide(1, 4, 150000, 166, 1, te, 0, 2);
+    const auto r = BoilingSide(dravomant::Run(), 1, 4, 150000, 166, 1, te, 0, 2);
     EXPECT_GT(r.filmCoefficient, 500);
     EXPECT_LT(r.filmCoefficient, 20000);
 }
@@ -128,8 +128,8 @@ TEST(BoilingSide, FilmCoefficientIsOfTheOrderOfBoilingRefrigerants) {
 TEST(BoilingSide, EnhancementScalesOnlyTheFilmCoefficient) {
     FreshRun();
     ValueCell te = -10;
-    const auto plain = BoilingSide(1, 4, 150000, 166, 1, te, 0, 2);
-    const auto enhanced = BoilingSide(1.4, 4, 150000, 166, 1, te, 0, 2);
+    const auto plain = BoilingSide(dravomant::Run(), 1, 4, 150000, 166, 1, te, 0, 2);
+    const auto enhanced = BoilingSide(dravomant::Run(), 1.4, 4, 150000, 166, 1, te, 0, 2);
     EXPECT_NEAR(enhanced.filmCoefficient / plain.filmCoefficient, 1.4, 1e-12);
     EXPECT_EQ(enhanced.refrigerantFlow, plain.refrigerantFlow);
     EXPECT_EQ(enhanced.pressureDrop, plain.pressureDrop);
@@ -138,22 +138,22 @@ TEST(BoilingSide, EnhancementScalesOnlyTheFilmCoefficient) {
 TEST(BoilingSide, Size2UsesOneLawForEveryPlateTypeAndNoEnhancement) {
     FreshRun();
     ValueCell te = -10;
-    const double film = BoilingSide(1, 2, 20000, 60, 3, te, 0, 2).filmCoefficient;
-    EXPECT_DOUBLE_EQ(BoilingSide(1, 2, 20000, 60, 1, te, 0, 2).filmCoefficient, film);
-    EXPECT_DOUBLE_EQ(BoilingSide(1.4, 2, 20000, 60, 3, te, 0, 2).filmCoefficient, film);
+    const double film = BoilingSide(dravomant::Run(), 1, 2, 20000, 60, 3, te, 0, 2).filmCoefficient;
+    EXPECT_DOUBLE_EQ(BoilingSide(dravomant::Run(), 1, 2, 20000, 60, 1, te, 0, 2).filmCoefficient, film);
+    EXPECT_DOUBLE_EQ(BoilingSide(dravomant::Run(), 1.4, 2, 20000, 60, 3, te, 0, 2).filmCoefficient, film);
 }
 
 TEST(BoilingSide, Medium1BoilsAt100DegreesAtMostAndTheCapIsWrittenBack) {
     FreshRun();
     ValueCell hot = 105;
     ValueCell atCap = 100;
-    const auto capped = BoilingSide(1, 3, 50000, 40, 1, hot, 0, 1);
+    const auto capped = BoilingSide(dravomant::Run(), 1, 3, 50000, 40, 1, hot, 0, 1);
     EXPECT_EQ(Num(hot), 100);
-    EXPECT_EQ(capped.filmCoefficient, BoilingSide(1, 3, 50000, 40, 1, atCap, 0, 1).filmCoefficient);
+    EXPECT_EQ(capped.filmCoefficient, BoilingSide(dravomant::Run(), 1, 3, 50000, 40, 1, atCap, 0, 1).filmCoefficient);
 
     ValueCell otherMedium = 105;
     try {
-        BoilingSide(1, 3, 50000, 40, 1, otherMedium, 0, 2);
+        BoilingSide(dravomant::Run(), 1, 3, 50000, 40, 1, otherMedium, 0, 2);
     } catch (const RunTimeError&) {
         // Far beyond its table refrigerant 2 may fail; its temperature is not capped either way.
     }
@@ -163,7 +163,7 @@ TEST(BoilingSide, Medium1BoilsAt100DegreesAtMostAndTheCapIsWrittenBack) {
 TEST(BoilingSide, TwoPlatesLeaveNoHeatTransferArea) {
     FreshRun();
     ValueCell te = -10;
-    EXPECT_THROW(BoilingSide(1, 4, 150000, 2, 1, te, 0, 2), RunTimeError);
+    EXPECT_THROW(BoilingSide(dravomant::Run(), 1, 4, 150000, 2, 1, te, 0, 2), RunTimeError);
 }
 
 }  // namespace

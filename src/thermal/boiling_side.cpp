@@ -1,8 +1,8 @@
-#include "duties/evaporator/boiling_side.h"
+#include "thermal/boiling_side.h"
 
 #include <cmath>
 
-#include "duties/common/channel_film.h"
+#include "thermal/channel_film.h"
 #include "properties/medium.h"
 #include "base/common_helpers.h"
 #include "base/run_error.h"
@@ -17,8 +17,9 @@ namespace {
 // Medium 1 boils at 100 °C at most in this model.
 constexpr double kHighestMedium1EvapTemp = 100;
 
-// Saturated properties of the refrigerant at the evaporating temperature.
-struct SaturatedState {
+// Saturated properties of the refrigerant at the evaporating temperature; a failing look-up
+// fails the model.
+struct BoilingState {
     double vapourEnthalpy;        // h'' [J/kg]
     double liquidEnthalpy;        // h' [J/kg]
     double vapourSpecificHeat;    // cp'' [J/(kg·K)]
@@ -30,7 +31,7 @@ struct SaturatedState {
     double surfaceTension;        // σ [N/m]
 };
 
-SaturatedState SaturatedStateAt(const ValueCell& t, const ValueCell& medium) {
+BoilingState BoilingStateAt(const ValueCell& t, const MediumId& medium) {
     return {Num(SaturatedVapourEnthalpy(t, medium)),       Num(SaturatedLiquidEnthalpy(t, medium)),
             Num(SaturatedVapourSpecificHeat(t, medium)),   Num(SaturatedVapourSpecificVolume(t, medium)),
             Num(SaturatedLiquidDensity(t, medium)),        Num(SaturatedLiquidConductivity(t, medium)),
@@ -82,16 +83,16 @@ double Medium4VelocityFactor(const ValueCell& size, double vapourVelocity) {
     return factor;
 }
 
-BoilingSideResult BoilingSide(double enhancement, const ValueCell& size, double duty, double plates,
+BoilingSideResult BoilingSide(const PlateData& plate, double enhancement, const ValueCell& size, double duty, double plates,
                               const ValueCell& plateType, ValueCell& evapTemp, double superheat,
-                              const ValueCell& medium) {
-    const double mediumCode = Num(medium);
+                              const MediumId& medium) {
+    const double mediumCode = Num(medium.code);
     if (mediumCode == 1 && Num(evapTemp) > kHighestMedium1EvapTemp) evapTemp = kHighestMedium1EvapTemp;
 
-    const ChannelGeometry g = ChannelGeometryOf(size);
+    const ChannelGeometry g = ChannelGeometryOf(plate.PlateGeometry, size);
     const double dh = g.hydraulicDiameter;
     const double channelArea = g.FlowArea();
-    const SaturatedState s = SaturatedStateAt(evapTemp, medium);
+    const BoilingState s = BoilingStateAt(evapTemp, medium);
 
     const double outletEnthalpy = Checked(s.vapourEnthalpy + superheat * s.vapourSpecificHeat);
     const double refrigerantFlow = Div(duty, outletEnthalpy - s.liquidEnthalpy);
@@ -126,7 +127,7 @@ BoilingSideResult BoilingSide(double enhancement, const ValueCell& size, double 
     }
 
     const double film = Div(nusselt * s.liquidConductivity, dh);
-    const double pressureDrop = TwoPhasePressureDrop(size, refrigerantFlow, plates, 1, plateType, 2,
+    const double pressureDrop = TwoPhasePressureDrop(plate, size, refrigerantFlow, plates, 1, plateType, 2,
                                                      s.vapourViscosity, Div(1, s.vapourSpecificVolume));
     return {film, refrigerantFlow, pressureDrop};
 }

@@ -6,6 +6,8 @@
 #pragma once
 
 #include "base/value_cell.h"
+#include "properties/medium.h"
+#include "thermal/plate_data.h"
 
 namespace dravomant {
 
@@ -31,24 +33,26 @@ double DampedFilmCoefficient(double alpha, double alpha1, double alpha2);
 
 // Shell-side condensation film coefficient [W/(m²·K)] of every refrigerant but medium 4:
 //   A_ch = w·Dh/2 (a gap of 5.6 mm in place of Dh for size 3 with plate type 7, 7.2 mm for
-//          size 7 with plate types 7 and 9; the run state's PlateType is read)
+//          size 7 with plate types 7 and 9)
 //   w_v = 0.5·m_ch·v''/A_ch (vapour at a quality of 0.5),  Re_v = w_v·Dh/(μ''·v'')
 //   Bo = 9.81·ρ'·Dh²/σ,  X = (Q/(N·a))·Dh/((h'' − h')·μ'),  q = Q/((N − 2)·a)/1000 [kW/m²]
 //   sizes 3 to 7, 9, 14: Nu = K·F(q)·Re_v^0.3·Bo^0.33·X^0.2 (K = 1 for medium 1)
 //   any other size:      Nu = 3.3·(127/45)^0.25·Re_v^0.25·Bo^0.253·X^0.2
 //   α = d·Nu·k'/Dh with the temperature factor d, then damped between 5000 and 10000.
 // factor: K (the solvers pass kCondensationFactor); duty: Q [W]; channelFlow: m_ch, the
-// refrigerant flow through one shell channel [kg/s]; plates: N; condTemp: Tc [°C]; the saturated
-// properties are those of the medium at Tc; w, Dh and a from the plate geometry of the size.
-double CondensationCoefficient(const ValueCell& size, double factor, double duty, double channelFlow,
-                               double plates, const ValueCell& condTemp, const ValueCell& medium);
+// refrigerant flow through one shell channel [kg/s]; plates: N; condTemp: Tc [°C]; medium: the
+// medium code; saturated: the medium's saturated state at Tc (SaturatedStateAt); w, Dh and a
+// from the plate geometry table's row of the size; plateType: the plate pattern.
+double CondensationCoefficient(const PlateGeometryTable& geometry, const ValueCell& size,
+                               const ValueCell& plateType, double factor, double duty, double channelFlow,
+                               double plates, const ValueCell& condTemp, const ValueCell& medium,
+                               const SaturatedState& saturated);
 
 // Pressure factor of the medium-4 law from the saturation pressure p [bar]: 0.7 at 1.29 bar and
 // 0.35 at 0.105 bar, linear in ln p and beyond, held between 0.1 and 1.
 double Medium4PressureFactor(double pressureBar);
 
-// Shell-side condensation film coefficient [W/(m²·K)] of medium 4 (water), the medium read from
-// the run state's ShellMediumNo:
+// Shell-side condensation film coefficient [W/(m²·K)] of medium 4 (water):
 //   C, n, K by plate type: 1, 3, 7: 0.00462·1.6, 0.815, 1; any other: 0.00826·1.6, 0.737, 0.8
 //   D = Dh (plate type 7: 5.6 mm on size 3, 7.2 mm on size 7),  A_ch = w·D/2
 //   r = h'' − h',  Ja = cp'·ΔT/r,  Re = m_ch·D/(A_ch·μ'),  Pr = μ'·cp'/k'
@@ -56,8 +60,10 @@ double Medium4PressureFactor(double pressureBar);
 //   damped between 5000 and 10000 below size 6, 4000 and 8000 below size 9, else 3500 and 6200.
 // Fp: Medium4PressureFactor at the saturation pressure of Tc; Fs the size factor (1.3 for size 2
 // and unlisted sizes, 1 for 3 to 5, 0.95, 0.9, 0.774, 0.644 for 6, 7, 9, 14).
-// channelFlow: m_ch [kg/s]; condTemp: Tc [°C]; zoneMeanTempDiff: ΔT of the condensing zone [K].
-double CondensationCoefficientMedium4(const ValueCell& size, const ValueCell& plateType, double channelFlow,
-                                      const ValueCell& condTemp, double zoneMeanTempDiff);
+// channelFlow: m_ch [kg/s]; saturated: the water's saturated state at the condensing temperature
+// Tc (SaturatedStateAt); zoneMeanTempDiff: ΔT of the condensing zone [K].
+double CondensationCoefficientMedium4(const PlateGeometryTable& geometry, const ValueCell& size,
+                                      const ValueCell& plateType, double channelFlow,
+                                      const SaturatedState& saturated, double zoneMeanTempDiff);
 
 }  // namespace dravomant

@@ -1,4 +1,4 @@
-#include "duties/liquid_gas/gas_shell_side.h"
+#include "thermal/gas_shell_side.h"
 
 #include <array>
 #include <cstdint>
@@ -7,7 +7,6 @@
 #include "base/common_helpers.h"
 #include "base/numbers.h"
 #include "base/run_error.h"
-#include "run/run_state.h"
 #include "thermal/channel_flow.h"
 #include "thermal/gas_pressure_drop.h"
 
@@ -117,8 +116,8 @@ int TableIndex(const ValueCell& value, int last) {
 
 // The coefficients of a plate type 5 computed as plate type 1 (and of the kin of types 3 and 7)
 // stand a few rows further on in the tables.
-double PlateTypeOffset(double plateType) {
-    if (Run().PlateType5Flag != 1) return 0;
+double PlateTypeOffset(std::int16_t plateType5Flag, double plateType) {
+    if (plateType5Flag != 1) return 0;
     if (plateType == 1) return 4;
     if (plateType == 3) return 3;
     if (plateType == 7) return 1;
@@ -162,7 +161,7 @@ double GasBypassFactor(const ValueCell& packLengthPerInlet, const ValueCell& gap
     return beta;
 }
 
-ValueCell GasShellSide(const ValueCell& size, const ValueCell& plateType, const ValueCell& plates,
+ValueCell GasShellSide(const PlateData& plateData, const ValueCell& size, const ValueCell& plateType, const ValueCell& plates,
                        const ValueCell& shellPasses, const ValueCell& shellDiameter,
                        const ValueCell& nozzleDiameter, const ValueCell& inletArgument,
                        const ValueCell& massFlow, const ValueCell& viscosity, const ValueCell& density,
@@ -173,7 +172,7 @@ ValueCell GasShellSide(const ValueCell& size, const ValueCell& plateType, const 
     const double flowLength = plate.flowLength;
 
     const double channels = ChannelsPerPass(plates, shellPasses, 2);
-    const ValueCell coefficientType = Checked(type + PlateTypeOffset(type));
+    const ValueCell coefficientType = Checked(type + PlateTypeOffset(plateData.PlateType5Flag, type));
     const double c1 = GasSideCoefficient(size, coefficientType, GasHeatTransferFactor);
     const double c2 = GasSideCoefficient(size, coefficientType, GasFrictionFactor);
     const double c3 = GasSideCoefficient(size, coefficientType, GasDensityFactorLimit);
@@ -229,11 +228,11 @@ ValueCell GasShellSide(const ValueCell& size, const ValueCell& plateType, const 
     }
 }
 
-double GasChannelDrop(const ValueCell& size, const ValueCell& /*unused2*/, const ValueCell& /*unused3*/,
+double GasChannelDrop(const PlateData& plateData, const ValueCell& size, const ValueCell& /*unused2*/, const ValueCell& /*unused3*/,
                       const ValueCell& gap, const ValueCell& plateType, const ValueCell& massFlow,
                       const ValueCell& density) {
     const double type = Num(plateType);
-    const double c2 = GasSideCoefficient(size, Checked(type + PlateTypeOffset(type)), GasFrictionFactor);
+    const double c2 = GasSideCoefficient(size, Checked(type + PlateTypeOffset(plateData.PlateType5Flag, type)), GasFrictionFactor);
     const GasPlateRow& plate = GasPlateOf(Num(size));
     const double flowLength = plate.size == 14 ? 0.0 : plate.flowLength;
     const double rho = Num(density);
@@ -242,11 +241,11 @@ double GasChannelDrop(const ValueCell& size, const ValueCell& /*unused2*/, const
     return Checked(c2 * flowLength * rho * Pow(velocity, 2));
 }
 
-double GasChannelFlowFromDrop(const ValueCell& size, const ValueCell& /*unused2*/, const ValueCell& /*unused3*/,
+double GasChannelFlowFromDrop(const PlateData& plateData, const ValueCell& size, const ValueCell& /*unused2*/, const ValueCell& /*unused3*/,
                               const ValueCell& gap, const ValueCell& plateType, const ValueCell& dpPa,
                               const ValueCell& density) {
     const double type = Num(plateType);
-    const double c2 = GasSideCoefficient(size, Checked(type + PlateTypeOffset(type)), GasFrictionFactor);
+    const double c2 = GasSideCoefficient(size, Checked(type + PlateTypeOffset(plateData.PlateType5Flag, type)), GasFrictionFactor);
     const GasPlateRow& plate = GasPlateOf(Num(size));
     const double flowLength = plate.size == 14 ? 0.0 : plate.flowLength;
     const double rho = Num(density);

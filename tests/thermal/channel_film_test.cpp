@@ -1,6 +1,6 @@
 // Film and overall coefficients of a liquid in the plate pack: the channel data of a size, the
 // Reynolds and Prandtl numbers handed to the channel law, and the resistances in series.
-#include "duties/common/channel_film.h"
+#include "thermal/channel_film.h"
 
 #include <gtest/gtest.h>
 
@@ -20,25 +20,25 @@ TEST(WallResistance, SevenTenthsOfAMillimetreAt33Point7) {
 
 TEST(ChannelGeometryOf, RowsOfThePlateData) {
     ResetRun();
-    FillPlateGeometry();
-    const ChannelGeometry size3 = ChannelGeometryOf(3);
+    FillPlateGeometry(dravomant::Run());
+    const ChannelGeometry size3 = ChannelGeometryOf(dravomant::Run().PlateGeometry, 3);
     EXPECT_DOUBLE_EQ(size3.width, 0.2);
     EXPECT_DOUBLE_EQ(size3.hydraulicDiameter, 0.0042);
     EXPECT_DOUBLE_EQ(size3.areaPerPlate, 0.07648);
     EXPECT_DOUBLE_EQ(size3.FlowArea(), 0.00042);
-    EXPECT_DOUBLE_EQ(ChannelGeometryOf(8).hydraulicDiameter, 0) << "a size without plate data";
-    EXPECT_DOUBLE_EQ(ChannelGeometryOf(2.5).areaPerPlate, 0.03184) << "a half rounds to the even size";
-    EXPECT_THROW(ChannelGeometryOf(15), RunTimeError);
-    EXPECT_THROW(ChannelGeometryOf(MissingValue), RunTimeError);
+    EXPECT_DOUBLE_EQ(ChannelGeometryOf(dravomant::Run().PlateGeometry, 8).hydraulicDiameter, 0) << "a size without plate data";
+    EXPECT_DOUBLE_EQ(ChannelGeometryOf(dravomant::Run().PlateGeometry, 2.5).areaPerPlate, 0.03184) << "a half rounds to the even size";
+    EXPECT_THROW(ChannelGeometryOf(dravomant::Run().PlateGeometry, 15), RunTimeError);
+    EXPECT_THROW(ChannelGeometryOf(dravomant::Run().PlateGeometry, MissingValue), RunTimeError);
 }
 
 TEST(LiquidFilmCoefficient, HandsTheChannelLawTheReynoldsAndPrandtlNumbersByHand) {
     ResetRun();
-    FillPlateGeometry();
-    LoadNusseltCoefficients(3, 1);
+    FillPlateGeometry(dravomant::Run());
+    LoadNusseltCoefficients(dravomant::Run(), 3, 1);
     const RunState& run = dravomant::Run();
     const LiquidProperties water{0.001, 1000, 4180, 0.6};
-    const ChannelGeometry geometry = ChannelGeometryOf(3);
+    const ChannelGeometry geometry = ChannelGeometryOf(dravomant::Run().PlateGeometry, 3);
     // 1 kg/s over 50 plates, one pass: 24 plate-side channels (25 on the shell side) of
     // 0.2 m × 2.1 mm. Re = 0.0042 · m_ch / (0.00042 · 0.001), Pr = 4180 · 0.001 / 0.6.
     const double pr = 4180 * 0.001 / 0.6;
@@ -52,38 +52,38 @@ TEST(LiquidFilmCoefficient, HandsTheChannelLawTheReynoldsAndPrandtlNumbersByHand
         ChannelNusselt(3, 1, 1, 2, shellRe, pr, run.ShellTurbulentFactor, run.ShellTurbulentReExponent,
                        run.ShellTurbulentPrExponent, run.ShellLaminarFactor, run.ShellLaminarReExponent,
                        run.ShellLaminarPrExponent);
-    EXPECT_NEAR(LiquidFilmCoefficient(3, 1, geometry, 1, 50, 1, kPlateSide, water), plateNu * 0.6 / 0.0042,
+    EXPECT_NEAR(LiquidFilmCoefficient(dravomant::Run(), 3, 1, geometry, 1, 50, 1, kPlateSide, water), plateNu * 0.6 / 0.0042,
                 1e-9 * plateNu * 0.6 / 0.0042);
-    EXPECT_NEAR(LiquidFilmCoefficient(3, 1, geometry, 1, 50, 1, kShellSide, water), shellNu * 0.6 / 0.0042,
+    EXPECT_NEAR(LiquidFilmCoefficient(dravomant::Run(), 3, 1, geometry, 1, 50, 1, kShellSide, water), shellNu * 0.6 / 0.0042,
                 1e-9 * shellNu * 0.6 / 0.0042);
     EXPECT_GT(plateNu, 1) << "the size-3 coefficients are loaded";
 }
 
 TEST(LiquidFilmCoefficient, ZeroPropertiesAreDivisionsByZero) {
     ResetRun();
-    FillPlateGeometry();
-    const ChannelGeometry geometry = ChannelGeometryOf(3);
-    EXPECT_THROW(LiquidFilmCoefficient(3, 1, geometry, 1, 50, 1, kPlateSide, {0, 1000, 4180, 0.6}), RunTimeError);
-    EXPECT_THROW(LiquidFilmCoefficient(3, 1, geometry, 1, 50, 1, kPlateSide, {0.001, 1000, 4180, 0}), RunTimeError);
-    EXPECT_THROW(LiquidFilmCoefficient(3, 1, geometry, 1, 50, 1, kPlateSide, {0.001, 0, 4180, 0.6}), RunTimeError);
-    EXPECT_THROW(LiquidFilmCoefficient(8, 1, ChannelGeometryOf(8), 1, 50, 1, kPlateSide, {0.001, 1000, 4180, 0.6}),
+    FillPlateGeometry(dravomant::Run());
+    const ChannelGeometry geometry = ChannelGeometryOf(dravomant::Run().PlateGeometry, 3);
+    EXPECT_THROW(LiquidFilmCoefficient(dravomant::Run(), 3, 1, geometry, 1, 50, 1, kPlateSide, {0, 1000, 4180, 0.6}), RunTimeError);
+    EXPECT_THROW(LiquidFilmCoefficient(dravomant::Run(), 3, 1, geometry, 1, 50, 1, kPlateSide, {0.001, 1000, 4180, 0}), RunTimeError);
+    EXPECT_THROW(LiquidFilmCoefficient(dravomant::Run(), 3, 1, geometry, 1, 50, 1, kPlateSide, {0.001, 0, 4180, 0.6}), RunTimeError);
+    EXPECT_THROW(LiquidFilmCoefficient(dravomant::Run(), 8, 1, ChannelGeometryOf(dravomant::Run().PlateGeometry, 8), 1, 50, 1, kPlateSide, {0.001, 1000, 4180, 0.6}),
                  RunTimeError)
         << "no hydraulic diameter";
 }
 
 TEST(ChannelFilmCoefficient, TakesTheChannelFlowAsGivenAndNoDensity) {
     ResetRun();
-    FillPlateGeometry();
-    LoadNusseltCoefficients(3, 1);
-    const ChannelGeometry geometry = ChannelGeometryOf(3);
+    FillPlateGeometry(dravomant::Run());
+    LoadNusseltCoefficients(dravomant::Run(), 3, 1);
+    const ChannelGeometry geometry = ChannelGeometryOf(dravomant::Run().PlateGeometry, 3);
     const LiquidProperties water{0.001, 1000, 4180, 0.6};
     // 1 kg/s over the 25 shell-side channels of 50 plates is 0.04 kg/s per channel.
-    const double fromFlow = LiquidFilmCoefficient(3, 1, geometry, 1, 50, 1, kShellSide, water);
-    EXPECT_NEAR(ChannelFilmCoefficient(3, 1, geometry, 0.04, 1, kShellSide, water), fromFlow, 1e-9 * fromFlow);
-    EXPECT_EQ(ChannelFilmCoefficient(3, 1, geometry, 0.04, 1, kShellSide, {0.001, 0, 4180, 0.6}),
-              ChannelFilmCoefficient(3, 1, geometry, 0.04, 1, kShellSide, water))
+    const double fromFlow = LiquidFilmCoefficient(dravomant::Run(), 3, 1, geometry, 1, 50, 1, kShellSide, water);
+    EXPECT_NEAR(ChannelFilmCoefficient(dravomant::Run(), 3, 1, geometry, 0.04, 1, kShellSide, water), fromFlow, 1e-9 * fromFlow);
+    EXPECT_EQ(ChannelFilmCoefficient(dravomant::Run(), 3, 1, geometry, 0.04, 1, kShellSide, {0.001, 0, 4180, 0.6}),
+              ChannelFilmCoefficient(dravomant::Run(), 3, 1, geometry, 0.04, 1, kShellSide, water))
         << "a vapour's flow may reach the liquid zone: the density is not read";
-    EXPECT_THROW(ChannelFilmCoefficient(3, 1, geometry, 0.04, 1, kShellSide, {0, 1000, 4180, 0.6}), RunTimeError);
+    EXPECT_THROW(ChannelFilmCoefficient(dravomant::Run(), 3, 1, geometry, 0.04, 1, kShellSide, {0, 1000, 4180, 0.6}), RunTimeError);
 }
 
 TEST(OverallCoefficient, ResistancesInSeries) {

@@ -1,0 +1,54 @@
+// The folders of src/ are layers: base → properties → thermal → construction → duties → run.
+// A file includes only its own layer and the layers below it; of the run layer the duty
+// drivers and solvers may read the run state (run/run_state.h) and nothing else. A kernel that
+// reached the run state or a layer above would fail here, naming the file and the include.
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::vector<std::string> kLayers = {"base", "properties", "thermal", "construction", "duties", "run"};
+
+int LayerOf(const std::string& folder) {
+    for (std::size_t i = 0; i < kLayers.size(); ++i) {
+        if (kLayers[i] == folder) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+TEST(Layering, EveryIncludePointsDownwardOrIntoItsOwnLayer) {
+    const fs::path src = fs::path(DRAVOMANT_SOURCE_DIR) / "src";
+    const std::regex include(R"(^\s*#\s*include\s+"([a-z_]+)/([^"]+)\")");
+    std::vector<std::string> violations;
+    int checked = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(src)) {
+        if (!entry.is_regular_file()) continue;
+        const fs::path relative = fs::relative(entry.path(), src);
+        if (relative.begin() == relative.end() || std::next(relative.begin()) == relative.end()) continue;
+        const int own = LayerOf(relative.begin()->string());
+        if (own < 0) continue;
+        std::ifstream in(entry.path());
+        std::string line;
+        while (std::getline(in, line)) {
+            std::smatch m;
+            if (!std::regex_search(line, m, include)) continue;
+            ++checked;
+            const int target = LayerOf(m[1].str());
+            const std::string header = m[1].str() + "/" + m[2].str();
+            const bool dutyReadsRunState = kLayers[static_cast<std::size_t>(own)] == "duties" && header == "run/run_state.h";
+            if (target > own && !dutyReadsRunState) violations.push_back(relative.string() + " includes " + header);
+        }
+    }
+    EXPECT_GT(checked, 100) << "the source tree was not found under " << src;
+    for (const auto& v : violations) ADD_FAILURE() << v;
+}
+
+}  // namespace
