@@ -10,13 +10,10 @@
 #include "base/run_error.h"
 #include "run/run_state.h"
 #include "base/error_list.h"
+#include "construction/nozzles.h"
 #include "thermal/mean_temperature.h"
 
 namespace dravomant {
-
-namespace {
-
-}  // namespace
 
 void CopyLiquidResults() {
     TransferData& d = Run().Transfer;
@@ -53,6 +50,22 @@ void RunLiquidEndChecks() {
     if (TemperatureApproachTooClose(d.ShellInletTemp, d.ShellOutletTemp, d.PlateInletTemp, d.PlateOutletTemp) == 1) {
         RecordError(5);
     }
+}
+
+void CopyCapacityRating(TransferData& d, const RefrigerantResultSlots& slots) {
+    d.Capacity = DutyResult(slots.rated);
+    d.PlateInletTemp = DutyResult(slots.ratedPlateInlet);
+    d.PlateOutletTemp = DutyResult(slots.ratedPlateOutlet);
+}
+
+void CapShellNozzles(TransferData& d) {
+    const ValueCell largestNozzle = MaxShellNozzleDn(d.Size);
+    d.ShellDnInlet = MinOf(d.ShellDnInlet, largestNozzle);
+    d.ShellDnOutlet = MinOf(d.ShellDnOutlet, largestNozzle);
+}
+
+ValueCell NozzleVolumeFlow(double massFlow, double density) {
+    return WithoutNegativeZero(RoundHalfEven(Div(massFlow, density), 6));
 }
 
 }  // namespace dravomant

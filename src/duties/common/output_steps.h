@@ -1,7 +1,11 @@
-// The steps after the solver that the liquid/liquid and liquid/gas duty drivers share: the
-// result vector copied into the transfer elements, the type designation, the nozzle volume
-// flows and the closing checks of the run. Each driver keeps its own order and conditions.
+// The steps after the solver that the duty drivers share: the result vector copied into the
+// transfer elements, the type designation, the nozzle volume flows and the closing checks of the
+// run; the liquid/liquid and liquid/gas drivers share one set, the condenser and evaporator
+// drivers another. Each driver keeps its own order and conditions.
 #pragma once
+
+#include "base/value_cell.h"
+#include "run/run_state.h"
 
 namespace dravomant {
 
@@ -23,5 +27,41 @@ void SetLiquidNozzleFlows();
 // other warming, 103 when there are no plates, 105 when one stream's temperature change exceeds
 // 0.95 of the difference of the two inlets (the outlet may not be attained).
 void RunLiquidEndChecks();
+
+// Where the condenser and evaporator solvers leave each result in the duty result vector.
+struct RefrigerantResultSlots {
+    int plates, plateFlow, refrigerantFlow, shellPressDrop, platePressDrop;
+    int actualFouling, area, meanTempDiff, kValue, extraCapacity;
+    int rated, ratedPlateInlet, ratedPlateOutlet;
+};
+
+// A capacity rating's answer: the rated capacity [W] and the two plate-side temperatures it
+// solved for [°C], in that order.
+void CopyCapacityRating(TransferData& d, const RefrigerantResultSlots& slots);
+
+// Caps both shell nozzles at the largest nozzle the size takes (MaxShellNozzleDn).
+void CapShellNozzles(TransferData& d);
+
+// Copies the solver's results into the transfer data in the order plates, plate flow,
+// refrigerant flow (the value `refrigerantFlow()` gives, evaluated in its place), shell and
+// plate pressure drops, actual fouling, area, mean temperature difference, K value and extra
+// capacity. An error of `refrigerantFlow()` leaves the later fields as they were.
+template <class RefrigerantFlow>
+void CopyRefrigerantResults(TransferData& d, const RefrigerantResultSlots& slots, RefrigerantFlow&& refrigerantFlow) {
+    d.PlateNumberOfPlates = DutyResult(slots.plates);
+    d.PlateFlowRate = DutyResult(slots.plateFlow);
+    d.ShellFlowRate = refrigerantFlow();
+    d.ShellPressDrop = DutyResult(slots.shellPressDrop);
+    d.PlatePressDrop = DutyResult(slots.platePressDrop);
+    d.ActualFoulingFactor = DutyResult(slots.actualFouling);
+    d.HeatTransferArea = DutyResult(slots.area);
+    d.LogaritmicMeanT = DutyResult(slots.meanTempDiff);
+    d.KValue = DutyResult(slots.kValue);
+    d.ExtraCapacity = DutyResult(slots.extraCapacity);
+}
+
+// A nozzle's volume flow [m³/s]: mass flow [kg/s] over density [kg/m³], 6 decimals (halves to
+// even), never written as "-0". A zero density raises (division by zero).
+ValueCell NozzleVolumeFlow(double massFlow, double density);
 
 }  // namespace dravomant

@@ -12,6 +12,7 @@
 #include "duties/condenser/condenser_zones.h"
 #include "duties/duty_drivers.h"
 #include "duties/common/input_preparation.h"
+#include "duties/common/output_steps.h"
 #include "duties/common/type_designation.h"
 #include "properties/medium.h"
 #include "base/common_helpers.h"
@@ -70,50 +71,36 @@ void SelectRefrigerantNozzles(const ValueCell& subcooledTemp) {
                                           SaturatedLiquidDensity(subcooledTemp, medium), kLiquidOutletVelocity);
 }
 
-void Condense() {
-    RunState& run = Run();
-    TransferData& d = run.Transfer;
+// The condenser solvers' result slots.
+constexpr RefrigerantResultSlots kCondenserSlots{
+    .plates = kCondSlotPlates,
+    .plateFlow = kCondSlotPlateFlow,
+    .refrigerantFlow = kCondSlotRefrigerantFlow,
+    .shellPressDrop = kCondSlotShellPressDrop,
+    .platePressDrop = kCondSlotPlatePressDrop,
+    .actualFouling = kCondSlotActualFouling,
+    .area = kCondSlotArea,
+    .meanTempDiff = kCondSlotMeanTempDiff,
+    .kValue = kCondSlotKValue,
+    .extraCapacity = kCondSlotExtraCapacity,
+    .rated = kCondSlotRated,
+    .ratedPlateInlet = kCondSlotRatedPlateInlet,
+    .ratedPlateOutlet = kCondSlotRatedPlateOutlet,
+};
 
-    ApplyInputDefaults();
-    if (Num(d.Capacity) < MissingValue) d.Capacity = Num(d.Capacity) * kWPerKw;
-    CondenserHeatBalance();
-
-    const double operation = Num(d.Operation);
-    bool condTempMissing = false;
-    if (operation == 2 && !IsGiven(Num(d.ShellCondTemp))) {
-        d.ShellCondTemp = Num(d.PlateOutletTemp) + kRatingStartAboveOutlet;
-        condTempMissing = true;
-    }
-    d.ShellTVaporInCondenser = MinOf(d.ShellTVaporInCondenser, Num(d.ShellCondTemp) + kMostSuperheat);
-
-    // The driver's working values.
-    ValueCell vapourTemp = d.ShellTVaporInCondenser;
-    ValueCell subcooledTemp = d.ShellTSubcooledCondenser;
-    ValueCell plateInlet = d.PlateInletTemp;
-    ValueCell plateOutlet = d.PlateOutletTemp;
-    // The refrigerant's ends are kept clear of the plate side's, where that is known: a plate
-    // temperature that a capacity rating is to find is no bound (1E+35 + 2 would be taken for one).
-    const double condTemp = Num(d.ShellCondTemp);
-    const bool outletKnown = IsGiven(Num(plateOutlet));
-    const bool inletKnown = IsGiven(Num(plateInlet));
-    if (outletKnown && Num(vapourTemp) < Num(plateOutlet) + kWorkingApproach) {
-        vapourTemp = MaxOf(Num(plateOutlet) + kWorkingApproach, condTemp + kCondTempMargin);
-    }
-    if (inletKnown && Num(subcooledTemp) < Num(plateInlet) + kWorkingApproach) {
-        subcooledTemp = MinOf(Num(plateInlet) + kWorkingApproach, condTemp - kCondTempMargin);
-    }
-    d.ShellEvaporatorSuperheat = 0;
-    ValueCell plateNozzleDn = PlateNozzleDn(d.Size);
-    d.PlateDnInlet = plateNozzleDn;
-    ValueCell arrangement = d.PlateEndPlateNo;
-    if (Num(d.PlateNumberOfPasses) > 1) arrangement = 2;
-    ValueCell passes = d.PlateNumberOfPasses;
-    ValueCell inlets = d.ShellNumberOfInlets;
-    ValueCell fouling = d.FoulingFactor;
-    MediumId medium = ShellMedium();
+// The driver's working values: the refrigerant and plate temperatures the solvers work with
+// (the transfer data keep what the host gave), the plate nozzle, arrangement, pass and inlet
+// counts and the fouling factor the solvers may change in place.
+struct CondenserWork {
+    ValueCell vapourTemp, subcooledTemp, plateInlet, plateOutlet;
+    ValueCell plateNozzleDn, arrangement, passes, inlets, fouling;
+    MediumId medium;
     ValueCell noLimit = MissingValue;
+    bool condTempMissing = false;  // a rating that is to find the condensing temperature
+    bool outletKnown = false, inletKnown = false;
 
-    auto cells = [&](ValueCell& duty, ValueCell& pressDropLimit) {
+    // The solvers' view of the duty: the working values and the transfer data.
+    CondenserDutyCells Cells(TransferData& d, ValueCell& duty, ValueCell& pressDropLimit) {
         return CondenserDutyCells{
             .duty = duty,
             .size = d.Size,
@@ -135,99 +122,160 @@ void Condense() {
             .arrangement = arrangement,
             .inlets = inlets,
         };
-    };
+    }
+};
 
-    const bool nozzlesDefaulted = Num(run.ShellNozzleDefaulted) == 1;
-    if (operation == 0) {
-        CondenserDutyCells duty = cells(d.Capacity, d.PlateMaxPressDrop);
-        d.PlateNumberOfPlates = CondenserDesign(duty);
-        if (nozzlesDefaulted) SelectRefrigerantNozzles(subcooledTemp);
-    } else if (operation == 2 && Num(d.PlateNumberOfPlates) < kLargestRatedCount) {
-        plateNozzleDn = PlateNozzleDn(d.Size);
-        if (outletKnown && Num(vapourTemp) < Num(plateOutlet) + kWorkingApproach) {
-            vapourTemp = Num(plateOutlet) + kWorkingApproach;
-        }
-        if (inletKnown && Num(subcooledTemp) < Num(plateInlet) + kWorkingApproach) {
-            subcooledTemp = Num(plateInlet) + kWorkingApproach;
-        }
-        CondenserDutyCells duty = cells(d.Capacity, noLimit);
-        if (condTempMissing) {
-            d.PlateNumberOfPlates = CondenserSolveCondTemp(duty, d.PlateNumberOfPlates);
-            d.ShellCondTemp = DutyResult(kCondSlotRated);
-        } else {
-            d.PlateNumberOfPlates = CondenserSolveCapacity(duty, d.PlateNumberOfPlates);
-            d.Capacity = DutyResult(kCondSlotRated);
-            d.PlateInletTemp = DutyResult(kCondSlotRatedPlateInlet);
-            d.PlateOutletTemp = DutyResult(kCondSlotRatedPlateOutlet);
-        }
-        if (nozzlesDefaulted) SelectRefrigerantNozzles(subcooledTemp);
+// Defaults, the duty in W, the heat balance, the starting condensing temperature of a
+// temperature rating, and the working values kept clear of the plate side's temperatures.
+void PrepareCondenser(TransferData& d, CondenserWork& w) {
+    ApplyInputDefaults();
+    if (Num(d.Capacity) < MissingValue) d.Capacity = Num(d.Capacity) * kWPerKw;
+    CondenserHeatBalance();
+
+    if (Num(d.Operation) == 2 && !IsGiven(Num(d.ShellCondTemp))) {
+        d.ShellCondTemp = Num(d.PlateOutletTemp) + kRatingStartAboveOutlet;
+        w.condTempMissing = true;
+    }
+    d.ShellTVaporInCondenser = MinOf(d.ShellTVaporInCondenser, Num(d.ShellCondTemp) + kMostSuperheat);
+
+    w.vapourTemp = d.ShellTVaporInCondenser;
+    w.subcooledTemp = d.ShellTSubcooledCondenser;
+    w.plateInlet = d.PlateInletTemp;
+    w.plateOutlet = d.PlateOutletTemp;
+    // The refrigerant's ends are kept clear of the plate side's, where that is known: a plate
+    // temperature that a capacity rating is to find is no bound (1E+35 + 2 would be taken for one).
+    const double condTemp = Num(d.ShellCondTemp);
+    w.outletKnown = IsGiven(Num(w.plateOutlet));
+    w.inletKnown = IsGiven(Num(w.plateInlet));
+    if (w.outletKnown && Num(w.vapourTemp) < Num(w.plateOutlet) + kWorkingApproach) {
+        w.vapourTemp = MaxOf(Num(w.plateOutlet) + kWorkingApproach, condTemp + kCondTempMargin);
+    }
+    if (w.inletKnown && Num(w.subcooledTemp) < Num(w.plateInlet) + kWorkingApproach) {
+        w.subcooledTemp = MinOf(Num(w.plateInlet) + kWorkingApproach, condTemp - kCondTempMargin);
+    }
+    d.ShellEvaporatorSuperheat = 0;
+    w.plateNozzleDn = PlateNozzleDn(d.Size);
+    d.PlateDnInlet = w.plateNozzleDn;
+    w.arrangement = d.PlateEndPlateNo;
+    if (Num(d.PlateNumberOfPasses) > 1) w.arrangement = 2;
+    w.passes = d.PlateNumberOfPasses;
+    w.inlets = d.ShellNumberOfInlets;
+    w.fouling = d.FoulingFactor;
+    w.medium = ShellMedium();
+}
+
+// A rating of the given plate count: the condensing temperature when it was not given, else
+// the capacity and the plate-side temperatures.
+void RateCondenser(TransferData& d, CondenserWork& w) {
+    w.plateNozzleDn = PlateNozzleDn(d.Size);
+    if (w.outletKnown && Num(w.vapourTemp) < Num(w.plateOutlet) + kWorkingApproach) {
+        w.vapourTemp = Num(w.plateOutlet) + kWorkingApproach;
+    }
+    if (w.inletKnown && Num(w.subcooledTemp) < Num(w.plateInlet) + kWorkingApproach) {
+        w.subcooledTemp = Num(w.plateInlet) + kWorkingApproach;
+    }
+    CondenserDutyCells duty = w.Cells(d, d.Capacity, w.noLimit);
+    if (w.condTempMissing) {
+        d.PlateNumberOfPlates = CondenserSolveCondTemp(duty, d.PlateNumberOfPlates);
+        d.ShellCondTemp = DutyResult(kCondSlotRated);
     } else {
-        const double plateFlow =
-            Div(Div(Num(d.Capacity), Num(d.PlateSpecHeat)), std::fabs(Checked(Num(plateOutlet) - Num(plateInlet))));
-        d.PlateFlowRate = plateFlow;
-        plateNozzleDn = SelectShellNozzleDn(kSelectionNozzleSize, Div(plateFlow, Num(inlets)), d.PlateDensity,
-                                            kSelectionNozzleVelocity);
-        CondenserDutyCells duty = cells(d.Capacity, d.PlateMaxPressDrop);
-        d.PlateNumberOfPlates = CondenserAutoSelect(duty);
-        SelectRefrigerantNozzles(subcooledTemp);
+        d.PlateNumberOfPlates = CondenserSolveCapacity(duty, d.PlateNumberOfPlates);
+        CopyCapacityRating(d, kCondenserSlots);
     }
+}
 
-    const bool catalogueSize = CatalogueSize(d.Size);
-    if (catalogueSize) {
-        const ValueCell largestNozzle = MaxShellNozzleDn(d.Size);
-        d.ShellDnInlet = MinOf(d.ShellDnInlet, largestNozzle);
-        d.ShellDnOutlet = MinOf(d.ShellDnOutlet, largestNozzle);
+// An automatic selection: the plate flow from the duty, the plate nozzle for it, the selection.
+void SelectCondenser(TransferData& d, CondenserWork& w) {
+    const double plateFlow = Div(Div(Num(d.Capacity), Num(d.PlateSpecHeat)),
+                                 std::fabs(Checked(Num(w.plateOutlet) - Num(w.plateInlet))));
+    d.PlateFlowRate = plateFlow;
+    w.plateNozzleDn = SelectShellNozzleDn(kSelectionNozzleSize, Div(plateFlow, Num(w.inlets)), d.PlateDensity,
+                                          kSelectionNozzleVelocity);
+    CondenserDutyCells duty = w.Cells(d, d.Capacity, d.PlateMaxPressDrop);
+    d.PlateNumberOfPlates = CondenserAutoSelect(duty);
+}
+
+// Solves by operation: 0 designs, 2 rates a plate count below 10000, anything else selects.
+// The refrigerant nozzles are chosen by velocity where the host left them to the program (and
+// always after a selection).
+void SolveCondenser(TransferData& d, CondenserWork& w, bool nozzlesDefaulted) {
+    const double operation = Num(d.Operation);
+    if (operation == 0) {
+        CondenserDutyCells duty = w.Cells(d, d.Capacity, d.PlateMaxPressDrop);
+        d.PlateNumberOfPlates = CondenserDesign(duty);
+        if (nozzlesDefaulted) SelectRefrigerantNozzles(w.subcooledTemp);
+    } else if (operation == 2 && Num(d.PlateNumberOfPlates) < kLargestRatedCount) {
+        RateCondenser(d, w);
+        if (nozzlesDefaulted) SelectRefrigerantNozzles(w.subcooledTemp);
+    } else {
+        SelectCondenser(d, w);
+        SelectRefrigerantNozzles(w.subcooledTemp);
     }
+}
+
+// The results into the transfer data: the duty back in kW, the solver's results, the type
+// designation and the nozzle volume flows [m³/s].
+void CopyCondenserResults(TransferData& d, const CondenserWork& w) {
     d.Capacity = RoundHalfEven(Num(d.Capacity) / kWPerKw, 0);
-
     const bool hasResult = SolverHasResult();
-    d.PlateNumberOfPlates = DutyResult(kCondSlotPlates);
-    d.PlateFlowRate = DutyResult(kCondSlotPlateFlow);
-    d.ShellFlowRate = DutyResult(kCondSlotRefrigerantFlow);
-    d.ShellPressDrop = DutyResult(kCondSlotShellPressDrop);
-    d.PlatePressDrop = DutyResult(kCondSlotPlatePressDrop);
-    d.ActualFoulingFactor = DutyResult(kCondSlotActualFouling);
-    d.HeatTransferArea = DutyResult(kCondSlotArea);
-    d.LogaritmicMeanT = DutyResult(kCondSlotMeanTempDiff);
-    d.KValue = DutyResult(kCondSlotKValue);
-    d.ExtraCapacity = DutyResult(kCondSlotExtraCapacity);
+    CopyRefrigerantResults(d, kCondenserSlots, [] { return DutyResult(kCondSlotRefrigerantFlow); });
 
     d.KvdxType = ReplaceText(CondenserDesignation(DecimalText(d.Size), d.PlateType, DecimalText(d.PlateNumberOfPlates),
-                                                  DecimalText(passes)),
+                                                  DecimalText(w.passes)),
                              " ", "");
 
-    // Total volume flows through the nozzles [m³/s].
-    d.PlateInletNozzleFlow =
-        WithoutNegativeZero(RoundHalfEven(Div(Num(DutyResult(kCondSlotPlateFlow)), Num(d.PlateDensity)), 6));
+    d.PlateInletNozzleFlow = NozzleVolumeFlow(Num(DutyResult(kCondSlotPlateFlow)), Num(d.PlateDensity));
     d.ShellInletNozzleFlow = 0;
     d.ShellOutletNozzleFlow = 0;
     if (hasResult) {
         const double refrigerantFlow = Num(d.ShellFlowRate);
         d.ShellInletNozzleFlow = WithoutNegativeZero(RoundHalfEven(
-            Checked(Num(SaturatedVapourSpecificVolume(d.ShellCondTemp, medium)) * refrigerantFlow), 6));
-        d.ShellOutletNozzleFlow = WithoutNegativeZero(
-            RoundHalfEven(Div(refrigerantFlow, Num(SaturatedLiquidDensity(d.ShellCondTemp, medium))), 6));
+            Checked(Num(SaturatedVapourSpecificVolume(d.ShellCondTemp, w.medium)) * refrigerantFlow), 6));
+        d.ShellOutletNozzleFlow =
+            NozzleVolumeFlow(refrigerantFlow, Num(SaturatedLiquidDensity(d.ShellCondTemp, w.medium)));
     }
+}
 
+// The construction minimum of the shell nozzles (error 102 when the pack is shorter) and the
+// list price. A size outside the catalogue has no construction sheet: no minimum.
+void CondenserConstruction(TransferData& d, bool catalogueSize) {
     if (catalogueSize) {
-        const ValueCell forInlets = ConstructionMinPlates(d.Size, 1, 1, d.ShellNumberOfInlets, d.ShellDnInlet, d.Application);
-        const ValueCell forOutlets = ConstructionMinPlates(d.Size, 1, 1, d.ShellNumberOfOutlets, d.ShellDnOutlet, d.Application);
+        const ValueCell forInlets =
+            ConstructionMinPlates(d.Size, 1, 1, d.ShellNumberOfInlets, d.ShellDnInlet, d.Application);
+        const ValueCell forOutlets =
+            ConstructionMinPlates(d.Size, 1, 1, d.ShellNumberOfOutlets, d.ShellDnOutlet, d.Application);
         d.MinNbOfPlates = RoundHalfEven(Num(MaxOf(forInlets, forOutlets)), 0);
         if (Num(d.MinNbOfPlates) > Num(d.PlateNumberOfPlates)) {
             RecordError(2, " (" + DecimalText(d.MinNbOfPlates) + ")");
         }
     } else {
-        // No construction sheet describes a size outside the catalogue.
         d.MinNbOfPlates = MissingValue;
     }
     const ValueCell priceFlag = Num(d.Size) == 2 ? 1 : 0;
     d.ListPrice = RoundHalfEven(ComputeListPrice(d.Size, d.PlateNumberOfPlates, d.ShellDnInlet, d.ShellDnOutlet,
                                                  d.ShellNumberOfInlets, d.ShellNumberOfOutlets, priceFlag),
                                 0);
+}
 
+// The closing checks: the temperatures (104), no plates (103), a condensing temperature within
+// 1.5 K of the plate outlet (105).
+void CondenserChecks(const TransferData& d, const CondenserWork& w) {
     CheckCondenserTemperatures();
     if (Num(d.PlateNumberOfPlates) == 0) RecordError(3);
-    if (std::fabs(Checked(Num(d.ShellCondTemp) - Num(plateOutlet))) < kClosestApproach) RecordError(5);
+    if (std::fabs(Checked(Num(d.ShellCondTemp) - Num(w.plateOutlet))) < kClosestApproach) RecordError(5);
+}
+
+void Condense() {
+    RunState& run = Run();
+    TransferData& d = run.Transfer;
+    CondenserWork w;
+    PrepareCondenser(d, w);
+    SolveCondenser(d, w, Num(run.ShellNozzleDefaulted) == 1);
+    const bool catalogueSize = CatalogueSize(d.Size);
+    if (catalogueSize) CapShellNozzles(d);
+    CopyCondenserResults(d, w);
+    CondenserConstruction(d, catalogueSize);
+    CondenserChecks(d, w);
 }
 
 }  // namespace

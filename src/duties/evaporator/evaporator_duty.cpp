@@ -10,6 +10,7 @@
 #include "duties/evaporator/evaporator_rating.h"
 #include "duties/evaporator/evaporator_selection.h"
 #include "duties/common/input_preparation.h"
+#include "duties/common/output_steps.h"
 #include "duties/common/type_designation.h"
 #include "properties/medium.h"
 #include "base/common_helpers.h"
@@ -56,35 +57,37 @@ void SelectRefrigerantNozzles() {
 
 enum class RatingTarget { Capacity, EvapTemp };
 
-void Evaporate() {
-    RunState& run = Run();
-    TransferData& d = run.Transfer;
+// The evaporator solvers' result slots.
+constexpr RefrigerantResultSlots kEvaporatorSlots{
+    .plates = kEvapSlotPlates,
+    .plateFlow = kEvapSlotPlateFlow,
+    .refrigerantFlow = kEvapSlotRefrigerantFlow,
+    .shellPressDrop = kEvapSlotShellPressDrop,
+    .platePressDrop = kEvapSlotPlatePressDrop,
+    .actualFouling = kEvapSlotActualFouling,
+    .area = kEvapSlotArea,
+    .meanTempDiff = kEvapSlotMeanTempDiff,
+    .kValue = kEvapSlotKValue,
+    .extraCapacity = kEvapSlotExtraCapacity,
+    .rated = kEvapSlotRated,
+    .ratedPlateInlet = kEvapSlotRatedPlateInlet,
+    .ratedPlateOutlet = kEvapSlotRatedPlateOutlet,
+};
 
-    ApplyInputDefaults();
-    if (Num(d.Capacity) < GivenThreshold) d.Capacity = Num(d.Capacity) * kWPerKw;
-    EvaporatorHeatBalance();
-
+// The driver's working values: the plate temperatures the solvers work with, the condensing
+// temperature the liquid arrives from, the plate nozzle, arrangement, inlet and pass counts and
+// the fouling factor the solvers may change in place.
+struct EvaporatorWork {
     RatingTarget target = RatingTarget::Capacity;
-    if (Num(d.Operation) == 2 && !IsGiven(Num(d.ShellEvapTemp))) {
-        d.ShellEvapTemp = Num(d.PlateOutletTemp) - kRatingStartBelowOutlet;
-        target = RatingTarget::EvapTemp;
-    }
-
-    // The driver's working values.
-    ValueCell plateInlet = d.PlateInletTemp;
-    ValueCell plateOutlet = d.PlateOutletTemp;
-    d.ShellEvaporatorSuperheat = 0;
-    const ValueCell condTemp = d.ShellCondTemp;
-    ValueCell plateNozzleDn = PlateNozzleDn(d.Size);
-    ValueCell arrangement = d.PlateEndPlateNo;
-    if (Num(d.PlateNumberOfPasses) > 1) arrangement = 2;
-    ValueCell inlets = d.ShellNumberOfInlets;
-    ValueCell passes = d.PlateNumberOfPasses;
-    ValueCell fouling = d.FoulingFactor;  // the solvers write the actual fouling into their copy
-    MediumId medium = ShellMedium();
+    ValueCell plateInlet, plateOutlet, condTemp;
+    ValueCell plateNozzleDn, arrangement, inlets, passes;
+    ValueCell fouling;  // the solvers write the actual fouling into their copy
+    MediumId medium;
     ValueCell noLimit = MissingValue;
 
-    auto cells = [&](ValueCell& pressDropLimit) {
+    // The solvers' view of the duty: the working values and the transfer data.
+    EvaporatorDutyCells Cells(RunState& run, ValueCell& pressDropLimit) {
+        TransferData& d = run.Transfer;
         return EvaporatorDutyCells{
             .duty = d.Capacity,
             .size = d.Size,
@@ -106,74 +109,112 @@ void Evaporate() {
             .inlets = inlets,
             .variant = run.EvaporatorVariant,
         };
-    };
+    }
+};
 
+// Defaults, the duty in W, the heat balance, the starting evaporating temperature of a
+// temperature rating, and the working values.
+void PrepareEvaporator(TransferData& d, EvaporatorWork& w) {
+    ApplyInputDefaults();
+    if (Num(d.Capacity) < GivenThreshold) d.Capacity = Num(d.Capacity) * kWPerKw;
+    EvaporatorHeatBalance();
+
+    if (Num(d.Operation) == 2 && !IsGiven(Num(d.ShellEvapTemp))) {
+        d.ShellEvapTemp = Num(d.PlateOutletTemp) - kRatingStartBelowOutlet;
+        w.target = RatingTarget::EvapTemp;
+    }
+    w.plateInlet = d.PlateInletTemp;
+    w.plateOutlet = d.PlateOutletTemp;
+    d.ShellEvaporatorSuperheat = 0;
+    w.condTemp = d.ShellCondTemp;
+    w.plateNozzleDn = PlateNozzleDn(d.Size);
+    w.arrangement = d.PlateEndPlateNo;
+    if (Num(d.PlateNumberOfPasses) > 1) w.arrangement = 2;
+    w.inlets = d.ShellNumberOfInlets;
+    w.passes = d.PlateNumberOfPasses;
+    w.fouling = d.FoulingFactor;
+    w.medium = ShellMedium();
+}
+
+// A rating of the given plate count: the evaporating temperature when it was not given, else
+// the capacity and the plate-side temperatures.
+void RateEvaporator(RunState& run, EvaporatorWork& w) {
+    TransferData& d = run.Transfer;
+    d.PlateDnInlet = PlateNozzleDn(d.Size);
+    EvaporatorDutyCells duty = w.Cells(run, w.noLimit);
+    if (w.target == RatingTarget::EvapTemp) {
+        d.PlateNumberOfPlates = EvaporatorSolveEvapTemp(duty, d.PlateNumberOfPlates);
+        d.ShellEvapTemp = DutyResult(kEvapSlotRated);
+    } else {
+        d.PlateNumberOfPlates = EvaporatorSolveCapacity(duty, d.PlateNumberOfPlates);
+        CopyCapacityRating(d, kEvaporatorSlots);
+    }
+}
+
+// An automatic selection; it hands back the pass count it designed with, as it does the size,
+// and the answer reports Operation 0.
+void SelectEvaporator(RunState& run, EvaporatorWork& w, double operation) {
+    TransferData& d = run.Transfer;
+    EvaporatorDutyCells duty = w.Cells(run, d.PlateMaxPressDrop);
+    d.PlateNumberOfPlates = EvaporatorAutoSelect(duty);
+    d.PlateNumberOfPasses = w.passes;
+    d.PlateDnInlet = PlateNozzleDn(d.Size);
+    if (operation == 1) SelectRefrigerantNozzles();
+    d.Operation = 0;
+}
+
+// Solves by operation: 0 designs, 2 rates a plate count below 10000, anything else selects.
+// The refrigerant nozzles are chosen by velocity where the host left them to the program (and
+// after a selection of Operation 1).
+void SolveEvaporator(RunState& run, EvaporatorWork& w, bool nozzlesDefaulted) {
+    TransferData& d = run.Transfer;
     const double operation = Num(d.Operation);
-    const bool nozzlesDefaulted = Num(run.ShellNozzleDefaulted) == 1;
     if (operation == 0) {
         d.PlateDnInlet = PlateNozzleDn(d.Size);
-        EvaporatorDutyCells duty = cells(d.PlateMaxPressDrop);
+        EvaporatorDutyCells duty = w.Cells(run, d.PlateMaxPressDrop);
         d.PlateNumberOfPlates = EvaporatorDesign(duty);
         if (nozzlesDefaulted) SelectRefrigerantNozzles();
     } else if (operation == 2 && Num(d.PlateNumberOfPlates) < kLargestRatedCount) {
-        d.PlateDnInlet = PlateNozzleDn(d.Size);
-        EvaporatorDutyCells duty = cells(noLimit);
-        if (target == RatingTarget::EvapTemp) {
-            d.PlateNumberOfPlates = EvaporatorSolveEvapTemp(duty, d.PlateNumberOfPlates);
-            d.ShellEvapTemp = DutyResult(kEvapSlotRated);
-        } else {
-            d.PlateNumberOfPlates = EvaporatorSolveCapacity(duty, d.PlateNumberOfPlates);
-            d.Capacity = DutyResult(kEvapSlotRated);
-            d.PlateInletTemp = DutyResult(kEvapSlotRatedPlateInlet);
-            d.PlateOutletTemp = DutyResult(kEvapSlotRatedPlateOutlet);
-        }
+        RateEvaporator(run, w);
         if (nozzlesDefaulted) SelectRefrigerantNozzles();
     } else {
-        EvaporatorDutyCells duty = cells(d.PlateMaxPressDrop);
-        d.PlateNumberOfPlates = EvaporatorAutoSelect(duty);
-        // The selection hands back the pass count it designed with, as it does the size.
-        d.PlateNumberOfPasses = passes;
-        d.PlateDnInlet = PlateNozzleDn(d.Size);
-        if (operation == 1) SelectRefrigerantNozzles();
-        d.Operation = 0;
+        SelectEvaporator(run, w, operation);
     }
+}
 
-    const ValueCell largestNozzle = MaxShellNozzleDn(d.Size);
-    d.ShellDnInlet = MinOf(d.ShellDnInlet, largestNozzle);
-    d.ShellDnOutlet = MinOf(d.ShellDnOutlet, largestNozzle);
+// The results into the transfer data: the duty back in kW, the solver's results (the
+// refrigerant flow corrected for the liquid arriving from the condenser), the type designation
+// and the nozzle volume flows [m³/s].
+void CopyEvaporatorResults(RunState& run, const EvaporatorWork& w) {
+    TransferData& d = run.Transfer;
     d.Capacity = RoundHalfEven(Num(d.Capacity) / kWPerKw, 0);
-
     const bool hasResult = SolverHasResult();
-    d.PlateNumberOfPlates = DutyResult(kEvapSlotPlates);
-    d.PlateFlowRate = DutyResult(kEvapSlotPlateFlow);
     const double solverFlow = Num(DutyResult(kEvapSlotRefrigerantFlow));
-    d.ShellFlowRate = hasResult ? CorrectedRefrigerantFlow(solverFlow, d.ShellEvapTemp, condTemp, medium) : 0;
-    d.ShellPressDrop = DutyResult(kEvapSlotShellPressDrop);
-    d.PlatePressDrop = DutyResult(kEvapSlotPlatePressDrop);
-    d.ActualFoulingFactor = DutyResult(kEvapSlotActualFouling);
-    d.HeatTransferArea = DutyResult(kEvapSlotArea);
-    d.LogaritmicMeanT = DutyResult(kEvapSlotMeanTempDiff);
-    d.KValue = DutyResult(kEvapSlotKValue);
-    d.ExtraCapacity = DutyResult(kEvapSlotExtraCapacity);
+    CopyRefrigerantResults(d, kEvaporatorSlots, [&]() -> ValueCell {
+        return hasResult ? CorrectedRefrigerantFlow(solverFlow, d.ShellEvapTemp, w.condTemp, w.medium) : 0;
+    });
 
     d.KvdxType = ReplaceText(EvaporatorDesignation(DecimalText(d.Size), d.PlateType,
-                                                   DecimalText(d.PlateNumberOfPlates), DecimalText(passes),
+                                                   DecimalText(d.PlateNumberOfPlates), DecimalText(w.passes),
                                                    run.EvaporatorVariant),
                              " ", "");
 
-    // Total volume flows through the nozzles [m³/s], from the solvers' flows.
     d.PlateInletNozzleFlow = 0;
     d.ShellInletNozzleFlow = 0;
     d.ShellOutletNozzleFlow = 0;
     if (hasResult) {
-        d.PlateInletNozzleFlow =
-            WithoutNegativeZero(RoundHalfEven(Div(Num(DutyResult(kEvapSlotPlateFlow)), Num(d.PlateDensity)), 6));
-        d.ShellInletNozzleFlow = WithoutNegativeZero(
-            RoundHalfEven(Div(solverFlow, Num(SaturatedLiquidDensity(d.ShellEvapTemp, medium))), 6));
+        d.PlateInletNozzleFlow = NozzleVolumeFlow(Num(DutyResult(kEvapSlotPlateFlow)), Num(d.PlateDensity));
+        d.ShellInletNozzleFlow =
+            NozzleVolumeFlow(solverFlow, Num(SaturatedLiquidDensity(d.ShellEvapTemp, w.medium)));
         d.ShellOutletNozzleFlow = WithoutNegativeZero(RoundHalfEven(
-            Checked(solverFlow * Num(SaturatedVapourSpecificVolume(d.ShellEvapTemp, medium))), 6));
+            Checked(solverFlow * Num(SaturatedVapourSpecificVolume(d.ShellEvapTemp, w.medium))), 6));
     }
+}
 
+// The list price (the variant's own list for variant 3) and, where there are plates, the
+// demister velocities.
+void EvaporatorConstruction(RunState& run, const EvaporatorWork& w) {
+    TransferData& d = run.Transfer;
     if (run.EvaporatorVariant == 3) {
         d.ListPrice = RoundHalfEven(ComputeVariantListPrice(d.Size, d.PlateNumberOfPlates, d.ShellDnInlet,
                                                             d.ShellDnOutlet, d.ShellNumberOfInlets,
@@ -185,17 +226,32 @@ void Evaporate() {
                                     0);
     }
     // Without plates there is no pack, no vapour and no demister to size.
-    if (hasResult) {
+    if (SolverHasResult()) {
         DemisterVelocities(d.Size, d.ShellDnOutlet, d.ShellNumberOfOutlets, kDemisterPitchMm,
-                           d.PlateNumberOfPlates, d.ShellFlowRate, d.ShellEvapTemp, medium, d.ShellDemVel,
+                           d.PlateNumberOfPlates, d.ShellFlowRate, d.ShellEvapTemp, w.medium, d.ShellDemVel,
                            d.ShellAllowedDemVel);
     }
+}
 
+// The closing checks: the temperatures (104), no plates (103), a plate side that may not reach
+// its outlet against the evaporating temperature (105).
+void EvaporatorChecks(const TransferData& d, const EvaporatorWork& w) {
     CheckEvaporatorTemperatures();
     if (Num(d.PlateNumberOfPlates) == 0) RecordError(3);
-    if (Num(TemperatureApproachTooClose(plateInlet, plateOutlet, d.ShellEvapTemp, d.ShellEvapTemp)) == 1) {
+    if (Num(TemperatureApproachTooClose(w.plateInlet, w.plateOutlet, d.ShellEvapTemp, d.ShellEvapTemp)) == 1) {
         RecordError(5);
     }
+}
+
+void Evaporate() {
+    RunState& run = Run();
+    EvaporatorWork w;
+    PrepareEvaporator(run.Transfer, w);
+    SolveEvaporator(run, w, Num(run.ShellNozzleDefaulted) == 1);
+    CapShellNozzles(run.Transfer);
+    CopyEvaporatorResults(run, w);
+    EvaporatorConstruction(run, w);
+    EvaporatorChecks(run.Transfer, w);
 }
 
 }  // namespace

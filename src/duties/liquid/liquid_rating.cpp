@@ -89,7 +89,8 @@ public:
           hotFlow_(Num(hotSide_.flow)),
           coldFlow_(Num(coldSide_.flow)) {}
 
-    // Runs the block of the case; returns the number of steps it ran.
+    // Runs the block of the case (1 to 12; any other value runs case 1); returns the number of
+    // steps it ran.
     int Solve(int perfCase);
     // Writes back the flows and temperatures and fills the result slots.
     void Report(double plateCountBound);
@@ -110,6 +111,10 @@ private:
         return Div(duty, Checked((coldOut_ - coldIn_) * cold_.specificHeat));
     }
     void Evaluate(OverallUpdate update);
+    int SolveBothOutlets();
+    int SolveTemperaturePair(int perfCase);
+    int SolveFlowForKnownDuty(int perfCase);
+    int SolveFlowOfOtherStream(int perfCase);
     template <class Done, class Step>
     int Stepping(Done&& done, Step&& step, OverallUpdate update) {
         return StepUntil(done, [&] {
@@ -158,13 +163,32 @@ void LiquidRatingRun::Evaluate(OverallUpdate update) {
         Checked(meanTempDiff_ * geometry_.areaPerPlate * overall_ * (plates_ - 2 * platePasses_));
 }
 
-int LiquidRatingRun::Solve(int perfCase) {
+// Case 1, both outlets unknown: the hot outlet falls from the hot inlet in equal steps until
+// the streams' duty reaches what the exchanger transfers at the overall coefficient of the
+// given flows.
+int LiquidRatingRun::SolveBothOutlets() {
+    constexpr double kStartHigh = MissingValue;
+    SetOverallOnce();
+    const double step =
+        Checked(((hotIn_ - kOutletApproach) - (coldIn_ + kOutletApproach)) / kCase1Steps);
+    hotOut_ = hotIn_;
+    exchanged_ = 0;
+    transferable_ = kStartHigh;
+    return Stepping([&] { return exchanged_ >= transferable_ || hotOut_ < coldIn_; }, [&] {
+        hotOut_ = std::max(Checked(hotOut_ - step), coldIn_ + kOutletApproach);
+        exchanged_ = HotDuty();
+        coldOut_ = std::min(Checked(coldIn_ + Div(exchanged_, Checked(coldFlow_ * cold_.specificHeat))),
+                            hotIn_ - kOutletApproach);
+        exchanged_ = ColdDuty();
+    }, OverallUpdate::Fixed);
+}
+
+// Cases 2 to 4, two temperatures unknown: one steps by 0.1 K, the other follows from the
+// energy balance, at the overall coefficient of the given flows.
+int LiquidRatingRun::SolveTemperaturePair(int perfCase) {
     const auto balanceReached = [&] { return exchanged_ >= transferable_; };
-    const auto transferReachesBalance = [&] { return transferable_ >= exchanged_; };
-    const auto transferFallsToBalance = [&] { return transferable_ <= exchanged_; };
     constexpr double kStartHigh = MissingValue;
     const double dt = kTemperatureStep;
-
     switch (perfCase) {
         case 2:  // both inlets unknown: the hot inlet rises
             SetOverallOnce();
@@ -196,6 +220,18 @@ int LiquidRatingRun::Solve(int perfCase) {
                 exchanged_ = HotDuty();
                 coldIn_ = Checked(coldOut_ - Div(exchanged_, Checked(coldFlow_ * cold_.specificHeat)));
             }, OverallUpdate::Fixed);
+        default: return 0;
+    }
+}
+
+// Cases 5 to 8, a flow and a temperature of one stream unknown: the other stream fixes the
+// duty; the temperature steps by 0.1 K, the flow follows, the overall coefficient each step.
+int LiquidRatingRun::SolveFlowForKnownDuty(int perfCase) {
+    const auto transferReachesBalance = [&] { return transferable_ >= exchanged_; };
+    const auto transferFallsToBalance = [&] { return transferable_ <= exchanged_; };
+    constexpr double kStartHigh = MissingValue;
+    const double dt = kTemperatureStep;
+    switch (perfCase) {
         case 5:  // cold outlet and cold flow unknown: the cold outlet rises
             exchanged_ = HotDuty();
             coldOut_ = coldIn_;
@@ -228,6 +264,17 @@ int LiquidRatingRun::Solve(int perfCase) {
                 hotIn_ += dt;
                 hotFlow_ = HotFlowFor(exchanged_);
             }, OverallUpdate::EachStep);
+        default: return 0;
+    }
+}
+
+// Cases 9 to 12, a temperature of one stream and the flow of the other unknown: the temperature
+// steps by 0.1 K, the duty and the other flow follow; a zero overall coefficient ends it.
+int LiquidRatingRun::SolveFlowOfOtherStream(int perfCase) {
+    const auto balanceReached = [&] { return exchanged_ >= transferable_; };
+    constexpr double kStartHigh = MissingValue;
+    const double dt = kTemperatureStep;
+    switch (perfCase) {
         case 9:  // hot outlet and cold flow unknown: the hot outlet falls
             hotOut_ = hotIn_;
             exchanged_ = 0;
@@ -264,22 +311,15 @@ int LiquidRatingRun::Solve(int perfCase) {
                 exchanged_ = ColdDuty();
                 hotFlow_ = HotFlowFor(exchanged_);
             }, OverallUpdate::EachStepOrEnd);
-        default: {  // case 1, both outlets unknown: the hot outlet falls from the hot inlet
-            SetOverallOnce();
-            const double step =
-                Checked(((hotIn_ - kOutletApproach) - (coldIn_ + kOutletApproach)) / kCase1Steps);
-            hotOut_ = hotIn_;
-            exchanged_ = 0;
-            transferable_ = kStartHigh;
-            return Stepping([&] { return exchanged_ >= transferable_ || hotOut_ < coldIn_; }, [&] {
-                hotOut_ = std::max(Checked(hotOut_ - step), coldIn_ + kOutletApproach);
-                exchanged_ = HotDuty();
-                coldOut_ = std::min(Checked(coldIn_ + Div(exchanged_, Checked(coldFlow_ * cold_.specificHeat))),
-                                    hotIn_ - kOutletApproach);
-                exchanged_ = ColdDuty();
-            }, OverallUpdate::Fixed);
-        }
+        default: return 0;
     }
+}
+
+int LiquidRatingRun::Solve(int perfCase) {
+    if (perfCase >= 2 && perfCase <= 4) return SolveTemperaturePair(perfCase);
+    if (perfCase >= 5 && perfCase <= 8) return SolveFlowForKnownDuty(perfCase);
+    if (perfCase >= 9 && perfCase <= 12) return SolveFlowOfOtherStream(perfCase);
+    return SolveBothOutlets();
 }
 
 void LiquidRatingRun::Report(double plateCountBound) {
