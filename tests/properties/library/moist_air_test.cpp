@@ -130,6 +130,9 @@ TEST(DewPointTest, SearchEndsWhereNoLiquidWaterIsLeft) {
         SCOPED_TRACE(c.shows);
         ExpectFailure(ErrorKind::InvalidArgument, [&c] { DewPoint(c.p, c.x); });
     }
+    const double highDewPoint = Num(DewPoint(300, 1));
+    EXPECT_GT(highDewPoint, 340) << "at 300 bar a ratio of 1 is still reached below 374 °C";
+    EXPECT_LE(highDewPoint, 374);
 }
 
 struct EffectiveCpCase {
