@@ -33,21 +33,25 @@ double TableCell(const TableView2D<Cell>& t, int i, int j) {
     return CellNumber(t.cells[static_cast<std::size_t>(i) * static_cast<std::size_t>(t.columns) + j]);
 }
 
+// The bilinear interpolation itself; every run-time error reaches the caller.
+template <class Cell>
+double Bilinear(const TableView2D<Cell>& t, double x, double y, int nx, int ny) {
+    using interpolation_detail::FindBracket;
+    const int i = FindBracket([&](int k) { return TableCell(t, k, 1); }, x, 3, nx);
+    const int j = FindBracket([&](int k) { return TableCell(t, 1, k); }, y, 3, ny);
+    const double fx = Div(Checked(x - TableCell(t, i - 1, 1)), Checked(TableCell(t, i, 1) - TableCell(t, i - 1, 1)));
+    const double lowerY = TableCell(t, i - 1, j - 1);
+    const double upperY = TableCell(t, i - 1, j);
+    const double e = Checked(lowerY + Checked(fx * Checked(TableCell(t, i, j - 1) - lowerY)));
+    const double f = Checked(upperY + Checked(fx * Checked(TableCell(t, i, j) - upperY)));
+    const double fy = Div(Checked(y - TableCell(t, 1, j - 1)), Checked(TableCell(t, 1, j) - TableCell(t, 1, j - 1)));
+    return Checked(e + Checked(fy * Checked(f - e)));
+}
+
 template <class Cell>
 ValueCell InterpolateGrid(const TableView2D<Cell>& t, const ValueCell& xCell, const ValueCell& yCell, int nx, int ny) {
-    using interpolation_detail::FindBracket;
     try {
-        const double x = Num(xCell);
-        const double y = Num(yCell);
-        const int i = FindBracket([&](int k) { return TableCell(t, k, 1); }, x, 3, nx);
-        const int j = FindBracket([&](int k) { return TableCell(t, 1, k); }, y, 3, ny);
-        const double fx = Div(Checked(x - TableCell(t, i - 1, 1)), Checked(TableCell(t, i, 1) - TableCell(t, i - 1, 1)));
-        const double lowerY = TableCell(t, i - 1, j - 1);
-        const double upperY = TableCell(t, i - 1, j);
-        const double e = Checked(lowerY + Checked(fx * Checked(TableCell(t, i, j - 1) - lowerY)));
-        const double f = Checked(upperY + Checked(fx * Checked(TableCell(t, i, j) - upperY)));
-        const double fy = Div(Checked(y - TableCell(t, 1, j - 1)), Checked(TableCell(t, 1, j) - TableCell(t, 1, j - 1)));
-        return ValueCell(Checked(e + Checked(fy * Checked(f - e))));
+        return ValueCell(Bilinear(t, Num(xCell), Num(yCell), nx, ny));
     } catch (const RunTimeError&) {
         return ValueCell::Int16(0);
     }
@@ -69,6 +73,10 @@ ValueCell Interpolate2D(const TableView2D<double>& t, const ValueCell& x, const 
 
 ValueCell Interpolate2D(const TableView2D<ValueCell>& t, const ValueCell& x, const ValueCell& y, int nx, int ny) {
     return InterpolateGrid(t, x, y, nx, ny);
+}
+
+double Interpolate2DChecked(const TableView2D<double>& t, double x, double y, int nx, int ny) {
+    return Bilinear(t, x, y, nx, ny);
 }
 
 }  // namespace dravomant

@@ -58,6 +58,25 @@ ValueCell Interpolate2D(const Cell (&t)[Rows][Columns], const ValueCell& x, cons
     return Interpolate2D(TableView2D<Cell>{&t[0][0], static_cast<int>(Rows), static_cast<int>(Columns)}, x, y, nx, ny);
 }
 
+// The same bilinear interpolation for a look-up whose caller must not take a failed
+// interpolation for a value: any run-time error (equal abscissae, a search running past the
+// end of the table, a result beyond a double) reaches the caller as RunTimeError.
+double Interpolate2DChecked(const TableView2D<double>& t, double x, double y, int nx, int ny);
+
+template <std::size_t Rows, std::size_t Columns>
+double Interpolate2DChecked(const std::array<std::array<double, Columns>, Rows>& t, double x, double y, int nx,
+                            int ny) {
+    static_assert(sizeof(t) == sizeof(double) * Rows * Columns, "rows must be contiguous");
+    return Interpolate2DChecked(TableView2D<double>{t[0].data(), static_cast<int>(Rows), static_cast<int>(Columns)}, x,
+                                y, nx, ny);
+}
+
+template <std::size_t Rows, std::size_t Columns>
+double Interpolate2DChecked(const double (&t)[Rows][Columns], double x, double y, int nx, int ny) {
+    return Interpolate2DChecked(TableView2D<double>{&t[0][0], static_cast<int>(Rows), static_cast<int>(Columns)}, x, y,
+                                nx, ny);
+}
+
 namespace interpolation_detail {
 
 // The bracket search shared by both kernels. axisAt(i) reads abscissa i (and raises

@@ -4,10 +4,15 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "support/expect_failure.h"
 
 namespace dravomant {
 namespace {
+
+using testing::ExpectFailure;
 
 // Index 0 is not read by the kernel; the points are 1..3.
 constexpr std::array<double, 4> Rising = {0, 1, 2, 3};
@@ -123,6 +128,18 @@ TEST(Interpolate2DTest, FailuresGiveZero) {
     auto flat = t;
     flat[16][1] = 15;  // rows 15 and 16 on the same abscissa
     EXPECT_EQ(Num(Interpolate2D(flat, 20.0, 3.0, 16, 8)), 0) << "equal abscissae in the final bracket";
+}
+
+TEST(Interpolate2DTest, CheckedFormAnswersAlikeAndRaisesWhatTheKernelSwallows) {
+    const auto t = IndexedTable();
+    for (const auto& [x, y] : {std::pair{5.25, 3.5}, std::pair{1.5, 3.0}, std::pair{17.0, 9.0}}) {
+        EXPECT_EQ(Interpolate2DChecked(t, x, y, 16, 8), Num(Interpolate2D(t, x, y, 16, 8))) << x << ", " << y;
+    }
+    auto flat = t;
+    flat[16][1] = 15;
+    ExpectFailure(ErrorKind::DivisionByZero, [&] { Interpolate2DChecked(flat, 20.0, 3.0, 16, 8); });
+    ExpectFailure(ErrorKind::Overflow, [&] { Interpolate2DChecked(t, 1e308, 3.0, 16, 8); });
+    ExpectFailure(ErrorKind::SubscriptOutOfRange, [&] { Interpolate2DChecked(t, 20.0, 3.0, 2, 8); });
 }
 
 TEST(Interpolate2DTest, ReadsValueCellTablesWithEmptyCellsBeyondTheData) {

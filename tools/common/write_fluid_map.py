@@ -222,6 +222,11 @@ NOTES = """## Notes on the choices
 - 2 R22, 3 R134a, 8 R23, 13 R14: CoolProp reproduces the published enthalpies, pressures and densities of
   these fluids (and of the extended R22, R23, R134a and R14 tables) to the last stored digit; their
   transport columns differ (R22 liquid viscosity 15-20 % above CoolProp's at -50 and -40 °C).
+- 4 water: the 25 °C point carries the three values that the humid-air functions state for saturated water,
+  h' = 104800 J/kg, h'' = 2546300 J/kg and cp'' = 1887 J/(kg K) (CoolProp, with h' = 0 at 0 °C: 104871,
+  2546547 and 1912); the effective heat capacity of humid air takes its latent heat and vapour heat capacity
+  from them. Looked up between 0 and 35 °C, water's h', h'' and cp'' therefore lie up to 0.25 kJ/kg and
+  25 J/(kg K) below CoolProp's; ln p at 25 °C stays CoolProp's.
 - 6, 9, 10, 11: blends computed as mixtures (bubble / dew); transport and surface tension from CoolProp's
   pseudo-pure fluid of the same blend. 10 and 11 are told apart by the superheated tables: column 2 at 70 °C
   holds the extended tables' R507A and R410A cp'' (44633 and 28756 J/(kg K)), and h'' at -60 °C fits R507A

@@ -100,6 +100,13 @@ _exact(4, 35, CP_L, 4183, LIQUID_POINTS)
 _exact(4, 50, CP_L, 4182, LIQUID_POINTS)
 _exact(4, 125, K_L, 0.6836, LIQUID_POINTS + " (maximum of k')")
 
+# --- Saturated water at 25 °C as the humid-air functions state it: their latent heat and
+# vapour heat capacity (effective heat capacity of humid air) rest on these three cells.
+HUMID_AIR = "saturated water at 25 °C stated with the humid-air functions"
+_exact(4, 25, H_L, 104800, HUMID_AIR)
+_exact(4, 25, H_V, 2546300, HUMID_AIR)
+_exact(4, 25, CP_V, 1887, HUMID_AIR)
+
 # --- Superheated-vapour tables: column 2 is the saturated vapour.
 SUPERHEAT_CP = "superheated specific heat, column 2 equal to cp''"
 for _n, _cells in {6: [(-60, 735)], 9: [(-60, 708)], 10: [(-60, 732)], 11: [(-60, 767)],
