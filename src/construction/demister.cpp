@@ -81,7 +81,7 @@ ValueCell DemisterVelocities(const ValueCell& size, const ValueCell& outletDn, c
     velocityOut = RoundHalfEven(velocity, 2);
 
     double allowed = 0;
-    if (Num(medium.code) == 1) {
+    if (Num(medium.code) == Medium::Ammonia) {
         const double liquidDensity = Num(SaturatedLiquidDensity(temperature, medium));
         allowed = AllowedDemisterVelocityMedium1(size, liquidDensity, vapourDensity);
     } else {

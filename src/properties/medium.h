@@ -15,6 +15,7 @@ namespace dravomant {
 // Medium codes by name. Codes 1 to 23 name the refrigerants of the saturation tables (water is
 // refrigerant 4); 201 and 202 name the two sources that are no refrigerant table.
 namespace Medium {
+inline constexpr int Ammonia = 1;  // R717, the refrigerant with laws of its own in several models
 inline constexpr int Water = 4;
 inline constexpr int Extended = 201;      // extended refrigerant tables: no value in a run
 inline constexpr int ProcessFluid = 202;  // process-fluid fits, by the run's process-fluid number

@@ -87,7 +87,7 @@ BoilingSideResult BoilingSide(const PlateData& plate, double enhancement, const 
                               const ValueCell& plateType, ValueCell& evapTemp, double superheat,
                               const MediumId& medium) {
     const double mediumCode = Num(medium.code);
-    if (mediumCode == 1 && Num(evapTemp) > kHighestMedium1EvapTemp) evapTemp = kHighestMedium1EvapTemp;
+    if (mediumCode == Medium::Ammonia && Num(evapTemp) > kHighestMedium1EvapTemp) evapTemp = kHighestMedium1EvapTemp;
 
     const ChannelGeometry g = ChannelGeometryOf(plate.PlateGeometry, size);
     const double dh = g.hydraulicDiameter;

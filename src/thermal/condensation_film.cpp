@@ -44,7 +44,7 @@ int FluxFactorRow(double size) {
 }
 
 int FluxFactorColumn(double medium) {
-    if (medium == 1) return 0;
+    if (medium == Medium::Ammonia) return 0;
     if (medium == 9) return 1;
     if (medium == 10) return 2;
     return 3;
@@ -131,7 +131,7 @@ double CondensationCoefficient(const PlateGeometryTable& geometry, const ValueCe
         if (size == 7 && (plateType == 7 || plateType == 9)) gap = kGapSize7;
         return Checked(width * gap / 2);
     });
-    if (mediumCode == 1) factor = 1;
+    if (mediumCode == Medium::Ammonia) factor = 1;
 
     const double vapourVolume = saturated.vapourVolume;
     const double liquidDensity = saturated.liquidDensity;

@@ -74,7 +74,7 @@ void RunEvaporatorTrial(EvaporatorDutyCells& duty, const EvaporatorBasis& b, dou
                                         kPlateSide, b.plate);
     t.refrigerantFlow = boiling.refrigerantFlow;
     t.shellDropPa = boiling.pressureDrop;
-    if (Num(duty.medium.code) == 1) t.shellDropPa *= kMedium1ShellDropFactor;
+    if (Num(duty.medium.code) == Medium::Ammonia) t.shellDropPa *= kMedium1ShellDropFactor;
 
     t.meanTempDiff = EvaporatorMeanTempDiff(duty.plateInlet, duty.plateOutlet, duty.evapTemp, duty.medium,
                                             t.shellDropPa);
