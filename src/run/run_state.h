@@ -11,6 +11,7 @@
 #include <string>
 
 #include "base/value_cell.h"
+#include "properties/loaders/fluid_data_table.h"
 
 namespace dravomant {
 
@@ -125,6 +126,9 @@ struct RunState {
     std::array<ValueCell, 11> PortState;
     std::array<ValueCell, 3> SuperheatGridPos;
     ValueCell ProcessFluidNo;
+    // Entries 0..500 by fields 0..20, every cell empty at the start: written only by the fluid
+    // data loaders (properties/loaders), which take it as their argument; nothing in a run reads it.
+    dravomant::FluidDataTable FluidDataTable;
     std::array<std::array<ValueCell, 4>, kSlots> TransferElementTable;
     std::string SavedDecimalSeparator;
 

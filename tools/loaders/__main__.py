@@ -17,8 +17,8 @@ import chemicals
 import CoolProp
 import thermo
 
-from . import record
-from . import render
+from tools.loaders import record
+from tools.loaders import render
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 DATA = ROOT / "src" / "properties" / "data"

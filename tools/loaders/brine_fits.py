@@ -21,7 +21,7 @@ from functools import lru_cache
 
 import CoolProp.CoolProp as CP
 
-from . import brine_sets as bs
+from tools.loaders import brine_sets as bs
 
 KELVIN = 273.15
 PRESSURE = 2e5  # Pa; the incompressible models do not depend on it

@@ -24,9 +24,9 @@ from dataclasses import dataclass
 
 import CoolProp.CoolProp as CP
 
-from ..saturation import fixed_cells as fc
-from ..saturation import fluid_map as fm
-from ..saturation import saturation_tables as st
+from tools.saturation import fixed_cells as fc
+from tools.common import fluid_map as fm
+from tools.saturation import saturation_tables as st
 
 KELVIN = 273.15
 LN_MU, DENSITY, HEAT_CAPACITY, CONDUCTIVITY = 3, 4, 5, 6  # fields

@@ -8,10 +8,11 @@ import CoolProp
 import CoolProp.CoolProp as CP
 import thermo
 
-from ..saturation import fluid_map as fm
-from . import brine_fits as bf
-from . import brine_sets as bs
-from . import liquid_points as lp
+from tools.common import fluid_map as fm
+from tools.saturation import saturation_tables as st
+from tools.loaders import brine_fits as bf
+from tools.loaders import brine_sets as bs
+from tools.loaders import liquid_points as lp
 
 KELVIN = 273.15
 
@@ -71,7 +72,6 @@ def _liquid_section(points: list[lp.Point]) -> list[str]:
             "|---|---|---|"]
     for run in lp.RUNS:
         if run.refrigerant and lp.HEAT_CAPACITY in run.own_fields:
-            from ..saturation import saturation_tables as st
             table = st.build_table(run.refrigerant)
             diffs = [p.fields[lp.HEAT_CAPACITY] - table.rows[i][lp.SATURATION_COLUMN[lp.HEAT_CAPACITY] - 1]
                      for i, p in enumerate(p for p in points if p.fluid == run.fluid)]

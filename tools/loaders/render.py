@@ -5,9 +5,11 @@ from __future__ import annotations
 import CoolProp
 import thermo
 
-from . import brine_fits as bf
-from . import brine_sets as bs
-from . import liquid_points as lp
+from tools.common import fluid_map as fm
+
+from tools.loaders import brine_fits as bf
+from tools.loaders import brine_sets as bs
+from tools.loaders import liquid_points as lp
 
 GENERATOR = "tools/loaders (python -m tools.loaders)"
 
@@ -97,7 +99,6 @@ def render_liquid_points() -> tuple[str, str]:
 
 def _run_label(run: lp.Run) -> str:
     if run.refrigerant:
-        from ..saturation import fluid_map as fm
         return f"saturated liquid of refrigerant {run.refrigerant} ({fm.REFRIGERANTS[run.refrigerant].designation})"
     name = lp.LIQUID_SOURCES.get(run.fluid)
     return f"CoolProp incompressible {name}" if name else "no identified source; published cells only"
