@@ -228,8 +228,8 @@ def entry_cells(entry: bs.BrineEntry) -> list[float | None]:
     """Fields 1 to 18 of the entry: field 1, freezing point, sixteen coefficients (None:
     no source)."""
     cells: list[float | None] = [entry.field1, entry.freezing]
-    if entry.source is None and not entry.given:
-        return cells + [None] * 16
+    if entry.source is None:
+        return cells + [entry.given.get(i) for i in range(16)]
     for prop in range(4):
         cells.extend(fit_property(entry, prop).coefficients)
     return cells

@@ -7,8 +7,8 @@ sixteen coefficients, four cubics in t (°C), highest power first:
   (kg/m³), 8..11 specific heat capacity (J/(kg K)), 12..15 thermal conductivity (W/(m K)).
 `given` maps a coefficient index to the published value; a fully published entry gives all
 sixteen, a partly published one some constant terms, which the fit keeps fixed. An entry
-without a source and without published coefficients keeps its freezing point and has empty
-coefficient cells.
+without a source keeps its freezing point and its published coefficients; its other
+coefficient cells are empty.
 """
 
 from __future__ import annotations
@@ -113,7 +113,7 @@ SETS: tuple[BrineSet, ...] = (
     )),
     BrineSet("LoadBrineSetA0To100", "ethylene glycol (CoolProp AEG, volume fraction; pure: thermo)", (
         _water(),
-        BrineEntry(10, -4.86, _coolprop("AEG", 0.10), kinematic=True),
+        BrineEntry(10, -4.86, _coolprop("AEG", 0.10), _constants(viscosity=-13.0906), kinematic=True),
         BrineEntry(20, -8.9, _coolprop("AEG", 0.20), _constants(density=1031.03, heat_capacity=3888.19),
                    kinematic=True),
         BrineEntry(30, -15.8, _coolprop("AEG", 0.30), kinematic=True),
@@ -126,12 +126,12 @@ SETS: tuple[BrineSet, ...] = (
         BrineEntry(60, -52.04, _coolprop("AEG", 0.60), kinematic=True),
         BrineEntry(70, -68, kinematic=True),
         BrineEntry(80, -46, kinematic=True),
-        BrineEntry(90, -29.8, kinematic=True),
+        BrineEntry(90, -29.8, None, _constants(viscosity=-10.2624), kinematic=True),
         BrineEntry(100, -11, ETHYLENE_GLYCOL, _constants(viscosity=-2.82399)),
     )),
     BrineSet("LoadBrineSetB0To100", "propylene glycol (CoolProp APG, volume fraction; pure: thermo)", (
         _water(),
-        BrineEntry(10, -3.4, _coolprop("APG", 0.10), kinematic=True),
+        BrineEntry(10, -3.4, _coolprop("APG", 0.10), _constants(viscosity=-12.8464), kinematic=True),
         BrineEntry(20, -7.3, _coolprop("APG", 0.20), kinematic=True),
         BrineEntry(30, -13, _coolprop("APG", 0.30), kinematic=True),
         BrineEntry(40, -21.5, _coolprop("APG", 0.40), kinematic=True),
@@ -143,7 +143,7 @@ SETS: tuple[BrineSet, ...] = (
         BrineEntry(60, -51.1, _coolprop("APG", 0.60), kinematic=True),
         BrineEntry(70, -60, kinematic=True),
         BrineEntry(80, -60, kinematic=True),
-        BrineEntry(90, -60, kinematic=True),
+        BrineEntry(90, -60, None, _constants(viscosity=-8.98476), kinematic=True),
         BrineEntry(100, -60, PROPYLENE_GLYCOL, _constants(viscosity=-1.32411)),
     )),
     BrineSet("LoadBrineSet40To100", "potassium acetate and formate (CoolProp PK2, volume fraction)", (

@@ -141,7 +141,14 @@ def _brine_section() -> list[str]:
                 "|---|---|---|---|---|---|---|---|---|---|"]
         for entry in brine_set.entries:
             if entry.source is None:
-                kind = "published" if entry.given else "empty (no source)"
+                if entry.fully_given():
+                    kind = "published"
+                elif entry.given:
+                    kind = f"{len(entry.given)} published, the others empty (no source)"
+                else:
+                    kind = "empty (no source)"
+                if entry.kinematic:
+                    kind += "; ln ν"
                 out.append(f"| {entry.field1} | {entry.freezing:g} | – | – | – | – | – | – | – | {kind} |")
                 continue
             fits = [bf.fit_property(entry, p) for p in range(4)]

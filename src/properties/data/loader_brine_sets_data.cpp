@@ -2,7 +2,9 @@
 // Brine coefficient sets: published entries and coefficients exactly as given; every other
 // coefficient a least-squares cubic, to six significant digits, of the reference source from the
 // entry's freezing point (or the lowest temperature the source accepts) to the source's upper
-// limit, computed with CoolProp 8.0.0, thermo 0.6.1. tools/loaders/RECORD.md lists the sources and the residuals.
+// limit, computed with CoolProp 8.0.0, thermo 0.6.1. An entry beyond every source keeps its
+// freezing point and has empty coefficients. tools/loaders/RECORD.md lists the sources and the
+// residuals.
 #include "properties/data/loader_brine_sets_data.h"
 
 namespace dravomant {
@@ -57,7 +59,7 @@ constexpr std::array<BrineEntryRow, 11> BrineSetA0To100Rows = {{
         -1.11863e-06, 0.0161979, -1.72027, 4219.25,  // heat capacity
         6.30283e-10, -6.7389e-06, 0.0017829, 0.56979}}},  // conductivity
     {10, -4.86, {{
-        -2.54072e-07, 0.000139727, -0.0285111, -13.1131,  // viscosity
+        -4.27954e-07, 0.000170315, -0.0300973, -13.0906,  // viscosity
         -5.39369e-07, -0.00234144, -0.22469, 1018.74,  // density
         1.81868e-06, -0.000161141, 1.74633, 3936.99,  // heat capacity
         3.3663e-09, -8.85988e-06, 0.00187499, 0.510781}}},  // conductivity
@@ -88,7 +90,11 @@ constexpr std::array<BrineEntryRow, 11> BrineSetA0To100Rows = {{
         2.9633e-10, -2.9674e-06, 0.000720557, 0.336214}}},  // conductivity
     {70, -68, {}},
     {80, -46, {}},
-    {90, -29.8, {}},
+    {90, -29.8, {{
+        NoSource, NoSource, NoSource, -10.2624,  // viscosity
+        NoSource, NoSource, NoSource, NoSource,  // density
+        NoSource, NoSource, NoSource, NoSource,  // heat capacity
+        NoSource, NoSource, NoSource, NoSource}}},  // conductivity
     {100, -11, {{
         -2.69534e-06, 0.000580394, -0.0653667, -2.82399,  // viscosity
         -2.06222e-06, 2.85714e-05, -0.70046, 1127.4,  // density
@@ -106,7 +112,7 @@ constexpr std::array<BrineEntryRow, 11> BrineSetB0To100Rows = {{
         -1.11863e-06, 0.0161979, -1.72027, 4219.25,  // heat capacity
         6.30283e-10, -6.7389e-06, 0.0017829, 0.56979}}},  // conductivity
     {10, -3.4, {{
-        -6.48556e-07, 0.000204979, -0.0336097, -12.8683,  // viscosity
+        -8.20165e-07, 0.000235104, -0.0351668, -12.8464,  // viscosity
         1.34597e-08, -0.00244877, -0.236971, 1013.85,  // density
         2.11466e-06, -0.000522624, 1.63956, 4042.11,  // heat capacity
         -6.25764e-10, -8.35839e-06, 0.00182643, 0.509591}}},  // conductivity
@@ -137,7 +143,11 @@ constexpr std::array<BrineEntryRow, 11> BrineSetB0To100Rows = {{
         -9.64626e-10, -2.80425e-06, 0.000482495, 0.31672}}},  // conductivity
     {70, -60, {}},
     {80, -60, {}},
-    {90, -60, {}},
+    {90, -60, {{
+        NoSource, NoSource, NoSource, -8.98476,  // viscosity
+        NoSource, NoSource, NoSource, NoSource,  // density
+        NoSource, NoSource, NoSource, NoSource,  // heat capacity
+        NoSource, NoSource, NoSource, NoSource}}},  // conductivity
     {100, -60, {{
         -2.33108e-06, 0.000632925, -0.0868953, -1.32411,  // viscosity
         -1.06438e-06, -0.000573491, -0.727418, 1051.18,  // density

@@ -219,6 +219,9 @@ TEST(BrineLoadersTest, PublishedConstantsOfPartlyGivenEntriesAreKept) {
         {LoadBrineSet0To35, 2, 10, 1042.78},   {LoadBrineSet0To35, 2, 14, 3869.42}, {LoadBrineSet0To35, 2, 18, 0.5521},
         {LoadBrineSetA0To100, 3, 10, 1031.03}, {LoadBrineSetA0To100, 3, 14, 3888.19},
         {LoadBrineSetA0To100, 11, 6, -2.82399}, {LoadBrineSetB0To100, 11, 6, -1.32411},
+        // ln ν constants of the 10 % and 90 % glycol entries.
+        {LoadBrineSetA0To100, 2, 6, -13.0906},  {LoadBrineSetB0To100, 2, 6, -12.8464},
+        {LoadBrineSetA0To100, 10, 6, -10.2624}, {LoadBrineSetB0To100, 10, 6, -8.98476},
     };
     for (const auto& c : constants) {
         auto table = FreshTable();
@@ -276,6 +279,8 @@ TEST(BrineLoadersTest, SharedWaterSetIsEntryOneOfSixLoadersAndGivesWaterAtTwenty
     ExpectInt16(FluidDataCell(*own, 1, 14), 4217);
 }
 
+// Beyond every source an entry keeps its freezing point and its published cells (the ln ν
+// constant of the 90 % glycols); every other coefficient cell is empty.
 TEST(BrineLoadersTest, EntriesBeyondEverySourceKeepTheirFreezingPointAndEmptyCoefficients) {
     struct Beyond {
         Loader load;
@@ -293,7 +298,10 @@ TEST(BrineLoadersTest, EntriesBeyondEverySourceKeepTheirFreezingPointAndEmptyCoe
         for (int entry : c.entries) {
             SCOPED_TRACE(entry);
             EXPECT_TRUE(FluidDataCell(*table, entry, 2).IsNumber());
-            for (int field = 3; field <= 18; ++field) ExpectEmpty(FluidDataCell(*table, entry, field));
+            for (int field = 3; field <= 18; ++field) {
+                const bool publishedConstant = entry == 10 && field == 6 && c.load != LoadBrineGradesB;
+                if (!publishedConstant) ExpectEmpty(FluidDataCell(*table, entry, field));
+            }
         }
     }
 }
