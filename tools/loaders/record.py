@@ -29,7 +29,10 @@ def _incompressible_pure() -> list[tuple[str, float, float]]:
     return fluids
 
 
-def _telling_residual(name: str, t: float, row: dict[int, float]) -> float | None:
+def _telling_residual(name: str, low: float, high: float, t: float, row: dict[int, float]) -> float | None:
+    """Largest relative deviation (%) of a model from a published row; None outside its range."""
+    if not low <= t <= high:
+        return None
     worst = 0.0
     for field, published in row.items():
         try:
@@ -100,13 +103,27 @@ def _liquid_section(points: list[lp.Point]) -> list[str]:
     for entry in (149, 324):
         point = points[entry - 1]
         row = {f: lp.GIVEN[(entry, f)] for f in lp.FIELD_NAMES}
-        scored = sorted((r, n) for n, _, _ in catalogue
-                        if (r := _telling_residual(n, point.t, row)) is not None)
+        scored = sorted((r, n) for n, low, high in catalogue
+                        if (r := _telling_residual(n, low, high, point.t, row)) is not None)
         text = ", ".join(f"{n} {r:.0f} %" for r, n in scored[:3])
         out.append(f"| entry {entry}, fluid {point.fluid} at {point.t:g} °C | {text} |")
-    out += ["", "Identified runs against their model's monotony (viscosity and density fall, heat capacity "
-            "rises; conductivity falls, for fluids 33 and 34 rises): all hold.", ""]
+    out += ["", "Identified runs against the published trends (viscosity and density fall, heat capacity "
+            "rises; conductivity falls, for fluids 33 and 34 rises):", ""]
+    for fluid in sorted(lp.LIQUID_SOURCES):
+        out.append(f"- fluid {fluid} ({lp.LIQUID_SOURCES[fluid]}): {_trend_report(points, fluid)}")
+    out.append("")
     return out
+
+
+def _trend_report(points: list[lp.Point], fluid: int) -> str:
+    run = [p for p in points if p.fluid == fluid]
+    broken = []
+    for field in lp.FIELD_NAMES:
+        rising = field == lp.HEAT_CAPACITY or (field == lp.CONDUCTIVITY and fluid in (33, 34))
+        for a, b in zip(run, run[1:]):
+            if (b.fields[field] <= a.fields[field]) if rising else (b.fields[field] >= a.fields[field]):
+                broken.append(f"{lp.FIELD_NAMES[field]} from {a.t:g} to {b.t:g} °C")
+    return "every trend holds" if not broken else "broken: " + "; ".join(broken)
 
 
 def _steps(points: list[lp.Point]) -> list[str]:
