@@ -183,7 +183,21 @@ def _brine_section() -> list[str]:
             out.append(f"| {entry.field1} | {entry.freezing:g} | {entry.source.label()} | {freezing} | {span} | "
                        + " | ".join(_pct(f.largest_deviation) for f in fits) + f" | {kind} |")
         out.append("")
+        if brine_set.procedure == "LoadBrineSet0To50":
+            out += _formate_note()
     return out
+
+
+def _formate_note() -> list[str]:
+    """How far the 10 % entry's source (MKF) lies from the set's source (FRE) where both hold."""
+    mkf, fre = bs.Source("coolprop", "MKF", 0.3), bs.Source("coolprop", "FRE", 0.3)
+    parts = []
+    for prop in range(4):
+        worst = max(abs(bf.source_value(mkf, prop, t) / bf.source_value(fre, prop, t) - 1.0) for t in (0.0, 20.0))
+        parts.append(f"{bs.PROPERTIES[prop]} {worst * 100:.1f} %")
+    return ["`LoadBrineSet0To50`, 10 %: FRE starts at 19 %; the 10 % entry comes from MKF, the other "
+            "potassium formate model of CoolProp. Where both hold, at 30 % and 0 or 20 °C, MKF lies from FRE by "
+            + ", ".join(parts) + ".", ""]
 
 
 def _source_freezing(source: bs.Source) -> str:

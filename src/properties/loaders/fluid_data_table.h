@@ -10,6 +10,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 #include "base/value_cell.h"
 #include "properties/data/loader_liquid_points_data.h"
