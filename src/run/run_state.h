@@ -11,6 +11,7 @@
 #include <string>
 
 #include "base/value_cell.h"
+#include "properties/loaders/fluid_data_table.h"
 #include "properties/medium.h"
 #include "thermal/plate_data.h"
 
@@ -104,6 +105,9 @@ struct RunState : PlateData {
     // Work fields.
     ValueCell ShellInnerDiameter;
     ValueCell ProcessFluidNo;
+    // Entries 0..500 by fields 0..20, every cell empty at the start: written only by the fluid
+    // data loaders (properties/loaders), which take it as their argument; nothing in a run reads it.
+    dravomant::FluidDataTable FluidDataTable;
     std::array<std::array<ValueCell, 4>, kSlots> TransferElementTable;
     std::string SavedDecimalSeparator;
 
