@@ -17,6 +17,10 @@ FALLING = (2, 3, 4, 7, 11)
 POSITIVE = (2, 4, 5, 6, 8, 9, 10, 11)
 INVERSION_LIMIT_K = 2.0
 GRID_POINTS = 201
+# Carboxylic acids, whose saturated vapour is partly dimerised: their latent heat passes a
+# maximum inside the range (formic acid at about 180 °C, propionic acid at about 110 °C) or
+# still rises at its end (acetic acid), and their fits follow that.
+LATENT_HEAT_NOT_FALLING = (5, 33, 64)
 
 
 def boiling_point_limit(fluid: int) -> float:
@@ -51,7 +55,7 @@ def problems(fluid: int, fits) -> list[tuple[int, str]]:
         steps = list(zip(grid, values, values[1:]))
         if selector in RISING and any(b <= a for _, a, b in steps):
             found.append((selector, "does not rise over the range"))
-        if selector in FALLING:
+        if selector in FALLING and not (selector == 4 and fluid in LATENT_HEAT_NOT_FALLING):
             start = max(low, 0.0) if (fluid, selector) == (54, 7) else low
             if any(b >= a for t, a, b in steps if t >= start):
                 found.append((selector, "does not fall over the range"))

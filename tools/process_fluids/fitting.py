@@ -16,6 +16,7 @@ import math
 from dataclasses import dataclass, field
 
 import numpy as np
+from scipy.optimize import least_squares as least_squares_fit
 
 from . import given_cells as gc
 from . import reference_data as rd
@@ -114,6 +115,22 @@ def fluid_range(fluid: ProcessFluid) -> tuple[float, float, float]:
     return low, high, high
 
 
+def _antoine_through(points, boiling_point: float):
+    """ln p = A - B / (T + C), T in K, fitted by least squares to (t °C, p Pa) points and to
+    101325 Pa at the boiling point (weighted as BOILING_POINT_WEIGHT points)."""
+    ts = np.array([t for t, _ in points] + [boiling_point]) + rd.KELVIN
+    lnp = np.log(np.array([p for _, p in points] + [101325.0]))
+    w = np.sqrt(np.array([1.0] * len(points) + [BOILING_POINT_WEIGHT]))
+
+    def residuals(parameters):
+        a, b, c = parameters
+        return (a - b / (ts + c) - lnp) * w
+
+    solution = least_squares_fit(residuals, x0=[22.0, 3500.0, -50.0], method="lm")
+    a, b, c = solution.x
+    return lambda t: math.exp(a - b / (t + rd.KELVIN + c))
+
+
 def _vapour_pressure_points(fluid: ProcessFluid, result: FluidFits):
     """(t, p) samples with their weights for selectors 1 and 12."""
     samples = rd.sample(fluid, 1, _grid(result.t_low, result.t_high_pressure))
@@ -122,11 +139,13 @@ def _vapour_pressure_points(fluid: ProcessFluid, result: FluidFits):
         low, high = rd.thermo_limits(rd.chemical(fluid.cas), 1)
         inside = [(t, p) for t, p in points if low <= t <= high]
         if len(inside) < len(points):
-            points = inside
+            antoine = _antoine_through(inside, result.boiling_point)
+            points = [(t, antoine(t)) for t, _ in points]
             result.notes.append(
                 f"its vapour-pressure correlation gives 101325 Pa at {result.source_boiling_point:.2f} °C, "
-                f"{result.source_boiling_point - result.boiling_point:+.1f} K from the databank's boiling point: "
-                f"used only over its data, {low:.1f} to {high:.1f} °C, with the boiling point")
+                f"{result.source_boiling_point - result.boiling_point:+.1f} K from the databank's boiling point "
+                f"{result.boiling_point:.2f} °C: an Antoine equation fitted to the correlation over its data "
+                f"({low:.1f} to {high:.1f} °C) and to the boiling point gives the vapour pressure over the range")
     weights = [1.0] * len(points) + [BOILING_POINT_WEIGHT]
     points = points + [(result.boiling_point, 101325.0)]
     return samples.source, points, weights

@@ -38,7 +38,7 @@ class Samples:
 
 
 def _finite_positive(value) -> float | None:
-    if value is None:
+    if value is None or isinstance(value, complex):
         return None
     value = float(value)
     return value if math.isfinite(value) and value > 0 else None
@@ -144,52 +144,106 @@ def _candidates(prop) -> list[str]:
     return ranked + sorted(m for m in prop.all_methods if m not in ranked)
 
 
-def _coverage(prop, method: str, t_low: float, t_high: float) -> float:
-    low, high = prop.T_limits[method]
+def _span(prop, method: str, t_low: float, t_high: float) -> tuple[float, float] | None:
+    """The part of [t_low, t_high] °C inside the method's own temperature limits."""
+    low, high = (t - KELVIN for t in prop.T_limits[method])
     if high - low < MINIMUM_DATA_SPAN_K:
-        return 0.0
-    overlap = min(high, t_high + KELVIN) - max(low, t_low + KELVIN)
-    return max(0.0, overlap) / max(t_high - t_low, 1e-9)
+        return None
+    low, high = max(low, t_low), min(high, t_high)
+    return (low, high) if high > low else None
 
 
-def _gives_values(prop, method: str, t_low: float, t_high: float) -> bool:
+def _coverage(prop, method: str, t_low: float, t_high: float) -> float:
+    span = _span(prop, method, t_low, t_high)
+    return 0.0 if span is None else (span[1] - span[0]) / max(t_high - t_low, 1e-9)
+
+
+# The direction every real fluid's property takes with temperature, by selector: a
+# correlation that goes the other way (or stays constant) inside its own limits is not used.
+# (thermo correlates the liquid's molar volume, which rises where the density falls)
+PHYSICAL_DIRECTION = {2: +1, 7: -1, 8: +1, 10: +1, 11: -1}
+
+
+def _values(prop, method: str, low: float, high: float, extrapolate: bool) -> list | None:
+    """The method's values at 11 points over [low, high] °C (with thermo's extrapolation past
+    its limits, or None where the method cannot give them all)."""
     saved = prop.method
-    prop.method = method
     try:
-        for i in range(11):
-            t_kelvin = t_low + KELVIN + (t_high - t_low) * i / 10
-            if _finite_positive(prop.T_dependent_property(t_kelvin)) is None:
-                return False
-        return True
+        prop.method = method
+        ts = [low + KELVIN + (high - low) * i / 10 for i in range(11)]
+        values = [prop.T_dependent_property(t) if extrapolate else prop.calculate(t, method) for t in ts]
     except Exception:  # a correlation that cannot be evaluated there is not used
-        return False
+        return None
     finally:
         prop.method = saved
+    if any(_finite_positive(v) is None for v in values) or max(values) <= min(values) * (1 + 1e-9):
+        return None
+    return list(zip(ts, values))
+
+
+# The smallest share of its cold-end activation temperature d(ln mu)/d(1/T) that a liquid
+# viscosity may keep at the hot end; below it the correlation flattens out unphysically.
+ANDRADE_SLOPE_SHARE = 0.25
+
+
+def _plausible(prop, method: str, selector: int, t_low: float, t_high: float) -> bool:
+    """Whether the method goes the physical way over the range (with thermo's extrapolation
+    for the physically extrapolated properties, else inside its own limits)."""
+    extrapolate = selector in PHYSICALLY_EXTRAPOLATED
+    low, high = prop.T_limits[method]
+    span = _span(prop, method, t_low, t_high)
+    if high - low < MINIMUM_DATA_SPAN_K or (span is None and not extrapolate):
+        return False
+    points = _values(prop, method, *((t_low, t_high) if extrapolate else span), extrapolate)
+    if points is None:
+        return False
+    direction = PHYSICAL_DIRECTION.get(selector)
+    if direction is not None and not all((b - a) * direction > 0 for (_, a), (_, b) in zip(points, points[1:])):
+        return False
+    if selector == 7:
+        slopes = [(math.log(a) - math.log(b)) / (1 / ta - 1 / tb) for (ta, a), (tb, b) in zip(points, points[1:])]
+        return slopes[-1] >= ANDRADE_SLOPE_SHARE * slopes[0]
+    return True
+
+
+MINIMUM_COVERAGE = 0.3
+# Properties whose thermo extrapolation past a correlation's limits follows the property's
+# physical form (latent heat: Watson; liquid viscosity: Arrhenius; surface tension: DIPPR 106).
+# They keep thermo's own choice of correlation wherever it is plausible and are sampled over
+# the whole range; the others (linear extrapolations) are sampled inside the limits only.
+PHYSICALLY_EXTRAPOLATED = (4, 7, 11)
 
 
 def choose_method(c: Chemical, selector: int, t_low: float, t_high: float) -> str:
-    """Sets and returns thermo's method for a property over [t_low, t_high] °C: thermo's own
-    choice where it correlates measured data over at least half the span; else the first
-    (in thermo's ranking) correlation of measured data that covers the whole span; else the
-    one covering most of it; else the first estimation method. Each only where it gives
-    positive values over the whole span (with thermo's own extrapolation)."""
+    """Sets and returns thermo's method for a property over [t_low, t_high] °C, among the
+    methods that give plausible values inside their own limits: thermo's own choice where it
+    correlates measured data over at least half the span; else the correlation of measured
+    data covering most of the span (thermo's ranking breaks ties); else, where no data
+    correlation covers a third of it, the first estimation method in thermo's ranking."""
     prop = getattr(c, THERMO_PROPERTY[selector])
     default = prop.method
-    methods = [m for m in _candidates(prop) if _gives_values(prop, m, t_low, t_high)]
-    data = [m for m in methods if not is_estimation(m) and _coverage(prop, m, t_low, t_high) > 0]
-    full = [m for m in data if _coverage(prop, m, t_low, t_high) >= 0.999]
-    if default in data and _coverage(prop, default, t_low, t_high) >= 0.5:
+    methods = [m for m in _candidates(prop) if _plausible(prop, m, selector, t_low, t_high)]
+    data = [m for m in methods if not is_estimation(m) and _coverage(prop, m, t_low, t_high) >= MINIMUM_COVERAGE]
+    estimated = [m for m in methods if is_estimation(m) and _coverage(prop, m, t_low, t_high) >= MINIMUM_COVERAGE]
+    if selector in PHYSICALLY_EXTRAPOLATED and default in methods and not is_estimation(default):
         chosen = default
-    elif full:
-        chosen = full[0]
+    elif default in data and _coverage(prop, default, t_low, t_high) >= 0.5:
+        chosen = default
     elif data:
-        chosen = max(data, key=lambda m: _coverage(prop, m, t_low, t_high))
-    elif methods:
-        chosen = methods[0]
+        best = max(_coverage(prop, m, t_low, t_high) for m in data)
+        chosen = next(m for m in data if _coverage(prop, m, t_low, t_high) >= best - 1e-9)
+    elif estimated:
+        chosen = estimated[0]
     else:
         raise RuntimeError(f"{c.name}: no usable method for {THERMO_PROPERTY[selector]}")
     prop.method = chosen
     return chosen
+
+
+def covered_span(c: Chemical, selector: int, t_low: float, t_high: float) -> tuple[float, float]:
+    """The part of [t_low, t_high] °C inside the limits of the chosen method."""
+    prop = getattr(c, THERMO_PROPERTY[selector])
+    return _span(prop, prop.method, t_low, t_high) or (t_low, t_high)
 
 
 # One-point measured values (at 25 °C) that anchor an estimated temperature dependence.
@@ -260,6 +314,14 @@ def thermo_source(c: Chemical, selector: int) -> str:
     return f"thermo {method}" + (" (estimated)" if is_estimation(method) else "")
 
 
+def method_limits(fluid: ProcessFluid, selector: int) -> tuple[float, float] | None:
+    """The limits [°C] of thermo's correlation behind a property, None for CoolProp and for
+    the properties built from several correlations."""
+    if selector in (1, 3, 12) or selector not in THERMO_PROPERTY or uses_coolprop(fluid, selector):
+        return None
+    return thermo_limits(chemical(fluid.cas), selector)
+
+
 def thermo_limits(c: Chemical, selector: int) -> tuple[float, float]:
     """The temperature span [°C] of the correlation behind a thermo property."""
     prop = getattr(c, THERMO_PROPERTY[selector])
@@ -305,8 +367,14 @@ def normal_boiling_point(fluid: ProcessFluid) -> tuple[float, str]:
 
 
 def sample(fluid: ProcessFluid, selector: int, temperatures: list[float]) -> Samples:
+    """The property at the given temperatures; thermo's correlations only inside their own
+    limits (the vapour pressure, and the vapour volume built on it, everywhere)."""
     if not uses_coolprop(fluid, selector) and selector in THERMO_PROPERTY and selector != 1:
-        choose_method(chemical(fluid.cas), selector, min(temperatures), max(temperatures))
+        c = chemical(fluid.cas)
+        choose_method(c, selector, min(temperatures), max(temperatures))
+        if selector not in PHYSICALLY_EXTRAPOLATED:
+            low, high = covered_span(c, selector, min(temperatures), max(temperatures))
+            temperatures = [t for t in temperatures if low - 1e-9 <= t <= high + 1e-9]
     points = []
     for t in temperatures:
         v = value(fluid, selector, t)
