@@ -5,9 +5,10 @@ every given coefficient held.
     python -m tools.process_fluids           # write the data and the record
     python -m tools.process_fluids --check   # compare with the committed data, exit 1 on a difference
 
-The check exits 3 when the installed reference libraries are not the pinned versions, and
-compares every coefficient to a relative 1E-6 (the given cells exactly), so that a different
-linear-algebra build cannot fail it. Every run also checks the fits (directions, signs,
+The check exits 3 when the installed reference libraries are not the pinned versions. It
+holds the given cells to their exact text and each fitted cubic to its stored values over the
+fluid's range to a relative 1E-6, so that a different linear-algebra build (which moves the
+coefficients that carry only rounding noise) cannot fail it. Every run also checks the fits (directions, signs,
 selector 12 against selector 1) and exits 2 when one fails.
 
 Needs CoolProp, thermo and chemicals (tools/requirements.txt); the program itself never does.
@@ -51,21 +52,36 @@ def stored_cells(text: str) -> list[list[str]]:
     return [row.split(", ") for row in re.findall(r"^        \{([^{}]*)\},", text, re.M)]
 
 
-def differences(stored: str, generated: str) -> list[str]:
-    old, new = stored_cells(stored), stored_cells(generated)
-    if len(old) != len(new):
-        return [f"{len(old)} fits stored, {len(new)} generated"]
+def _fit_span(result: fitting.FluidFits, selector: int) -> list[float]:
+    """Fit variables over the fluid's range: t [°C], or ln p [Pa] for selector 12."""
+    high = result.t_high_pressure if selector in (1, 12) else result.t_high
+    ts = [result.t_low + (high - result.t_low) * i / 20 for i in range(21)]
+    if selector != 12:
+        return ts
+    return [fitting.cubic(result.fits[1].cells, t) for t in ts]
+
+
+def differences(stored: str, results: dict[int, fitting.FluidFits]) -> list[str]:
+    """Published cells must match exactly; a fitted cubic must give the stored cubic's values over
+    its range to a relative 1E-6 (coefficients that carry only rounding noise may differ)."""
+    old = stored_cells(stored)
+    if len(old) != 12 * len(results):
+        return [f"{len(old)} fits stored, {12 * len(results)} generated"]
     problems = []
-    for index, (a, b) in enumerate(zip(old, new)):
+    for index, cells in enumerate(old):
         n, k = index // 12 + 1, index % 12 + 1
-        exact = gc.fixed_cells(n, k)
-        for c, (x, y) in enumerate(zip(a, b), start=1):
-            if c in exact or (n, k) in {(t, s) for _, t, s in gc.COPIED}:
-                same = x == y
-            else:
-                same = abs(float(x) - float(y)) <= RELATIVE_TOLERANCE * max(abs(float(x)), abs(float(y)))
-            if not same:
-                problems.append(f"fluid {n} selector {k} c{c}: stored {x}, generated {y}")
+        fit = results[n].fits[k]
+        given = gc.fixed_cells(n, k)
+        for c, (x, y) in enumerate(zip(cells, fit.cells), start=1):
+            if c in given and x != str(y):
+                problems.append(f"fluid {n} selector {k} c{c}: stored {x}, given {y}")
+        xs = _fit_span(results[n], k)
+        new = [fitting.cubic(fit.cells, x) for x in xs]
+        now = [fitting.cubic(cells, x) for x in xs]
+        scale = max(abs(v) for v in new)
+        if max(abs(a - b) for a, b in zip(new, now)) > RELATIVE_TOLERANCE * scale:
+            problems.append(f"fluid {n} selector {k}: stored {', '.join(cells)}, generated "
+                            f"{', '.join(str(c) for c in fit.cells)}")
     return problems
 
 
@@ -86,7 +102,7 @@ def main() -> int:
         print(failure, file=sys.stderr)
     source = writer.render_source(results)
     if args.check:
-        problems = differences(SOURCE.read_text(), source)
+        problems = differences(SOURCE.read_text(), results)
         if HEADER.read_text() != writer.HEADER:
             problems.append(f"{HEADER} differs from the generator's")
         for problem in problems:
