@@ -186,6 +186,13 @@ def _values(prop, method: str, low: float, high: float, extrapolate: bool) -> li
 ANDRADE_SLOPE_SHARE = 0.25
 
 
+# A measured-data correlation of the liquid heat capacity further than this share from the
+# Rowlinson-Poling corresponding-states value is not used (phenol's VDI table is five times
+# too high).
+PLAUSIBLE_NEAR = {5: "ROWLINSON_POLING"}
+PLAUSIBLE_NEAR_SHARE = 0.25
+
+
 def _plausible(prop, method: str, selector: int, t_low: float, t_high: float) -> bool:
     """Whether the method goes the physical way over the range (with thermo's extrapolation
     for the physically extrapolated properties, else inside its own limits)."""
@@ -200,6 +207,12 @@ def _plausible(prop, method: str, selector: int, t_low: float, t_high: float) ->
     direction = PHYSICAL_DIRECTION.get(selector)
     if direction is not None and not all((b - a) * direction > 0 for (_, a), (_, b) in zip(points, points[1:])):
         return False
+    reference = PLAUSIBLE_NEAR.get(selector)
+    if reference and method != reference and reference in prop.all_methods and not is_estimation(method):
+        for t_kelvin, v in points[::5]:
+            estimate = _finite_positive(prop.calculate(t_kelvin, reference))
+            if estimate and abs(v / estimate - 1) > PLAUSIBLE_NEAR_SHARE:
+                return False
     if selector == 7:
         slopes = [(math.log(a) - math.log(b)) / (1 / ta - 1 / tb) for (ta, a), (tb, b) in zip(points, points[1:])]
         return slopes[-1] >= ANDRADE_SLOPE_SHARE * slopes[0]
@@ -216,22 +229,24 @@ PHYSICALLY_EXTRAPOLATED = (4, 7, 11)
 
 def choose_method(c: Chemical, selector: int, t_low: float, t_high: float) -> str:
     """Sets and returns thermo's method for a property over [t_low, t_high] °C, among the
-    methods that give plausible values inside their own limits: thermo's own choice where it
-    correlates measured data over at least half the span; else the correlation of measured
-    data covering most of the span (thermo's ranking breaks ties); else, where no data
-    correlation covers a third of it, the first estimation method in thermo's ranking."""
+    methods that give plausible values: thermo's own choice where it correlates measured data
+    over at least half the span; else the correlation of measured data covering most of the
+    span (at least a third; thermo's ranking breaks ties); else, for a physically extrapolated
+    property, thermo's own choice of data correlation from outside the span; else the first
+    estimation method in thermo's ranking."""
     prop = getattr(c, THERMO_PROPERTY[selector])
     default = prop.method
     methods = [m for m in _candidates(prop) if _plausible(prop, m, selector, t_low, t_high)]
-    data = [m for m in methods if not is_estimation(m) and _coverage(prop, m, t_low, t_high) >= MINIMUM_COVERAGE]
-    estimated = [m for m in methods if is_estimation(m) and _coverage(prop, m, t_low, t_high) >= MINIMUM_COVERAGE]
-    if selector in PHYSICALLY_EXTRAPOLATED and default in methods and not is_estimation(default):
+    data = [m for m in methods if not is_estimation(m)]
+    covering = [m for m in data if _coverage(prop, m, t_low, t_high) >= MINIMUM_COVERAGE]
+    estimated = [m for m in methods if is_estimation(m)]
+    if default in data and _coverage(prop, default, t_low, t_high) >= 0.5:
         chosen = default
-    elif default in data and _coverage(prop, default, t_low, t_high) >= 0.5:
+    elif covering:
+        best = max(_coverage(prop, m, t_low, t_high) for m in covering)
+        chosen = next(m for m in covering if _coverage(prop, m, t_low, t_high) >= best - 1e-9)
+    elif selector in PHYSICALLY_EXTRAPOLATED and default in data:
         chosen = default
-    elif data:
-        best = max(_coverage(prop, m, t_low, t_high) for m in data)
-        chosen = next(m for m in data if _coverage(prop, m, t_low, t_high) >= best - 1e-9)
     elif estimated:
         chosen = estimated[0]
     else:
@@ -240,10 +255,41 @@ def choose_method(c: Chemical, selector: int, t_low: float, t_high: float) -> st
     return chosen
 
 
-def covered_span(c: Chemical, selector: int, t_low: float, t_high: float) -> tuple[float, float]:
-    """The part of [t_low, t_high] °C inside the limits of the chosen method."""
-    prop = getattr(c, THERMO_PROPERTY[selector])
-    return _span(prop, prop.method, t_low, t_high) or (t_low, t_high)
+# Corresponding-states or group methods whose temperature dependence carries a measured-data
+# correlation past its limits, joined to it at the nearest limit (value there times the ratio
+# of the estimate at the temperature to the estimate at that limit).
+SHAPE_METHODS = {
+    2: ("HTCOSTALD", "RACKETT", "YEN_WOODS_SAT"),
+    5: ("ROWLINSON_POLING", "ROWLINSON_BONDI", "DADGOSTAR_SHAW"),
+    6: ("JOBACK", "LASTOVKA_SHAW"),
+    8: ("STIEL_THODOS", "YOON_THODOS", "LUCAS_GAS"),
+    9: ("SATO_RIEDEL", "SHEFFY_JOHNSON", "NICOLA"),
+    10: ("CHUNG", "EUCKEN_MOD", "DIPPR_9B"),
+}
+
+
+def _shape_method(prop, selector: int, t_kelvin: float, edge: float) -> str | None:
+    for method in SHAPE_METHODS.get(selector, ()):
+        if method in prop.all_methods:
+            try:
+                if _finite_positive(prop.calculate(t_kelvin, method)) and _finite_positive(prop.calculate(edge, method)):
+                    return method
+            except Exception:  # an estimate that cannot be evaluated there is not used
+                continue
+    return None
+
+
+def _joined(prop, selector: int, t_kelvin: float) -> float | None:
+    """The chosen correlation inside its limits; past them, joined to a shape method."""
+    low, high = prop.T_limits[prop.method]
+    if selector in PHYSICALLY_EXTRAPOLATED or selector not in SHAPE_METHODS or low <= t_kelvin <= high:
+        return _finite_positive(prop.T_dependent_property(t_kelvin))
+    edge = min(max(t_kelvin, low), high)
+    method = _shape_method(prop, selector, t_kelvin, edge)
+    at_edge = _finite_positive(prop.calculate(edge, prop.method))
+    if method is None or at_edge is None:
+        return None
+    return at_edge * prop.calculate(t_kelvin, method) / prop.calculate(edge, method)
 
 
 # One-point measured values (at 25 °C) that anchor an estimated temperature dependence.
@@ -266,7 +312,7 @@ def _anchor(c: Chemical, selector: int) -> tuple[str, float] | None:
 
 
 def _thermo_correlation(c: Chemical, selector: int, t_kelvin: float) -> float | None:
-    value = _finite_positive(getattr(c, THERMO_PROPERTY[selector]).T_dependent_property(t_kelvin))
+    value = _joined(getattr(c, THERMO_PROPERTY[selector]), selector, t_kelvin)
     anchor = _anchor(c, selector)
     return value * anchor[1] if value is not None and anchor else value
 
@@ -367,17 +413,21 @@ def normal_boiling_point(fluid: ProcessFluid) -> tuple[float, str]:
 
 
 def sample(fluid: ProcessFluid, selector: int, temperatures: list[float]) -> Samples:
-    """The property at the given temperatures; thermo's correlations only inside their own
-    limits (the vapour pressure, and the vapour volume built on it, everywhere)."""
+    """The property at the given temperatures (None where no source gives it)."""
     if not uses_coolprop(fluid, selector) and selector in THERMO_PROPERTY and selector != 1:
         c = chemical(fluid.cas)
         choose_method(c, selector, min(temperatures), max(temperatures))
-        if selector not in PHYSICALLY_EXTRAPOLATED:
-            low, high = covered_span(c, selector, min(temperatures), max(temperatures))
-            temperatures = [t for t in temperatures if low - 1e-9 <= t <= high + 1e-9]
     points = []
     for t in temperatures:
         v = value(fluid, selector, t)
         if v is not None:
             points.append((t, v))
-    return Samples(source(fluid, selector), points)
+    text = source(fluid, selector)
+    limits = method_limits(fluid, selector)
+    if (limits and selector in SHAPE_METHODS and selector not in PHYSICALLY_EXTRAPOLATED
+            and not is_estimation(getattr(chemical(fluid.cas), THERMO_PROPERTY[selector]).method)
+            and (min(temperatures) < limits[0] or max(temperatures) > limits[1])):
+        outside, edge = (min(temperatures), limits[0]) if min(temperatures) < limits[0] else (max(temperatures), limits[1])
+        prop = getattr(chemical(fluid.cas), THERMO_PROPERTY[selector])
+        text += f", past its limits joined to {_shape_method(prop, selector, outside + KELVIN, edge + KELVIN)}"
+    return Samples(text, points)
