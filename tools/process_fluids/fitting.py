@@ -140,15 +140,19 @@ def _vapour_pressure_points(fluid: ProcessFluid, result: FluidFits):
         inside = [(t, p) for t, p in points if low <= t <= high]
         if len(inside) < len(points):
             antoine = _antoine_through(inside, result.boiling_point)
+            rd.VAPOUR_PRESSURE_OVERRIDES[fluid.cas] = antoine
             points = [(t, antoine(t)) for t, _ in points]
             result.notes.append(
                 f"its vapour-pressure correlation gives 101325 Pa at {result.source_boiling_point:.2f} °C, "
                 f"{result.source_boiling_point - result.boiling_point:+.1f} K from the databank's boiling point "
                 f"{result.boiling_point:.2f} °C: an Antoine equation fitted to the correlation over its data "
                 f"({low:.1f} to {high:.1f} °C) and to the boiling point gives the vapour pressure over the range")
+    source = samples.source
+    if fluid.cas in rd.VAPOUR_PRESSURE_OVERRIDES:
+        source += " over its data and the databank's boiling point, through an Antoine equation"
     weights = [1.0] * len(points) + [BOILING_POINT_WEIGHT]
     points = points + [(result.boiling_point, 101325.0)]
-    return samples.source, points, weights
+    return source, points, weights
 
 
 def fit_fluid(fluid: ProcessFluid) -> FluidFits:

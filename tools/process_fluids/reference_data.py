@@ -317,8 +317,14 @@ def _thermo_correlation(c: Chemical, selector: int, t_kelvin: float) -> float | 
     return value * anchor[1] if value is not None and anchor else value
 
 
+# Vapour-pressure functions [°C -> Pa] that replace thermo's correlation of a fluid (by CAS
+# number) where that misses the databank's boiling point; the vapour volume and cp use them too.
+VAPOUR_PRESSURE_OVERRIDES: dict[str, object] = {}
+
+
 def _peng_robinson_vapour(c: Chemical, t_kelvin: float):
-    pressure = _thermo_correlation(c, 1, t_kelvin)
+    override = VAPOUR_PRESSURE_OVERRIDES.get(c.CAS)
+    pressure = override(t_kelvin - KELVIN) if override else _thermo_correlation(c, 1, t_kelvin)
     if pressure is None:
         return None
     eos = PR(Tc=c.Tc, Pc=c.Pc, omega=c.omega, T=t_kelvin, P=pressure)
@@ -349,7 +355,8 @@ def _thermo_value(c: Chemical, selector: int, t_celsius: float) -> float | None:
 def thermo_source(c: Chemical, selector: int) -> str:
     method = getattr(c, THERMO_PROPERTY.get(selector, "VaporPressure")).method
     if selector == 3:
-        return f"thermo Peng-Robinson vapour root at the vapour pressure ({c.VaporPressure.method})"
+        pressure = "selector 1's" if c.CAS in VAPOUR_PRESSURE_OVERRIDES else c.VaporPressure.method
+        return f"thermo Peng-Robinson vapour root at the vapour pressure ({pressure})"
     if selector == 6:
         return f"thermo ideal-gas {method} + Peng-Robinson departure"
     if selector in (8, 10):
