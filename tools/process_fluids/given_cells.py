@@ -95,9 +95,6 @@ def residue_c2(fluid: int) -> str:
     return f"{fluid}E-20"
 
 
-Cell = "int | str"  # a cell as written: an int, or the decimal text of a double
-
-
 def fixed_cells(fluid: int, selector: int) -> dict[int, object]:
     """The cells of (fluid, selector) that are given, by coefficient number 1..4."""
     if fluid in FULLY_GIVEN:

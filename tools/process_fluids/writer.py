@@ -7,7 +7,6 @@ import chemicals
 import thermo
 
 from . import checks
-from . import given_cells as gc
 from . import reference_data as rd
 from .fitting import FluidFits
 

@@ -121,6 +121,7 @@ TEST(ProcessFluidFitsTest, NumbersWithoutStoredFitsGiveTheEmptyFit) {
         {"fluid 0, a logarithmic selector", 0, 7},
         {"a fraction: key 25.521 rounds to 26", 25.5, 9},
         {"a fraction in the third table: key 50.521 rounds to 51", 50.5, 1},
+        {"a tiny fraction: its key text 1E-0521 reads as 0", 1e-5, 2},
         {"fluid 77", 77, 3},
         {"fluid 78", 78, 11},
         {"fluid 79", 79, 7},
