@@ -36,7 +36,7 @@ class Fit:
     origin: str  # "given", "line", "fitted", "copied from fluid 44", ...
     source: str = ""
     max_deviation: float | None = None  # relative (K for selector 12)
-    note: str = ""
+    own_deviation: float | None = None  # a copied fit: the deviation of the fluid's own fit
 
     def values(self) -> list[float]:
         return [float(c) for c in self.cells]
@@ -197,5 +197,5 @@ def fit_all() -> dict[int, FluidFits]:
         reference = rd.sample(results[target].fluid, selector, _grid(results[target].t_low, results[target].t_high))
         results[target].fits[selector] = Fit(list(copied.cells), f"copied from fluid {source}", reference.source,
                                              _deviation(copied.cells, selector, reference.points),
-                                             f"its own fit would deviate by {own.max_deviation:.2%}")
+                                             own.max_deviation)
     return results

@@ -136,7 +136,7 @@ def render_record(results: dict[int, FluidFits]) -> str:
         " in selectors 5, 6 and 7.",
         f"- Fluid 55 o-xylene carries fluid 44's selectors 8 and 10: {results[55].fits[8].max_deviation:.1%} and "
         f"{results[55].fits[10].max_deviation:.1%} from o-xylene's data "
-        f"({results[55].fits[8].note}; {results[55].fits[10].note}).",
+        f"(fits of its own: {results[55].fits[8].own_deviation:.2%} and {results[55].fits[10].own_deviation:.2%}).",
         "- The given straight lines deviate from the fluids' data as listed per fluid (origin \"given line\").",
         "",
     ]
