@@ -1,7 +1,7 @@
-"""Writes src/properties/data/superheat_tables_data.h and tools/superheat/RESIDUALS.md from CoolProp
+"""Writes src/properties/data/superheat_tables_data.cpp and tools/superheat/RESIDUALS.md from CoolProp
 and the published cells.
 
-    python -m tools.superheat            # write the header and the report
+    python -m tools.superheat            # write the data file and the report
     python -m tools.superheat --check    # compare both, exit 1 on a difference
 
 Exits 2 when a table breaks a published relation that is not among the known departures
@@ -30,7 +30,7 @@ from tools.superheat import superheat_tables as stb
 from tools.common import fluid_map as fm
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
-OUTPUT = ROOT / "src" / "properties" / "data" / "superheat_tables_data.h"
+OUTPUT = ROOT / "src" / "properties" / "data" / "superheat_tables_data.cpp"
 REPORT = pathlib.Path(__file__).resolve().parent / "RESIDUALS.md"
 PINNED = (ROOT / "tools" / "requirements.txt").read_text().split("CoolProp==")[1].split()[0]
 
@@ -48,11 +48,7 @@ HEADER = """\
 // fluids of tools/common/FLUID_MAP.md), carrying exactly every cell the published data give
 // and the relations they state. How each block departs from the library is listed in
 // tools/superheat/RESIDUALS.md.
-#pragma once
-
-#include <array>
-
-#include "properties/refrigerants/superheat_table.h"
+#include "properties/data/superheat_tables_data.h"
 
 namespace dravomant {{
 
@@ -71,7 +67,7 @@ def format_value(value: float, places: int) -> str:
 
 def _array(name: str, comment: str, blocks: dict[int, list[list[float]]], places: dict[int, int]) -> str:
     parts = [f"\n// {comment}, refrigerant n at index n - 1.\n",
-             f"inline constexpr std::array<SuperheatBlock, 23> {name} = {{{{\n"]
+             f"extern constexpr std::array<SuperheatBlock, 23> {name} = {{{{\n"]
     for n in range(1, 24):
         parts.append(f"    // {n}: {fm.REFRIGERANTS[n].designation}\n    {{{{\n")
         for row in blocks[n]:
@@ -89,8 +85,20 @@ def render() -> str:
     for table, (name, comment) in ARRAY_NAMES.items():
         blocks = {n: stb.build(table, n).block for n in range(1, 24)}
         parts.append(_array(name, comment.capitalize(), blocks, {n: stb.decimals(table, n) for n in range(1, 24)}))
+    parts.append(TABLES)
     parts.append("\n}  // namespace dravomant\n")
     return "".join(parts)
+
+
+# The interpolation tables the look-ups read, built from the blocks when the program is compiled.
+TABLES = """
+// The five property tables with their row and column numbers (SuperheatTable layout).
+extern constexpr SuperheatTables SuperheatDensityTables = MakeSuperheatTables(SuperheatDensityBlocks);
+extern constexpr SuperheatTables SuperheatSpecificHeatTables = MakeSuperheatTables(SuperheatSpecificHeatBlocks);
+extern constexpr SuperheatTables SuperheatEnthalpyTables = MakeSuperheatTables(SuperheatEnthalpyBlocks);
+extern constexpr SuperheatTables SuperheatLogViscosityTables = MakeSuperheatTables(SuperheatLogViscosityBlocks);
+extern constexpr SuperheatTables SuperheatConductivityTables = MakeSuperheatTables(SuperheatConductivityBlocks);
+"""
 
 
 # ---------------------------------------------------------------------------------------------
@@ -208,7 +216,7 @@ def report() -> str:
 
 def main() -> int:
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--check", action="store_true", help="compare with the committed header and report")
+    parser.add_argument("--check", action="store_true", help="compare with the committed data file and report")
     args = parser.parse_args()
     if args.check and CoolProp.__version__ != PINNED:
         print(f"CoolProp {CoolProp.__version__} installed, the tables are pinned to {PINNED}", file=sys.stderr)

@@ -1,5 +1,5 @@
 // Density, specific heat and enthalpy tables of superheated refrigerant vapour: constant data
-// (superheat_tables_data.h), built with their axes at compile time, read by the common look-up.
+// (data/superheat_tables_data.cpp), built with their axes at compile time, read by the common look-up.
 #include "properties/refrigerants/superheat_state_tables.h"
 
 #include "properties/medium.h"
@@ -11,23 +11,19 @@ namespace dravomant {
 
 namespace {
 
-constexpr SuperheatTables DensityTables = MakeSuperheatTables(SuperheatDensityBlocks);
-constexpr SuperheatTables SpecificHeatTables = MakeSuperheatTables(SuperheatSpecificHeatBlocks);
-constexpr SuperheatTables EnthalpyTables = MakeSuperheatTables(SuperheatEnthalpyBlocks);
-
 ValueCell Density(SuperheatHalf half, const ValueCell& tsat, std::int16_t medium, const SuperheatGridPos& pos) {
-    return LookUpSuperheat(DensityTables, half, medium, pos, [&] {
+    return LookUpSuperheat(SuperheatDensityTables, half, medium, pos, [&] {
         return ValueCell(Div(1.0, Num(SaturatedVapourSpecificVolume(tsat, ValueCell::Int16(medium)))));
     });
 }
 
 ValueCell SpecificHeat(SuperheatHalf half, const ValueCell& tsat, std::int16_t medium, const SuperheatGridPos& pos) {
-    return LookUpSuperheat(SpecificHeatTables, half, medium, pos,
+    return LookUpSuperheat(SuperheatSpecificHeatTables, half, medium, pos,
                            [&] { return SaturatedVapourSpecificHeat(tsat, ValueCell::Int16(medium)); });
 }
 
 ValueCell Enthalpy(SuperheatHalf half, const ValueCell& tsat, std::int16_t medium, const SuperheatGridPos& pos) {
-    return LookUpSuperheat(EnthalpyTables, half, medium, pos, [&] {
+    return LookUpSuperheat(SuperheatEnthalpyTables, half, medium, pos, [&] {
         return ValueCell(Div(Num(SaturatedVapourEnthalpy(tsat, ValueCell::Int16(medium))), 1000.0));
     });
 }

@@ -1,5 +1,5 @@
 // Viscosity and conductivity tables of superheated refrigerant vapour: constant data
-// (superheat_tables_data.h), built with their axes at compile time, read by the common look-up.
+// (data/superheat_tables_data.cpp), built with their axes at compile time, read by the common look-up.
 #include "properties/refrigerants/superheat_transport_tables.h"
 
 #include "properties/medium.h"
@@ -11,12 +11,9 @@ namespace dravomant {
 
 namespace {
 
-constexpr SuperheatTables LogViscosityTables = MakeSuperheatTables(SuperheatLogViscosityBlocks);
-constexpr SuperheatTables ConductivityTables = MakeSuperheatTables(SuperheatConductivityBlocks);
-
 ValueCell Viscosity(SuperheatHalf half, const ValueCell& tsat, std::int16_t medium, const SuperheatGridPos& pos) {
     bool belowGrid = false;
-    const ValueCell value = LookUpSuperheat(LogViscosityTables, half, medium, pos, [&] {
+    const ValueCell value = LookUpSuperheat(SuperheatLogViscosityTables, half, medium, pos, [&] {
         belowGrid = true;
         return SaturatedVapourViscosity(tsat, ValueCell::Int16(medium));
     });
@@ -28,7 +25,7 @@ ValueCell Viscosity(SuperheatHalf half, const ValueCell& tsat, std::int16_t medi
 }
 
 ValueCell Conductivity(SuperheatHalf half, const ValueCell& tsat, std::int16_t medium, const SuperheatGridPos& pos) {
-    return LookUpSuperheat(ConductivityTables, half, medium, pos,
+    return LookUpSuperheat(SuperheatConductivityTables, half, medium, pos,
                            [&] { return SaturatedVapourConductivity(tsat, ValueCell::Int16(medium)); });
 }
 
