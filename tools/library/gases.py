@@ -13,9 +13,9 @@ from dataclasses import dataclass, field
 
 import numpy as np
 
-from . import fitting, given, sources
-from .liquids import Fit
-from .sources import Substance
+from tools.library import fitting, given, sources
+from tools.library.liquids import Fit
+from tools.library.sources import Substance
 
 KELVIN = sources.KELVIN
 

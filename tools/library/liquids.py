@@ -14,8 +14,8 @@ from dataclasses import dataclass, field
 
 import numpy as np
 
-from . import fitting, given, sources
-from .sources import Substance
+from tools.library import fitting, given, sources
+from tools.library.sources import Substance
 
 KELVIN = sources.KELVIN
 

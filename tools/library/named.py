@@ -18,8 +18,8 @@ from dataclasses import dataclass
 
 import CoolProp.CoolProp as CP
 
-from . import given, sources
-from .sources import Substance
+from tools.library import given, sources
+from tools.library.sources import Substance
 
 KELVIN = sources.KELVIN
 BAR = 1e5
