@@ -68,7 +68,9 @@ LIQUID_ROWS = {
 LIQUID_19_DENSITY = (0.2118, 0.2784)
 
 # Values at 20 °C that the water–methanol example and the given water row fix for methanol
-# (liquid 28): viscosity [Pa s], density [kg/m³], heat capacity [J/(kg K)], conductivity [W/(m K)].
+# (liquid 28): viscosity [Pa s], density [kg/m³], heat capacity [J/(kg K)], conductivity [W/(m K)];
+# each reproduces the example's mixture values (8.217e-4, 901.5, 3580, 0.4396) to their printed
+# digits.
 METHANOL_AT_20 = {"viscosity": 5.553e-4, "density": 804.2, "heat_capacity": 2509.0, "conductivity": 0.1920}
 
 # Gases -----------------------------------------------------------------------------------
@@ -113,9 +115,12 @@ GAS_PARTIAL_ROWS = {
 
 # Values at 20 °C that the nitrogen–carbon dioxide example fixes for carbon dioxide (gas 8):
 # low-pressure viscosity [Pa s], reference density [kg/m³], heat capacity [J/(kg K)] and
-# low-pressure conductivity [W/(m K)] (before the chart factors 1.030 and 1.371).
-CARBON_DIOXIDE_AT_20 = {"viscosity": 1.514e-5, "normal_density": 1.9768, "heat_capacity": 847.5,
-                        "conductivity": 0.01647}
+# low-pressure conductivity [W/(m K)] (before the chart factors 1.030 and 1.371). Each is the
+# value that, with the given nitrogen row, puts the example's mixture value in the middle of
+# its printed last digit (1.6438e-5, 1.36834, 987.46, 0.025423); about 1.514e-5, 1.9768, 847.5
+# and 0.01647.
+CARBON_DIOXIDE_AT_20 = {"viscosity": 1.51384e-5, "normal_density": 1.9768, "heat_capacity": 847.4935,
+                        "conductivity": 0.0164731}
 
 # Named fluids ----------------------------------------------------------------------------
 NAMED = [

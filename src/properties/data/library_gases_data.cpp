@@ -51,9 +51,9 @@ constexpr std::array<GasRow, 40> Rows = {{
      std::array<double, 4>{-0.09371689, 98.22658, -54.21869, 21.80803}},
     // 8: carbon dioxide
     {"Carbondioxide", 44.01, 31.04, 73.82,
-     std::array<double, 3>{0.1733656, 55.67523, -15.76225}, 1.9768,
-     std::array<double, 4>{17.72242, 92.19093, -100.9948, 48.80316},
-     std::array<double, 4>{-4.962998, 67.8419, 21.71596, -12.74418}},
+     std::array<double, 3>{0.1703227, 55.68017, -15.76231}, 1.9768,
+     std::array<double, 4>{17.72325, 92.18153, -100.9705, 48.78533},
+     std::array<double, 4>{-4.997028, 68.119, 21.06903, -12.28806}},
     // 9: nitrogen dioxide
     {"Nitricdioxide", 46.006, 158.25, 101.3,
      std::array<double, 3>{-11.93311, 99.08937, -46.49966}, 2.0526,
