@@ -7,8 +7,9 @@
 
     python -m tools.library            # write them
     python -m tools.library --check    # compare with the committed files, exit 1 on a difference
+    python -m tools.library --verify   # the committed data against fresh reference samples
 
-The check exits 3 when an installed library is not the pinned version (tools/requirements.txt).
+Both checks exit 3 when an installed library is not the pinned version (tools/requirements.txt).
 The program itself never needs Python.
 """
 
@@ -22,7 +23,7 @@ import CoolProp
 import chemicals
 import thermo
 
-from tools.library import gases, liquids, named, render
+from tools.library import gases, liquids, named, render, verify
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 DATA = ROOT / "src" / "properties" / "data"
@@ -49,15 +50,21 @@ def outputs() -> dict[pathlib.Path, str]:
 def main() -> int:
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--check", action="store_true", help="compare with the committed files")
+    parser.add_argument("--verify", action="store_true", help="check the committed data against the references")
     args = parser.parse_args()
     versions = {"CoolProp": CoolProp.__version__, "thermo": thermo.__version__, "chemicals": chemicals.__version__}
-    if args.check:
+    if args.check or args.verify:
         wanted = pinned()
         wrong = [f"{name} {version} installed, pinned {wanted.get(name)}" for name, version in versions.items()
                  if wanted.get(name) != version]
         if wrong:
             print("; ".join(wrong), file=sys.stderr)
             return 3
+    if args.verify:
+        problems = verify.verify(ROOT)
+        for problem in problems:
+            print(problem, file=sys.stderr)
+        return 1 if problems else 0
     status = 0
     for path, text in outputs().items():
         if args.check:

@@ -9,7 +9,8 @@ namespace dravomant {
 
 // The entry's name, or one property at the temperature t [°C]. Hands all four arguments on,
 // unchanged, to NamedFluidTable1 when fluidNo (as given, not rounded) is below 71, else to
-// NamedFluidTable2.
+// NamedFluidTable2. So 70.6 goes to the first table, which rounds it to 71, an entry it does
+// not hold: the answer is empty; 70.5 rounds to 70 and 71.5 (second table) to 72.
 ValueCell NamedFluidValue(const ValueCell& fluidNo, const ValueCell& t, const ValueCell& code,
                           const ValueCell& nameFlag);
 
