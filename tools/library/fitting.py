@@ -38,11 +38,13 @@ def liquid_viscosity(coefficients, T: float) -> float:
     return math.exp(A + (1000 * B) / T + (0.001 * C) * T + (1e-6 * D) * T ** 2) / 1000
 
 
-def fit_liquid_viscosity(Ts, mus, fixed=None) -> list[float]:
-    basis = np.array([liquid_viscosity_basis(T) for T in Ts])
+def fit_liquid_viscosity(Ts, mus, fixed=None, terms: int = 4) -> list[float]:
+    basis = np.array([liquid_viscosity_basis(T)[:terms] for T in Ts])
     target = np.log(np.array(mus) * 1000.0)
-    constraints = [] if fixed is None else [(np.array(liquid_viscosity_basis(fixed[0])), math.log(fixed[1] * 1000))]
-    return list(_solve(basis, target, np.ones(len(Ts)), constraints))
+    constraints = []
+    if fixed is not None:
+        constraints = [(np.array(liquid_viscosity_basis(fixed[0])[:terms]), math.log(fixed[1] * 1000))]
+    return list(_solve(basis, target, np.ones(len(Ts)), constraints)) + [0.0] * (4 - terms)
 
 
 def rackett_exponent(T: float, Tc: float) -> float:
@@ -89,8 +91,24 @@ def quadratic(coefficients, T: float) -> float:
     return A + (0.001 * B) * T + (1e-6 * C) * T ** 2
 
 
-def fit_quadratic(Ts, values, scale: float, fixed=None) -> list[float]:
-    return fit_cubic(Ts, values, scale, fixed, terms=3)[:3]
+def fit_quadratic(Ts, values, scale: float, fixed=None, terms: int = 3) -> list[float]:
+    return fit_cubic(Ts, values, scale, fixed, terms=terms)[:3]
+
+
+# Where the source covers less than this [K] and less than COVERED of the intended grid, only
+# the first two terms are fitted (the higher ones stay 0), so that the correlation does not
+# bend away outside the range the source holds.
+NARROW_RANGE = 100.0
+COVERED = 0.6
+
+
+def is_narrow(Ts, grid_span: float) -> bool:
+    span = Ts[-1] - Ts[0]
+    return span < NARROW_RANGE and span < COVERED * grid_span
+
+
+def terms_for(Ts, full: int, grid_span: float) -> int:
+    return 2 if is_narrow(Ts, grid_span) else full
 
 
 def relative_residual(model, Ts, values) -> float:

@@ -81,15 +81,16 @@ def evaluator(prop: str, coefficients):
 
 def _fit(number: int, prop: str) -> Fit:
     temperatures = grid(number)
-    fit = _fit_on(number, prop, temperatures)
+    span = temperatures[-1] - temperatures[0]
+    fit = _fit_on(number, prop, temperatures, span)
     while (fit.residual is not None and fit.residual > FIT_TOLERANCE and number != 8
            and fit.t_range[1] - fit.t_range[0] > 200):
         temperatures = [T for T in temperatures if T >= fit.t_range[0] + KELVIN + 10]
-        fit = _fit_on(number, prop, temperatures)
+        fit = _fit_on(number, prop, temperatures, span)
     return fit
 
 
-def _fit_on(number: int, prop: str, temperatures) -> Fit:
+def _fit_on(number: int, prop: str, temperatures, grid_span: float) -> Fit:
     samples = sources.gas(SUBSTANCES[number], prop, temperatures)
     if samples is None:
         return Fit(None, "no source: the reference libraries hold only estimates")
@@ -103,9 +104,9 @@ def _fit_on(number: int, prop: str, temperatures) -> Fit:
                  "conductivity": at_20["conductivity"]}[prop]
         fixed = (20 + KELVIN, value)
     if prop == "viscosity":
-        coefficients = fitting.fit_quadratic(Ts, values, scale, fixed)
+        coefficients = fitting.fit_quadratic(Ts, values, scale, fixed, fitting.terms_for(Ts, 3, grid_span))
     else:
-        coefficients = fitting.fit_cubic(Ts, values, scale, fixed)
+        coefficients = fitting.fit_cubic(Ts, values, scale, fixed, fitting.terms_for(Ts, 4, grid_span))
     coefficients = [fitting.round_significant(c) for c in coefficients]
     residual = fitting.relative_residual(evaluator(prop, coefficients), Ts, values)
     note = ""

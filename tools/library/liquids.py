@@ -89,15 +89,16 @@ FIT_TOLERANCE = 0.05
 
 def _fit(number: int, prop: str) -> Fit:
     temperatures = grid(number)
-    fit = _fit_on(number, prop, temperatures)
+    span = temperatures[-1] - temperatures[0]
+    fit = _fit_on(number, prop, temperatures, span)
     while (fit.residual is not None and fit.residual > FIT_TOLERANCE and number != 28
            and fit.t_range[1] - fit.t_range[0] > 60):
         temperatures = [T for T in temperatures if T >= fit.t_range[0] + KELVIN + 10]
-        fit = _fit_on(number, prop, temperatures)
+        fit = _fit_on(number, prop, temperatures, span)
     return fit
 
 
-def _fit_on(number: int, prop: str, temperatures: list[float]) -> Fit:
+def _fit_on(number: int, prop: str, temperatures: list[float], grid_span: float) -> Fit:
     substance = SUBSTANCES[number]
     tc = given.LIQUIDS[number][2] + KELVIN
     samples = sources.liquid(substance, prop, temperatures)
@@ -111,17 +112,19 @@ def _fit_on(number: int, prop: str, temperatures: list[float]) -> Fit:
         coefficients = [values[0] / 1000.0, 0.0, 0.0, 0.0]
         note = "one measured value at 25 °C, held constant"
     elif prop == "viscosity":
-        coefficients = fitting.fit_liquid_viscosity(Ts, values, fixed)
+        coefficients = fitting.fit_liquid_viscosity(Ts, values, fixed, fitting.terms_for(Ts, 4, grid_span))
         note = ""
     elif prop == "density":
         coefficients = fitting.fit_liquid_density(Ts, values, tc, fixed)
         note = ""
     elif prop == "heat_capacity":
-        coefficients = fitting.fit_cubic(Ts, values, 1000.0, fixed)
+        coefficients = fitting.fit_cubic(Ts, values, 1000.0, fixed, fitting.terms_for(Ts, 4, grid_span))
         note = ""
     else:
-        coefficients = fitting.fit_quadratic(Ts, values, 1.0, fixed)
+        coefficients = fitting.fit_quadratic(Ts, values, 1.0, fixed, fitting.terms_for(Ts, 3, grid_span))
         note = ""
+    if fitting.is_narrow(Ts, grid_span) and not samples.single_value:
+        note = "source covers under 100 K: two terms fitted, the higher ones 0"
     coefficients = [fitting.round_significant(c) for c in coefficients]
     model = evaluator(prop, coefficients, tc)
     residual = fitting.relative_residual(model, Ts, values)

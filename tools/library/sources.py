@@ -185,7 +185,7 @@ def boiling_point(substance: Substance) -> float:
 
 
 def triple_point(substance: Substance) -> float:
-    if substance.coolprop:
-        return CP.PropsSI("Tmin", substance.coolprop)
+    """The substance's triple point (its melting point where no triple point is known); a
+    source whose own range starts higher is sampled from there."""
     chemical = substance.chemical
     return chemical.Tt or chemical.Tm
