@@ -3,6 +3,7 @@
 - every generated liquid and gas correlation, read back from the committed C++ source,
   reproduces its reference source over its recorded range within its recorded residual;
 - every published cell is stored exactly;
+- every generated liquid viscosity and density falls as the temperature rises over its range;
 - every generated named-fluid cell equals its reference value to the stored precision.
 """
 
@@ -72,6 +73,13 @@ def verify(root: pathlib.Path) -> list[str]:
             _check_fit(problems, f"liquid {row.number} {prop}", row.fits[prop], coefficients,
                        lambda c, p=prop: liquids.evaluator(p, c, tc),
                        lambda Ts, s=substance, p=prop: sources.liquid(s, p, Ts))
+            fit = row.fits[prop]
+            if prop in ("viscosity", "density") and fit.t_range and coefficients is not None:
+                model = liquids.evaluator(prop, coefficients, tc)
+                low, high = fit.t_range
+                values = [model(low + KELVIN + (high - low) * i / 30) for i in range(31)]
+                if any(b >= a for a, b in zip(values, values[1:])):
+                    problems.append(f"liquid {row.number} {prop} does not fall with temperature over {fit.t_range}")
     gas_rows = _rows((data / "library_gases_data.cpp").read_text(encoding="utf-8"))
     for row, stored in zip(gases.build(), gas_rows[1:]):
         # M, Tc, Pc, viscosity, ρN, heat capacity, conductivity
