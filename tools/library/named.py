@@ -37,7 +37,7 @@ class Source:
 
 SOURCES: dict[int, Source] = {
     3: Source("pure", "Benzene", (10, 50, 100)),
-    6: Source("thermo", "123-86-4", note="butyl acetate"),
+    6: Source("thermo", "123-86-4", note="n-butyl acetate"),
     17: Source("incompressible", "DowJ", (-80, -40, 0)),
     18: Source("incompressible", "DowJ", (0, 50, 100)),
     19: Source("incompressible", "DowJ", (100, 175, 250)),
@@ -181,6 +181,11 @@ def _rounded(point: Point) -> Point:
     return Point(round(point.ln_viscosity, 7), density, round(point.heat_capacity), round(point.conductivity, 4))
 
 
+def _method(samples) -> str:
+    method = samples.source.removeprefix("thermo ")
+    return method + " (one value at 25 °C)" if samples.single_value else method
+
+
 def _source_text(source: Source) -> str:
     if source.kind == "pure":
         text = f"CoolProp {source.fluid}, liquid at 1 atm, saturated above the boiling point"
@@ -190,7 +195,10 @@ def _source_text(source: Source) -> str:
     if source.kind == "gas":
         return f"CoolProp {source.fluid}, gas at {source.pressure / BAR:g} bar"
     if source.kind == "thermo":
-        return f"thermo ({source.note}), liquid"
+        substance = Substance(None, source.fluid)
+        methods = ", ".join(_method(sources.liquid(substance, key, [298.15, 299.15]))
+                            for key in ("viscosity", "density", "heat_capacity", "conductivity"))
+        return f"thermo, {source.note} liquid ({methods})"
     return SOURCE_NAMES.get(source.fluid, f"CoolProp incompressible {source.fluid}")
 
 
@@ -215,5 +223,6 @@ def build() -> list[NamedEntry]:
             if t not in cache:
                 cache[t] = _rounded(evaluate(source, t))
             points.append(cache[t])
-        entries.append(NamedEntry(number, name, tuple(temps), points, _source_text(source), source.note))
+        note = "" if source.kind == "thermo" else source.note
+        entries.append(NamedEntry(number, name, tuple(temps), points, _source_text(source), note))
     return entries

@@ -27,7 +27,7 @@ constexpr std::array<NamedFluidEntry, 140> Entries = {{
     {"Biodiesel", std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
     // 5: no reference source
     {"BP Transcal N", std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
-    // 6: thermo (butyl acetate), liquid (butyl acetate)
+    // 6: thermo, n-butyl acetate liquid (DIPPR_PERRY_8E, DIPPR_PERRY_8E, CRCSTD (one value at 25 °C), DIPPR_PERRY_8E)
     {"Buthylacetat", std::array<double, 3>{-10.0, 20.0, 20.0},
      std::array<double, 3>{-6.7533503, -7.2290714, -7.2290714},
      std::array<double, 3>{910.0, 881.0, 881.0}, std::array<double, 3>{1961.0, 1961.0, 1961.0}, std::array<double, 3>{0.1473, 0.1393, 0.1393}},
