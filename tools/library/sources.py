@@ -18,7 +18,7 @@ import CoolProp.CoolProp as CP
 
 warnings.filterwarnings("ignore")
 
-from thermo import Chemical  # noqa: E402  (after the warning filter: thermo warns on import)
+from thermo import PR, Chemical  # noqa: E402  (after the warning filter: thermo warns on import)
 
 R = 8.314462618  # J/(mol·K)
 KELVIN = 273.15
@@ -153,10 +153,7 @@ def gas(substance: Substance, prop: str, temperatures) -> Samples | None:
         if values is not None and len(inside) >= 2:
             source = "CoolProp ideal gas" if prop == "heat_capacity" else f"CoolProp at {DILUTE_PRESSURE:g} Pa"
             return Samples(inside, values, source)
-    samples = _thermo(substance, "gas", prop, temperatures)
-    if samples and prop == "heat_capacity":
-        return samples  # thermo's ideal-gas heat capacity is molar already
-    return samples
+    return _thermo(substance, "gas", prop, temperatures)  # heat capacity: molar, ideal gas
 
 
 def normal_density(substance: Substance, molar_mass: float) -> tuple[float, str]:
@@ -170,8 +167,8 @@ def normal_density(substance: Substance, molar_mass: float) -> tuple[float, str]
         return ideal, "ideal gas (no gas at 0 °C, 1 atm)"
     chemical = substance.chemical
     if chemical.Tb is not None and chemical.Tb < KELVIN:
-        c = Chemical(substance.cas, T=KELVIN, P=ATMOSPHERE)
-        return c.rhog, "thermo real gas (virial)"
+        eos = PR(Tc=chemical.Tc, Pc=chemical.Pc, omega=chemical.omega, T=KELVIN, P=ATMOSPHERE)
+        return chemical.MW / 1000.0 / eos.V_g, "real gas, Peng–Robinson (thermo) from the critical constants"
     return ideal, "ideal gas (no gas at 0 °C, 1 atm)"
 
 
