@@ -12,6 +12,8 @@ inline constexpr int Viscosity = 1;     // dynamic viscosity [Pa·s]
 inline constexpr int Density = 2;       // [kg/m³]
 inline constexpr int SpecificHeat = 3;  // specific heat capacity [J/(kg·K)]
 inline constexpr int Conductivity = 4;  // thermal conductivity [W/(m·K)]
+inline constexpr int MolarMass = 5;     // molar mass [kg/kmol] (liquids and gases)
+inline constexpr int Name = 6;          // name text (liquids and gases)
 }  // namespace property_code
 
 // The property a code selects among codes 1 to lastCode: the code is taken to the nearest
