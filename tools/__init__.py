@@ -2,6 +2,7 @@
 
     python -m tools.saturation        refrigerant saturation tables
     python -m tools.superheat         superheated-vapour tables and their residual report
+    python -m tools.extended          extended saturation tables and their fluid map note
     python -m tools.common.write_fluid_map   the fluid map note (tools/common/FLUID_MAP.md)
 
 ``tools.common`` holds what the generators share: CoolProp state helpers and the fluid map.

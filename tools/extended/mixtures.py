@@ -2,7 +2,7 @@
 
 A blend is CoolProp's predefined mixture of its name ("R402A.mix"). Pairs that CoolProp has
 no interaction parameters for get its Lorentz-Berthelot rule. A blend may carry one fitted
-interaction parameter (BlendParameter): it is applied when the blend's state is made, over
+interaction parameter (first, second, parameter, value): it is applied when the blend's state is made, over
 the pair parameters CoolProp ships, which every other blend sees unchanged.
 
 Saturation follows the tables' convention: pressure and liquid at the bubble point at the
@@ -17,22 +17,11 @@ from __future__ import annotations
 
 import math
 import re
-from dataclasses import dataclass
 
 import CoolProp.CoolProp as CP
 
 KELVIN = 273.15
 PARAMETERS = ("betaT", "gammaT", "betaV", "gammaV", "F")
-
-
-@dataclass(frozen=True)
-class BlendParameter:
-    """One binary interaction parameter of CoolProp's mixture model for a pair of the blend."""
-
-    first: str
-    second: str
-    parameter: str
-    value: float
 
 
 def _cas(name: str) -> str:
@@ -86,7 +75,7 @@ def component_names(blend: str) -> list[str]:
     raise RuntimeError(f"cannot set up {blend}")
 
 
-def make_state(blend: str, parameters: tuple[BlendParameter, ...] = ()) -> CP.AbstractState:
+def make_state(blend: str, parameters: tuple[tuple[str, str, str, float], ...] = ()) -> CP.AbstractState:
     """A fresh HEOS state of the predefined blend with the shipped pair parameters (or the
     Lorentz-Berthelot rule) and the blend's own fitted parameters on top."""
     names = component_names(blend)
@@ -95,14 +84,14 @@ def make_state(blend: str, parameters: tuple[BlendParameter, ...] = ()) -> CP.Ab
             key = _ensure_pair(a, b)
             for parameter, value in _shipped[key].items():
                 CP.set_mixture_binary_pair_data(key[0], key[1], parameter, value)
-    for p in parameters:
-        key = _ensure_pair(p.first, p.second)
-        CP.set_mixture_binary_pair_data(key[0], key[1], p.parameter, p.value)
+    for first, second, parameter, value in parameters:
+        key = _ensure_pair(first, second)
+        CP.set_mixture_binary_pair_data(key[0], key[1], parameter, value)
     state = CP.AbstractState("HEOS", blend)
     # Leave the library as shipped for whoever makes the next state.
-    for p in parameters:
-        key = _ensure_pair(p.first, p.second)
-        CP.set_mixture_binary_pair_data(key[0], key[1], p.parameter, _shipped[key][p.parameter])
+    for first, second, parameter, _ in parameters:
+        key = _ensure_pair(first, second)
+        CP.set_mixture_binary_pair_data(key[0], key[1], parameter, _shipped[key][parameter])
     return state
 
 
