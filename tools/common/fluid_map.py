@@ -218,9 +218,11 @@ EXTENDED_FLUIDS: dict[int, ExtendedFluid] = {f.number: f for f in [
            parameter=("R125", "R22", "gammaT", 0.97577)),
     _blend(33, "R402B", "end rows within 0.3 % in pressure with the fitted R125 / R22 parameter",
            parameter=("R125", "R22", "gammaT", 0.97696)),
-    _blend(34, "R403A", "end rows within 0.1 % in pressure with the fitted propane / R218 parameter", "medium",
+    _blend(34, "R403A", "end rows within 0.1 % in pressure with the fitted propane / R218 parameter; R403B's "
+           "bubble point ends below the last point, 80 °C", "medium",
            parameter=("n-Propane", "R218", "gammaT", 0.88095)),
-    _blend(35, "R403B", "end rows within 0.3 % in pressure with the fitted propane / R218 parameter", "medium",
+    _blend(35, "R403B", "end rows within 0.3 % in pressure with the fitted propane / R218 parameter; R403A's "
+           "best fit misses the last point by 4 % in pressure, 10 % in liquid density", "medium",
            parameter=("n-Propane", "R218", "gammaT", 0.88646)),
     _blend(36, "R404A", "h', h'', cp', cp'', sigma of refrigerant 6 (R404A) at -60..60 °C",
            shares_columns_with=(6, _HSC)),

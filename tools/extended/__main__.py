@@ -157,7 +157,8 @@ def main() -> int:
             print(problem, file=sys.stderr)
         return 1 if found else 0
     tables = et.all_tables()
-    found = checks.problems(tables) + checks.recurring_points(tables, et.refrigerant_tables())
+    found = (checks.problems(tables) + checks.recurring_points(tables, et.refrigerant_tables())
+             + checks.identity_problems(tables))
     if found:
         for problem in found:
             print(problem, file=sys.stderr)

@@ -122,6 +122,31 @@ def problems(tables: dict) -> list[str]:
     return out
 
 
+# The pure fluids whose identity rests on their end rows: bubble pressure and liquid density of
+# the library within these fractions of the published end rows.
+PURE_IDENTITY_TOLERANCE = {gc.LNP: 0.025, gc.RHO_L: 0.032}
+
+
+def identity_problems(tables: dict) -> list[str]:
+    """Pure fluids computed from the libraries whose end rows lie further from the published
+    ones than PURE_IDENTITY_TOLERANCE: a sign of the wrong fluid."""
+    out = []
+    for fluid, table in tables.items():
+        if table.library is None or fm.EXTENDED_FLUIDS[fluid].model.state.endswith(".mix"):
+            continue
+        for point, given in ((1, gc.END_ROWS[fluid][0]), (gc.POINTS, gc.END_ROWS[fluid][1])):
+            library = table.library[point - 1]
+            for column, tolerance in PURE_IDENTITY_TOLERANCE.items():
+                if column == gc.LNP:
+                    deviation = math.exp(library[column - 1] - given[column - 1]) - 1
+                else:
+                    deviation = library[column - 1] / given[column - 1] - 1
+                if abs(deviation) > tolerance:
+                    out.append(f"fluid {fluid}, {gc.COLUMN_NAMES[column]}, point {point}: the library lies "
+                               f"{100 * deviation:+.1f} % from the published end row")
+    return out
+
+
 def recurring_points(tables: dict, refrigerant_tables: dict[int, list[list[float]]]) -> list[str]:
     """Points whose thirteen values recur in another table (extended or refrigerant), apart from
     the fluids whose whole table is a refrigerant table."""

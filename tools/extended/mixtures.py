@@ -43,7 +43,7 @@ def _pair_key(first: str, second: str) -> tuple[str, str] | None:
 _shipped: dict[tuple[str, str], dict[str, float]] = {}
 
 
-def _ensure_pair(first: str, second: str) -> tuple[str, str]:
+def ensure_pair(first: str, second: str) -> tuple[str, str]:
     """The pair's key; a pair without CoolProp parameters gets the Lorentz-Berthelot rule.
     The parameters as first seen are remembered, so that they can be restored."""
     key = _pair_key(first, second)
@@ -60,6 +60,11 @@ def _ensure_pair(first: str, second: str) -> tuple[str, str]:
                 pass
         _shipped[key] = values
     return key
+
+
+def shipped_value(first: str, second: str, parameter: str) -> float:
+    """CoolProp's own value of a pair parameter (its Lorentz-Berthelot value where it has none)."""
+    return _shipped[ensure_pair(first, second)][parameter]
 
 
 def component_names(blend: str) -> list[str]:
@@ -81,16 +86,16 @@ def make_state(blend: str, parameters: tuple[tuple[str, str, str, float], ...] =
     names = component_names(blend)
     for i, a in enumerate(names):
         for b in names[i + 1:]:
-            key = _ensure_pair(a, b)
+            key = ensure_pair(a, b)
             for parameter, value in _shipped[key].items():
                 CP.set_mixture_binary_pair_data(key[0], key[1], parameter, value)
     for first, second, parameter, value in parameters:
-        key = _ensure_pair(first, second)
+        key = ensure_pair(first, second)
         CP.set_mixture_binary_pair_data(key[0], key[1], parameter, value)
     state = CP.AbstractState("HEOS", blend)
     # Leave the library as shipped for whoever makes the next state.
     for first, second, parameter, _ in parameters:
-        key = _ensure_pair(first, second)
+        key = ensure_pair(first, second)
         CP.set_mixture_binary_pair_data(key[0], key[1], parameter, _shipped[key][parameter])
     return state
 

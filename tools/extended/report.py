@@ -134,18 +134,17 @@ def render(tables: dict[int, et.Table]) -> str:
     for number in gc.FLUIDS:
         fluid = fm.EXTENDED_FLUIDS[number]
         for first, second, parameter, value in fluid.model.binary_parameters:
-            key = mx._ensure_pair(first, second)
             before = _ln_p_residuals(number, ())
             after = _ln_p_residuals(number, fluid.model.binary_parameters)
             out.append(f"| {number} | {fluid.designation} | {first} / {second} {parameter} | "
-                       f"{mx._shipped[key][parameter]:.4f} | {value} | {before} → {after} |\n")
+                       f"{mx.shipped_value(first, second, parameter):.4f} | {value} | {before} → {after} |\n")
     out.append("\nTransport and surface tension of blends: one mixing rule per column over the pure components, "
                "each component at the blend's temperature (saturated, or at the blend's bubble or dew pressure "
                "where it is supercritical or would not condense there), its values from CoolProp or, where "
                "CoolProp has none at some temperature of the grid, from thermo (below a triple point among "
                "them). The rule of each column is the one of the candidates below with the smallest deviation "
                "from the published end rows of all 34 blends.\n\n")
-    out.append("| column | rule | median deviation at point 1 \\| point 15 |\n|---|---|---|\n")
+    out.append("| column | rule | published end rows against the rule, median: point 1 \\| point 15 |\n|---|---|---|\n")
     for what, (name, _) in et.BLEND_RULES.items():
         out.append(f"| {what} | {name} | {_blend_rule_deviation(tables, what)} |\n")
     out.append("\nCandidates compared when the rules were chosen (mean absolute deviation over both end rows of "
