@@ -317,32 +317,52 @@ def _mend(table: Table) -> None:
                                f"{table.rows[p - 1][column - 1]:g} on the line between the points kept")
 
 
+def _published_end_values(fluid: int, column: int) -> dict[float, float]:
+    """°C -> the published end-row value of a transport or surface-tension column, as the
+    quantity itself (not its logarithm); zeros left out."""
+    values = {}
+    for row in gc.END_ROWS[fluid]:
+        value = math.exp(row[column - 1]) if column == gc.LNMU_L else row[column - 1]
+        if value > 0:
+            values[row[0]] = value
+    return values
+
+
 def _choose_models(table: Table) -> None:
-    """A pure fluid's transport or surface-tension column from CoolProp that goes the wrong way
-    between the given cells is taken from the 'thermo' correlation instead where that keeps
-    the column's course."""
+    """A pure fluid's transport or surface-tension column that goes the wrong way between the
+    given cells is taken from another of thermo's data correlations where one keeps the
+    column's course: the one closest to the published end rows among those that do."""
     fluid = fm.EXTENDED_FLUIDS[table.fluid]
     if fluid.model.state.endswith(".mix"):
         return
     grid = gc.GRIDS[table.fluid]
     for column, what in TRANSPORT_COLUMNS.items():
-        if table.column_sources.get(column) != "CoolProp" or _first_break(table, column) is None:
+        if _first_break(table, column) is None:
             continue
         kept = [row[column - 1] for row in table.rows]
         library = [row[column - 1] for row in table.library]
-        for i, t in enumerate(grid):
-            value = cm.thermo_value(fluid.model.state, what, t + KELVIN)
-            table.library[i][column - 1] = math.log(value) if column == gc.LNMU_L else value
-            if table.sources[(i + 1, column)] == LIBRARY:
-                table.rows[i][column - 1] = _round(table.library[i][column - 1], gc.DECIMALS[column])
-        if _first_break(table, column) is None:
-            table.column_sources[column] = "thermo"
-            table.notes.append(f"{gc.COLUMN_NAMES[column]}: CoolProp's values go the wrong way between the given "
-                               f"cells; the column is thermo's correlation")
-            continue
-        for i in range(gc.POINTS):
-            table.rows[i][column - 1] = kept[i]
-            table.library[i][column - 1] = library[i]
+        current = table.column_sources[column]
+        for method in cm.ranked_thermo_methods(fluid.model.state, what, _published_end_values(table.fluid, column)):
+            if current == f"thermo {method}":
+                continue
+            try:
+                values = [cm.thermo_value(fluid.model.state, what, t + KELVIN, method=method) for t in grid]
+            except ValueError:
+                continue
+            for i, value in enumerate(values):
+                table.library[i][column - 1] = math.log(value) if column == gc.LNMU_L else value
+                if table.sources[(i + 1, column)] == LIBRARY:
+                    table.rows[i][column - 1] = _round(table.library[i][column - 1], gc.DECIMALS[column])
+            if _first_break(table, column) is None:
+                table.column_sources[column] = f"thermo {method}"
+                table.notes.append(f"{gc.COLUMN_NAMES[column]}: {current} goes the wrong way between the given "
+                                   f"cells; the column is thermo's {method} correlation, the closest to the "
+                                   f"published end rows of those that keep its course")
+                break
+        else:
+            for i in range(gc.POINTS):
+                table.rows[i][column - 1] = kept[i]
+                table.library[i][column - 1] = library[i]
 
 
 @lru_cache(maxsize=None)
