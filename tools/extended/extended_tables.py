@@ -1,6 +1,6 @@
 """The saturation tables of extended fluids 1 to 63, built from CoolProp and the given cells.
 
-build_table(n) gives fluid n's fifteen points in the stored form (13 columns; ln p, ln v'' and
+all_tables() gives each fluid's fifteen points in the stored form (13 columns; ln p, ln v'' and
 ln mu' as natural logarithms; SI units; h in J/kg):
 1. a fluid whose whole table is a refrigerant table (fluid_map.ExtendedFluid.same_table_as)
    takes that table's stored values, read from the refrigerant saturation data;
@@ -14,8 +14,10 @@ ln mu' as natural logarithms; SI units; h in J/kg):
 5. the columns a refrigerant table shares with the fluid overlaid from that table, then every
    given cell overlaid exactly; fluids 29 to 33 have the ends of their h'(0 °C) span placed
    at the lowest and the highest of the five;
-6. checked (checks.py); a point between two others that breaks its column's course is
-   replaced by the mean of its neighbours and flagged in Table.notes.
+6. where a column goes the wrong way between given cells (checks.py): a pure fluid's transport
+   column from another of thermo's data correlations where one keeps the course (model
+   choice); failing that, the fewest library points replaced by the straight line between
+   the points kept (the mean of the neighbours for one point). Both flagged in Table.notes.
 Every cell's origin is kept in Table.sources for the verification and the fluid map note.
 """
 
@@ -31,6 +33,7 @@ from functools import lru_cache
 import CoolProp.CoolProp as CP
 
 from tools.common import fluid_map as fm
+from tools.extended import checks
 from tools.extended import components as cm
 from tools.extended import given_cells as gc
 from tools.extended import mixtures as mx
@@ -44,7 +47,7 @@ TRANSPORT_COLUMNS = {gc.LNMU_L: cm.LIQUID_VISCOSITY, gc.MU_V: cm.VAPOUR_VISCOSIT
 
 # Where a cell's value comes from.
 LIBRARY, GIVEN, SHARED, REFRIGERANT_TABLE, SPAN, MENDED = (
-    "library", "given", "shared", "refrigerant table", "span end", "neighbours' mean")
+    "library", "given", "shared", "refrigerant table", "span end", "mended")
 
 
 @dataclass
@@ -192,11 +195,11 @@ def shared_cells(number: int) -> dict[tuple[int, int], float]:
     return cells
 
 
-def enthalpy_offset(number: int) -> float:
-    """The constant (J/kg) added to the library's enthalpies of fluid n: the given h' at 0 °C
-    less the library's; failing that, the mean difference over the h' cells a refrigerant table
-    shares with it; failing those, the mean difference over its given h' cells (for fluids 29 to
-    33 moved just far enough that h' at 0 °C lies in their published span)."""
+def anchored_offset(number: int) -> float:
+    """The constant (J/kg) that the anchors of fluid n ask to add to the library's enthalpies:
+    the given h' at 0 °C less the library's; failing that, the mean difference over the h'
+    cells a refrigerant table shares with it; failing those, the mean difference over its
+    given h' cells."""
     rows = library_rows(number).rows
     grid = gc.GRIDS[number]
     if number in gc.H_LIQUID_AT_ZERO:
@@ -204,10 +207,16 @@ def enthalpy_offset(number: int) -> float:
     shared = {point: value for (point, column), value in shared_cells(number).items() if column == gc.H_L}
     anchors = shared or {point: value for (point, column), value in gc.exact_cells(number).items()
                          if column == gc.H_L}
-    offset = statistics.fmean(value - rows[point - 1][gc.H_L - 1] for point, value in anchors.items())
+    return statistics.fmean(value - rows[point - 1][gc.H_L - 1] for point, value in anchors.items())
+
+
+def enthalpy_offset(number: int) -> float:
+    """The anchored offset; for fluids 29 to 33 moved just far enough that h' at 0 °C lies in
+    their published span."""
+    offset = anchored_offset(number)
     fluids, low, high = gc.H_LIQUID_AT_ZERO_SPAN
-    if number in fluids:  # moved just far enough that h'(0 °C) lies in the published span
-        at_zero = rows[grid.index(0)][gc.H_L - 1]
+    if number in fluids:
+        at_zero = library_rows(number).rows[gc.GRIDS[number].index(0)][gc.H_L - 1]
         offset = min(max(offset, low - at_zero), high - at_zero)
     return offset
 
@@ -239,6 +248,9 @@ def _library_table(number: int) -> Table:
         row[gc.H_V - 1] += offset
     rows = [[_round(value, gc.DECIMALS[column]) for column, value in enumerate(row, start=1)] for row in library]
     table = Table(number, rows, library, offset, column_sources=dict(library_rows(number).column_sources))
+    if offset != anchored_offset(number):
+        table.notes.append(f"enthalpy offset {anchored_offset(number):+.0f} J/kg from the given h' cells moved to "
+                           f"{offset:+.0f} J/kg, so that h' at 0 °C lies in the published span")
     for point in range(1, gc.POINTS + 1):
         for column in range(1, 14):
             table.sources[(point, column)] = LIBRARY
@@ -261,15 +273,14 @@ def _place_span_ends(tables: dict[int, Table]) -> None:
     highest = max(values, key=values.get)
     for n, end in ((lowest, low), (highest, high)):
         point = at_zero[n]
-        tables[n].notes.append(f"h' at 0 °C: {values[n]:g} placed at the span end {end:g}")
+        if values[n] != end:
+            tables[n].notes.append(f"h' at 0 °C: {values[n]:g} placed at the span end {end:g}")
         tables[n].rows[point - 1][gc.H_L - 1] = end
         tables[n].sources[(point, gc.H_L)] = SPAN
 
 
 def _first_break(table: Table, column: int) -> int | None:
     """The first step (point n to n + 1, given as n) at which the column goes the wrong way."""
-    from tools.extended import checks
-
     values = [row[column - 1] for row in table.rows]
     for step in range(1, gc.POINTS):
         if (values[step] - values[step - 1]) * checks.expected_direction(table.fluid, column, step) <= 0:
