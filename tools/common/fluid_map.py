@@ -1,8 +1,9 @@
-"""Which real fluid each refrigerant number 1 to 23 is, and how CoolProp computes it.
+"""Which real fluid each refrigerant number 1 to 23 and each extended fluid number 1 to 63 is,
+and how CoolProp computes it.
 
-The one fluid map of the program: the saturation-table generator reads it now, the
-superheated-vapour generators read it later (import fluid_map; fluid_map.REFRIGERANTS[n]).
-FLUID_MAP.md records how each choice was made and how far the fixed cells lie from it.
+The one fluid map of the program: the saturation-table and superheated-vapour generators read
+REFRIGERANTS[n], the extended-table generator EXTENDED_FLUIDS[n]. FLUID_MAP.md and
+EXTENDED_FLUID_MAP.md record how each choice was made and how far the fixed cells lie from it.
 
 A FluidModel names CoolProp fluids:
 - state: the equation of state for pressure, densities, enthalpies and specific heats: a
@@ -176,7 +177,7 @@ def _blend(number: int, name: str, evidence: str, confidence: str = "high",
 
 
 _H, _HS, _HSC = (5, 6), (5, 6, 13), (5, 6, 7, 8, 13)
-_END_ROWS = "both published end rows (EXTENDED_FLUID_MAP.md)"
+_END_ROWS = "both published end rows (residuals in the note)"
 
 EXTENDED_FLUIDS: dict[int, ExtendedFluid] = {f.number: f for f in [
     _pure(1, "R717 ammonia", "Ammonia", _END_ROWS + "; h'(0 °C) 343155 J/kg, 2.5 kJ/kg below CoolProp's reference"),

@@ -77,6 +77,12 @@ def render(tables: dict[int, et.Table]) -> str:
            "at 0 °C; else the h' a refrigerant table shares with the fluid; else the given h' cells). Every "
            "given cell is stored exactly; the columns a refrigerant table shares with a fluid are that "
            "table's values, and fluids 2, 4, 5, 8 and 62 read the refrigerant tables themselves.\n\n",
+           "Transport and surface tension of pure fluids: CoolProp's; where CoolProp has no model at some "
+           "temperature of a fluid's grid, the whole column is thermo's REFPROP fit for the fluid (the vapour's "
+           "viscosity and conductivity with the dense-gas terms of Lohrenz-Bray-Clark and Stiel-Thodos at "
+           "CoolProp's vapour density, so that they rise towards the critical point as the saturated vapour's "
+           "do). Where a column then goes the wrong way between the given cells, another of thermo's data "
+           "correlations (VDI, DIPPR) takes its place if one keeps the column's course.\n\n",
            "## The map\n\n",
            "| no. | fluid | CoolProp model | fitted parameter | h offset, J/kg | confidence | evidence |\n",
            "|---|---|---|---|---|---|---|\n"]
