@@ -11,16 +11,15 @@
 #include "base/numbers.h"
 #include "base/run_error.h"
 #include "properties/data/extended_saturation_data.h"
+#include "properties/refrigerants/refrigerant_saturation.h"
 
 namespace dravomant {
 
 namespace {
 
-constexpr int LastProperty = 13;      // a table holds properties 0 to 13
-constexpr int LookUpPoints = 15;      // the look-up reads points 1 to 15
-constexpr int LastWorkEntry = 100;    // its work arrays run from 0 to 100
-constexpr int TemperatureColumn = 1;  // SaturationProperty 1: t [°C]
-constexpr int LogPressureColumn = 2;  // SaturationProperty 2: ln(p [Pa])
+constexpr int LastProperty = 13;    // a table holds properties 0 to 13
+constexpr int LookUpPoints = 15;    // the look-up reads points 1 to 15
+constexpr int LastWorkEntry = 100;  // its work arrays run from 0 to 100
 
 // A fresh table of extended fluid n (1 to 63): its points at 1 to 15, zero elsewhere.
 SaturationTable TableOf(int fluid) {
@@ -88,17 +87,20 @@ ValueCell ExtendedSaturationProperty(const ValueCell& fluid, const ValueCell& pr
     const SaturationTable& table = *held;
 
     const double selector = Num(property);
-    if (selector == TemperatureColumn) {
-        const WorkColumn lnPressures{table, LogPressureColumn};
-        const WorkColumn temperatures{table, TemperatureColumn};
+    if (selector == SaturationTemperatureColumn) {
+        const WorkColumn lnPressures{table, LogSaturationPressureColumn};
+        const WorkColumn temperatures{table, SaturationTemperatureColumn};
         const double lnPressure = Log(Num(x));
         return ValueCell(interpolation_detail::InterpolateAlong(lnPressures, temperatures, lnPressure, LookUpPoints));
     }
 
-    const WorkColumn temperatures{table, TemperatureColumn};
+    const WorkColumn temperatures{table, SaturationTemperatureColumn};
     const WorkColumn values{table, ColumnOf(selector)};
     const double value = interpolation_detail::InterpolateAlong(temperatures, values, Num(x), LookUpPoints);
-    if (selector == 2 || selector == 4 || selector == 9) return ValueCell(Exp(value));
+    if (selector == LogSaturationPressureColumn || selector == LogVapourSpecificVolumeColumn ||
+        selector == LogLiquidViscosityColumn) {
+        return ValueCell(Exp(value));  // the column holds the natural logarithm
+    }
     return ValueCell(value);
 }
 
