@@ -3,6 +3,7 @@
 
 #include "base/interpolation.h"
 #include "properties/medium.h"
+#include "properties/refrigerants/extended_saturation.h"
 
 namespace dravomant {
 namespace {
@@ -36,6 +37,19 @@ void BM_SaturationTemperature(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SaturationTemperature);
+
+// One look-up in the extended tables: builds the fluid's table and interpolates in it.
+// Expected well under a microsecond.
+void BM_ExtendedSaturationProperty(benchmark::State& state) {
+    const ValueCell fluid = static_cast<double>(state.range(0));
+    const ValueCell selector = 5;
+    double t = -40.0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ExtendedSaturationProperty(fluid, selector, t));
+        t = t > 40.0 ? -40.0 : t + 0.61;
+    }
+}
+BENCHMARK(BM_ExtendedSaturationProperty)->Arg(36)->Arg(63);
 
 void BM_Interpolate2D(benchmark::State& state) {
     std::array<std::array<ValueCell, 11>, 21> table{};

@@ -3,6 +3,7 @@
 #include "properties/medium.h"
 
 #include "properties/process_fluids/process_fluid_fits.h"
+#include "properties/refrigerants/extended_saturation.h"
 #include "properties/refrigerants/refrigerant_saturation.h"
 #include "base/run_error.h"
 
@@ -66,11 +67,18 @@ ValueCell SaturatedVapourSpecificVolume(const ValueCell& x, const MediumId& medi
 }
 
 // For 202 the liquid enthalpy is 0, so that vapour minus liquid enthalpy is the latent heat.
-// For 201 the extended tables would be asked only for an extended refrigerant number, which
-// nothing supplies: the result is an empty cell, as in the other functions.
+// For 201 the extended tables are asked for an extended fluid number of 1 to 68 only; nothing
+// supplies that number, so it stays empty and the result is an empty cell, as in the other
+// functions.
 ValueCell SaturatedLiquidEnthalpy(const ValueCell& x, const MediumId& medium) {
     const double code = Num(medium.code);
-    if (code == Medium::Extended) return ValueCell();
+    if (code == Medium::Extended) {
+        const ValueCell extendedFluid;  // never given a value
+        if (Num(extendedFluid) > 0 && Num(extendedFluid) <= 68) {
+            return ExtendedSaturationProperty(extendedFluid, ValueCell(LiquidEnthalpyColumn), x);
+        }
+        return ValueCell();
+    }
     if (code == Medium::ProcessFluid) return ValueCell::Int16(0);
     return RefrigerantSaturationProperty(medium.code, LiquidEnthalpyColumn, x);
 }

@@ -75,6 +75,14 @@ TEST_F(SaturatedPropertiesTest, ExtendedMediumCodeGivesNoValueButTheVapourEnthal
     EXPECT_EQ(ErrorOf(SaturatedVapourDensity, -20, 201), ErrorKind::DivisionByZero);
 }
 
+// The liquid enthalpy of medium 201 would ask the extended tables for an extended fluid number
+// that nothing sets: no temperature reaches them, not even one that is no number.
+TEST_F(SaturatedPropertiesTest, ExtendedMediumLiquidEnthalpyNeverAsksTheExtendedTables) {
+    for (const ValueCell& t : {ValueCell(-40.0), ValueCell(0.0), ValueCell(), ValueCell("warm")}) {
+        EXPECT_TRUE(SaturatedLiquidEnthalpy(t, 201).IsEmpty()) << t.AsText();
+    }
+}
+
 TEST_F(SaturatedPropertiesTest, ProcessFluidCodeWithoutAFluidNumberGivesTheEmptyFits) {
     ASSERT_TRUE(dravomant::Run().ProcessFluidNo.IsEmpty());
     for (const auto& f : Thirteen) {

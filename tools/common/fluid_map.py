@@ -1,8 +1,9 @@
-"""Which real fluid each refrigerant number 1 to 23 is, and how CoolProp computes it.
+"""Which real fluid each refrigerant number 1 to 23 and each extended fluid number 1 to 63 is,
+and how CoolProp computes it.
 
-The one fluid map of the program: the saturation-table generator reads it now, the
-superheated-vapour generators read it later (import fluid_map; fluid_map.REFRIGERANTS[n]).
-FLUID_MAP.md records how each choice was made and how far the fixed cells lie from it.
+The one fluid map of the program: the saturation-table and superheated-vapour generators read
+REFRIGERANTS[n], the extended-table generator EXTENDED_FLUIDS[n]. FLUID_MAP.md and
+EXTENDED_FLUID_MAP.md record how each choice was made and how far the fixed cells lie from it.
 
 A FluidModel names CoolProp fluids:
 - state: the equation of state for pressure, densities, enthalpies and specific heats: a
@@ -141,3 +142,121 @@ REFRIGERANTS: dict[int, Refrigerant] = {r.number: r for r in [
 def decimals(refrigerant: int) -> dict[int, int]:
     """Decimals of each column's stored values for one refrigerant."""
     return {**DEFAULT_DECIMALS, **REFRIGERANTS[refrigerant].decimals}
+
+
+# --- The extended saturation tables: fluids 1 to 63 (tools/extended).
+# Numbered in the sorted order of their designations. Pure fluids are CoolProp's equations of
+# state; blends CoolProp's predefined mixtures ("R402A.mix"), each with at most one binary
+# interaction parameter fitted to the bubble pressures of its first and last published point
+# where CoolProp's own pair data (or its Lorentz-Berthelot rule for a pair it has none for)
+# miss them by 5 % and more. EXTENDED_FLUID_MAP.md records the residuals behind every choice.
+
+
+@dataclass(frozen=True)
+class ExtendedFluid:
+    number: int
+    designation: str
+    model: FluidModel
+    confidence: str
+    evidence: str
+    # A refrigerant table that holds this fluid's whole table (refrigerant number), if any.
+    same_table_as: int | None = None
+    # A refrigerant table that shares columns with this fluid: (refrigerant, columns).
+    shares_columns_with: tuple[int, tuple[int, ...]] | None = None
+
+
+def _pure(number: int, designation: str, coolprop: str, evidence: str, confidence: str = "certain",
+          **extra) -> ExtendedFluid:
+    return ExtendedFluid(number, designation, FluidModel(coolprop), confidence, evidence, **extra)
+
+
+def _blend(number: int, name: str, evidence: str, confidence: str = "high",
+           parameter: tuple[str, str, str, float] | None = None, **extra) -> ExtendedFluid:
+    model = FluidModel(f"{name}.mix", binary_parameters=(parameter,) if parameter else ())
+    return ExtendedFluid(number, name, model, confidence, evidence, **extra)
+
+
+_H, _HS, _HSC = (5, 6), (5, 6, 13), (5, 6, 7, 8, 13)
+_END_ROWS = "both published end rows (residuals in the note)"
+
+EXTENDED_FLUIDS: dict[int, ExtendedFluid] = {f.number: f for f in [
+    _pure(1, "R717 ammonia", "Ammonia", _END_ROWS + "; h'(0 °C) 343155 J/kg, 2.5 kJ/kg below CoolProp's reference"),
+    _pure(2, "R600 n-butane", "n-Butane", "the table of refrigerant 22", same_table_as=22),
+    _pure(3, "R744 carbon dioxide", "CarbonDioxide", _END_ROWS),
+    _pure(4, "R170 ethane", "Ethane", "the table of refrigerant 16", same_table_as=16),
+    _pure(5, "R600a isobutane", "IsoButane", "the table of refrigerant 23", same_table_as=23),
+    _pure(6, "R50 methane", "Methane", _END_ROWS),
+    _pure(7, "R290 propane", "n-Propane", _END_ROWS),
+    _pure(8, "R1270 propylene", "Propylene", "the table of refrigerant 15", same_table_as=15),
+    _pure(9, "R11", "R11", _END_ROWS),
+    _pure(10, "R113", "R113", _END_ROWS),
+    _pure(11, "R114", "R114", _END_ROWS),
+    _pure(12, "R115", "R115", "end rows within 1.2 % in pressure, 3.1 % in liquid density", "high"),
+    _pure(13, "R116", "R116", _END_ROWS),
+    _pure(14, "R12", "R12", _END_ROWS),
+    _pure(15, "R123", "R123", _END_ROWS),
+    _pure(16, "R124", "R124", _END_ROWS),
+    _pure(17, "R125", "R125", _END_ROWS),
+    _pure(18, "R13", "R13", _END_ROWS),
+    _pure(19, "R134a", "R134a", "h', h'' of refrigerant 3 (R134a) at their nine common temperatures",
+          shares_columns_with=(3, _H)),
+    _pure(20, "R14", "R14", "h', h'', sigma of refrigerant 13 (R14) at -140..-60 °C",
+          shares_columns_with=(13, _HS)),
+    _pure(21, "R141b", "R141b", _END_ROWS),
+    _pure(22, "R142b", "R142b", _END_ROWS),
+    _pure(23, "R143a", "R143a", _END_ROWS),
+    _pure(24, "R152a", "R152A", _END_ROWS + "; h'' 543431 J/kg at 80 °C"),
+    _pure(25, "R218", "R218", "end rows within 2.4 % in pressure, 1.9 % in liquid density", "high"),
+    _pure(26, "R22", "R22", "h', h'' of refrigerant 2 (R22) at their nine common temperatures",
+          shares_columns_with=(2, _H)),
+    _pure(27, "R23", "R23", "h', h'' of refrigerant 8 (R23) at their seven common temperatures",
+          shares_columns_with=(8, _H)),
+    _pure(28, "R32", "R32", _END_ROWS),
+    _blend(29, "R401A", "end rows within 2.8 % in pressure"),
+    _blend(30, "R401B", "end rows within 2.1 % in pressure"),
+    _blend(31, "R401C", "end rows within 4.1 % in pressure", "medium"),
+    _blend(32, "R402A", "end rows within 0.5 % in pressure with the fitted R125 / R22 parameter",
+           parameter=("R125", "R22", "gammaT", 0.97577)),
+    _blend(33, "R402B", "end rows within 0.3 % in pressure with the fitted R125 / R22 parameter",
+           parameter=("R125", "R22", "gammaT", 0.97696)),
+    _blend(34, "R403A", "end rows within 0.1 % in pressure with the fitted propane / R218 parameter; R403B's "
+           "bubble point ends below the last point, 80 °C", "medium",
+           parameter=("n-Propane", "R218", "gammaT", 0.88095)),
+    _blend(35, "R403B", "end rows within 0.3 % in pressure with the fitted propane / R218 parameter; R403A's "
+           "best fit misses the last point by 4 % in pressure, 10 % in liquid density", "medium",
+           parameter=("n-Propane", "R218", "gammaT", 0.88646)),
+    _blend(36, "R404A", "h', h'', cp', cp'', sigma of refrigerant 6 (R404A) at -60..60 °C",
+           shares_columns_with=(6, _HSC)),
+    _blend(37, "R405A", "end rows within 0.4 % in pressure with the fitted R22 / RC318 parameter", "medium",
+           parameter=("R22", "RC318", "betaT", 1.01852)),
+    _blend(38, "R406A", "end rows within 0.2 % in pressure with the fitted R22 / isobutane parameter",
+           parameter=("R22", "IsoButane", "gammaT", 0.92981)),
+    _blend(39, "R407A", _END_ROWS),
+    _blend(40, "R407B", _END_ROWS),
+    _blend(41, "R407C", "h', h'', cp', cp'', sigma of refrigerant 9 (R407C) at -60..60 °C",
+           shares_columns_with=(9, _HSC)),
+    _blend(42, "R407D", _END_ROWS),
+    _blend(43, "R407E", _END_ROWS),
+    _blend(44, "R408A", "end rows within 2.0 % in pressure"),
+    _blend(45, "R409A", "end rows within 0.6 % in pressure"),
+    _blend(46, "R409B", "end rows within 0.2 % in pressure"),
+    _pure(47, "R41", "R41", "end rows within 1.7 % in pressure; h'(0 °C) = 200000 J/kg", "high"),
+    _blend(48, "R410A", "refrigerant 11's superheated cp'' 28756 at 70 °C; " + _END_ROWS),
+    _blend(49, "R410B", _END_ROWS),
+    _blend(50, "R411A", "end rows within 0.4 % in pressure"),
+    _blend(51, "R411B", "end rows within 0.1 % in pressure"),
+    _blend(52, "R412A", "end rows within 5.2 % in pressure; the only designation between R411B and R413A", "medium"),
+    _blend(53, "R413A", "end rows within 0.3 % in pressure with the fitted R218 / R134a parameter", "medium",
+           parameter=("R218", "R134a", "gammaT", 0.95068)),
+    _blend(54, "R414B", "end rows within 2.4 % in pressure, 1.3 % in liquid density (R414A: 2.6 to 5.1 %)"),
+    _blend(55, "R500", "end rows within 3.0 % in pressure, 0.2 % in liquid density (R414B: 3.6 to 10.9 %)"),
+    _blend(56, "R501", "end rows within 3.1 % in pressure, 0.7 % in liquid density (R500: 2.3 to 28 %)"),
+    _blend(57, "R502", "end rows within 3.4 % in pressure"),
+    _blend(58, "R503", "end rows within 1.2 % in pressure"),
+    _blend(59, "R504", "end rows within 3.2 % in pressure", "medium"),
+    _blend(60, "R507A", "refrigerant 10's superheated cp'' 44633 at 70 °C; " + _END_ROWS),
+    _blend(61, "R508A", "end rows within 1.7 % in pressure"),
+    _blend(62, "R508B", "the table of refrigerant 21", same_table_as=21),
+    _blend(63, "R509A", "end rows within 1.6 % in pressure with the fitted R22 / R218 parameter", "medium",
+           parameter=("R22", "R218", "gammaT", 0.88935)),
+]}

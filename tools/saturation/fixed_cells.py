@@ -219,6 +219,10 @@ for _n, _t_max in ((15, 60), (16, -5), (21, -15), (23, 110)):
         if _t != _t_max:
             _bounds(_n, _t, H_V, 0, _maximum - 1, "h'' below its published maximum")
 
+# --- Refrigerant 21 is extended fluid 62, whose liquid conductivity falls strictly from its
+# first point (0.1222 W/(m K) at -120 °C): the next point stays below it.
+_bounds(21, -100, K_L, 0, 0.1221, "k' falls strictly in the equal extended table")
+
 # --- Extremes of the stored values over all refrigerants, at the one cell that can hold them.
 RANGE = "extreme of the stored values over all refrigerants"
 _exact(4, 360, LNP, 16.74221, RANGE)

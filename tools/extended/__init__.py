@@ -1,0 +1,1 @@
+"""Generator of the extended saturation tables (python -m tools.extended)."""
