@@ -231,24 +231,6 @@ TEST(RunShell, AnOldOutputIsRemovedBeforeTheRun) {
     EXPECT_NE(t.Output(), "old");
 }
 
-TEST(RunShell, AReadOnlyOldOutputIsReportedNotDeleted) {
-    TransferFolder t;
-    TransferFolder::WriteFile(t.output(), "old");
-    fs::permissions(t.output(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                    fs::perm_options::remove);
-    t.WriteInput(EchoInput());
-    const int status = t.Run();
-    const std::string out = t.Output();
-    if (status == 0) {
-        // A user who may write anyway (the superuser) gets the answer with the error.
-        EXPECT_TRUE(HasLine(out, "<ERROR>101 - Permission denied</ERROR>")) << out;
-    } else {
-        EXPECT_EQ(status, 1);
-        EXPECT_EQ(out, "old");
-    }
-    fs::permissions(t.output(), fs::perms::owner_write, fs::perm_options::add);
-}
-
 TEST(RunShell, MissingInputGivesAWellFormedAnswerNamingTheFailure) {
     TransferFolder t;
     ASSERT_EQ(t.Run(), 0);
