@@ -108,7 +108,7 @@ std::string ReadRegularFile(const std::string& path, std::size_t maxBytes) {
 }
 
 bool ReplaceFileContent(const std::string& path, std::string_view content, bool keepMode) {
-    mode_t mode = 0666;
+    const mode_t mode = 0666;
     struct stat old {};
     const bool keepOld = keepMode && ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
     std::string temporary;
@@ -117,8 +117,6 @@ bool ReplaceFileContent(const std::string& path, std::string_view content, bool 
     bool ok = true;
     if (keepOld) ok = ::fchmod(file.get(), old.st_mode & 07777) == 0;
     ok = ok && WriteAll(file.get(), content);
-    // On the disk before it carries the name, so that a crash cannot leave an empty answer.
-    ok = ok && ::fsync(file.get()) == 0;
     ok = file.Close() && ok;
     ok = ok && std::rename(temporary.c_str(), path.c_str()) == 0;
     if (!ok) ::unlink(temporary.c_str());
