@@ -15,6 +15,7 @@ if [ ! -f /usr/include/benchmark/benchmark.h ]; then
   fi
 fi
 build="$root/build-bench"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DDRAVOMANT_TESTS=OFF -DDRAVOMANT_BENCH=ON >/dev/null
-ninja -C "$build"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DDRAVOMANT_TESTS=OFF -DDRAVOMANT_BENCH=ON \
+  -DDRAVOMANT_SANITIZE=OFF -DDRAVOMANT_FUZZ=OFF -DDRAVOMANT_WERROR=OFF >/dev/null
+ninja -C "$build" -j "${DRAVOMANT_JOBS:-$(nproc)}"
 for b in "$build"/bench/*_bench; do "$b" "$@"; done

@@ -19,8 +19,9 @@ if ! command -v clang++-14 >/dev/null 2>&1 || ! ls /usr/lib/llvm-14/lib/clang/*/
 fi
 build="$root/build-fuzz"
 CXX=clang++-14 cmake -S "$root" -B "$build" -G Ninja -DDRAVOMANT_FUZZ=ON -DDRAVOMANT_TESTS=OFF \
+  -DDRAVOMANT_SANITIZE=OFF -DDRAVOMANT_BENCH=OFF \
   -DDRAVOMANT_WERROR=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-ninja -C "$build" transfer_fuzz
+ninja -C "$build" -j "${DRAVOMANT_JOBS:-$(nproc)}" transfer_fuzz
 corpus=$(mktemp -d)
 cp "$root"/tests/fuzz/corpus/* "$root"/tests/fuzz/regressions/* "$corpus/"
 mkdir -p "$root/fuzz-artifacts"

@@ -1,6 +1,9 @@
 #include "base/common_helpers.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
@@ -87,17 +90,11 @@ std::string FolderExistsYesNo(const std::string& path) {
 }
 
 void DeleteFileIfExists(const std::string& path) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::file_status status = fs::status(path, ec);
-    if (ec || !fs::is_regular_file(status)) return;
-    // A file without its owner's write bit is read-only: it is not deleted unforced.
-    if ((status.permissions() & fs::perms::owner_write) == fs::perms::none) Raise(ErrorKind::PermissionDenied);
-    if (!fs::remove(path, ec) || ec) {
-        Raise(ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted
-                  ? ErrorKind::PermissionDenied
-                  : ErrorKind::FileError);
-    }
+    // Whatever stands under the name goes (a file, read-only or not, a link, a FIFO): the
+    // folder's permissions decide. A name that is already gone, removed perhaps by another run
+    // on the same folder, is no failure.
+    if (::unlink(path.c_str()) == 0 || errno == ENOENT) return;
+    Raise(errno == EACCES || errno == EPERM ? ErrorKind::PermissionDenied : ErrorKind::FileError);
 }
 
 }  // namespace dravomant

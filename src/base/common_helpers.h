@@ -42,8 +42,9 @@ std::string ContainsChar(std::string_view text, std::string_view character);
 std::string FileExistsYesNo(const std::string& path);
 std::string FolderExistsYesNo(const std::string& path);
 
-// Deletes the file when it exists. A read-only file (no write bit for its owner) is not
-// deleted: PermissionDenied is raised; any other failure raises FileError.
+// Removes whatever stands at the path but a folder: a file (read-only too), a link (not its
+// target), a FIFO. Nothing there is no failure. Raises PermissionDenied when the folder does
+// not allow the removal, FileError for any other failure (a folder of that name among them).
 void DeleteFileIfExists(const std::string& path);
 
 }  // namespace dravomant

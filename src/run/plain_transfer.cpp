@@ -1,8 +1,8 @@
 #include "run/plain_transfer.h"
 
-#include <fstream>
 #include <string>
 
+#include "base/files.h"
 #include "base/numbers.h"
 #include "base/run_error.h"
 #include "run/run_state.h"
@@ -31,7 +31,7 @@ std::string PrintForm(const ValueCell& value) {
 void ReadPlainTransferInput() {
     try {
         auto& files = Run().Files;
-        const std::string content = ReadWholeFile(files.InputPath);
+        const std::string content = ReadRegularFile(files.InputPath);
         for (int slot = 0; slot < kSlots - 1; ++slot) files.ElementValue[static_cast<std::size_t>(slot)] = MissingValue;
         const auto lines = SplitLines(content);
         if (lines.size() > kMaxPlainLines) Raise(ErrorKind::SubscriptOutOfRange);
@@ -49,8 +49,7 @@ void WritePlainTransferOutput() {
             text += PrintForm(Run().Files.ElementValue[static_cast<std::size_t>(k)]);
             text += "\r\n";
         }
-        std::ofstream out(Run().Files.OutputPath, std::ios::binary | std::ios::trunc);
-        out << text;
+        ReplaceFileContent(Run().Files.OutputPath, text);
     } catch (const RunTimeError&) {
     }
 }

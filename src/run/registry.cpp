@@ -3,9 +3,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <utility>
 #include <vector>
 
+#include "base/files.h"
+#include "base/run_error.h"
 #include "run/run_state.h"
 
 namespace dravomant {
@@ -44,125 +46,178 @@ std::string Trim(const std::string& text) {
     return text.substr(first, last - first + 1);
 }
 
-struct Entry {
-    std::string name;
-    std::string value;
+// One line of a settings file as it stands in the text, with what it declares.
+struct StoreLine {
+    enum class Kind { Other, Header, Entry };
+    std::size_t begin = 0;       // first character
+    std::size_t end = 0;         // one past the last character before the line end
+    std::size_t next = 0;        // first character of the next line
+    Kind kind = Kind::Other;
+    std::string key;             // Header: the key path between the brackets
+    std::string name;            // Entry: the value name, blanks around it removed
+    std::size_t valueBegin = 0;  // Entry: first character after "="
 };
 
-struct Key {
-    std::string path;
-    std::vector<Entry> entries;
-};
-
+// A settings file: its bytes as read and its lines. Every write changes only the lines it must
+// and keeps every other byte (comments, blank lines, line ends, blanks around "=").
 struct Store {
-    std::vector<Key> keys;
+    std::string text;
+    std::vector<StoreLine> lines;
 
-    Key* Find(const std::string& path) {
-        for (auto& key : keys) {
-            if (Upper(key.path) == Upper(path)) return &key;
+    std::string Value(const StoreLine& line) const { return text.substr(line.valueBegin, line.end - line.valueBegin); }
+    std::string LineEnd(const StoreLine& line) const { return text.substr(line.end, line.next - line.end); }
+    // The line end the file uses (that of its first line), "\n" for a file without one.
+    std::string FileLineEnd() const {
+        for (const auto& line : lines) {
+            if (line.next > line.end) return LineEnd(line);
         }
-        return nullptr;
+        return "\n";
+    }
+
+    // Header lines of the key, in file order (a key may stand in several sections).
+    std::vector<std::size_t> Headers(const std::string& path) const {
+        std::vector<std::size_t> found;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i].kind == StoreLine::Kind::Header && Upper(lines[i].key) == Upper(path)) found.push_back(i);
+        }
+        return found;
+    }
+    // The lines of the section that starts at a header, the header included.
+    std::size_t SectionEnd(std::size_t header) const {
+        std::size_t i = header + 1;
+        while (i < lines.size() && lines[i].kind != StoreLine::Kind::Header) ++i;
+        return i;
+    }
+    // Entry lines of the key, in file order; the first of a name is the one that is read.
+    std::vector<std::size_t> Entries(const std::string& path, const std::string& name) const {
+        std::vector<std::size_t> found;
+        for (const std::size_t header : Headers(path)) {
+            for (std::size_t i = header + 1; i < SectionEnd(header); ++i) {
+                if (lines[i].kind == StoreLine::Kind::Entry && Upper(lines[i].name) == Upper(name)) found.push_back(i);
+            }
+        }
+        return found;
     }
 };
 
-Store Load(RegistryRoot root) {
+// A line ends at "\n"; a "\r" in front of it belongs to the line end.
+Store Parse(std::string text) {
     Store store;
-    std::ifstream in(StorePath(root), std::ios::binary);
-    std::string line;
-    Key* current = nullptr;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        const std::string trimmed = Trim(line);
-        if (trimmed.empty() || trimmed[0] == ';' || trimmed[0] == '#') continue;
-        if (trimmed.front() == '[' && trimmed.back() == ']') {
-            const std::string path = trimmed.substr(1, trimmed.size() - 2);
-            current = store.Find(path);
-            if (!current) {
-                store.keys.push_back({path, {}});
-                current = &store.keys.back();
-            }
-            continue;
+    store.text = std::move(text);
+    const std::string& t = store.text;
+    bool underHeader = false;
+    std::size_t begin = 0;
+    while (begin < t.size()) {
+        StoreLine line;
+        line.begin = begin;
+        const std::size_t newline = t.find('\n', begin);
+        line.next = newline == std::string::npos ? t.size() : newline + 1;
+        line.end = newline == std::string::npos ? t.size() : newline;
+        if (line.end > begin && t[line.end - 1] == '\r') --line.end;
+        const std::string content = t.substr(begin, line.end - begin);
+        const std::string trimmed = Trim(content);
+        const auto eq = content.find('=');
+        if (trimmed.empty() || trimmed[0] == ';' || trimmed[0] == '#') {
+            line.kind = StoreLine::Kind::Other;
+        } else if (trimmed.front() == '[' && trimmed.back() == ']') {
+            line.kind = StoreLine::Kind::Header;
+            line.key = trimmed.substr(1, trimmed.size() - 2);
+            underHeader = true;
+        } else if (underHeader && eq != std::string::npos) {
+            line.kind = StoreLine::Kind::Entry;
+            line.name = Trim(content.substr(0, eq));
+            line.valueBegin = begin + eq + 1;
         }
-        const auto eq = line.find('=');
-        if (!current || eq == std::string::npos) continue;
-        current->entries.push_back({Trim(line.substr(0, eq)), line.substr(eq + 1)});
+        store.lines.push_back(std::move(line));
+        begin = store.lines.back().next;
     }
     return store;
 }
 
-bool Save(RegistryRoot root, const Store& store) {
-    std::ostringstream text;
-    for (const auto& key : store.keys) {
-        text << '[' << key.path << "]\n";
-        for (const auto& entry : key.entries) text << entry.name << '=' << entry.value << '\n';
+Store Load(RegistryRoot root) {
+    try {
+        return Parse(ReadRegularFile(StorePath(root).string()));
+    } catch (const RunTimeError&) {
+        // No store, or none that can be read: no keys.
+        return {};
     }
+}
+
+bool Save(RegistryRoot root, const std::string& text) {
     std::error_code ec;
     const fs::path path = StorePath(root);
     fs::create_directories(path.parent_path(), ec);
-    const fs::path temporary = path.string() + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out << text.str();
-        if (!out) return false;
-    }
-    fs::rename(temporary, path, ec);
-    if (ec) fs::remove(temporary, ec);
-    return !ec;
+    return ReplaceFileContent(path.string(), text, true);
 }
 
-Entry* FindEntry(Key& key, const std::string& name) {
-    for (auto& entry : key.entries) {
-        if (Upper(entry.name) == Upper(name)) return &entry;
+// The text without the line ranges [first, last) given in file order.
+std::string WithoutLines(const Store& store, const std::vector<std::pair<std::size_t, std::size_t>>& ranges) {
+    std::string text;
+    std::size_t kept = 0;
+    for (const auto& [first, last] : ranges) {
+        text.append(store.text, kept, store.lines[first].begin - kept);
+        kept = last < store.lines.size() ? store.lines[last].begin : store.text.size();
     }
-    return nullptr;
+    return text.append(store.text, kept, std::string::npos);
 }
 
 }  // namespace
 
 std::string GetRegistryValue(RegistryRoot root, const std::string& keyPath, const std::string& name) {
-    Store store = Load(root);
-    Key* key = store.Find(keyPath);
-    if (!key) return {};
-    const Entry* entry = FindEntry(*key, name);
-    if (!entry || entry->value.size() > kMaxValueLength) return {};
-    return entry->value;
+    const Store store = Load(root);
+    const auto entries = store.Entries(keyPath, name);
+    if (entries.empty()) return {};
+    std::string value = store.Value(store.lines[entries.front()]);
+    if (value.size() > kMaxValueLength) return {};
+    return value;
 }
 
 bool SetRegistryValue(RegistryRoot root, const std::string& keyPath, const std::string& name,
                       const std::string& value) {
-    Store store = Load(root);
-    Key* key = store.Find(keyPath);
-    if (!key) return false;
-    if (Entry* entry = FindEntry(*key, name)) {
-        entry->value = value;
-    } else {
-        key->entries.push_back({name, value});
+    const Store store = Load(root);
+    const auto headers = store.Headers(keyPath);
+    if (headers.empty()) return false;
+    const auto entries = store.Entries(keyPath, name);
+    if (!entries.empty()) {
+        const StoreLine& line = store.lines[entries.front()];
+        // The value already there: nothing to write, the file stays as it is.
+        if (store.Value(line) == value) return true;
+        return Save(root, store.text.substr(0, line.valueBegin) + value + store.text.substr(line.end));
     }
-    return Save(root, store);
+    // A new value goes below the key's last line that is not blank or a comment.
+    std::size_t after = headers.front();
+    for (std::size_t i = headers.front() + 1; i < store.SectionEnd(headers.front()); ++i) {
+        if (store.lines[i].kind != StoreLine::Kind::Other) after = i;
+    }
+    const StoreLine& line = store.lines[after];
+    const std::string lineEnd = line.next > line.end ? store.LineEnd(line) : store.FileLineEnd();
+    std::string inserted = name + "=" + value + lineEnd;
+    if (line.next == line.end) inserted.insert(0, lineEnd);  // the last line had no line end
+    return Save(root, store.text.substr(0, line.next) + inserted + store.text.substr(line.next));
 }
 
 void CreateRegistryKey(RegistryRoot root, const std::string& keyPath) {
-    Store store = Load(root);
-    if (store.Find(keyPath)) return;
-    store.keys.push_back({keyPath, {}});
-    Save(root, store);
+    const Store store = Load(root);
+    if (!store.Headers(keyPath).empty()) return;
+    std::string text = store.text;
+    const std::string lineEnd = store.FileLineEnd();
+    if (!text.empty() && text.back() != '\n') text += lineEnd;
+    Save(root, text + "[" + keyPath + "]" + lineEnd);
 }
 
 int DeleteRegistryKey(RegistryRoot root, const std::string& keyPath) {
-    Store store = Load(root);
-    const auto before = store.keys.size();
-    std::erase_if(store.keys, [&](const Key& key) { return Upper(key.path) == Upper(keyPath); });
-    if (store.keys.size() == before) return 2;
-    return Save(root, store) ? 0 : 5;
+    const Store store = Load(root);
+    std::vector<std::pair<std::size_t, std::size_t>> sections;
+    for (const std::size_t header : store.Headers(keyPath)) sections.emplace_back(header, store.SectionEnd(header));
+    if (sections.empty()) return 2;
+    return Save(root, WithoutLines(store, sections)) ? 0 : 5;
 }
 
 void DeleteRegistryValue(RegistryRoot root, const std::string& keyPath, const std::string& name) {
-    Store store = Load(root);
-    Key* key = store.Find(keyPath);
-    if (!key) return;
-    std::erase_if(key->entries, [&](const Entry& entry) { return Upper(entry.name) == Upper(name); });
-    Save(root, store);
+    const Store store = Load(root);
+    std::vector<std::pair<std::size_t, std::size_t>> lines;
+    for (const std::size_t entry : store.Entries(keyPath, name)) lines.emplace_back(entry, entry + 1);
+    if (!lines.empty()) Save(root, WithoutLines(store, lines));
 }
 
 bool ManagementServiceAnswers() {

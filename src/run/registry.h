@@ -6,7 +6,10 @@
 // lines, key paths and names matched without regard to letter case. The machine-wide root lives
 // in /etc/dravomant/registry.ini, the user root in $XDG_CONFIG_HOME/dravomant/registry.ini
 // (~/.config/...). DRAVOMANT_REGISTRY_DIR names one folder holding machine.ini and user.ini
-// in their place. Reads never write; writes replace the file atomically.
+// in their place. Reads never write. A write changes only the line it must and keeps every
+// other byte (comments, blank lines, line ends, blanks around "="); writing the value that is
+// already there leaves the file untouched; the changed file replaces the old one as a whole
+// through a temporary file of a unique name, so that concurrent runs never share one.
 #pragma once
 
 #include <cstdint>
@@ -24,8 +27,9 @@ inline constexpr const char* kHostKey = "SOFTWARE\\Halvik Refrigeration\\Selvari
 // The text of a value; "" when the store, the key or the value is missing, or the value holds
 // more than 1023 characters.
 std::string GetRegistryValue(RegistryRoot root, const std::string& keyPath, const std::string& name);
-// Writes a text value into an existing key (a missing value is created); false when the key
-// does not exist or the store cannot be written.
+// Writes a text value into an existing key (a missing value is created below the key's last
+// value); true without writing when the value is already that text; false when the key does
+// not exist or the store cannot be written.
 bool SetRegistryValue(RegistryRoot root, const std::string& keyPath, const std::string& name,
                       const std::string& value);
 // Creates the key when it does not exist.

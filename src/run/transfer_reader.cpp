@@ -1,10 +1,9 @@
 #include "run/transfer_reader.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <optional>
 
 #include "base/common_helpers.h"
+#include "base/files.h"
 #include "base/numbers.h"
 #include "base/run_error.h"
 #include "run/run_state.h"
@@ -32,26 +31,27 @@ void NameSlotsFromTable() {
     }
 }
 
-// Step 1 of the conversion: a number (or empty) rounded to 15 significant digits.
-double RoundTo15Digits(double value) { return *ReadLenientNumber(NumberToText(value)); }
+// Step 1 of the conversion: a number (or empty) rounded to 15 significant digits. Near the top
+// of the double range the rounding leaves the range (1.7976931348623157E308 rounds up to
+// 1.79769313486232E+308): nothing, as for any other number beyond a double.
+std::optional<double> RoundTo15Digits(double value) { return ReadLenientNumber(NumberToText(value)); }
 
+// The slot's value rounded, or kept as it stood when the rounding overflows.
 void ConvertSlot(ValueCell& slot) {
     if (slot.IsEmpty()) {
         slot = 0.0;
         return;
     }
+    std::optional<double> number;
     if (slot.IsNumber()) {
-        slot = RoundTo15Digits(slot.RawNumber());
-        return;
+        number = slot.RawNumber();
+    } else {
+        const RegionalNumber regional = ReadRegionalNumber(slot.RawText(), RegionalDecimalSeparator());
+        number = regional.reading == NumberReading::Number ? std::optional<double>(regional.value)
+                                                           : ReadLenientNumber(ReplaceText(slot.RawText(), ",", "."));
     }
-    const RegionalNumber regional = ReadRegionalNumber(slot.RawText(), RegionalDecimalSeparator());
-    if (regional.reading == NumberReading::Number) {
-        slot = RoundTo15Digits(regional.value);
-        return;
-    }
-    const auto lenient = ReadLenientNumber(ReplaceText(slot.RawText(), ",", "."));
-    if (lenient) slot = RoundTo15Digits(*lenient);
-    // Beyond the range of a double: the slot keeps its text.
+    if (!number) return;
+    if (const auto rounded = RoundTo15Digits(*number)) slot = *rounded;
 }
 
 std::string ElementAsText(const ValueCell& value) { return value.AsText(); }
@@ -70,16 +70,6 @@ std::vector<std::string_view> SplitLines(std::string_view content) {
         start = end + 1;
     }
     return lines;
-}
-
-std::string ReadWholeFile(const std::string& path) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) throw RunTimeError(ErrorKind::FileError);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw RunTimeError(ErrorKind::FileNotFound);
-    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw RunTimeError(ErrorKind::FileError);
-    return content;
 }
 
 std::string TextBetween(std::string_view line, char open, char close) {
@@ -153,7 +143,7 @@ bool ReadTransferInput() {
     NameSlotsFromTable();
     std::string content;
     try {
-        content = ReadWholeFile(files.InputPath);
+        content = ReadRegularFile(files.InputPath);
     } catch (const RunTimeError& error) {
         // Nothing was given: the run state holds every element as not given, and the host
         // still gets a well-formed answer that names the failure.

@@ -39,7 +39,4 @@ std::int64_t CountCharInLine(std::string_view line, char character);
 // The lines of a transfer file; a line ends at CR, CRLF or a lone LF.
 std::vector<std::string_view> SplitLines(std::string_view content);
 
-// The whole file; FileNotFound when it cannot be opened, FileError when it cannot be read.
-std::string ReadWholeFile(const std::string& path);
-
 }  // namespace dravomant

@@ -1,11 +1,10 @@
 #include "base/error_list.h"
 #include "run/transfer_writer.h"
 
-#include <filesystem>
-#include <fstream>
 #include <optional>
 
 #include "base/common_helpers.h"
+#include "base/files.h"
 #include "base/numbers.h"
 #include "base/run_error.h"
 #include "run/run_state.h"
@@ -35,6 +34,8 @@ std::optional<std::string> ValueText(const ValueCell& value) {
     }
     const auto readBack = ReadLenientNumber(text);
     if (readBack && *readBack == MissingValue) return std::nullopt;
+    // The top of the double range rounds to 15 digits beyond it: the text stands as it was.
+    if (!readBack && value.IsText()) text = value.RawText();
     return WithoutBlanks(text);
 }
 
@@ -130,11 +131,7 @@ std::string FormatTransferOutput() {
 bool WriteTransferOutput() {
     try {
         const std::string text = FormatTransferOutput();
-        std::ofstream out(Run().Files.OutputPath, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.close();
-        return static_cast<bool>(out);
+        return ReplaceFileContent(Run().Files.OutputPath, text);
     } catch (const std::exception&) {
         return false;
     }

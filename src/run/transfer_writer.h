@@ -13,8 +13,10 @@ void CollectOutputElements();
 // The whole text of "TransOUT.xml" for the run state as it stands (CRLF line ends).
 std::string FormatTransferOutput();
 
-// Writes Run().Files.OutputPath. Returns false, without raising, when the file could not be
-// written whole.
+// Writes Run().Files.OutputPath as a whole: a temporary file of a unique name in the transfer
+// folder, renamed over "TransOUT.xml", so that the folder never holds a partial answer and
+// whatever stood under the name is replaced. Returns false, without raising, when the file
+// could not be written whole.
 bool WriteTransferOutput();
 
 }  // namespace dravomant

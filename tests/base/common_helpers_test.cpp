@@ -1,5 +1,7 @@
 #include "base/common_helpers.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -78,17 +80,30 @@ TEST_F(HelperTest, FileTestsAndDelete) {
     DeleteFileIfExists(file.string());
     EXPECT_FALSE(fs::exists(file));
 
+    // The folder's permissions decide: a read-only file, a dangling link and a FIFO are removed
+    // themselves (never a link's target), a folder of that name is not.
     std::ofstream(file) << "x";
     fs::permissions(file, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
+    DeleteFileIfExists(file.string());
+    EXPECT_FALSE(fs::exists(fs::symlink_status(file)));
+    const fs::path target = folder / "target.xml";
+    std::ofstream(target) << "kept";
+    fs::create_symlink(target, file);
+    DeleteFileIfExists(file.string());
+    EXPECT_FALSE(fs::exists(fs::symlink_status(file)));
+    EXPECT_TRUE(fs::exists(target));
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    DeleteFileIfExists(file.string());
+    EXPECT_FALSE(fs::exists(fs::symlink_status(file)));
+    fs::create_directory(file);
     try {
         DeleteFileIfExists(file.string());
-        ADD_FAILURE() << "a read-only file must not be deleted";
+        ADD_FAILURE() << "a folder is not removed";
     } catch (const RunTimeError& e) {
-        EXPECT_EQ(e.Kind(), ErrorKind::PermissionDenied);
+        EXPECT_EQ(e.Kind(), ErrorKind::FileError);
     }
-    EXPECT_TRUE(fs::exists(file));
-    fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_TRUE(fs::is_directory(file));
     fs::remove_all(folder);
 }
 

@@ -355,6 +355,24 @@ TEST(CondenserDuty, Error103ExactlyWhenThereAreNoPlates) {
          {{"general/Operation", "1"}, {"general/Capacity_kw", "100000"}},
          {103},
          false},
+        // A duty of zero or less is an input error, as in the other duties.
+        {"a design for no duty", {{"general/Capacity_kw", "0"}}, {103, 104}, false},
+        {"a design for a negative duty", {{"general/Capacity_kw", "-300"}}, {103, 104}, false},
+        {"a selection for no duty", {{"general/Operation", "1"}, {"general/Capacity_kw", "0"}}, {103, 104}, false},
+        {"a selection for a negative duty",
+         {{"general/Operation", "1"}, {"general/Capacity_kw", "-300"}},
+         {103, 104},
+         false},
+        {"a condensing-temperature rating for no duty",
+         {{"general/Operation", "2"}, {"general/Capacity_kw", "0"}, {"shell_side/CondTemp_C", ""},
+          {"plate_side/Number_of_plates", "70"}},
+         {103, 104},
+         false},
+        {"a condensing-temperature rating for a negative duty",
+         {{"general/Operation", "2"}, {"general/Capacity_kw", "-300"}, {"shell_side/CondTemp_C", ""},
+          {"plate_side/Number_of_plates", "70"}},
+         {103, 104},
+         false},
     };
     const bool tables = SuperheatTablesAnswer();
     for (const auto& c : cases) {

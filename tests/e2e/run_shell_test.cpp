@@ -59,6 +59,10 @@ TEST(RunShell, NumberFormsOfWrittenValues) {
         {"a word reads as 0", "abc", "0"},
         {"an empty value is given as 0", "", "0"},
         {"a number beyond a double keeps its text", "1E400", "1E400"},
+        {"the top of the double range, whose 15-digit rounding leaves it, keeps its text",
+         "1.7976931348623157E308", "1.7976931348623157E308"},
+        {"the bottom of the double range", "-1.7976931348623157E308", "-1.7976931348623157E308"},
+        {"just below the top, rounded within the range", "1.79769313486231E308", "1.79769313486231E+308"},
         {"a second point ends the number", "1.2.3", "1.2"},
         {"fifteen significant digits", "123456789012345678", "1.23456789012346E+17"},
     };
@@ -229,24 +233,6 @@ TEST(RunShell, AnOldOutputIsRemovedBeforeTheRun) {
     t.WriteInput("");
     ASSERT_EQ(t.Run(), 0);
     EXPECT_NE(t.Output(), "old");
-}
-
-TEST(RunShell, AReadOnlyOldOutputIsReportedNotDeleted) {
-    TransferFolder t;
-    TransferFolder::WriteFile(t.output(), "old");
-    fs::permissions(t.output(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                    fs::perm_options::remove);
-    t.WriteInput(EchoInput());
-    const int status = t.Run();
-    const std::string out = t.Output();
-    if (status == 0) {
-        // A user who may write anyway (the superuser) gets the answer with the error.
-        EXPECT_TRUE(HasLine(out, "<ERROR>101 - Permission denied</ERROR>")) << out;
-    } else {
-        EXPECT_EQ(status, 1);
-        EXPECT_EQ(out, "old");
-    }
-    fs::permissions(t.output(), fs::perms::owner_write, fs::perm_options::add);
 }
 
 TEST(RunShell, MissingInputGivesAWellFormedAnswerNamingTheFailure) {

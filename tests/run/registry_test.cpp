@@ -1,10 +1,13 @@
 #include "run/registry.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "run/run_state.h"
 
@@ -84,6 +87,65 @@ TEST_F(RegistryTest, SetCreatesAMissingValueInAnExistingKeyOnly) {
     EXPECT_EQ(GetRegistryValue(RegistryRoot::CurrentUser, "Some\\Key", "A"), "");
     EXPECT_EQ(DeleteRegistryKey(RegistryRoot::CurrentUser, "Some\\Key"), 0);
     EXPECT_EQ(DeleteRegistryKey(RegistryRoot::CurrentUser, "Some\\Key"), 2);
+}
+
+TEST_F(RegistryTest, WritesChangeOnlyTheirOwnLineAndKeepEveryOtherByte) {
+    const std::string kept =
+        "; regional settings\r\n\r\n[Control Panel\\International]\r\nsDecimal = ,\r\n# list\r\nsList=;\r\n"
+        "\r\n[Other]\r\nx = 1\r\n";
+    struct Case {
+        const char* what;
+        void (*write)();
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"the value already there", [] { SetRegistryValue(RegistryRoot::CurrentUser, kInternationalKey, "sDecimal", " ,"); },
+         kept},
+        {"a changed value keeps the name and its blanks",
+         [] { SetRegistryValue(RegistryRoot::CurrentUser, kInternationalKey, "SDECIMAL", ";"); },
+         "; regional settings\r\n\r\n[Control Panel\\International]\r\nsDecimal =;\r\n# list\r\nsList=;\r\n"
+         "\r\n[Other]\r\nx = 1\r\n"},
+        {"a new value goes below the key's last value",
+         [] { SetRegistryValue(RegistryRoot::CurrentUser, kInternationalKey, "sThousand", "."); },
+         "; regional settings\r\n\r\n[Control Panel\\International]\r\nsDecimal = ,\r\n# list\r\nsList=;\r\n"
+         "sThousand=.\r\n\r\n[Other]\r\nx = 1\r\n"},
+        {"a value removed", [] { DeleteRegistryValue(RegistryRoot::CurrentUser, "other", "X"); },
+         "; regional settings\r\n\r\n[Control Panel\\International]\r\nsDecimal = ,\r\n# list\r\nsList=;\r\n"
+         "\r\n[Other]\r\n"},
+        {"a key removed", [] { DeleteRegistryKey(RegistryRoot::CurrentUser, "Other"); },
+         "; regional settings\r\n\r\n[Control Panel\\International]\r\nsDecimal = ,\r\n# list\r\nsList=;\r\n\r\n"},
+        {"a key added", [] { CreateRegistryKey(RegistryRoot::CurrentUser, "New\\Key"); }, kept + "[New\\Key]\r\n"},
+    };
+    for (const auto& c : cases) {
+        WriteUser(kept);
+        const auto before = fs::last_write_time(dir_ / "user.ini");
+        struct stat statusBefore {};
+        ::stat((dir_ / "user.ini").c_str(), &statusBefore);
+        c.write();
+        EXPECT_EQ(ReadUser(), c.expected) << c.what;
+        if (c.expected == kept) {
+            // Not written at all: the same file, untouched.
+            struct stat statusAfter {};
+            ::stat((dir_ / "user.ini").c_str(), &statusAfter);
+            EXPECT_EQ(statusAfter.st_ino, statusBefore.st_ino) << c.what;
+            EXPECT_EQ(fs::last_write_time(dir_ / "user.ini"), before) << c.what;
+        }
+        // No temporary file is left beside the store.
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1) << c.what;
+    }
+}
+
+TEST_F(RegistryTest, TheKeptSeparatorIsWrittenBackWithoutTouchingTheFile) {
+    const std::string kept = "[Control Panel\\International]\nsDecimal=,\n; a comment\nx = 1\n";
+    WriteUser(kept);
+    struct stat before {};
+    ::stat((dir_ / "user.ini").c_str(), &before);
+    PreserveDecimalSeparator(1);
+    PreserveDecimalSeparator(2);
+    struct stat after {};
+    ::stat((dir_ / "user.ini").c_str(), &after);
+    EXPECT_EQ(ReadUser(), kept);
+    EXPECT_EQ(after.st_ino, before.st_ino);
 }
 
 TEST_F(RegistryTest, SeparatorOfTheNumberRules) {

@@ -58,4 +58,17 @@ void ApplyInputDefaults() {
     DefaultWhenMissing(d.ShellNumberOfOutlets, 1);
 }
 
+bool ProcessValuesPhysical() {
+    const TransferData& d = Run().Transfer;
+    for (const ValueCell* temperature :
+         {&d.PlateInletTemp, &d.PlateOutletTemp, &d.ShellInletTemp, &d.ShellOutletTemp, &d.ShellEvapTemp,
+          &d.ShellCondTemp, &d.ShellTVaporInCondenser, &d.ShellTSubcooledCondenser}) {
+        if (Num(*temperature) < kAbsoluteZeroC) return false;
+    }
+    for (const ValueCell* amount : {&d.Capacity, &d.PlateFlowRate, &d.ShellFlowRate}) {
+        if (Num(*amount) < 0) return false;
+    }
+    return true;
+}
+
 }  // namespace dravomant

@@ -1,6 +1,6 @@
 // Preparation of the transfer values before a duty is computed: the rating pre-adjustment that
-// clears saturation temperatures a rating cannot use, and the construction defaults that every
-// duty driver applies first.
+// clears saturation temperatures a rating cannot use, the construction defaults that every
+// duty driver applies first, and the test that the process values can describe a real duty.
 #pragma once
 
 namespace dravomant {
@@ -15,5 +15,16 @@ void AdjustRatingInputs();
 // each side, end plate 1, shell nozzles of at least DN 25, one inlet and one outlet).
 // Run-time errors reach the calling driver.
 void ApplyInputDefaults();
+
+// Absolute zero [°C]: no temperature of a medium lies below it.
+inline constexpr double kAbsoluteZeroC = -273.15;
+
+// Whether the process values of the transfer record, as the heat balance has completed them, can
+// belong to a real duty: every given temperature (plate and shell inlet and outlet, evaporating,
+// condensing, vapour inlet and subcooled liquid) at or above absolute zero, and the capacity and
+// the two flows, where given, not negative. A duty driver answers any other input with error 104
+// and no result, as it does a property that is not positive. A value not given (1E+35) passes.
+// Run-time errors (a text that is not a number) reach the calling driver.
+bool ProcessValuesPhysical();
 
 }  // namespace dravomant

@@ -23,7 +23,7 @@ ValueCell Design(CondenserDutyCells& duty) {
     const double requiredDuty = Num(duty.duty);
     const ZoneTemperatures t = ZoneTemperaturesOf(duty);
     RequireGivenCondenserInputs({requiredDuty, t.vapour, t.cond, t.subcooled, t.plateInlet, t.plateOutlet});
-    if (!(requiredDuty > 0)) throw UnusableCondenserInput{};
+    RequirePositiveCondenserDuty(requiredDuty);
     basis.plateFlow =
         Div(requiredDuty, Checked(std::fabs(t.plateInlet - t.plateOutlet) * basis.plate.specificHeat));
     const RefrigerantZoneProperties r = RefrigerantPropertiesAt(duty, true);

@@ -62,6 +62,7 @@ ValueCell RateCondTemp(CondenserDutyCells& duty, ValueCell& platesCell) {
     const double plateOutlet = Num(duty.plateOutlet);
     RequireRatingInput(IsGiven(requiredDuty) && IsGiven(plateInlet) && IsGiven(plateOutlet) &&
                        IsGiven(Num(duty.vapourTemp)));
+    RequirePositiveCondenserDuty(requiredDuty);
     basis.plateFlow =
         Div(requiredDuty, Checked(std::fabs(plateInlet - plateOutlet) * basis.plate.specificHeat));
     const double handedInSubcooled = Num(duty.subcooledTemp);

@@ -3,9 +3,11 @@
 #include <cmath>
 #include <cstddef>
 
+#include "duties/common/input_preparation.h"
 #include "thermal/condensation_film.h"
 #include "properties/medium.h"
 #include "properties/refrigerants/superheated_vapour.h"
+#include "base/error_list.h"
 #include "base/numbers.h"
 #include "base/run_error.h"
 #include "run/run_state.h"
@@ -41,12 +43,23 @@ double RefrigerantZoneProperties::LatentHeat() const { return Checked(vapourEnth
 CondenserBasis PrepareCondenser(CondenserDutyCells& duty) {
     const std::optional<RefrigerantPlateSide> plateSide = PrepareRefrigerantPlateSide(duty);
     if (!plateSide) throw UnusableCondenserInput{};
+    if (!ProcessValuesPhysical()) {
+        RecordError(4);
+        throw UnusableCondenserInput{};
+    }
     return CondenserBasis{*plateSide};
 }
 
 void RequireGivenCondenserInputs(std::initializer_list<double> values) {
     for (const double value : values) {
         if (!IsGiven(value)) throw UnusableCondenserInput{};
+    }
+}
+
+void RequirePositiveCondenserDuty(double duty) {
+    if (!(duty > 0)) {
+        RecordError(4);
+        throw UnusableCondenserInput{};
     }
 }
 

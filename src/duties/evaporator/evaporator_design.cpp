@@ -24,6 +24,7 @@ ValueCell Design(EvaporatorDutyCells& duty) {
     const double requiredDuty = Num(duty.duty);
     EvaporatorBasis basis = PrepareEvaporator(duty);
     RequireGivenEvaporatorInputs({requiredDuty, Num(duty.plateInlet), Num(duty.plateOutlet), Num(duty.evapTemp)});
+    RequirePositiveEvaporatorDuty(requiredDuty);
     basis.plateFlow = PlateFlowForDuty(requiredDuty, duty);
     const double plainLmtd =
         PlainEvaporatorLmtd(Num(duty.plateInlet), Num(duty.plateOutlet), Num(duty.evapTemp));

@@ -63,6 +63,7 @@ ValueCell RateEvapTemp(EvaporatorDutyCells& duty, ValueCell& platesCell) {
     // Without the duty and both plate temperatures there is nothing to rate against.
     RequireGivenEvaporatorInputs({Num(duty.duty), Num(duty.plateInlet), Num(duty.plateOutlet)});
     const double requiredDuty = Num(duty.duty);
+    RequirePositiveEvaporatorDuty(requiredDuty);
     const double plateInlet = Num(duty.plateInlet);
     const double plateOutlet = Num(duty.plateOutlet);
     basis.plateFlow = Div(requiredDuty, Checked(basis.plate.specificHeat * std::fabs(plateInlet - plateOutlet)));

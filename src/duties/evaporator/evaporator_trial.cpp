@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "duties/common/input_preparation.h"
 #include "thermal/boiling_side.h"
 #include "properties/medium.h"
 #include "base/numbers.h"
@@ -26,6 +27,10 @@ constexpr double kMedium1ShellDropFactor = 4;
 EvaporatorBasis PrepareEvaporator(EvaporatorDutyCells& duty) {
     const std::optional<RefrigerantPlateSide> plateSide = PrepareRefrigerantPlateSide(duty);
     if (!plateSide) throw UnusableEvaporatorInput{};
+    if (!ProcessValuesPhysical()) {
+        RecordError(4);
+        throw UnusableEvaporatorInput{};
+    }
     EvaporatorBasis b{*plateSide};
     b.superheat = Num(duty.superheat);
     return b;
@@ -125,6 +130,13 @@ void RequireGivenEvaporatorInputs(std::initializer_list<double> values) {
             RecordError(4);
             throw UnusableEvaporatorInput{};
         }
+    }
+}
+
+void RequirePositiveEvaporatorDuty(double duty) {
+    if (!(duty > 0)) {
+        RecordError(4);
+        throw UnusableEvaporatorInput{};
     }
 }
 

@@ -39,11 +39,13 @@ constexpr int kMostPasses = 5;
 bool CaseUsesHotFlow(int perfCase) { return perfCase <= 6 || perfCase == 9 || perfCase == 10; }
 bool CaseUsesColdFlow(int perfCase) { return perfCase <= 4 || perfCase == 7 || perfCase == 8 || perfCase >= 11; }
 
-// Inputs without which the physics of the route has no meaning: liquid properties that are
-// missing or not positive, a duty that is not positive, pass counts that are not whole numbers
-// from 1 to 5, a flow that the rating starts from that is missing or not positive. A solver
-// would otherwise report numbers for them without any error.
+// Inputs without which the physics of the route has no meaning: a temperature below absolute
+// zero or a negative capacity or flow, liquid properties that are missing or not positive, a
+// duty that is not positive, pass counts that are not whole numbers from 1 to 5, a flow that the
+// rating starts from that is missing or not positive. A solver would otherwise report numbers
+// for them without any error.
 bool InputsMeaningful(LiquidRoute route, int perfCase, const LiquidDutyCells& duty) {
+    if (!ProcessValuesPhysical()) return false;
     if (!SideDescribed(duty.plate) || !SideDescribed(duty.shell)) return false;
     if (route != LiquidRoute::Rating && Num(duty.capacity) <= 0) return false;
     if (route != LiquidRoute::Selection &&

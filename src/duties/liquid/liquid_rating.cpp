@@ -332,17 +332,26 @@ void LiquidRatingRun::Report(double plateCountBound) {
     hotSide_.flow = hotFlow_;
     coldSide_.flow = coldFlow_;
 
-    const ValueCell& shellDiameter = Run().ShellInnerDiameter;
-    const ValueCell platePressDrop =
-        PressureDrop(Run(), kNoLimit, kLiquidKind, duty_.size, duty_.plate.flow, plates_, shellDiameter, platePasses_,
-                     duty_.plateType, kPlateSide, duty_.arrangement, Num(PlateNozzleDn(duty_.size)) / kMmPerM,
-                     duty_.doubledInlets, duty_.plate.viscosity, duty_.plate.density);
-    const ValueCell shellPressDrop =
-        PressureDrop(Run(), kNoLimit, kLiquidKind, duty_.size, duty_.shell.flow, plates_, shellDiameter, shellPasses_,
-                     duty_.plateType, kShellSide, duty_.arrangement, duty_.shellNozzleDiameter,
-                     duty_.doubledInlets, duty_.shell.viscosity, duty_.shell.density);
-    // A pressure drop that cannot be formed leaves the exchanger unrated.
-    if (platePressDrop.IsEmpty() || shellPressDrop.IsEmpty()) return ClearLiquidResults(kSlotCapacity);
+    // At or beyond the size's plate limit plus 2 no exchanger of the size exists: the rating
+    // reports its temperatures, flows and coefficients but no result, and the pressure drops,
+    // which no answer carries then, are not formed (the port model would march over every
+    // channel of a pack that may hold a billion plates).
+    const bool beyondPlateLimit = plates_ >= plateCountBound;
+    ValueCell platePressDrop = 0;
+    ValueCell shellPressDrop = 0;
+    if (!beyondPlateLimit) {
+        const ValueCell& shellDiameter = Run().ShellInnerDiameter;
+        platePressDrop = PressureDrop(Run(), kNoLimit, kLiquidKind, duty_.size, duty_.plate.flow, plates_,
+                                      shellDiameter, platePasses_, duty_.plateType, kPlateSide, duty_.arrangement,
+                                      Num(PlateNozzleDn(duty_.size)) / kMmPerM, duty_.doubledInlets,
+                                      duty_.plate.viscosity, duty_.plate.density);
+        shellPressDrop = PressureDrop(Run(), kNoLimit, kLiquidKind, duty_.size, duty_.shell.flow, plates_,
+                                      shellDiameter, shellPasses_, duty_.plateType, kShellSide, duty_.arrangement,
+                                      duty_.shellNozzleDiameter, duty_.doubledInlets, duty_.shell.viscosity,
+                                      duty_.shell.density);
+        // A pressure drop that cannot be formed leaves the exchanger unrated.
+        if (platePressDrop.IsEmpty() || shellPressDrop.IsEmpty()) return ClearLiquidResults(kSlotCapacity);
+    }
 
     const double overallClean = OverallAtCurrentFlows(0);
     const double extraCapacity = std::max(0.0, Checked((Div(overallClean, kValue) - 1) * 100));
@@ -352,6 +361,7 @@ void LiquidRatingRun::Report(double plateCountBound) {
     hotSide_.outletTemp = RoundHalfEven(hotOut_, 2);
     coldSide_.inletTemp = RoundHalfEven(coldIn_, 2);
     coldSide_.outletTemp = RoundHalfEven(coldOut_, 2);
+    if (beyondPlateLimit) return ClearLiquidResults(kSlotCapacity);
 
     StoreLiquidResults({
         .plates = plates_,
@@ -366,7 +376,6 @@ void LiquidRatingRun::Report(double plateCountBound) {
         .extraCapacity = extraCapacity,
     });
     DutyResult(kSlotCapacity) = RoundHalfEven(Checked((exchanged_ + transferable_) / 2), 1);
-    if (plates_ >= plateCountBound) ClearLiquidResults(kSlotCapacity);
 }
 
 void Rate(const ValueCell& perfCase, LiquidDutyCells& duty) {

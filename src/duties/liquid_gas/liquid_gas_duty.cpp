@@ -35,12 +35,14 @@ struct RatingLimits {
     ValueCell shell = MissingValue;
 };
 
-// Inputs without which the physics has no meaning: both sides described by given, positive
+// Inputs without which the physics has no meaning: temperatures at or above absolute zero and a
+// capacity and flows that are not negative, both sides described by given, positive
 // properties, whole pass counts of at least 1, a positive duty to design for, and the two flows
 // that a rating starts from. A pass count that is not whole would also make the port model march
 // over millions of channels.
 bool InputsMeaningful(bool rating, const LiquidDutyCells& duty) {
     constexpr double kAnyPassCount = 1e9;
+    if (!ProcessValuesPhysical()) return false;
     if (!SideDescribed(duty.plate) || !SideDescribed(duty.shell)) return false;
     if (!WholePassCount(duty.plate.passes, kAnyPassCount) || !WholePassCount(duty.shell.passes, kAnyPassCount)) {
         return false;

@@ -1,0 +1,156 @@
+// Inputs that describe no real exchanger, given to every duty through the real executable: a
+// plate count far beyond the size's plate limit, a temperature below absolute zero, a negative
+// capacity or flow, a number at the top of the double range. Each gets an answer at once, and
+// none carries a result that no exchanger could have.
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "support/transfer_output.h"
+
+namespace dravomant::testing {
+namespace {
+
+// The elements of an example's "TransIN.xml" (one element a line, as the host writes them).
+std::vector<Element> ExampleInput(const std::string& example) {
+    const std::string text = TransferFolder::ReadFile(fs::path(DRAVOMANT_SOURCE_DIR) / "examples" / example / "TransIN.xml");
+    std::vector<Element> elements;
+    std::string section;
+    for (const auto& line : OutputLines(text)) {
+        if (line.size() < 3 || line[0] != '<' || line[1] == '?' || line[1] == '/') continue;
+        const auto close = line.find('>');
+        const std::string tag = line.substr(1, close - 1);
+        const auto end = line.find("</", close);
+        if (end == std::string::npos) {
+            section = tag;
+        } else {
+            elements.push_back({section, tag, line.substr(close + 1, end - close - 1)});
+        }
+    }
+    return elements;
+}
+
+// The results that no exchanger can have negative.
+void ExpectNoNegativeResult(const TransferOutput& o, const std::string& what) {
+    for (const char* key :
+         {"general/Capacity_kw", "general/Heat_Transfer_Area_m2", "general/Logaritmic_Mean_T_K", "general/K-Value_W_m2K",
+          "plate_side/Number_of_plates", "plate_side/Flow_Rate_kg_s", "shell_side/Flow_Rate_kg_s",
+          "plate_side/Inlet_nozzle_flow_m3_s", "shell_side/Inlet_nozzle_flow_m3_s", "shell_side/Outlet_nozzle_flow_m3_s"}) {
+        if (o.Has(key)) {
+            EXPECT_GE(o.Number(key), 0) << what << ": " << key << "\n" << o.text;
+        }
+    }
+}
+
+struct Duty {
+    const char* example;
+    Changes rating;  // what makes the example a rating
+};
+
+// The four examples and what turns each into a rating of its own exchanger.
+const Duty kDuties[] = {
+    {"liquid-liquid-design",
+     {{"general/Operation", "2"}, {"plate_side/Number_of_plates", "36"}, {"plate_side/Flow_Rate_kg_s", "2.98"},
+      {"shell_side/Flow_Rate_kg_s", "2.99"}, {"plate_side/Outlet_Temp_C", ""}, {"shell_side/Outlet_Temp_C", ""}}},
+    {"condenser-design", {{"general/Operation", "2"}, {"plate_side/Number_of_plates", "70"}}},
+    {"evaporator-design", {{"general/Operation", "2"}, {"plate_side/Number_of_plates", "76"}}},
+    {"liquid-gas-design",
+     {{"general/Operation", "2"}, {"plate_side/Number_of_plates", "214"}, {"shell_side/Flow_Rate_kg_s", "0.55"},
+      {"shell_side/Outlet_Temp_C", ""}}},
+};
+
+TEST(MeaninglessInputs, RatingsFarBeyondThePlateLimitAnswerAtOnce) {
+    for (const Duty& duty : kDuties) {
+        std::string previous;
+        for (const char* plates : {"1E9", "2147483648"}) {
+            const std::string what = std::string(duty.example) + " rated with " + plates + " plates";
+            Changes changes = duty.rating;
+            changes["plate_side/Number_of_plates"] = plates;
+            const auto start = std::chrono::steady_clock::now();
+            const TransferOutput o = RunDuty(Changed(ExampleInput(duty.example), changes));
+            EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 3.0) << what;
+            ExpectNoNegativeResult(o, what);
+            // The liquid duties rate no exchanger at or beyond the plate limit plus 2; the
+            // condenser and the evaporator select one automatically from 10000 plates on.
+            const bool liquid = std::string(duty.example).find("liquid") == 0;
+            if (liquid) {
+                EXPECT_TRUE(o.HasError(103)) << what << "\n" << o.text;
+                EXPECT_EQ(o.Text("plate_side/Number_of_plates"), "0") << what;
+                if (!previous.empty()) {
+                    EXPECT_EQ(o.text, previous) << what << ": one answer beyond the limit";
+                }
+                previous = o.text;
+            }
+        }
+    }
+}
+
+TEST(MeaninglessInputs, ALiquidRatingBeyondTheLimitStillReportsItsSolvedTemperatures) {
+    // Cases 1: both outlets solved for the given flows; the pack is no exchanger of size 3.
+    const TransferOutput o = RunDuty(Changed(ExampleInput("liquid-liquid-design"),
+                                             {{"general/Operation", "2"}, {"plate_side/Number_of_plates", "1E9"},
+                                              {"plate_side/Flow_Rate_kg_s", "3"}, {"shell_side/Flow_Rate_kg_s", "3"},
+                                              {"plate_side/Outlet_Temp_C", ""}, {"shell_side/Outlet_Temp_C", ""}}));
+    EXPECT_EQ(o.Text("plate_side/Outlet_Temp_C"), "20.1") << o.text;
+    EXPECT_EQ(o.Text("shell_side/Outlet_Temp_C"), "79.9") << o.text;
+    EXPECT_EQ(o.Text("plate_side/Press_drop_kPa"), "0");
+    EXPECT_TRUE(o.HasError(103));
+}
+
+TEST(MeaninglessInputs, ProcessValuesNoDutyCanHaveAreError104WithoutAResult) {
+    struct Case {
+        const char* what;
+        const char* example;
+        Changes changes;
+    };
+    const Case cases[] = {
+        {"a liquid design with a plate inlet below absolute zero", "liquid-liquid-design",
+         {{"plate_side/Inlet_Temp_C", "-300"}}},
+        {"a liquid selection with a shell outlet below absolute zero", "liquid-liquid-design",
+         {{"general/Operation", "1"}, {"shell_side/Outlet_Temp_C", "-274"}}},
+        {"a liquid design with a negative plate flow", "liquid-liquid-design", {{"plate_side/Flow_Rate_kg_s", "-5"}}},
+        {"a condenser design with a vapour inlet below absolute zero", "condenser-design",
+         {{"shell_side/T_vapor_IN_condenser_C", "-300"}}},
+        {"a condenser design with a plate inlet below absolute zero", "condenser-design",
+         {{"plate_side/Inlet_Temp_C", "-300"}}},
+        {"a condenser capacity rating with a negative plate flow", "condenser-design",
+         {{"general/Operation", "2"}, {"general/Capacity_kw", ""}, {"plate_side/Number_of_plates", "70"},
+          {"plate_side/Flow_Rate_kg_s", "-14"}, {"plate_side/Outlet_Temp_C", ""}}},
+        {"an evaporator rating of a negative capacity", "evaporator-design",
+         {{"general/Operation", "2"}, {"general/Capacity_kw", "-200"}, {"plate_side/Number_of_plates", "60"}}},
+        {"an evaporator design with an evaporating temperature below absolute zero", "evaporator-design",
+         {{"shell_side/EvapTemp_C", "-280"}}},
+        {"an evaporator selection with a negative refrigerant flow", "evaporator-design",
+         {{"general/Operation", "1"}, {"shell_side/Flow_Rate_kg_s", "-1"}}},
+        {"an evaporator design for no duty", "evaporator-design", {{"general/Capacity_kw", "0"}}},
+        {"a liquid/gas design with a gas inlet below absolute zero", "liquid-gas-design",
+         {{"shell_side/Inlet_Temp_C", "-300"}}},
+        {"a liquid/gas rating with a negative gas flow", "liquid-gas-design",
+         {{"general/Operation", "2"}, {"plate_side/Number_of_plates", "214"}, {"shell_side/Flow_Rate_kg_s", "-0.55"},
+          {"shell_side/Outlet_Temp_C", ""}}},
+    };
+    for (const auto& c : cases) {
+        const TransferOutput o = RunDuty(Changed(ExampleInput(c.example), c.changes));
+        EXPECT_TRUE(o.HasError(104)) << c.what << "\n" << o.text;
+        EXPECT_TRUE(o.HasError(103)) << c.what << "\n" << o.text;
+        EXPECT_EQ(o.Text("plate_side/Number_of_plates"), "0") << c.what << "\n" << o.text;
+        EXPECT_FALSE(o.HasError(101)) << c.what << "\n" << o.text;
+        ExpectNoNegativeResult(o, c.what);
+    }
+}
+
+TEST(MeaninglessInputs, TheTopOfTheDoubleRangeGivesOneAnswerEveryRun) {
+    const auto input = Changed(ExampleInput("liquid-liquid-design"), {{"general/Capacity_kw", "1.7976931348623157E308"}});
+    const TransferOutput first = RunDuty(input);
+    const TransferOutput second = RunDuty(input);
+    EXPECT_EQ(first.text, second.text);
+    // Far above 1E+34 a capacity counts as not given: the design has no duty to size for.
+    EXPECT_TRUE(first.HasError(103)) << first.text;
+    EXPECT_FALSE(first.HasError(101)) << first.text;
+}
+
+}  // namespace
+}  // namespace dravomant::testing

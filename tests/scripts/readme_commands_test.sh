@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# The README's two set-up commands, scripts/example.sh and scripts/test.sh, in both orders and
+# with every form of example folder. They run on a small stand-in project with the same build
+# options (a program that copies its input, one compiled test), so that each round is a matter
+# of seconds; what is tested is the scripts' own handling of build folders and options.
+# Usage: readme_commands_test.sh <repository root>
+set -uo pipefail
+repository=$1
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+failures=0
+
+fail() {
+  echo "FAILED: $*" >&2
+  failures=$((failures + 1))
+}
+
+# A stand-in project in $1 with the repository's scripts.
+make_project() {
+  local project=$1
+  mkdir -p "$project/scripts" "$project/examples/liquid-liquid-design" "$project/examples/other"
+  cp "$repository"/scripts/*.sh "$project/scripts/"
+  cat >"$project/CMakeLists.txt" <<'CMAKE'
+cmake_minimum_required(VERSION 3.20)
+project(standin LANGUAGES CXX)
+option(DRAVOMANT_SANITIZE "" OFF)
+option(DRAVOMANT_TESTS "" ON)
+option(DRAVOMANT_FUZZ "" OFF)
+option(DRAVOMANT_BENCH "" OFF)
+option(DRAVOMANT_WERROR "" OFF)
+add_executable(dravomant main.cpp)
+if(DRAVOMANT_TESTS)
+  enable_testing()
+  add_executable(unit_test unit.cpp)
+  add_test(NAME unit COMMAND unit_test)
+endif()
+CMAKE
+  # The program: TransOUT.xml := TransIN.xml, exit 1 when the input says "fail".
+  cat >"$project/main.cpp" <<'CPP'
+#include <fstream>
+#include <iterator>
+#include <string>
+int main(int, char** argv) {
+    const std::string folder = argv[1];
+    std::ifstream in(folder + "/TransIN.xml");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (text.find("fail") != std::string::npos) return 1;
+    std::ofstream(folder + "/TransOUT.xml") << text;
+    return 0;
+}
+CPP
+  echo 'int main() { return 0; }' >"$project/unit.cpp"
+  echo "<answer>liquid</answer>" >"$project/examples/liquid-liquid-design/TransIN.xml"
+  echo "<answer>other</answer>" >"$project/examples/other/TransIN.xml"
+}
+
+# Runs a command of the project; its output goes to $log.
+run() {
+  log=$(mktemp -p "$scratch")
+  "$@" >"$log" 2>&1
+}
+
+ran_tests() { grep -q "tests passed, 0 tests failed out of 1" "$log"; }
+
+# Order 1: the example, then the tests.
+make_project "$scratch/a"
+run "$scratch/a/scripts/example.sh" || fail "example first: $(cat "$log")"
+grep -q "<answer>liquid</answer>" "$log" || fail "example first printed no answer"
+run "$scratch/a/scripts/test.sh" || fail "tests after the example: $(cat "$log")"
+ran_tests || fail "tests after the example ran no test: $(cat "$log")"
+
+# Order 2: the tests, the example, then the tests again after a test was changed to fail: the
+# change must be built and run, not an earlier binary.
+make_project "$scratch/b"
+run "$scratch/b/scripts/test.sh" || fail "tests first: $(cat "$log")"
+ran_tests || fail "tests first ran no test"
+run "$scratch/b/scripts/example.sh" || fail "example after the tests: $(cat "$log")"
+echo 'int main() { return 1; }' >"$scratch/b/unit.cpp"
+if run "$scratch/b/scripts/test.sh"; then fail "a failing test passed: a stale test binary ran"; fi
+grep -q "0% tests passed, 1 tests failed out of 1" "$log" || fail "the changed test did not run: $(cat "$log")"
+echo 'int main() { return 0; }' >"$scratch/b/unit.cpp"
+
+# A test command that runs no test fails.
+if run "$scratch/b/scripts/test.sh" -R no-such-test; then fail "a run of no test succeeded"; fi
+
+# Every form of example folder: a name of examples/, a path relative to the repository, a path
+# relative to the current folder, an absolute path.
+cd "$scratch" || exit 1
+for form in other examples/other b/examples/other "$scratch/b/examples/other"; do
+  run "$scratch/b/scripts/example.sh" "$form" || fail "example '$form': $(cat "$log")"
+  grep -q "<answer>other</answer>" "$log" || fail "example '$form' printed no answer"
+done
+if run "$scratch/b/scripts/example.sh" no-such-example; then fail "an unknown example succeeded"; fi
+
+# A failing run leaves no scratch folder behind.
+mkdir -p "$scratch/failing" "$scratch/tmp"
+echo "fail" >"$scratch/failing/TransIN.xml"
+if TMPDIR="$scratch/tmp" run "$scratch/b/scripts/example.sh" "$scratch/failing"; then fail "a failing run succeeded"; fi
+[ -z "$(ls -A "$scratch/tmp")" ] || fail "a failing run left its scratch folder: $(ls -A "$scratch/tmp")"
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures failure(s)" >&2
+  exit 1
+fi
+echo "README commands: every order and folder form passed"
