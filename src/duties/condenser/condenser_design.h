@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "duties/common/search_pressure_drops.h"
 #include "duties/condenser/condenser_zones.h"
 #include "duties/common/solver_shapes.h"
 #include "base/value_cell.h"
@@ -54,6 +55,8 @@ std::optional<double> SteppedPlateSearch(double limit, Trial&& passes) {
 // (CondenserResultSlot). Returns the plate count, or an empty cell when there is no result: a
 // duty, temperature or plate-side property that is missing, a duty that is not positive, no
 // count below the limit passes, or any run-time error, which it catches; slots 1 to 12 are then 0.
-ValueCell CondenserDesign(CondenserDutyCells& duty);
+// drops: the pressure drops of the searches that this design belongs to (an automatic selection
+// passes its own); without one the design keeps its own for its search.
+ValueCell CondenserDesign(CondenserDutyCells& duty, SearchPressureDrops* drops = nullptr);
 
 }  // namespace dravomant

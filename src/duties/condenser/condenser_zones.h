@@ -11,6 +11,7 @@
 #include "properties/medium.h"
 #include "thermal/channel_film.h"
 #include "duties/common/refrigerant_plate_side.h"
+#include "duties/common/search_pressure_drops.h"
 #include "base/value_cell.h"
 
 namespace dravomant {
@@ -187,8 +188,10 @@ CondenserTrial EvaluateCondenserZones(const CondenserDutyCells& duty, const Cond
 double CondenserShellPressDrop(const CondenserDutyCells& duty, double refrigerantFlow, double plates);
 
 // Plate-side pressure drop of the cooling medium at `plates` plates [kPa], against
-// duty.pressDropLimit; an empty cell when its model fails.
-ValueCell CondenserPlatePressDrop(CondenserDutyCells& duty, const CondenserBasis& basis, double plates);
+// duty.pressDropLimit; an empty cell when its model fails. A design search passes its drops, which
+// answer a repeated call from memory.
+ValueCell CondenserPlatePressDrop(CondenserDutyCells& duty, const CondenserBasis& basis, double plates,
+                                  SearchPressureDrops* drops = nullptr);
 
 // The result step of the three solvers, from the last evaluation at `plates` and the duty Q [W]:
 //   Kc = Qc/(ΔTc·Ac), actual fouling 1/Kc − 1/αc − 1/αP − R_wall (never below 0),

@@ -22,7 +22,9 @@ namespace dravomant {
 // the bisection does not converge, the final count's pressure drop fails, or any run-time error,
 // which it catches; slots 1 to 13 are then 0 and error 103 is recorded unless Operation is 1.
 // Example: a duty that 20 plates already meet gives 20 with one pass and 24 with three.
-ValueCell EvaporatorDesign(EvaporatorDutyCells& duty);
+// drops: the pressure drops of the searches that this design belongs to (an automatic selection
+// passes its own); without one the design keeps its own for its search.
+ValueCell EvaporatorDesign(EvaporatorDutyCells& duty, SearchPressureDrops* drops = nullptr);
 
 // The multiple the plate count is rounded up to, so that every plate-side pass takes the same
 // number of plates: 2 for one pass, 2·passes for two passes or more.

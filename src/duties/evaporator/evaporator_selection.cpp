@@ -14,7 +14,7 @@ constexpr int kMostPasses = 3;
 // Designs one candidate with its own pass count, arrangement, plate nozzle and fouling copy;
 // the size and plate type go into the caller's cells. Returns its plate count (slot 1).
 double DesignCandidate(EvaporatorDutyCells& duty, const ValueCell& size, double passes,
-                       const ValueCell& plateType) {
+                       const ValueCell& plateType, SearchPressureDrops& drops) {
     duty.size = size;
     duty.plateType = plateType;
     ValueCell candidatePasses = passes;
@@ -42,29 +42,33 @@ double DesignCandidate(EvaporatorDutyCells& duty, const ValueCell& size, double 
         .inlets = duty.inlets,
         .variant = duty.variant,
     };
-    EvaporatorDesign(candidate);
+    EvaporatorDesign(candidate, &drops);
     return Num(DutyResult(kEvapSlotPlates));
 }
 
 }  // namespace
 
-double EvaporatorAutoSelect(EvaporatorDutyCells& duty) {
+double EvaporatorAutoSelect(EvaporatorDutyCells& duty, SearchPressureDrops* drops) {
+    // The candidates share the brine flow and, within a size and pattern, the plate data, and
+    // the chosen one is designed again at the end: one memory of the drops serves them all.
+    SearchPressureDrops ownDrops;
+    SearchPressureDrops& searchDrops = drops != nullptr ? *drops : ownDrops;
     const auto choice = SelectFewestPlates<PassPlateCandidate>(
         kSelectionSizes, [](double size) { return PassPlateCandidates(size, kMostPasses); },
         [&](double size, const PassPlateCandidate& c) {
-            const double plates = DesignCandidate(duty, size, c.passes, c.plateType);
+            const double plates = DesignCandidate(duty, size, c.passes, c.plateType, searchDrops);
             Run().Transfer.PlateNumberOfPlates = DutyResult(kEvapSlotPlates);
             return plates;
         });
     if (choice) {
-        DesignCandidate(duty, choice->size, choice->candidate.passes, choice->candidate.plateType);
+        DesignCandidate(duty, choice->size, choice->candidate.passes, choice->candidate.plateType, searchDrops);
         // The pass count designed is the one the designation and the output state, like the
         // chosen size and plate type; a multi-pass plate side is connected as a Z.
         duty.passes = choice->candidate.passes;
         duty.arrangement = choice->candidate.passes == 1 ? 1 : 2;
     } else {
         // Nothing was remembered: the final design at no size has no result either.
-        DesignCandidate(duty, kNoSelectedSize, 1, ValueCell());
+        DesignCandidate(duty, kNoSelectedSize, 1, ValueCell(), searchDrops);
     }
     return Num(DutyResult(kEvapSlotPlates));
 }
