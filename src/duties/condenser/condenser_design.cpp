@@ -17,7 +17,7 @@ namespace {
 // A design search that ended without a count to report.
 struct NoDesign {};
 
-ValueCell Design(CondenserDutyCells& duty, SearchPressureDrops& drops) {
+ValueCell Design(CondenserDutyCells& duty, SearchPressureDrops& drops, double plateCap) {
     SeparateZoneEnds(duty);
     CondenserBasis basis = PrepareCondenser(duty);
     const double requiredDuty = Num(duty.duty);
@@ -56,7 +56,7 @@ ValueCell Design(CondenserDutyCells& duty, SearchPressureDrops& drops) {
         evaluate(plates);
         return trial.transferable >= requiredDuty && !platePressDrop.IsEmpty() &&
                Num(platePressDrop) < pressDropLimit;
-    });
+    }, plateCap);
     if (!found) throw NoDesign{};
     const double plates = *found;
 
@@ -66,10 +66,10 @@ ValueCell Design(CondenserDutyCells& duty, SearchPressureDrops& drops) {
 
 }  // namespace
 
-ValueCell CondenserDesign(CondenserDutyCells& duty, SearchPressureDrops* drops) {
+ValueCell CondenserDesign(CondenserDutyCells& duty, SearchPressureDrops* drops, double plateCap) {
     SearchPressureDrops ownDrops;
     try {
-        return Design(duty, drops != nullptr ? *drops : ownDrops);
+        return Design(duty, drops != nullptr ? *drops : ownDrops, plateCap);
     } catch (const RunTimeError&) {
     } catch (const UnusableCondenserInput&) {
     } catch (const NoDesign&) {

@@ -22,7 +22,8 @@ void SetCandidateArrangement(ValueCell& arrangement) {
 
 // Designs the candidate in the caller's cells with its own fouling copy and the shared
 // arrangement; returns its plate count (slot 1).
-double DesignCandidate(CondenserDutyCells& duty, ValueCell& arrangement, SearchPressureDrops& drops) {
+double DesignCandidate(CondenserDutyCells& duty, ValueCell& arrangement, SearchPressureDrops& drops,
+                       double plateCap = kNoPlateCap) {
     SetCandidateArrangement(arrangement);
     ValueCell fouling = duty.foulingFactor;
     CondenserDutyCells candidate{
@@ -47,7 +48,7 @@ double DesignCandidate(CondenserDutyCells& duty, ValueCell& arrangement, SearchP
         .inlets = duty.inlets,
     };
     TransferData& d = Run().Transfer;
-    d.PlateNumberOfPlates = CondenserDesign(candidate, &drops);
+    d.PlateNumberOfPlates = CondenserDesign(candidate, &drops, plateCap);
     d.PlateNumberOfPlates = DutyResult(kCondSlotPlates);
     return Num(d.PlateNumberOfPlates);
 }
@@ -63,11 +64,15 @@ double CondenserAutoSelect(CondenserDutyCells& duty, SearchPressureDrops* drops)
     ValueCell arrangement = duty.arrangement;
     const auto choice = SelectFewestPlates<PassPlateCandidate>(
         kSelectionSizes, [](double size) { return PassPlateCandidates(size, kMostPasses); },
-        [&](double size, const PassPlateCandidate& c) {
+        [&](double size, const PassPlateCandidate& c, double plateCap) {
             duty.size = size;
             duty.passes = c.passes;
             duty.plateType = c.plateType;
-            return DesignCandidate(duty, arrangement, searchDrops);
+            // A candidate that cannot beat the fewest plates so far may stop its search early:
+            // a candidate's outcome reaches nothing but the choice, since the chosen one is
+            // designed again, and each design still runs its first trial, which sets the shared
+            // arrangement.
+            return DesignCandidate(duty, arrangement, searchDrops, plateCap);
         });
     if (!choice) {
         // There is no plate geometry for the size left behind: nothing to design.

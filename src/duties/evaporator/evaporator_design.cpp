@@ -20,7 +20,7 @@ double PlateFlowForDuty(double duty, const EvaporatorDutyCells& cells) {
     return Div(duty, Checked(Num(cells.specificHeat) * change));
 }
 
-ValueCell Design(EvaporatorDutyCells& duty, SearchPressureDrops& drops) {
+ValueCell Design(EvaporatorDutyCells& duty, SearchPressureDrops& drops, double plateCap) {
     const double requiredDuty = Num(duty.duty);
     EvaporatorBasis basis = PrepareEvaporator(duty);
     RequireGivenEvaporatorInputs({requiredDuty, Num(duty.plateInlet), Num(duty.plateOutlet), Num(duty.evapTemp)});
@@ -45,7 +45,7 @@ ValueCell Design(EvaporatorDutyCells& duty, SearchPressureDrops& drops) {
         return !trial.platePressDrop.IsEmpty() && Num(trial.platePressDrop) < Num(duty.pressDropLimit) &&
                plates >= Num(Run().Transfer.MinNbOfPlates);
     };
-    const auto lowestPassing = BisectPlateCount(kFewestPlates, bound, meetsDuty);
+    const auto lowestPassing = BisectPlateCount(kFewestPlates, bound, meetsDuty, plateCap);
     if (!lowestPassing) return {};
 
     const double plates = RoundUpToMultiple(*lowestPassing, EvaporatorPassMultiple(basis.passes), bound);
@@ -60,11 +60,11 @@ ValueCell Design(EvaporatorDutyCells& duty, SearchPressureDrops& drops) {
 
 double EvaporatorPassMultiple(double passes) { return passes >= 2 ? 2 * passes : 2; }
 
-ValueCell EvaporatorDesign(EvaporatorDutyCells& duty, SearchPressureDrops* drops) {
+ValueCell EvaporatorDesign(EvaporatorDutyCells& duty, SearchPressureDrops* drops, double plateCap) {
     SearchPressureDrops ownDrops;
     ValueCell plates;
     try {
-        plates = Design(duty, drops != nullptr ? *drops : ownDrops);
+        plates = Design(duty, drops != nullptr ? *drops : ownDrops, plateCap);
     } catch (const RunTimeError&) {
         plates = ValueCell();
     } catch (const UnusableEvaporatorInput&) {

@@ -14,7 +14,7 @@ constexpr int kMostPasses = 3;
 // Designs one candidate with its own pass count, arrangement, plate nozzle and fouling copy;
 // the size and plate type go into the caller's cells. Returns its plate count (slot 1).
 double DesignCandidate(EvaporatorDutyCells& duty, const ValueCell& size, double passes,
-                       const ValueCell& plateType, SearchPressureDrops& drops) {
+                       const ValueCell& plateType, SearchPressureDrops& drops, double plateCap = kNoPlateCap) {
     duty.size = size;
     duty.plateType = plateType;
     ValueCell candidatePasses = passes;
@@ -42,7 +42,7 @@ double DesignCandidate(EvaporatorDutyCells& duty, const ValueCell& size, double 
         .inlets = duty.inlets,
         .variant = duty.variant,
     };
-    EvaporatorDesign(candidate, &drops);
+    EvaporatorDesign(candidate, &drops, plateCap);
     return Num(DutyResult(kEvapSlotPlates));
 }
 
@@ -53,10 +53,16 @@ double EvaporatorAutoSelect(EvaporatorDutyCells& duty, SearchPressureDrops* drop
     // the chosen one is designed again at the end: one memory of the drops serves them all.
     SearchPressureDrops ownDrops;
     SearchPressureDrops& searchDrops = drops != nullptr ? *drops : ownDrops;
+    // A candidate that cannot beat the fewest plates so far may stop its search early when its
+    // outcome reaches nothing but the choice: in Operation 1, where a candidate without a result
+    // records no error, and for a positive duty, with which the chosen one, designed again, writes
+    // every result and the extra capacity itself.
+    const bool capUsable = Num(Run().Transfer.Operation) == 1 && Num(duty.duty) > 0;
     const auto choice = SelectFewestPlates<PassPlateCandidate>(
         kSelectionSizes, [](double size) { return PassPlateCandidates(size, kMostPasses); },
-        [&](double size, const PassPlateCandidate& c) {
-            const double plates = DesignCandidate(duty, size, c.passes, c.plateType, searchDrops);
+        [&](double size, const PassPlateCandidate& c, double plateCap) {
+            const double plates = DesignCandidate(duty, size, c.passes, c.plateType, searchDrops,
+                                                  capUsable ? plateCap : kNoPlateCap);
             Run().Transfer.PlateNumberOfPlates = DutyResult(kEvapSlotPlates);
             return plates;
         });

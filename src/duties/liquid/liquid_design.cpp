@@ -99,7 +99,7 @@ double DesignMeanTempDiff(LiquidDutyCells& duty, double platePasses, double shel
     return meanTempDiff;
 }
 
-void Design(LiquidDutyCells& duty, SearchPressureDrops& drops) {
+void Design(LiquidDutyCells& duty, SearchPressureDrops& drops, double plateCap) {
     TransferData& d = Run().Transfer;
     CapShellNozzlesAndSetMinPlates(duty.size);
     const ChannelGeometry geometry = ChannelGeometryOf(Run().PlateGeometry, duty.size);
@@ -128,7 +128,7 @@ void Design(LiquidDutyCells& duty, SearchPressureDrops& drops) {
 
     const double bound = PlateCountBound(duty.size, duty.arrangement);
     const auto passes = [&](double plates) { return RunTrial(basis, plates, TrialUse::Search).passes; };
-    const auto lowestPassing = BisectPlateCount(kFewestPlates, bound, passes);
+    const auto lowestPassing = BisectPlateCount(kFewestPlates, bound, passes, plateCap);
     if (!lowestPassing) return ClearLiquidResults(kSlotExtraCapacity);
 
     // Every pass on either side takes the same number of plates.
@@ -163,10 +163,10 @@ void Design(LiquidDutyCells& duty, SearchPressureDrops& drops) {
 
 }  // namespace
 
-void LiquidDesign(LiquidDutyCells& duty, SearchPressureDrops* drops) {
+void LiquidDesign(LiquidDutyCells& duty, SearchPressureDrops* drops, double plateCap) {
     SearchPressureDrops ownDrops;
     try {
-        Design(duty, drops != nullptr ? *drops : ownDrops);
+        Design(duty, drops != nullptr ? *drops : ownDrops, plateCap);
     } catch (const RunTimeError&) {
         ClearLiquidResults(kSlotExtraCapacity);
     } catch (const OverallCoefficientIsZero&) {

@@ -5,6 +5,7 @@
 
 #include "duties/common/search_pressure_drops.h"
 #include "duties/common/shared_exchanger.h"
+#include "duties/common/solver_shapes.h"
 
 namespace dravomant {
 
@@ -26,6 +27,9 @@ namespace dravomant {
 // any run-time error, which it catches.
 // drops: the pressure drops of the searches that this design belongs to (an automatic selection
 // passes its own); without one the design keeps its own for its search.
-void LiquidDesign(LiquidDutyCells& duty, SearchPressureDrops* drops = nullptr);
+// plateCap: a selection that already holds a candidate of plateCap plates has no use for more;
+// the search then stops without a result as soon as it can only end above the cap (a count it
+// does return is the one it would return without the cap).
+void LiquidDesign(LiquidDutyCells& duty, SearchPressureDrops* drops = nullptr, double plateCap = kNoPlateCap);
 
 }  // namespace dravomant

@@ -37,13 +37,14 @@ std::vector<LiquidCandidate> CandidatesOf(double size, LiquidDutyCells& duty) {
 
 // Sets the exchanger of a candidate into the duty and designs it; returns its plate count.
 double DesignCandidate(LiquidDutyCells& duty, const ValueCell& size, const ValueCell& platePasses,
-                       const ValueCell& shellPasses, const ValueCell& plateType, SearchPressureDrops& drops) {
+                       const ValueCell& shellPasses, const ValueCell& plateType, SearchPressureDrops& drops,
+                       double plateCap = kNoPlateCap) {
     duty.size = size;
     duty.plateType = plateType;
     duty.plate.passes = platePasses;
     duty.shell.passes = shellPasses;
     duty.arrangement = Num(platePasses) == 1 ? 1 : 2;
-    LiquidDesign(duty, &drops);
+    LiquidDesign(duty, &drops, plateCap);
     return Num(DutyResult(kSlotPlates));
 }
 
@@ -56,8 +57,11 @@ double LiquidAutoSelect(LiquidDutyCells& duty, SearchPressureDrops* drops) {
     SearchPressureDrops& searchDrops = drops != nullptr ? *drops : ownDrops;
     const auto choice = SelectFewestPlates<LiquidCandidate>(
         kSelectionSizes, [&](double size) { return CandidatesOf(size, duty); },
-        [&](double size, const LiquidCandidate& c) {
-            const double plates = DesignCandidate(duty, size, c.platePasses, c.shellPasses, c.plateType, searchDrops);
+        [&](double size, const LiquidCandidate& c, double plateCap) {
+            // A candidate that cannot beat the fewest plates so far may stop its search early: its
+            // outcome reaches nothing but the choice, since the chosen one is designed again.
+            const double plates =
+                DesignCandidate(duty, size, c.platePasses, c.shellPasses, c.plateType, searchDrops, plateCap);
             Run().Transfer.PlateNumberOfPlates = DutyResult(kSlotPlates);
             return plates;
         });
