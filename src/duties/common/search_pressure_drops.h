@@ -6,11 +6,14 @@
 //     duty) asks for none: the searches consult SkipsUnneeded();
 //   - a drop asked again with the same arguments and the same plate data (the same plates,
 //     passes, flow, fluid properties, geometry and friction coefficients) is answered from memory
-//     instead of running the model again.
+//     instead of running the model again;
+//   - a candidate of an automatic selection that can no longer beat the fewest plates found so
+//     far in its size ends its search without a result (the selections consult
+//     StopsHopelessCandidates()).
 // One object serves one design or one automatic selection and its final design; it is created by
 // the solver that runs the searches and dies with it, so nothing passes from one run to the next.
-// With both savings off it asks the model at every trial, as the plain searches do; it counts
-// the model runs and logs the plate count of every trial, so that the two forms can be compared.
+// With the savings off it asks the model at every trial, as the plain searches do; it counts the
+// model runs and logs the plate count of every trial, so that the two forms can be compared.
 #pragma once
 
 #include <array>
@@ -28,6 +31,7 @@ public:
     struct Savings {
         bool rememberDrops = true;      // answer a repeated drop from memory
         bool skipUnneededDrops = true;  // a trial short of the duty asks for no drop
+        bool stopHopelessCandidates = true;  // a candidate that cannot win ends its search early
     };
 
     SearchPressureDrops() = default;
@@ -35,6 +39,8 @@ public:
 
     // True when a trial that is already short of its duty leaves its pressure drops unasked.
     bool SkipsUnneeded() const { return savings_.skipUnneededDrops; }
+    // True when a selection hands its candidates the fewest plates so far as their cap.
+    bool StopsHopelessCandidates() const { return savings_.stopHopelessCandidates; }
 
     // PressureDrop with these arguments [Pa; empty on failure]. Answered from memory when an
     // earlier call had the same arguments (read as numbers, compared bit for bit) and the plate

@@ -72,7 +72,8 @@ double CondenserAutoSelect(CondenserDutyCells& duty, SearchPressureDrops* drops)
             // a candidate's outcome reaches nothing but the choice, since the chosen one is
             // designed again, and each design still runs its first trial, which sets the shared
             // arrangement.
-            return DesignCandidate(duty, arrangement, searchDrops, plateCap);
+            return DesignCandidate(duty, arrangement, searchDrops,
+                                   searchDrops.StopsHopelessCandidates() ? plateCap : kNoPlateCap);
         });
     if (!choice) {
         // There is no plate geometry for the size left behind: nothing to design.

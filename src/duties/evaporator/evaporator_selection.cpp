@@ -11,6 +11,15 @@ namespace {
 
 constexpr int kMostPasses = 3;
 
+// A candidate that cannot beat the fewest plates so far may stop its search early only when its
+// outcome reaches nothing but the choice: in Operation 1, where a candidate without a result
+// records no error, and for a positive duty, with which the chosen one, designed again, writes
+// every result and the extra capacity itself.
+bool CandidatesMayStopEarly(const EvaporatorDutyCells& duty) {
+    const ValueCell& operation = Run().Transfer.Operation;
+    return operation.IsNumber() && Num(operation) == 1 && duty.duty.IsNumber() && Num(duty.duty) > 0;
+}
+
 // Designs one candidate with its own pass count, arrangement, plate nozzle and fouling copy;
 // the size and plate type go into the caller's cells. Returns its plate count (slot 1).
 double DesignCandidate(EvaporatorDutyCells& duty, const ValueCell& size, double passes,
@@ -53,11 +62,7 @@ double EvaporatorAutoSelect(EvaporatorDutyCells& duty, SearchPressureDrops* drop
     // the chosen one is designed again at the end: one memory of the drops serves them all.
     SearchPressureDrops ownDrops;
     SearchPressureDrops& searchDrops = drops != nullptr ? *drops : ownDrops;
-    // A candidate that cannot beat the fewest plates so far may stop its search early when its
-    // outcome reaches nothing but the choice: in Operation 1, where a candidate without a result
-    // records no error, and for a positive duty, with which the chosen one, designed again, writes
-    // every result and the extra capacity itself.
-    const bool capUsable = Num(Run().Transfer.Operation) == 1 && Num(duty.duty) > 0;
+    const bool capUsable = searchDrops.StopsHopelessCandidates() && CandidatesMayStopEarly(duty);
     const auto choice = SelectFewestPlates<PassPlateCandidate>(
         kSelectionSizes, [](double size) { return PassPlateCandidates(size, kMostPasses); },
         [&](double size, const PassPlateCandidate& c, double plateCap) {

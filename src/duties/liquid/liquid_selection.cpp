@@ -61,7 +61,8 @@ double LiquidAutoSelect(LiquidDutyCells& duty, SearchPressureDrops* drops) {
             // A candidate that cannot beat the fewest plates so far may stop its search early: its
             // outcome reaches nothing but the choice, since the chosen one is designed again.
             const double plates =
-                DesignCandidate(duty, size, c.platePasses, c.shellPasses, c.plateType, searchDrops, plateCap);
+                DesignCandidate(duty, size, c.platePasses, c.shellPasses, c.plateType, searchDrops,
+                                searchDrops.StopsHopelessCandidates() ? plateCap : kNoPlateCap);
             Run().Transfer.PlateNumberOfPlates = DutyResult(kSlotPlates);
             return plates;
         });
