@@ -32,6 +32,9 @@ ValueCell Design(CondenserDutyCells& duty, SearchPressureDrops& drops, double pl
 
     const double pressDropLimit = Num(duty.pressDropLimit);
     const bool limited = pressDropLimit < MissingValue;
+    // Tc stays put over the trials: its saturated state (a look-up that never raises) is the same
+    // in each of them.
+    const SaturatedState saturatedAtCond = SaturatedStateAt(duty.condTemp, duty.medium);
     CondenserTrial trial;
     ValueCell platePressDrop = 0;  // kPa; empty when its model failed
     double shellDropPa = 0;
@@ -41,7 +44,8 @@ ValueCell Design(CondenserDutyCells& duty, SearchPressureDrops& drops, double pl
         shellDropPa = CondenserShellPressDrop(duty, zones.refrigerantFlow, plates);
         const double shellChannelFlow =
             ChannelMassFlow(vapourVolumeFlowM3h, plates, 1, kShellSide, r.vapour.density);
-        trial = EvaluateCondenserZones(duty, basis, r, zones, t, plates, shellChannelFlow, requiredDuty);
+        trial = EvaluateCondenserZones(duty, basis, r, zones, t, plates, shellChannelFlow, requiredDuty,
+                                       &saturatedAtCond);
         if (basis.passes > 1) duty.arrangement = 2;
         if (!limited) return;
         // A count short of the duty fails whatever its pressure drop; the count found is the

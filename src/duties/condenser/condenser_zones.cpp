@@ -134,7 +134,7 @@ double WetWallDesuperheatFilm(double dryFilm, double condensingFilm, const ZoneT
 CondenserTrial EvaluateCondenserZones(const CondenserDutyCells& duty, const CondenserBasis& b,
                                       const RefrigerantZoneProperties& r, const CondenserZones& z,
                                       const ZoneTemperatures& t, double plates, double shellChannelFlow,
-                                      double zoneDuty) {
+                                      double zoneDuty, const SaturatedState* saturatedAtCond) {
     CondenserTrial trial;
     const double dryFilm =
         ChannelFilmCoefficient(Run(), duty.size, duty.plateType, b.geometry, shellChannelFlow, 1, kShellSide, r.vapour);
@@ -143,7 +143,8 @@ CondenserTrial EvaluateCondenserZones(const CondenserDutyCells& duty, const Cond
     trial.plateFilm = LiquidFilmCoefficient(Run(), duty.size, duty.plateType, b.geometry, b.plateFlow, plates, b.passes,
                                             kPlateSide, b.plate);
     // The refrigerant's saturated state at the condensing temperature, fetched once for the film law.
-    const SaturatedState saturated = SaturatedStateAt(duty.condTemp, duty.medium);
+    const SaturatedState saturated =
+        saturatedAtCond != nullptr ? *saturatedAtCond : SaturatedStateAt(duty.condTemp, duty.medium);
     if (Num(duty.medium.code) == Medium::Water) {
         trial.condensingFilm = CondensationCoefficientMedium4(Run().PlateGeometry, duty.size, duty.plateType,
                                                               shellChannelFlow, saturated, z.condensingMeanDiff);

@@ -178,10 +178,12 @@ struct CondenserTrial {
 //   the area shared in proportion to the areas the zones need, Q_i/(U_i·ΔT_i);
 //   Qt = ΔTd·Ad·Ud + ΔTc·Ac·Uc + ΔTs·As·Us.
 // Throws RunTimeError on a division by zero or overflow (a film of 0, a zone without duty).
+// saturatedAtCond: the refrigerant's saturated state at duty.condTemp when the caller holds it
+// (a design, whose Tc stays put over its trials); otherwise it is looked up here.
 CondenserTrial EvaluateCondenserZones(const CondenserDutyCells& duty, const CondenserBasis& basis,
                                       const RefrigerantZoneProperties& r, const CondenserZones& zones,
                                       const ZoneTemperatures& t, double plates, double shellChannelFlow,
-                                      double zoneDuty);
+                                      double zoneDuty, const SaturatedState* saturatedAtCond = nullptr);
 
 // Two-phase pressure drop of the refrigerant flow m [kg/s] over the shell side [Pa], with the
 // saturated vapour's viscosity and density at Tc. Run-time errors reach the caller.
