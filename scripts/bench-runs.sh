@@ -8,7 +8,9 @@
 # ratio. The runs are interleaved (echo, case, echo, case, ...) so that a busy machine slows both
 # alike. Also checks that each run still gives its stored answer.
 # Usage: scripts/bench-runs.sh [repetitions, default 30] [program, default build-bench-runs/dravomant]
+# (pass another build's program to compare two builds in the same sitting).
 set -euo pipefail
+if [ -z "${EPOCHREALTIME:-}" ]; then echo "bench-runs.sh needs bash 5 (EPOCHREALTIME)" >&2; exit 1; fi
 root=$(cd "$(dirname "$0")/.." && pwd)
 reps=${1:-30}
 program=${2:-}
@@ -23,12 +25,13 @@ golden="$root/tests/e2e/golden"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# Wall time of one run [ns].
+# Wall time of one run [µs], read from the shell's own clock so that no timing process is
+# counted in it.
 run_once() {
   local folder=$1 start end
-  start=$(date +%s%N)
+  start=${EPOCHREALTIME/[.,]/}
   "$program" "$folder" >/dev/null 2>&1
-  end=$(date +%s%N)
+  end=${EPOCHREALTIME/[.,]/}
   echo $((end - start))
 }
 
@@ -51,6 +54,7 @@ done
 mkdir -p "$work/echo-run"
 cp "$root/examples/echo/TransIN.xml" "$work/echo-run/"
 
+: >"$work/all-echo.times"
 echo_ir=$(instructions "$work/echo-run")
 printf '%-34s %10s %7s %12s %7s %s\n' "run" "wall [us]" "x echo" "instructions" "x echo" "answer"
 for name in "${cases[@]}"; do
@@ -60,6 +64,7 @@ for name in "${cases[@]}"; do
     run_once "$work/echo-run" >>"$work/echo.times"
     run_once "$work/$name" >>"$work/case.times"
   done
+  cat "$work/echo.times" >>"$work/all-echo.times"
   echo_wall=$(median <"$work/echo.times")
   case_wall=$(median <"$work/case.times")
   wall_ratio=$(awk -v c="$case_wall" -v e="$echo_wall" 'BEGIN { printf "%.2f", c / e }')
@@ -68,7 +73,8 @@ for name in "${cases[@]}"; do
   [ -n "$ir" ] && [ -n "$echo_ir" ] && ir_ratio=$(awk -v c="$ir" -v e="$echo_ir" 'BEGIN { printf "%.2f", c / e }')
   answer="same"
   cmp -s "$work/$name/TransOUT.xml" "$golden/$name/expected-TransOUT.xml" || answer="DIFFERS"
-  printf '%-34s %10.0f %7s %12s %7s %s\n' "$name" "$(awk -v c="$case_wall" 'BEGIN { print c / 1000 }')" \
+  printf '%-34s %10.0f %7s %12s %7s %s\n' "$name" "$case_wall" \
     "$wall_ratio" "${ir:--}" "${ir_ratio:--}" "$answer"
 done
-printf '%-34s %10s %7s %12s\n' "echo (examples/echo)" "" "1.00" "${echo_ir:--}"
+printf '%-34s %10s %7s %12s\n' "echo (examples/echo), all runs" "$(median <"$work/all-echo.times")" "1.00" \
+  "${echo_ir:--}"
