@@ -50,8 +50,8 @@ struct DesignTrial {
 };
 
 // What a trial is run for: the search needs only pass or fail, so a trial short of the duty or
-// over the shell-side limit skips the costlier plate-side port model; the reported trial forms
-// every value.
+// over the shell-side limit skips the costlier plate-side port model (unless the search's drops
+// are told to ask every drop); the reported trial forms every value.
 enum class TrialUse : std::uint8_t { Search, Report };
 
 DesignTrial RunTrial(const DesignBasis& b, double plates, TrialUse use) {
@@ -74,16 +74,16 @@ DesignTrial RunTrial(const DesignBasis& b, double plates, TrialUse use) {
     const bool search = use == TrialUse::Search && b.drops.SkipsUnneeded();
     if (search && !t.passes) return t;
     const ValueCell& shellDiameter = Run().ShellInnerDiameter;
-    t.shellPressDrop = PressDropInKPa(b.drops.PressureDrop(Run(), duty.shell.maxPressDrop, kLiquidKind, duty.size, b.shellFlow,
-                                                   plates, shellDiameter, b.shellPasses, duty.plateType, kShellSide,
-                                                   duty.arrangement, duty.shellNozzleDiameter, duty.doubledInlets,
-                                                   b.shell.viscosity, b.shell.density));
+    t.shellPressDrop = PressDropInKPa(b.drops.PressureDrop(
+        Run(), duty.shell.maxPressDrop, kLiquidKind, duty.size, b.shellFlow, plates, shellDiameter, b.shellPasses,
+        duty.plateType, kShellSide, duty.arrangement, duty.shellNozzleDiameter, duty.doubledInlets, b.shell.viscosity,
+        b.shell.density));
     t.passes = t.passes && PressDropWithinLimit(t.shellPressDrop, duty.shell.maxPressDrop);
     if (search && !t.passes) return t;
-    t.platePressDrop = PressDropInKPa(b.drops.PressureDrop(Run(), duty.plate.maxPressDrop, kLiquidKind, duty.size, b.plateFlow,
-                                                   plates, shellDiameter, b.platePasses, duty.plateType, kPlateSide,
-                                                   duty.arrangement, b.plateNozzleDn, duty.doubledInlets,
-                                                   b.plate.viscosity, b.plate.density));
+    t.platePressDrop = PressDropInKPa(b.drops.PressureDrop(
+        Run(), duty.plate.maxPressDrop, kLiquidKind, duty.size, b.plateFlow, plates, shellDiameter, b.platePasses,
+        duty.plateType, kPlateSide, duty.arrangement, b.plateNozzleDn, duty.doubledInlets, b.plate.viscosity,
+        b.plate.density));
     t.passes = t.passes && PressDropWithinLimit(t.platePressDrop, duty.plate.maxPressDrop);
     return t;
 }
