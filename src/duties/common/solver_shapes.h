@@ -7,7 +7,9 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
+#include <type_traits>
 #include <span>
 #include <vector>
 
@@ -18,20 +20,28 @@ namespace dravomant {
 // A design gives up when this many bisection trials have not converged.
 inline constexpr int kMaxBisectionTrials = 49;
 
+// No cap on the plate count a design search may return.
+inline constexpr double kNoPlateCap = std::numeric_limits<double>::infinity();
+
 // Bisection on the plate count. `lo` is taken as failing and `hi` as passing; each trial runs
 // at the whole part of their midpoint, and a count that passes becomes the new `hi`, one that
 // fails the new `lo`, until the midpoint repeats. Returns `hi`: the lowest count that passed, or
 // the upper bound itself when none did. Returns nothing when 49 trials have not converged.
 // passes: bool(double plates).
 // Example: lo 20, hi 132 and every count from 57 up passing gives 57.
+// cap: a selection that already has a candidate with `cap` plates has no use for a count above
+// it. Once a count at or above the cap has failed, every count the search could still return
+// lies above the cap, so it stops there and returns nothing; up to that trial it runs exactly as
+// without a cap, and a count it returns is the one it would return without a cap.
 template <class Trial>
-std::optional<double> BisectPlateCount(double lo, double hi, Trial&& passes) {
+std::optional<double> BisectPlateCount(double lo, double hi, Trial&& passes, double cap = kNoPlateCap) {
     double plates = std::floor((lo + hi) / 2);
     for (int trial = 1; trial <= kMaxBisectionTrials; ++trial) {
         const double previous = plates;
         if (passes(plates)) {
             hi = plates;
         } else {
+            if (plates >= cap) return std::nullopt;
             lo = plates;
         }
         plates = std::floor((lo + hi) / 2);
@@ -92,6 +102,9 @@ struct SizeChoice {
 // which returns its plate count (0 or less: no result). The candidate with the fewest plates is
 // kept, a later one winning a tie; the first size with any result ends the search, even when a
 // larger size would need fewer plates. Returns nothing when no size gives a result.
+// A design that takes a third argument, design(size, candidate, cap), is told the fewest plates
+// of the size so far (kNoPlateCap before the size's first result): a count above it cannot be
+// kept, so its search may stop without a result once it can only end above the cap.
 template <class Candidate, class CandidatesOf, class Design>
 std::optional<SizeChoice<Candidate>> SelectFewestPlates(std::span<const double> sizes,
                                                         CandidatesOf&& candidatesOf, Design&& design) {
@@ -99,7 +112,12 @@ std::optional<SizeChoice<Candidate>> SelectFewestPlates(std::span<const double> 
         std::optional<SizeChoice<Candidate>> best;
         double bestPlates = kNoPlatesYet;
         for (const Candidate& candidate : candidatesOf(size)) {
-            const double plates = design(size, candidate);
+            double plates = 0;
+            if constexpr (std::is_invocable_v<Design&, double, const Candidate&, double>) {
+                plates = design(size, candidate, best ? bestPlates : kNoPlateCap);
+            } else {
+                plates = design(size, candidate);
+            }
             if (plates > 0 && plates <= bestPlates) {
                 bestPlates = plates;
                 best = SizeChoice<Candidate>{size, candidate, plates};

@@ -17,7 +17,7 @@ namespace {
 // A design search that ended without a count to report.
 struct NoDesign {};
 
-ValueCell Design(CondenserDutyCells& duty) {
+ValueCell Design(CondenserDutyCells& duty, SearchPressureDrops& drops, double plateCap) {
     SeparateZoneEnds(duty);
     CondenserBasis basis = PrepareCondenser(duty);
     const double requiredDuty = Num(duty.duty);
@@ -32,23 +32,35 @@ ValueCell Design(CondenserDutyCells& duty) {
 
     const double pressDropLimit = Num(duty.pressDropLimit);
     const bool limited = pressDropLimit < MissingValue;
+    // Tc stays put over the trials: its saturated state (a look-up that never raises) is the same
+    // in each of them.
+    const SaturatedState saturatedAtCond = SaturatedStateAt(duty.condTemp, duty.medium);
     CondenserTrial trial;
     ValueCell platePressDrop = 0;  // kPa; empty when its model failed
     double shellDropPa = 0;
     auto evaluate = [&](double plates) {
+        drops.NoteTrial(plates);
         Run().Transfer.PlateNumberOfPlates = plates;
         shellDropPa = CondenserShellPressDrop(duty, zones.refrigerantFlow, plates);
         const double shellChannelFlow =
             ChannelMassFlow(vapourVolumeFlowM3h, plates, 1, kShellSide, r.vapour.density);
-        trial = EvaluateCondenserZones(duty, basis, r, zones, t, plates, shellChannelFlow, requiredDuty);
+        trial = EvaluateCondenserZones(duty, basis, r, zones, t, plates, shellChannelFlow, requiredDuty,
+                                       &saturatedAtCond);
         if (basis.passes > 1) duty.arrangement = 2;
-        if (limited) platePressDrop = CondenserPlatePressDrop(duty, basis, plates);
+        if (!limited) return;
+        // A count short of the duty fails whatever its pressure drop; the count found is the
+        // last one evaluated, and it met the duty, so its drop is always formed.
+        if (drops.SkipsUnneeded() && !(trial.transferable >= requiredDuty)) {
+            platePressDrop = ValueCell();
+            return;
+        }
+        platePressDrop = CondenserPlatePressDrop(duty, basis, plates, &drops);
     };
     const auto found = SteppedPlateSearch(PlateCountBound(duty.size, duty.arrangement), [&](double plates) {
         evaluate(plates);
         return trial.transferable >= requiredDuty && !platePressDrop.IsEmpty() &&
                Num(platePressDrop) < pressDropLimit;
-    });
+    }, plateCap);
     if (!found) throw NoDesign{};
     const double plates = *found;
 
@@ -58,9 +70,10 @@ ValueCell Design(CondenserDutyCells& duty) {
 
 }  // namespace
 
-ValueCell CondenserDesign(CondenserDutyCells& duty) {
+ValueCell CondenserDesign(CondenserDutyCells& duty, SearchPressureDrops* drops, double plateCap) {
+    SearchPressureDrops ownDrops;
     try {
-        return Design(duty);
+        return Design(duty, drops != nullptr ? *drops : ownDrops, plateCap);
     } catch (const RunTimeError&) {
     } catch (const UnusableCondenserInput&) {
     } catch (const NoDesign&) {

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "duties/common/search_pressure_drops.h"
 #include "duties/condenser/condenser_zones.h"
 #include "duties/common/solver_shapes.h"
 #include "base/value_cell.h"
@@ -18,8 +19,12 @@ namespace dravomant {
 // limit (a count at or above the limit is no result, even when it passes).
 // Examples: every count passing gives 20 after trying 20, 12, 14, 16, 18 and 20 (12 passing
 // gives 12); with limit 342, 340 failing and 350 reached, only 342 is tried and is no result.
+// cap: as for BisectPlateCount, once a count at or above the cap but below the limit has failed,
+// every count the search could still return lies above it (the steps climb, and the fine steps
+// start no lower than the last failing coarse count below the limit), so it stops there and
+// returns nothing; a count it returns is the one it would return without a cap.
 template <class Trial>
-std::optional<double> SteppedPlateSearch(double limit, Trial&& passes) {
+std::optional<double> SteppedPlateSearch(double limit, Trial&& passes, double cap = kNoPlateCap) {
     constexpr double kStart = 10;
     constexpr double kCoarseStep = 10;
     constexpr double kFineStep = 2;
@@ -27,12 +32,15 @@ std::optional<double> SteppedPlateSearch(double limit, Trial&& passes) {
     double plates = kStart;
     for (const double step : {kCoarseStep, kFineStep}) {
         bool passed = false;
-        StepUntil([&] { return passed || plates >= limit; },
+        bool beyondCap = false;
+        StepUntil([&] { return passed || beyondCap || plates >= limit; },
                   [&] {
                       plates += step;
                       passed = passes(plates);
+                      beyondCap = !passed && plates >= cap && plates < limit;
                   },
                   stepLimit);
+        if (beyondCap) return std::nullopt;
         if (step == kCoarseStep) plates -= kCoarseStep;
     }
     if (plates >= limit) return std::nullopt;
@@ -54,6 +62,12 @@ std::optional<double> SteppedPlateSearch(double limit, Trial&& passes) {
 // (CondenserResultSlot). Returns the plate count, or an empty cell when there is no result: a
 // duty, temperature or plate-side property that is missing, a duty that is not positive, no
 // count below the limit passes, or any run-time error, which it catches; slots 1 to 12 are then 0.
-ValueCell CondenserDesign(CondenserDutyCells& duty);
+// drops: the pressure drops of the searches that this design belongs to (an automatic selection
+// passes its own); without one the design keeps its own for its search.
+// plateCap: a selection that already holds a candidate of plateCap plates has no use for more;
+// the search then stops without a result as soon as it can only end above the cap (a count it
+// does return is the one it would return without the cap).
+ValueCell CondenserDesign(CondenserDutyCells& duty, SearchPressureDrops* drops = nullptr,
+                          double plateCap = kNoPlateCap);
 
 }  // namespace dravomant

@@ -22,7 +22,8 @@ void SetCandidateArrangement(ValueCell& arrangement) {
 
 // Designs the candidate in the caller's cells with its own fouling copy and the shared
 // arrangement; returns its plate count (slot 1).
-double DesignCandidate(CondenserDutyCells& duty, ValueCell& arrangement) {
+double DesignCandidate(CondenserDutyCells& duty, ValueCell& arrangement, SearchPressureDrops& drops,
+                       double plateCap = kNoPlateCap) {
     SetCandidateArrangement(arrangement);
     ValueCell fouling = duty.foulingFactor;
     CondenserDutyCells candidate{
@@ -47,22 +48,32 @@ double DesignCandidate(CondenserDutyCells& duty, ValueCell& arrangement) {
         .inlets = duty.inlets,
     };
     TransferData& d = Run().Transfer;
-    d.PlateNumberOfPlates = CondenserDesign(candidate);
+    d.PlateNumberOfPlates = CondenserDesign(candidate, &drops, plateCap);
     d.PlateNumberOfPlates = DutyResult(kCondSlotPlates);
     return Num(d.PlateNumberOfPlates);
 }
 
 }  // namespace
 
-double CondenserAutoSelect(CondenserDutyCells& duty) {
+double CondenserAutoSelect(CondenserDutyCells& duty, SearchPressureDrops* drops) {
+    // The candidates of one pass count share the cooling-medium flow and, within a size and
+    // pattern, the plate data, and the chosen one is designed again at the end: one memory of
+    // the drops serves them all.
+    SearchPressureDrops ownDrops;
+    SearchPressureDrops& searchDrops = drops != nullptr ? *drops : ownDrops;
     ValueCell arrangement = duty.arrangement;
     const auto choice = SelectFewestPlates<PassPlateCandidate>(
         kSelectionSizes, [](double size) { return PassPlateCandidates(size, kMostPasses); },
-        [&](double size, const PassPlateCandidate& c) {
+        [&](double size, const PassPlateCandidate& c, double plateCap) {
             duty.size = size;
             duty.passes = c.passes;
             duty.plateType = c.plateType;
-            return DesignCandidate(duty, arrangement);
+            // A candidate that cannot beat the fewest plates so far may stop its search early:
+            // a candidate's outcome reaches nothing but the choice, since the chosen one is
+            // designed again, and each design still runs its first trial, which sets the shared
+            // arrangement.
+            return DesignCandidate(duty, arrangement, searchDrops,
+                                   searchDrops.StopsHopelessCandidates() ? plateCap : kNoPlateCap);
         });
     if (!choice) {
         // There is no plate geometry for the size left behind: nothing to design.
@@ -76,7 +87,7 @@ double CondenserAutoSelect(CondenserDutyCells& duty) {
     duty.size = choice->size;
     duty.passes = choice->candidate.passes;
     duty.plateType = choice->candidate.plateType;
-    return DesignCandidate(duty, arrangement);
+    return DesignCandidate(duty, arrangement, searchDrops);
 }
 
 }  // namespace dravomant

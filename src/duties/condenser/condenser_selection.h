@@ -2,6 +2,7 @@
 // fewest plates for the required duty, from the smallest size up. Serves the condenser driver.
 #pragma once
 
+#include "duties/common/search_pressure_drops.h"
 #include "duties/condenser/condenser_zones.h"
 #include "base/value_cell.h"
 
@@ -18,7 +19,8 @@ namespace dravomant {
 // the winner once more so that DutyResults are its own, and returns its plate count.
 // When no size gives a result: Size 9999, the passes and plate type empty, DutyResults 1 to 12
 // at 0 and 0 returned (no design is run for a size without plate data).
-// No handler of its own: the designs catch theirs.
-double CondenserAutoSelect(CondenserDutyCells& duty);
+// No handler of its own: the designs catch theirs. The designs share the pressure drops of the
+// selection, `drops` when given (so a caller can count the port-model runs), otherwise its own.
+double CondenserAutoSelect(CondenserDutyCells& duty, SearchPressureDrops* drops = nullptr);
 
 }  // namespace dravomant

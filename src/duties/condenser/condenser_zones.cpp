@@ -147,7 +147,7 @@ double WetWallDesuperheatFilm(double dryFilm, double condensingFilm, const ZoneT
 CondenserTrial EvaluateCondenserZones(const CondenserDutyCells& duty, const CondenserBasis& b,
                                       const RefrigerantZoneProperties& r, const CondenserZones& z,
                                       const ZoneTemperatures& t, double plates, double shellChannelFlow,
-                                      double zoneDuty) {
+                                      double zoneDuty, const SaturatedState* saturatedAtCond) {
     CondenserTrial trial;
     const double dryFilm =
         ChannelFilmCoefficient(Run(), duty.size, duty.plateType, b.geometry, shellChannelFlow, 1, kShellSide, r.vapour);
@@ -156,7 +156,8 @@ CondenserTrial EvaluateCondenserZones(const CondenserDutyCells& duty, const Cond
     trial.plateFilm = LiquidFilmCoefficient(Run(), duty.size, duty.plateType, b.geometry, b.plateFlow, plates, b.passes,
                                             kPlateSide, b.plate);
     // The refrigerant's saturated state at the condensing temperature, fetched once for the film law.
-    const SaturatedState saturated = SaturatedStateAt(duty.condTemp, duty.medium);
+    const SaturatedState saturated =
+        saturatedAtCond != nullptr ? *saturatedAtCond : SaturatedStateAt(duty.condTemp, duty.medium);
     if (Num(duty.medium.code) == Medium::Water) {
         trial.condensingFilm = CondensationCoefficientMedium4(Run().PlateGeometry, duty.size, duty.plateType,
                                                               shellChannelFlow, saturated, z.condensingMeanDiff);
@@ -198,11 +199,16 @@ double CondenserShellPressDrop(const CondenserDutyCells& duty, double refrigeran
                                 vapourDensity);
 }
 
-ValueCell CondenserPlatePressDrop(CondenserDutyCells& duty, const CondenserBasis& b, double plates) {
-    const ValueCell drop = PressureDrop(Run(), duty.pressDropLimit, kLiquidKind, duty.size, b.plateFlow, plates,
-                                        Run().ShellInnerDiameter, b.passes, duty.plateType, kPlateSide,
-                                        duty.arrangement, b.nozzleDiameter, duty.inlets, b.plate.viscosity,
-                                        b.plate.density);
+ValueCell CondenserPlatePressDrop(CondenserDutyCells& duty, const CondenserBasis& b, double plates,
+                                  SearchPressureDrops* drops) {
+    const ValueCell drop =
+        drops != nullptr
+            ? drops->PressureDrop(Run(), duty.pressDropLimit, kLiquidKind, duty.size, b.plateFlow, plates,
+                                  Run().ShellInnerDiameter, b.passes, duty.plateType, kPlateSide, duty.arrangement,
+                                  b.nozzleDiameter, duty.inlets, b.plate.viscosity, b.plate.density)
+            : PressureDrop(Run(), duty.pressDropLimit, kLiquidKind, duty.size, b.plateFlow, plates,
+                           Run().ShellInnerDiameter, b.passes, duty.plateType, kPlateSide, duty.arrangement,
+                           b.nozzleDiameter, duty.inlets, b.plate.viscosity, b.plate.density);
     if (drop.IsEmpty()) return {};
     return Num(drop) / kPaPerKPa;
 }

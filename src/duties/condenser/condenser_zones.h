@@ -11,6 +11,7 @@
 #include "properties/medium.h"
 #include "thermal/channel_film.h"
 #include "duties/common/refrigerant_plate_side.h"
+#include "duties/common/search_pressure_drops.h"
 #include "base/value_cell.h"
 
 namespace dravomant {
@@ -183,18 +184,22 @@ struct CondenserTrial {
 //   the area shared in proportion to the areas the zones need, Q_i/(U_i·ΔT_i);
 //   Qt = ΔTd·Ad·Ud + ΔTc·Ac·Uc + ΔTs·As·Us.
 // Throws RunTimeError on a division by zero or overflow (a film of 0, a zone without duty).
+// saturatedAtCond: the refrigerant's saturated state at duty.condTemp when the caller holds it
+// (a design, whose Tc stays put over its trials); otherwise it is looked up here.
 CondenserTrial EvaluateCondenserZones(const CondenserDutyCells& duty, const CondenserBasis& basis,
                                       const RefrigerantZoneProperties& r, const CondenserZones& zones,
                                       const ZoneTemperatures& t, double plates, double shellChannelFlow,
-                                      double zoneDuty);
+                                      double zoneDuty, const SaturatedState* saturatedAtCond = nullptr);
 
 // Two-phase pressure drop of the refrigerant flow m [kg/s] over the shell side [Pa], with the
 // saturated vapour's viscosity and density at Tc. Run-time errors reach the caller.
 double CondenserShellPressDrop(const CondenserDutyCells& duty, double refrigerantFlow, double plates);
 
 // Plate-side pressure drop of the cooling medium at `plates` plates [kPa], against
-// duty.pressDropLimit; an empty cell when its model fails.
-ValueCell CondenserPlatePressDrop(CondenserDutyCells& duty, const CondenserBasis& basis, double plates);
+// duty.pressDropLimit; an empty cell when its model fails. A design search passes its drops, which
+// answer a repeated call from memory.
+ValueCell CondenserPlatePressDrop(CondenserDutyCells& duty, const CondenserBasis& basis, double plates,
+                                  SearchPressureDrops* drops = nullptr);
 
 // The result step of the three solvers, from the last evaluation at `plates` and the duty Q [W]:
 //   Kc = Qc/(ΔTc·Ac), actual fouling 1/Kc − 1/αc − 1/αP − R_wall (never below 0),

@@ -20,7 +20,7 @@ double PlateFlowForDuty(double duty, const EvaporatorDutyCells& cells) {
     return Div(duty, Checked(Num(cells.specificHeat) * change));
 }
 
-ValueCell Design(EvaporatorDutyCells& duty) {
+ValueCell Design(EvaporatorDutyCells& duty, SearchPressureDrops& drops, double plateCap) {
     const double requiredDuty = Num(duty.duty);
     EvaporatorBasis basis = PrepareEvaporator(duty);
     RequireGivenEvaporatorInputs({requiredDuty, Num(duty.plateInlet), Num(duty.plateOutlet), Num(duty.evapTemp)});
@@ -36,17 +36,22 @@ ValueCell Design(EvaporatorDutyCells& duty) {
 
     EvaporatorTrialState trial;
     auto meetsDuty = [&](double plates) {
-        RunEvaporatorTrial(duty, basis, plates, requiredDuty, true, trial);
-        return trial.transferable >= requiredDuty && !trial.platePressDrop.IsEmpty() &&
-               Num(trial.platePressDrop) < Num(duty.pressDropLimit) &&
+        drops.NoteTrial(plates);
+        // A count short of the duty fails whatever its pressure drop, so the drop is formed
+        // only for a count that carries it (the rest of the trial does not depend on it).
+        const bool skipDrop = drops.SkipsUnneeded();
+        RunEvaporatorTrial(duty, basis, plates, requiredDuty, !skipDrop, trial, &drops);
+        if (!(trial.transferable >= requiredDuty)) return false;
+        if (skipDrop) trial.platePressDrop = EvaporatorPlatePressDrop(duty, basis, plates, &drops);
+        return !trial.platePressDrop.IsEmpty() && Num(trial.platePressDrop) < Num(duty.pressDropLimit) &&
                plates >= Num(Run().Transfer.MinNbOfPlates);
     };
-    const auto lowestPassing = BisectPlateCount(kFewestPlates, bound, meetsDuty);
+    const auto lowestPassing = BisectPlateCount(kFewestPlates, bound, meetsDuty, plateCap);
     if (!lowestPassing) return {};
 
     const double plates = RoundUpToMultiple(*lowestPassing, EvaporatorPassMultiple(basis.passes), bound);
     if (plates >= bound) return {};
-    RunEvaporatorTrial(duty, basis, plates, requiredDuty, true, trial);
+    RunEvaporatorTrial(duty, basis, plates, requiredDuty, true, trial, &drops);
     if (trial.platePressDrop.IsEmpty()) return {};
     StoreEvaporatorResults(duty, basis, trial, plates, requiredDuty);
     return plates;
@@ -56,10 +61,11 @@ ValueCell Design(EvaporatorDutyCells& duty) {
 
 double EvaporatorPassMultiple(double passes) { return passes >= 2 ? 2 * passes : 2; }
 
-ValueCell EvaporatorDesign(EvaporatorDutyCells& duty) {
+ValueCell EvaporatorDesign(EvaporatorDutyCells& duty, SearchPressureDrops* drops, double plateCap) {
+    SearchPressureDrops ownDrops;
     ValueCell plates;
     try {
-        plates = Design(duty);
+        plates = Design(duty, drops != nullptr ? *drops : ownDrops, plateCap);
     } catch (const RunTimeError&) {
         plates = ValueCell();
     } catch (const UnusableEvaporatorInput&) {

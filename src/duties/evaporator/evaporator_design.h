@@ -3,6 +3,7 @@
 // and the automatic selection.
 #pragma once
 
+#include "duties/common/solver_shapes.h"
 #include "duties/evaporator/evaporator_trial.h"
 
 namespace dravomant {
@@ -22,7 +23,13 @@ namespace dravomant {
 // the bisection does not converge, the final count's pressure drop fails, or any run-time error,
 // which it catches; slots 1 to 13 are then 0 and error 103 is recorded unless Operation is 1.
 // Example: a duty that 20 plates already meet gives 20 with one pass and 24 with three.
-ValueCell EvaporatorDesign(EvaporatorDutyCells& duty);
+// drops: the pressure drops of the searches that this design belongs to (an automatic selection
+// passes its own); without one the design keeps its own for its search.
+// plateCap: a selection that already holds a candidate of plateCap plates has no use for more;
+// the search then stops without a result as soon as it can only end above the cap (a count it
+// does return is the one it would return without the cap).
+ValueCell EvaporatorDesign(EvaporatorDutyCells& duty, SearchPressureDrops* drops = nullptr,
+                           double plateCap = kNoPlateCap);
 
 // The multiple the plate count is rounded up to, so that every plate-side pass takes the same
 // number of plates: 2 for one pass, 2·passes for two passes or more.

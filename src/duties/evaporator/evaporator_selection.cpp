@@ -11,10 +11,19 @@ namespace {
 
 constexpr int kMostPasses = 3;
 
+// A candidate that cannot beat the fewest plates so far may stop its search early only when its
+// outcome reaches nothing but the choice: in Operation 1, where a candidate without a result
+// records no error, and for a positive duty, with which the chosen one, designed again, writes
+// every result and the extra capacity itself.
+bool CandidatesMayStopEarly(const EvaporatorDutyCells& duty) {
+    const ValueCell& operation = Run().Transfer.Operation;
+    return operation.IsNumber() && Num(operation) == 1 && duty.duty.IsNumber() && Num(duty.duty) > 0;
+}
+
 // Designs one candidate with its own pass count, arrangement, plate nozzle and fouling copy;
 // the size and plate type go into the caller's cells. Returns its plate count (slot 1).
 double DesignCandidate(EvaporatorDutyCells& duty, const ValueCell& size, double passes,
-                       const ValueCell& plateType) {
+                       const ValueCell& plateType, SearchPressureDrops& drops, double plateCap = kNoPlateCap) {
     duty.size = size;
     duty.plateType = plateType;
     ValueCell candidatePasses = passes;
@@ -42,29 +51,35 @@ double DesignCandidate(EvaporatorDutyCells& duty, const ValueCell& size, double 
         .inlets = duty.inlets,
         .variant = duty.variant,
     };
-    EvaporatorDesign(candidate);
+    EvaporatorDesign(candidate, &drops, plateCap);
     return Num(DutyResult(kEvapSlotPlates));
 }
 
 }  // namespace
 
-double EvaporatorAutoSelect(EvaporatorDutyCells& duty) {
+double EvaporatorAutoSelect(EvaporatorDutyCells& duty, SearchPressureDrops* drops) {
+    // The candidates share the brine flow and, within a size and pattern, the plate data, and
+    // the chosen one is designed again at the end: one memory of the drops serves them all.
+    SearchPressureDrops ownDrops;
+    SearchPressureDrops& searchDrops = drops != nullptr ? *drops : ownDrops;
+    const bool capUsable = searchDrops.StopsHopelessCandidates() && CandidatesMayStopEarly(duty);
     const auto choice = SelectFewestPlates<PassPlateCandidate>(
         kSelectionSizes, [](double size) { return PassPlateCandidates(size, kMostPasses); },
-        [&](double size, const PassPlateCandidate& c) {
-            const double plates = DesignCandidate(duty, size, c.passes, c.plateType);
+        [&](double size, const PassPlateCandidate& c, double plateCap) {
+            const double plates = DesignCandidate(duty, size, c.passes, c.plateType, searchDrops,
+                                                  capUsable ? plateCap : kNoPlateCap);
             Run().Transfer.PlateNumberOfPlates = DutyResult(kEvapSlotPlates);
             return plates;
         });
     if (choice) {
-        DesignCandidate(duty, choice->size, choice->candidate.passes, choice->candidate.plateType);
+        DesignCandidate(duty, choice->size, choice->candidate.passes, choice->candidate.plateType, searchDrops);
         // The pass count designed is the one the designation and the output state, like the
         // chosen size and plate type; a multi-pass plate side is connected as a Z.
         duty.passes = choice->candidate.passes;
         duty.arrangement = choice->candidate.passes == 1 ? 1 : 2;
     } else {
         // Nothing was remembered: the final design at no size has no result either.
-        DesignCandidate(duty, kNoSelectedSize, 1, ValueCell());
+        DesignCandidate(duty, kNoSelectedSize, 1, ValueCell(), searchDrops);
     }
     return Num(DutyResult(kEvapSlotPlates));
 }

@@ -16,7 +16,9 @@ namespace dravomant {
 // through duty.size and duty.plateType (Size 9999 and an empty plate type when no size gives a
 // result), designs the winner once more so that DutyResults are its own, and returns its plate
 // count (0 for none). duty.passes, duty.arrangement, duty.plateNozzleDn and duty.foulingFactor
-// are left as the caller gave them. No handler of its own: the designs catch theirs.
-double EvaporatorAutoSelect(EvaporatorDutyCells& duty);
+// are left as the caller gave them. No handler of its own: the designs catch theirs. The designs
+// share the pressure drops of the selection, `drops` when given (so a caller can count the
+// port-model runs), otherwise its own.
+double EvaporatorAutoSelect(EvaporatorDutyCells& duty, SearchPressureDrops* drops = nullptr);
 
 }  // namespace dravomant

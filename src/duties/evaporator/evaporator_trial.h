@@ -9,6 +9,7 @@
 #include "properties/medium.h"
 #include "thermal/channel_film.h"
 #include "duties/common/refrigerant_plate_side.h"
+#include "duties/common/search_pressure_drops.h"
 #include "base/value_cell.h"
 
 namespace dravomant {
@@ -104,12 +105,15 @@ struct EvaporatorTrialState {
 //   ΔT_m = EvaporatorMeanTempDiff(Tin, Tout, Te, medium, Δp_s);
 //   when ΔT_m > 0: U, U0 and Q_t = (N − 2·passes)·a·U·ΔT_m; otherwise Q_t = 0.
 // Writes PlateNumberOfPlates (the trial count) and `state`. Run-time errors reach the caller.
+// A design search passes its drops, which answer a repeated plate-side drop from memory.
 void RunEvaporatorTrial(EvaporatorDutyCells& duty, const EvaporatorBasis& basis, double plates,
-                        double trialDuty, bool withPlateDrop, EvaporatorTrialState& state);
+                        double trialDuty, bool withPlateDrop, EvaporatorTrialState& state,
+                        SearchPressureDrops* drops = nullptr);
 
 // Plate-side pressure drop of a liquid at `plates` plates [kPa], against duty.pressDropLimit;
-// empty when the model fails.
-ValueCell EvaporatorPlatePressDrop(EvaporatorDutyCells& duty, const EvaporatorBasis& basis, double plates);
+// empty when the model fails. With drops, a repeated call is answered from memory.
+ValueCell EvaporatorPlatePressDrop(EvaporatorDutyCells& duty, const EvaporatorBasis& basis, double plates,
+                                   SearchPressureDrops* drops = nullptr);
 
 // The result step shared by the three solvers, from the last trial at `plates` and the duty
 // trialDuty Q [W]: K = Q/(ΔT_m·a·(N − 2·passes)) when ΔT_m > 0; when K > 0 the actual fouling

@@ -26,6 +26,7 @@ struct OverallCoefficientIsZero {};
 // What every trial of one design shares.
 struct DesignBasis {
     LiquidDutyCells& duty;
+    SearchPressureDrops& drops;
     ChannelGeometry geometry;
     double requiredDuty;   // Q [W]
     double plateFlow;      // kg/s that the duty needs on the plate side
@@ -49,12 +50,13 @@ struct DesignTrial {
 };
 
 // What a trial is run for: the search needs only pass or fail, so a trial short of the duty or
-// over the shell-side limit skips the costlier plate-side port model; the reported trial forms
-// every value.
+// over the shell-side limit skips the costlier plate-side port model (unless the search's drops
+// are told to ask every drop); the reported trial forms every value.
 enum class TrialUse : std::uint8_t { Search, Report };
 
 DesignTrial RunTrial(const DesignBasis& b, double plates, TrialUse use) {
     LiquidDutyCells& duty = b.duty;
+    if (use == TrialUse::Search) b.drops.NoteTrial(plates);
     Run().Transfer.PlateNumberOfPlates = plates;
     const double plateFilm = LiquidFilmCoefficient(Run(), duty.size, duty.plateType, b.geometry, b.plateFlow,
                                                    plates, b.platePasses, kPlateSide, b.plate);
@@ -69,19 +71,19 @@ DesignTrial RunTrial(const DesignBasis& b, double plates, TrialUse use) {
     if (b.platePasses > 1) duty.arrangement = 2;
 
     t.passes = t.transferable >= b.requiredDuty;
-    const bool search = use == TrialUse::Search;
+    const bool search = use == TrialUse::Search && b.drops.SkipsUnneeded();
     if (search && !t.passes) return t;
     const ValueCell& shellDiameter = Run().ShellInnerDiameter;
-    t.shellPressDrop = PressDropInKPa(PressureDrop(Run(), duty.shell.maxPressDrop, kLiquidKind, duty.size, b.shellFlow,
-                                                   plates, shellDiameter, b.shellPasses, duty.plateType, kShellSide,
-                                                   duty.arrangement, duty.shellNozzleDiameter, duty.doubledInlets,
-                                                   b.shell.viscosity, b.shell.density));
+    t.shellPressDrop = PressDropInKPa(b.drops.PressureDrop(
+        Run(), duty.shell.maxPressDrop, kLiquidKind, duty.size, b.shellFlow, plates, shellDiameter, b.shellPasses,
+        duty.plateType, kShellSide, duty.arrangement, duty.shellNozzleDiameter, duty.doubledInlets, b.shell.viscosity,
+        b.shell.density));
     t.passes = t.passes && PressDropWithinLimit(t.shellPressDrop, duty.shell.maxPressDrop);
     if (search && !t.passes) return t;
-    t.platePressDrop = PressDropInKPa(PressureDrop(Run(), duty.plate.maxPressDrop, kLiquidKind, duty.size, b.plateFlow,
-                                                   plates, shellDiameter, b.platePasses, duty.plateType, kPlateSide,
-                                                   duty.arrangement, b.plateNozzleDn, duty.doubledInlets,
-                                                   b.plate.viscosity, b.plate.density));
+    t.platePressDrop = PressDropInKPa(b.drops.PressureDrop(
+        Run(), duty.plate.maxPressDrop, kLiquidKind, duty.size, b.plateFlow, plates, shellDiameter, b.platePasses,
+        duty.plateType, kPlateSide, duty.arrangement, b.plateNozzleDn, duty.doubledInlets, b.plate.viscosity,
+        b.plate.density));
     t.passes = t.passes && PressDropWithinLimit(t.platePressDrop, duty.plate.maxPressDrop);
     return t;
 }
@@ -97,7 +99,7 @@ double DesignMeanTempDiff(LiquidDutyCells& duty, double platePasses, double shel
     return meanTempDiff;
 }
 
-void Design(LiquidDutyCells& duty) {
+void Design(LiquidDutyCells& duty, SearchPressureDrops& drops, double plateCap) {
     TransferData& d = Run().Transfer;
     CapShellNozzlesAndSetMinPlates(duty.size);
     const ChannelGeometry geometry = ChannelGeometryOf(Run().PlateGeometry, duty.size);
@@ -109,6 +111,7 @@ void Design(LiquidDutyCells& duty) {
     const double shellPasses = Num(duty.shell.passes);
     const DesignBasis basis{
         .duty = duty,
+        .drops = drops,
         .geometry = geometry,
         .requiredDuty = requiredDuty,
         .plateFlow = FlowForDuty(requiredDuty, duty.plate),
@@ -125,7 +128,7 @@ void Design(LiquidDutyCells& duty) {
 
     const double bound = PlateCountBound(duty.size, duty.arrangement);
     const auto passes = [&](double plates) { return RunTrial(basis, plates, TrialUse::Search).passes; };
-    const auto lowestPassing = BisectPlateCount(kFewestPlates, bound, passes);
+    const auto lowestPassing = BisectPlateCount(kFewestPlates, bound, passes, plateCap);
     if (!lowestPassing) return ClearLiquidResults(kSlotExtraCapacity);
 
     // Every pass on either side takes the same number of plates.
@@ -160,9 +163,10 @@ void Design(LiquidDutyCells& duty) {
 
 }  // namespace
 
-void LiquidDesign(LiquidDutyCells& duty) {
+void LiquidDesign(LiquidDutyCells& duty, SearchPressureDrops* drops, double plateCap) {
+    SearchPressureDrops ownDrops;
     try {
-        Design(duty);
+        Design(duty, drops != nullptr ? *drops : ownDrops, plateCap);
     } catch (const RunTimeError&) {
         ClearLiquidResults(kSlotExtraCapacity);
     } catch (const OverallCoefficientIsZero&) {

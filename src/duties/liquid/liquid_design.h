@@ -3,7 +3,9 @@
 // liquid/liquid driver and the automatic selection.
 #pragma once
 
+#include "duties/common/search_pressure_drops.h"
 #include "duties/common/shared_exchanger.h"
+#include "duties/common/solver_shapes.h"
 
 namespace dravomant {
 
@@ -23,6 +25,11 @@ namespace dravomant {
 // No result (slots 1 to 10 all 0) when no count up to the size's limit passes, when the
 // bisection does not converge, when U is 0, when the final count's pressure drop fails, and on
 // any run-time error, which it catches.
-void LiquidDesign(LiquidDutyCells& duty);
+// drops: the pressure drops of the searches that this design belongs to (an automatic selection
+// passes its own); without one the design keeps its own for its search.
+// plateCap: a selection that already holds a candidate of plateCap plates has no use for more;
+// the search then stops without a result as soon as it can only end above the cap (a count it
+// does return is the one it would return without the cap).
+void LiquidDesign(LiquidDutyCells& duty, SearchPressureDrops* drops = nullptr, double plateCap = kNoPlateCap);
 
 }  // namespace dravomant

@@ -37,31 +37,40 @@ std::vector<LiquidCandidate> CandidatesOf(double size, LiquidDutyCells& duty) {
 
 // Sets the exchanger of a candidate into the duty and designs it; returns its plate count.
 double DesignCandidate(LiquidDutyCells& duty, const ValueCell& size, const ValueCell& platePasses,
-                       const ValueCell& shellPasses, const ValueCell& plateType) {
+                       const ValueCell& shellPasses, const ValueCell& plateType, SearchPressureDrops& drops,
+                       double plateCap = kNoPlateCap) {
     duty.size = size;
     duty.plateType = plateType;
     duty.plate.passes = platePasses;
     duty.shell.passes = shellPasses;
     duty.arrangement = Num(platePasses) == 1 ? 1 : 2;
-    LiquidDesign(duty);
+    LiquidDesign(duty, &drops, plateCap);
     return Num(DutyResult(kSlotPlates));
 }
 
 }  // namespace
 
-double LiquidAutoSelect(LiquidDutyCells& duty) {
+double LiquidAutoSelect(LiquidDutyCells& duty, SearchPressureDrops* drops) {
+    // The candidates that differ only in their shell passes ask the same plate-side drops, and
+    // the chosen one is designed again at the end: one memory of the drops serves them all.
+    SearchPressureDrops ownDrops;
+    SearchPressureDrops& searchDrops = drops != nullptr ? *drops : ownDrops;
     const auto choice = SelectFewestPlates<LiquidCandidate>(
         kSelectionSizes, [&](double size) { return CandidatesOf(size, duty); },
-        [&](double size, const LiquidCandidate& c) {
-            const double plates = DesignCandidate(duty, size, c.platePasses, c.shellPasses, c.plateType);
+        [&](double size, const LiquidCandidate& c, double plateCap) {
+            // A candidate that cannot beat the fewest plates so far may stop its search early: its
+            // outcome reaches nothing but the choice, since the chosen one is designed again.
+            const double plates =
+                DesignCandidate(duty, size, c.platePasses, c.shellPasses, c.plateType, searchDrops,
+                                searchDrops.StopsHopelessCandidates() ? plateCap : kNoPlateCap);
             Run().Transfer.PlateNumberOfPlates = DutyResult(kSlotPlates);
             return plates;
         });
     if (choice) {
         const LiquidCandidate& c = choice->candidate;
-        DesignCandidate(duty, choice->size, c.platePasses, c.shellPasses, c.plateType);
+        DesignCandidate(duty, choice->size, c.platePasses, c.shellPasses, c.plateType, searchDrops);
     } else {
-        DesignCandidate(duty, kNoSelectedSize, ValueCell(), ValueCell(), ValueCell());
+        DesignCandidate(duty, kNoSelectedSize, ValueCell(), ValueCell(), ValueCell(), searchDrops);
     }
     return Num(DutyResult(kSlotPlates));
 }

@@ -3,6 +3,7 @@
 // up. Serves the liquid/liquid driver.
 #pragma once
 
+#include "duties/common/search_pressure_drops.h"
 #include "duties/common/shared_exchanger.h"
 
 namespace dravomant {
@@ -14,7 +15,9 @@ namespace dravomant {
 // plates (a later candidate wins a tie), writes the chosen size, passes and plate type back
 // through duty (Size 9999 and empty cells when no size gives a result), designs the winner once
 // more so that DutyResults and the loaded coefficients are its own, and returns its plate count
-// (0 for none). No handler of its own: the designs catch theirs.
-double LiquidAutoSelect(LiquidDutyCells& duty);
+// (0 for none). No handler of its own: the designs catch theirs. The designs share the pressure
+// drops of the selection, `drops` when given (so a caller can count the port-model runs),
+// otherwise its own.
+double LiquidAutoSelect(LiquidDutyCells& duty, SearchPressureDrops* drops = nullptr);
 
 }  // namespace dravomant

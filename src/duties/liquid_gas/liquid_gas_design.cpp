@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 
 #include "thermal/channel_film.h"
 #include "duties/liquid_gas/liquid_gas_exchanger.h"
@@ -22,6 +23,7 @@ constexpr double kFewestPlates = 20;
 // What every trial of one design shares.
 struct DesignBasis {
     LiquidDutyCells& duty;
+    SearchPressureDrops& drops;
     const ValueCell& shellDiameter;  // m
     ChannelGeometry geometry;
     double requiredDuty;   // Q [W]
@@ -43,8 +45,13 @@ struct DesignTrial {
     bool passes;
 };
 
-DesignTrial RunTrial(const DesignBasis& b, double plates) {
+// What a trial is run for: the search needs only pass or fail, so a trial short of the duty
+// leaves both pressure drops unformed; the reported trial forms every value.
+enum class TrialUse : std::uint8_t { Search, Report };
+
+DesignTrial RunTrial(const DesignBasis& b, double plates, TrialUse use) {
     LiquidDutyCells& duty = b.duty;
+    if (use == TrialUse::Search) b.drops.NoteTrial(plates);
     Run().Transfer.PlateNumberOfPlates = plates;
     const double liquidFilm = LiquidFilmCoefficient(Run(), duty.size, duty.plateType, b.geometry, b.liquidFlow, plates,
                                                     b.platePasses, kPlateSide, b.liquid);
@@ -56,7 +63,12 @@ DesignTrial RunTrial(const DesignBasis& b, double plates) {
     t.transferable = Checked(b.meanTempDiff * b.geometry.areaPerPlate * t.overall * countedPlates);
 
     if (b.platePasses > 1) duty.arrangement = 2;
-    t.platePressDrop = PlateSidePressDropKPa(duty, b.shellDiameter, plates, b.liquidFlow, duty.plate.maxPressDrop);
+    if (use == TrialUse::Search && b.drops.SkipsUnneeded() && !(t.transferable >= b.requiredDuty)) {
+        t.passes = false;
+        return t;
+    }
+    t.platePressDrop =
+        PlateSidePressDropKPa(duty, b.shellDiameter, plates, b.liquidFlow, duty.plate.maxPressDrop, &b.drops);
     t.gasPressDrop = GasSidePressDropKPa(duty, b.shellDiameter, plates, b.gasFlow, duty.shell.maxPressDrop);
     t.passes = t.transferable >= b.requiredDuty &&
                PressDropWithinLimit(t.platePressDrop, duty.plate.maxPressDrop) &&
@@ -64,7 +76,7 @@ DesignTrial RunTrial(const DesignBasis& b, double plates) {
     return t;
 }
 
-void Design(LiquidDutyCells& duty, const ValueCell& shellDiameter) {
+void Design(LiquidDutyCells& duty, const ValueCell& shellDiameter, SearchPressureDrops& drops) {
     TransferData& d = Run().Transfer;
     CapShellNozzlesAndSetMinPlates(duty.size);
     const ChannelGeometry geometry = ChannelGeometryOf(Run().PlateGeometry, duty.size);
@@ -79,6 +91,7 @@ void Design(LiquidDutyCells& duty, const ValueCell& shellDiameter) {
     const double gasFlow = FlowForDuty(requiredDuty, duty.shell);
     const DesignBasis basis{
         .duty = duty,
+        .drops = drops,
         .shellDiameter = shellDiameter,
         .geometry = geometry,
         .requiredDuty = requiredDuty,
@@ -94,13 +107,13 @@ void Design(LiquidDutyCells& duty, const ValueCell& shellDiameter) {
 
     const double bound = PlateCountBound(duty.size, duty.arrangement);
     const auto lowestPassing =
-        BisectPlateCount(kFewestPlates, bound, [&](double plates) { return RunTrial(basis, plates).passes; });
+        BisectPlateCount(kFewestPlates, bound, [&](double plates) { return RunTrial(basis, plates, TrialUse::Search).passes; });
     if (!lowestPassing) return ClearLiquidResults(kSlotCapacity);
 
     // Every pass on either side takes the same number of plates.
     const double multiple = 2 * std::max(platePasses, shellPasses);
     const double plates = RoundUpToMultiple(*lowestPassing, multiple, bound);
-    const DesignTrial reported = RunTrial(basis, plates);
+    const DesignTrial reported = RunTrial(basis, plates, TrialUse::Report);
     if (plates >= bound) return ClearLiquidResults(kSlotExtraCapacity);
     // A pressure drop that cannot be formed is no result, never 0 kPa.
     if (reported.platePressDrop.IsEmpty() || reported.gasPressDrop.IsEmpty()) {
@@ -160,9 +173,10 @@ double LiquidGasMeanTempDiff(LiquidDutyCells& duty) {
                    LmtdCorrectionFactor(shell.inletTemp, shell.outletTemp, plate.inletTemp, plate.outletTemp));
 }
 
-void LiquidGasDesign(LiquidDutyCells& duty, const ValueCell& shellDiameter) {
+void LiquidGasDesign(LiquidDutyCells& duty, const ValueCell& shellDiameter, SearchPressureDrops* drops) {
+    SearchPressureDrops ownDrops;
     try {
-        Design(duty, shellDiameter);
+        Design(duty, shellDiameter, drops != nullptr ? *drops : ownDrops);
     } catch (const RunTimeError&) {
         ClearLiquidResults(kSlotCapacity);
     }

@@ -3,6 +3,7 @@
 // duty within both pressure-drop limits. Serves the liquid/gas driver.
 #pragma once
 
+#include "duties/common/search_pressure_drops.h"
 #include "duties/common/shared_exchanger.h"
 #include "base/value_cell.h"
 
@@ -34,6 +35,8 @@ double LiquidGasMeanTempDiff(LiquidDutyCells& duty);
 // No result: slots 1 to 10 are 0 when no count up to the size's limit passes or the final
 // count's pressure drop fails; slots 1 to 13 are 0 when the bisection does not converge and on
 // any run-time error, which it catches.
-void LiquidGasDesign(LiquidDutyCells& duty, const ValueCell& shellDiameter);
+// drops: the pressure drops that the search asks (a caller may pass its own to count the
+// port-model runs); without one the design keeps its own.
+void LiquidGasDesign(LiquidDutyCells& duty, const ValueCell& shellDiameter, SearchPressureDrops* drops = nullptr);
 
 }  // namespace dravomant

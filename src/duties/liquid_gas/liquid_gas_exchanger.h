@@ -5,6 +5,7 @@
 #pragma once
 
 #include "thermal/channel_film.h"
+#include "duties/common/search_pressure_drops.h"
 #include "duties/common/shared_exchanger.h"
 #include "base/value_cell.h"
 
@@ -19,9 +20,10 @@ double GasFilmCoefficient(const LiquidDutyCells& duty, const ValueCell& shellDia
 
 // Pressure drop [kPa] of the liquid in the plate channels (port flow distribution over the
 // duty's arrangement) at plateFlow [kg/s]; limitKPa decides whether the port model runs.
-// An empty cell when the model fails.
+// An empty cell when the model fails. A design search passes its drops, which answer a repeated
+// call from memory.
 ValueCell PlateSidePressDropKPa(const LiquidDutyCells& duty, const ValueCell& shellDiameter, double plates,
-                                double plateFlow, const ValueCell& limitKPa);
+                                double plateFlow, const ValueCell& limitKPa, SearchPressureDrops* drops = nullptr);
 
 // Pressure drop [kPa] of the gas on the shell side (channels with bypass, inlet nozzle, pass
 // turns) at gasFlow [kg/s]. An empty cell when the model fails.

@@ -2,7 +2,9 @@
 // pass multiple, the stepping of a rating and the candidate search for the fewest plates.
 #include "duties/common/solver_shapes.h"
 
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -51,6 +53,60 @@ TEST(BisectPlateCount, GivesUpAfterFortyNineTrials) {
     });
     EXPECT_FALSE(found.has_value());
     EXPECT_EQ(trials, kMaxBisectionTrials);
+}
+
+// Pass or fail by plate count: thresholds, and windows of counts that fail (a pressure drop that
+// rises again with more plates) or pass alone, so that the search meets non-monotone answers.
+std::vector<std::function<bool(double)>> PlateCountAnswers() {
+    std::vector<std::function<bool(double)>> answers;
+    for (const double from : {20.0, 21.0, 57.0, 76.0, 77.0, 100.0, 131.0, 500.0}) {
+        answers.push_back([from](double n) { return n >= from; });
+        answers.push_back([from](double n) { return n >= from && !(n >= from + 20 && n < from + 45); });
+        answers.push_back([from](double n) { return n >= from && n < from + 3; });
+    }
+    return answers;
+}
+
+TEST(BisectPlateCount, ACapChangesNoCountAtOrBelowItAndOnlyShortensTheSearch) {
+    for (const auto& answer : PlateCountAnswers()) {
+        std::vector<double> plain;
+        const auto unbounded = BisectPlateCount(20, 132, [&](double n) {
+            plain.push_back(n);
+            return answer(n);
+        });
+        for (double cap = 19; cap <= 133; ++cap) {
+            std::vector<double> capped;
+            const auto found = BisectPlateCount(
+                20, 132,
+                [&](double n) {
+                    capped.push_back(n);
+                    return answer(n);
+                },
+                cap);
+            // The same path as far as it goes: the capped trials open the plain ones.
+            ASSERT_LE(capped.size(), plain.size()) << "cap " << cap;
+            EXPECT_TRUE(std::equal(capped.begin(), capped.end(), plain.begin())) << "cap " << cap;
+            if (unbounded && *unbounded <= cap) {
+                EXPECT_EQ(found, unbounded) << "cap " << cap;
+                EXPECT_EQ(capped.size(), plain.size()) << "cap " << cap;
+            } else {
+                EXPECT_TRUE(!found || *found > cap) << "cap " << cap;
+            }
+        }
+    }
+}
+
+TEST(BisectPlateCount, ACapStopsOnceACountAtOrAboveItHasFailed) {
+    std::vector<double> tried;
+    const auto found = BisectPlateCount(
+        20, 132,
+        [&](double n) {
+            tried.push_back(n);
+            return n >= 100;
+        },
+        60);
+    EXPECT_FALSE(found);
+    EXPECT_EQ(tried, (std::vector<double>{76})) << "76 fails: every count left lies above 60";
 }
 
 TEST(RoundUpToMultiple, EveryPassTakesTheSameNumberOfPlates) {
@@ -125,6 +181,22 @@ TEST(SelectFewestPlates, FewestPlatesOfTheFirstSizeWithAResult) {
         EXPECT_EQ(choice->candidate.plateType, c.plateType) << c.what;
         EXPECT_EQ(choice->plates, c.count) << c.what;
     }
+}
+
+TEST(SelectFewestPlates, ADesignThatAsksIsToldTheFewestPlatesOfTheSizeSoFar) {
+    const std::array<double, 2> sizes{2, 3};
+    std::vector<double> caps;
+    const auto choice = SelectFewestPlates<Candidate>(
+        sizes, [](double) { return std::vector<Candidate>{{1, 1}, {1, 2}, {2, 1}, {2, 2}}; },
+        [&](double size, const Candidate& c, double cap) {
+            caps.push_back(cap);
+            if (size == 2) return 0.0;
+            return c.passes == 1 ? 60.0 - c.plateType : 70.0;
+        });
+    ASSERT_TRUE(choice.has_value());
+    EXPECT_EQ(choice->plates, 58);
+    EXPECT_EQ(caps, (std::vector<double>{kNoPlateCap, kNoPlateCap, kNoPlateCap, kNoPlateCap,  // size 2
+                                         kNoPlateCap, 59, 58, 58}));
 }
 
 TEST(SelectFewestPlates, NoSizeWithAResult) {

@@ -2,7 +2,9 @@
 // an ammonia condenser and a steam condenser against the identities of the zone model.
 #include "duties/condenser/condenser_design.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -53,6 +55,45 @@ TEST(SteppedPlateSearch, UpByTenThenBackAndUpByTwo) {
     const SearchRecord noLimit = Search(2, [](double) { return true; });
     EXPECT_EQ(noLimit.tried, (std::vector<double>{2}));
     EXPECT_FALSE(noLimit.found);
+}
+
+TEST(SteppedPlateSearch, ACapChangesNoCountAtOrBelowItAndOnlyShortensTheSearch) {
+    // Thresholds, and windows of counts that fail again (a pressure drop that rises with more
+    // plates) or pass alone, with the limit of size 3 and limits between two coarse counts.
+    std::vector<std::function<bool(double)>> answers;
+    for (const double from : {15.0, 57.0, 58.0, 171.0, 176.0, 182.0, 300.0, 339.0, 400.0}) {
+        answers.push_back([from](double n) { return n >= from; });
+        answers.push_back([from](double n) { return n >= from && !(n >= from + 20 && n < from + 45); });
+        answers.push_back([from](double n) { return n >= from && n < from + 5; });
+    }
+    for (const double limit : {342.0, 182.0, 186.0}) {
+        for (const auto& answer : answers) {
+            const SearchRecord plain = Search(limit, answer);
+            for (double cap = 11; cap <= limit + 10; ++cap) {
+                SearchRecord capped;
+                capped.found = SteppedPlateSearch(
+                    limit,
+                    [&](double plates) {
+                        capped.tried.push_back(plates);
+                        return answer(plates);
+                    },
+                    cap);
+                ASSERT_LE(capped.tried.size(), plain.tried.size()) << "cap " << cap;
+                EXPECT_TRUE(std::equal(capped.tried.begin(), capped.tried.end(), plain.tried.begin()))
+                    << "the same path as far as it goes, cap " << cap;
+                if (plain.found && *plain.found <= cap) {
+                    EXPECT_EQ(capped.found, plain.found) << "cap " << cap;
+                } else {
+                    EXPECT_TRUE(!capped.found || *capped.found > cap) << "cap " << cap;
+                }
+            }
+        }
+    }
+    // 176 plates already chosen: 170 fails, 180 fails and nothing left can be 176 or fewer.
+    const auto coarseFail = SteppedPlateSearch(342, [](double n) { return n >= 300; }, 176);
+    EXPECT_FALSE(coarseFail);
+    // 180 passes, so the fine steps go back to 172 and find 174.
+    EXPECT_EQ(SteppedPlateSearch(342, [](double n) { return n >= 174; }, 176), 174);
 }
 
 ValueCell Design(CondenserArguments& args) { return CondenserDesign(args.cells); }
@@ -157,6 +198,65 @@ TEST(CondenserDesign, SteamCondenser) {
     ASSERT_GT(plates, 0);
     // 500 kW over 2.32 MJ/kg of steam.
     EXPECT_EQ(CondSlot(kCondSlotRefrigerantFlow), 0.22);
+}
+
+}  // namespace
+}  // namespace dravomant::testing
+
+namespace dravomant::testing {
+namespace {
+
+// One design of the ammonia condenser with the given savings of its search.
+struct SearchOutcome {
+    double plates = 0;
+    std::vector<double> trials;
+    std::vector<double> slots;  // DutyResults 1 to 12
+    int portModelRuns = 0;
+};
+
+SearchOutcome DesignWith(SearchPressureDrops::Savings savings, double limitKPa, double passes) {
+    LoadAmmoniaCondenser();
+    dravomant::Run().Transfer.PlateMaxPressDrop = limitKPa;
+    dravomant::Run().Transfer.PlateNumberOfPasses = passes;
+    CondenserArguments args;
+    SearchPressureDrops drops(savings);
+    SearchOutcome outcome;
+    outcome.plates = Num(CondenserDesign(args.cells, &drops));
+    outcome.trials = drops.Trials();
+    for (int k = kCondSlotPlates; k <= kCondSlotExtraCapacity; ++k) outcome.slots.push_back(CondSlot(k));
+    outcome.portModelRuns = drops.PortModelRuns();
+    return outcome;
+}
+
+TEST(CondenserDesign, SkippedAndRememberedDropsLeaveThePathAndTheCountAsTheyWere) {
+    REQUIRE_SUPERHEAT_TABLES();
+    struct Case {
+        const char* what;
+        double limitKPa, passes;
+    };
+    const Case cases[] = {
+        {"50 kPa, one pass: the duty decides", 50, 1},
+        {"20 kPa, one pass: counts that carry the duty fail on the drop", 20, 1},
+        {"50 kPa, two passes", 50, 2},
+    };
+    for (const auto& c : cases) {
+        const SearchOutcome plain = DesignWith({false, false, false}, c.limitKPa, c.passes);
+        const SearchOutcome skipping = DesignWith({false, true, false}, c.limitKPa, c.passes);
+        const SearchOutcome both = DesignWith({}, c.limitKPa, c.passes);
+        ASSERT_GT(plain.plates, 0) << c.what;
+        EXPECT_EQ(plain.portModelRuns, static_cast<int>(plain.trials.size())) << c.what << ": a drop at every trial";
+        for (const SearchOutcome* saved : {&skipping, &both}) {
+            EXPECT_EQ(saved->trials, plain.trials) << c.what;
+            EXPECT_EQ(saved->plates, plain.plates) << c.what;
+            EXPECT_EQ(saved->slots, plain.slots) << c.what;
+        }
+        EXPECT_LT(skipping.portModelRuns, plain.portModelRuns) << c.what;
+        // A count tried in the coarse and again in the fine steps takes its second drop from
+        // memory.
+        const bool repeated = plain.trials.size() >= 2 && std::count(plain.trials.begin(), plain.trials.end(),
+                                                                     plain.plates) == 2;
+        EXPECT_EQ(both.portModelRuns, skipping.portModelRuns - (repeated ? 1 : 0)) << c.what;
+    }
 }
 
 }  // namespace

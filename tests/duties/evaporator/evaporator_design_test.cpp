@@ -2,7 +2,9 @@
 // pass multiple, a brine chiller checked by hand, and the ways a design ends without a result.
 #include "duties/evaporator/evaporator_design.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -230,6 +232,76 @@ TEST(EvaporatorDesign, NoResultClearsTheSlotsAndRecords103UnlessSelecting) {
         for (int slot = 1; slot <= 13; ++slot) EXPECT_EQ(EvapSlot(slot), 0) << c.what << ", slot " << slot;
         EXPECT_EQ(Recorded(3), c.records103) << c.what;
         EXPECT_EQ(Recorded(4), c.records104) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace dravomant::testing
+
+namespace dravomant::testing {
+namespace {
+
+// One design of the brine chiller with the given savings of its search.
+struct SearchOutcome {
+    double plates = 0;
+    std::vector<double> trials;
+    std::vector<double> slots;  // DutyResults 1 to 13
+    int portModelRuns = 0;
+};
+
+SearchOutcome DesignWith(SearchPressureDrops::Savings savings, double limitKPa, double passes) {
+    LoadBrineChiller();
+    dravomant::Run().Transfer.PlateMaxPressDrop = limitKPa;
+    dravomant::Run().Transfer.PlateNumberOfPasses = passes;
+    EvaporatorArguments args;
+    args.arrangement = passes == 1 ? 1 : 2;
+    SearchPressureDrops drops(savings);
+    SearchOutcome outcome;
+    outcome.plates = Num(EvaporatorDesign(args.cells, &drops));
+    outcome.trials = drops.Trials();
+    for (int k = kEvapSlotPlates; k <= kEvapSlotExtraCapacity; ++k) outcome.slots.push_back(EvapSlot(k));
+    outcome.portModelRuns = drops.PortModelRuns();
+    return outcome;
+}
+
+TEST(EvaporatorDesign, SkippedAndRememberedDropsLeaveThePathAndTheCountAsTheyWere) {
+    struct Case {
+        const char* what;
+        double limitKPa, passes;
+        bool someTrialsShortOfTheDuty;
+    };
+    const Case cases[] = {
+        {"60 kPa, one pass", 60, 1, true},
+        {"5 kPa: counts that carry the duty fail on the drop", 5, 1, true},
+        {"60 kPa, two passes: every trial carries the duty", 60, 2, false},
+    };
+    for (const auto& c : cases) {
+        const SearchOutcome plain = DesignWith({false, false, false}, c.limitKPa, c.passes);
+        const SearchOutcome skipping = DesignWith({false, true, false}, c.limitKPa, c.passes);
+        const SearchOutcome both = DesignWith({}, c.limitKPa, c.passes);
+        ASSERT_GT(plain.plates, 0) << c.what;
+        // A drop at every bisection trial and at the rounded count.
+        EXPECT_EQ(plain.portModelRuns, static_cast<int>(plain.trials.size()) + 1) << c.what;
+        for (const SearchOutcome* saved : {&skipping, &both}) {
+            EXPECT_EQ(saved->trials, plain.trials) << c.what;
+            EXPECT_EQ(saved->plates, plain.plates) << c.what;
+            EXPECT_EQ(saved->slots, plain.slots) << c.what;
+        }
+        if (c.someTrialsShortOfTheDuty) {
+            EXPECT_LT(skipping.portModelRuns, plain.portModelRuns) << c.what;
+        } else {
+            EXPECT_EQ(skipping.portModelRuns, plain.portModelRuns) << c.what;
+        }
+        // The bisection may try a count twice, and the rounded count is often one it tried:
+        // their drops come from memory, one run for each count.
+        std::vector<double> distinct = plain.trials;
+        distinct.push_back(plain.plates);
+        std::sort(distinct.begin(), distinct.end());
+        distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+        const SearchOutcome remembering = DesignWith({true, false, false}, c.limitKPa, c.passes);
+        EXPECT_EQ(remembering.slots, plain.slots) << c.what;
+        EXPECT_EQ(remembering.portModelRuns, static_cast<int>(distinct.size())) << c.what;
+        EXPECT_LE(both.portModelRuns, std::min(skipping.portModelRuns, remembering.portModelRuns)) << c.what;
     }
 }
 

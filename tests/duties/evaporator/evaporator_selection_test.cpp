@@ -96,3 +96,66 @@ TEST(EvaporatorAutoSelect, NoSizeMeetsTheDuty) {
 
 }  // namespace
 }  // namespace dravomant::testing
+
+namespace dravomant::testing {
+namespace {
+
+struct Selection {
+    double plates = 0;
+    double size = 0, plateType = 0;
+    std::vector<double> slots;
+    double extraCapacity = 0;
+    bool recorded103 = false;
+    std::vector<double> trials;
+    int portModelRuns = 0;
+};
+
+Selection SelectWith(SearchPressureDrops::Savings savings, double operation, double limitKPa) {
+    LoadBrineChiller();
+    TransferData& d = dravomant::Run().Transfer;
+    d.Operation = operation;
+    d.PlateMaxPressDrop = limitKPa;
+    EvaporatorArguments args;
+    SearchPressureDrops drops(savings);
+    Selection s;
+    s.plates = EvaporatorAutoSelect(args.cells, &drops);
+    s.size = Num(d.Size);
+    s.plateType = Num(d.PlateType);
+    s.slots = DesignSlots();
+    s.extraCapacity = Num(d.ExtraCapacity);
+    s.recorded103 = Recorded(3);
+    s.trials = drops.Trials();
+    s.portModelRuns = drops.PortModelRuns();
+    return s;
+}
+
+TEST(EvaporatorAutoSelect, TheSavingsChooseTheSameExchangerWithFewerPortModelRuns) {
+    for (const double limitKPa : {60.0, 20.0}) {
+        const Selection plain = SelectWith({false, false, false}, 1, limitKPa);
+        const Selection saved = SelectWith({}, 1, limitKPa);
+        ASSERT_GT(plain.plates, 0) << limitKPa << " kPa";
+        EXPECT_EQ(saved.plates, plain.plates) << limitKPa << " kPa";
+        EXPECT_EQ(saved.size, plain.size) << limitKPa << " kPa";
+        EXPECT_EQ(saved.plateType, plain.plateType) << limitKPa << " kPa";
+        EXPECT_EQ(saved.slots, plain.slots) << limitKPa << " kPa";
+        EXPECT_EQ(saved.extraCapacity, plain.extraCapacity) << limitKPa << " kPa";
+        EXPECT_LT(saved.portModelRuns * 2, plain.portModelRuns)
+            << limitKPa << " kPa: " << saved.portModelRuns << " of " << plain.portModelRuns;
+    }
+}
+
+TEST(EvaporatorAutoSelect, OutsideOperation1EveryCandidateFinishesItsSearch) {
+    // There a candidate without a result records error 103, so none may stop early: the trials
+    // are those of the plain searches, and only the drops are saved.
+    const Selection plain = SelectWith({false, false, false}, 3, 60);
+    const Selection saved = SelectWith({}, 3, 60);
+    ASSERT_GT(plain.plates, 0);
+    EXPECT_TRUE(plain.recorded103);
+    EXPECT_EQ(saved.recorded103, plain.recorded103);
+    EXPECT_EQ(saved.trials, plain.trials);
+    EXPECT_EQ(saved.slots, plain.slots);
+    EXPECT_LT(saved.portModelRuns, plain.portModelRuns);
+}
+
+}  // namespace
+}  // namespace dravomant::testing

@@ -3,6 +3,7 @@
 #include "duties/liquid/liquid_design.h"
 
 #include <cmath>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -142,6 +143,67 @@ TEST(LiquidDesign, DesignsWithoutAResult) {
             EXPECT_EQ(Slot(k), 0) << c.what << ", slot " << k;
             EXPECT_FALSE(dravomant::Run().DutyResults[k].IsEmpty()) << c.what << ", slot " << k;
         }
+    }
+}
+
+}  // namespace
+}  // namespace dravomant::testing
+
+namespace dravomant::testing {
+namespace {
+
+// One design of the water duty with the given savings of its search.
+struct SearchOutcome {
+    std::vector<double> trials;
+    std::vector<double> slots;  // DutyResults 1 to 10
+    int portModelRuns = 0;
+    int modelRuns = 0;
+};
+
+SearchOutcome DesignWith(SearchPressureDrops::Savings savings, double plateLimitKPa, double shellLimitKPa) {
+    LoadWaterDuty();
+    dravomant::Run().Transfer.PlateMaxPressDrop = plateLimitKPa;
+    dravomant::Run().Transfer.ShellMaxPressDrop = shellLimitKPa;
+    SolverArguments args;
+    SearchPressureDrops drops(savings);
+    LiquidDesign(args.cells, &drops);
+    SearchOutcome outcome;
+    outcome.trials = drops.Trials();
+    for (int k = kSlotPlates; k <= kSlotExtraCapacity; ++k) outcome.slots.push_back(Slot(k));
+    outcome.portModelRuns = drops.PortModelRuns();
+    outcome.modelRuns = drops.ModelRuns();
+    return outcome;
+}
+
+TEST(LiquidDesign, SkippedAndRememberedDropsLeaveThePathAndTheCountAsTheyWere) {
+    struct Case {
+        const char* what;
+        double plateLimitKPa, shellLimitKPa;
+        bool someDropsLeftOut;
+    };
+    const Case cases[] = {
+        {"20 kPa a side: the shell side decides", 20, 20, true},
+        {"5 kPa in the plates: every trial carries the duty and the plate-side drop decides", 5, 100, false},
+        {"5 kPa in the shell: the plate-side drop of a count over the shell limit is left out", 100, 5, true},
+    };
+    for (const auto& c : cases) {
+        const SearchOutcome plain = DesignWith({false, false, false}, c.plateLimitKPa, c.shellLimitKPa);
+        const SearchOutcome skipping = DesignWith({false, true, false}, c.plateLimitKPa, c.shellLimitKPa);
+        const SearchOutcome both = DesignWith({}, c.plateLimitKPa, c.shellLimitKPa);
+        ASSERT_GT(plain.slots.front(), 0) << c.what;
+        // Both drops at every trial and at the rounded count.
+        EXPECT_EQ(plain.portModelRuns, static_cast<int>(plain.trials.size()) + 1) << c.what;
+        EXPECT_EQ(plain.modelRuns, 2 * plain.portModelRuns) << c.what;
+        for (const SearchOutcome* saved : {&skipping, &both}) {
+            EXPECT_EQ(saved->trials, plain.trials) << c.what;
+            EXPECT_EQ(saved->slots, plain.slots) << c.what;
+        }
+        if (c.someDropsLeftOut) {
+            EXPECT_LT(skipping.portModelRuns, plain.portModelRuns) << c.what;
+        } else {
+            EXPECT_EQ(skipping.portModelRuns, plain.portModelRuns) << c.what;
+        }
+        EXPECT_LE(both.portModelRuns, skipping.portModelRuns) << c.what;
     }
 }
 

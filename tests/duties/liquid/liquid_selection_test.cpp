@@ -120,3 +120,64 @@ TEST(LiquidAutoSelect, NoSizeGivesAResult) {
 
 }  // namespace
 }  // namespace dravomant::testing
+
+namespace dravomant::testing {
+namespace {
+
+struct Selection {
+    double plates = 0;
+    double size = 0, platePasses = 0, shellPasses = 0, plateType = 0;
+    std::vector<double> slots;  // DutyResults 1 to 10
+    double extraCapacity = 0, actualFouling = 0, meanTempDiff = 0;
+    int portModelRuns = 0;
+};
+
+Selection SelectWith(SearchPressureDrops::Savings savings, double capacityW) {
+    LoadWaterDuty();
+    T().Operation = 1;
+    T().Capacity = capacityW;
+    SolverArguments args;
+    SearchPressureDrops drops(savings);
+    Selection s;
+    s.plates = LiquidAutoSelect(args.cells, &drops);
+    s.size = Num(T().Size);
+    s.platePasses = Num(T().PlateNumberOfPasses);
+    s.shellPasses = Num(T().ShellNumberOfPasses);
+    s.plateType = Num(T().PlateType);
+    for (int k = kSlotPlates; k <= kSlotExtraCapacity; ++k) s.slots.push_back(Slot(k));
+    s.extraCapacity = Num(T().ExtraCapacity);
+    s.actualFouling = Num(T().ActualFoulingFactor);
+    s.meanTempDiff = Num(T().LogaritmicMeanT);
+    s.portModelRuns = drops.PortModelRuns();
+    return s;
+}
+
+TEST(LiquidAutoSelect, TheSavingsChooseTheSameExchangerWithFewerPortModelRuns) {
+    for (const double capacityW : {100000.0, 250000.0, 1000000.0}) {
+        const Selection plain = SelectWith({false, false, false}, capacityW);
+        const Selection saved = SelectWith({}, capacityW);
+        ASSERT_GT(plain.plates, 0) << capacityW << " W";
+        EXPECT_EQ(saved.plates, plain.plates) << capacityW << " W";
+        EXPECT_EQ(saved.size, plain.size) << capacityW << " W";
+        EXPECT_EQ(saved.platePasses, plain.platePasses) << capacityW << " W";
+        EXPECT_EQ(saved.shellPasses, plain.shellPasses) << capacityW << " W";
+        EXPECT_EQ(saved.plateType, plain.plateType) << capacityW << " W";
+        EXPECT_EQ(saved.slots, plain.slots) << capacityW << " W";
+        EXPECT_EQ(saved.extraCapacity, plain.extraCapacity) << capacityW << " W";
+        EXPECT_EQ(saved.actualFouling, plain.actualFouling) << capacityW << " W";
+        EXPECT_EQ(saved.meanTempDiff, plain.meanTempDiff) << capacityW << " W";
+        EXPECT_LT(saved.portModelRuns * 2, plain.portModelRuns)
+            << capacityW << " W: " << saved.portModelRuns << " of " << plain.portModelRuns;
+        // Each saving alone leaves the choice as it was too.
+        for (const SearchPressureDrops::Savings one :
+             {SearchPressureDrops::Savings{true, false, false}, SearchPressureDrops::Savings{false, true, false},
+              SearchPressureDrops::Savings{false, false, true}}) {
+            const Selection partly = SelectWith(one, capacityW);
+            EXPECT_EQ(partly.slots, plain.slots) << capacityW << " W";
+            EXPECT_LT(partly.portModelRuns, plain.portModelRuns) << capacityW << " W";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace dravomant::testing

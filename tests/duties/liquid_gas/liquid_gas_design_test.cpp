@@ -3,6 +3,7 @@
 #include "duties/liquid_gas/liquid_gas_design.h"
 
 #include <cmath>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -210,6 +211,48 @@ TEST(LiquidGasMeanTempDiff, ZonesTakeTheHotterInletAsHotSide) {
     d.PlateInletTemp = 10;
     d.PlateOutletTemp = 30;
     EXPECT_NEAR(LiquidGasMeanTempDiff(args.cells), Num(CounterflowLmtd(10, 50, 10, 30)), 1e-12);
+}
+
+}  // namespace
+}  // namespace dravomant::testing
+
+namespace dravomant::testing {
+namespace {
+
+// One design of the air/water duty with the given savings of its search.
+struct SearchOutcome {
+    std::vector<double> trials;
+    std::vector<double> slots;  // DutyResults 1 to 13
+    int portModelRuns = 0;
+};
+
+SearchOutcome DesignWith(SearchPressureDrops::Savings savings, double gasLimitKPa) {
+    LoadAirWaterDuty();
+    dravomant::Run().Transfer.ShellMaxPressDrop = gasLimitKPa;
+    GasSolverArguments args;
+    SearchPressureDrops drops(savings);
+    LiquidGasDesign(args.cells, kShellDiameterSize4, &drops);
+    SearchOutcome outcome;
+    outcome.trials = drops.Trials();
+    for (int k = kSlotPlates; k <= kSlotCapacity; ++k) outcome.slots.push_back(Slot(k));
+    outcome.portModelRuns = drops.PortModelRuns();
+    return outcome;
+}
+
+TEST(LiquidGasDesign, SkippedAndRememberedDropsLeaveThePathAndTheCountAsTheyWere) {
+    for (const double gasLimitKPa : {2.5, 2.0}) {
+        const SearchOutcome plain = DesignWith({false, false, false}, gasLimitKPa);
+        const SearchOutcome skipping = DesignWith({false, true, false}, gasLimitKPa);
+        const SearchOutcome both = DesignWith({}, gasLimitKPa);
+        ASSERT_GT(plain.slots.front(), 0) << gasLimitKPa << " kPa";
+        EXPECT_EQ(plain.portModelRuns, static_cast<int>(plain.trials.size()) + 1) << gasLimitKPa << " kPa";
+        for (const SearchOutcome* saved : {&skipping, &both}) {
+            EXPECT_EQ(saved->trials, plain.trials) << gasLimitKPa << " kPa";
+            EXPECT_EQ(saved->slots, plain.slots) << gasLimitKPa << " kPa";
+        }
+        EXPECT_LT(skipping.portModelRuns, plain.portModelRuns) << gasLimitKPa << " kPa";
+        EXPECT_LE(both.portModelRuns, skipping.portModelRuns) << gasLimitKPa << " kPa";
+    }
 }
 
 }  // namespace
