@@ -27,6 +27,7 @@ from tools.extended import checks
 from tools.extended import extended_tables as et
 from tools.extended import given_cells as gc
 from tools.extended import report
+from tools.common.cpp_text import format_value
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 OUTPUT = ROOT / "src" / "properties" / "data" / "extended_saturation_data.cpp"
@@ -54,17 +55,6 @@ namespace {{
 
 def pinned(package: str) -> str:
     return REQUIREMENTS.split(f"{package}==")[1].split()[0]
-
-
-def format_value(value: float, decimals: int) -> str:
-    if decimals <= 0:
-        return str(int(round(value)))
-    text = f"{value:.{decimals}f}".rstrip("0").rstrip(".")
-    if text in ("-0", ""):
-        text = "0"
-    if abs(value) < 1e-3 and value != 0:
-        text = repr(float(text))
-    return text
 
 
 def render(tables: dict[int, et.Table]) -> str:

@@ -22,6 +22,7 @@ import CoolProp
 from tools.saturation import fixed_cells as fc
 from tools.common import fluid_map as fm
 from tools.saturation import saturation_tables as st
+from tools.common.cpp_text import format_value
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 OUTPUT = ROOT / "src" / "properties" / "data" / "refrigerant_saturation_data.h"
@@ -44,17 +45,6 @@ namespace dravomant {{
 //   cp'' [J/(kg K)], ln(mu' [Pa s]), mu'' [Pa s], k' [W/(m K)], k'' [W/(m K)], sigma [N/m]
 using SaturationPoint = std::array<double, 13>;
 """
-
-
-def format_value(value: float, decimals: int) -> str:
-    if decimals <= 0:
-        return str(int(round(value)))
-    text = f"{value:.{decimals}f}".rstrip("0").rstrip(".")
-    if text in ("-0", ""):
-        text = "0"
-    if abs(value) < 1e-3 and value != 0:
-        text = repr(float(text))
-    return text
 
 
 def render() -> str:

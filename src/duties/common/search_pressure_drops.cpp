@@ -84,4 +84,18 @@ ValueCell SearchPressureDrops::PressureDrop(const PlateData& plate, const ValueC
     return drop;
 }
 
+ValueCell TrialPressureDrop(SearchPressureDrops* drops, const PlateData& plate, const ValueCell& allowedKPa,
+                            const ValueCell& kind, const ValueCell& size, const ValueCell& massFlow,
+                            const ValueCell& plates, const ValueCell& shellDiameter, const ValueCell& passes,
+                            const ValueCell& plateType, const ValueCell& side, const ValueCell& endPlateArrangement,
+                            const ValueCell& nozzleDiameter, const ValueCell& inletArgument,
+                            const ValueCell& viscosity, const ValueCell& density) {
+    if (drops != nullptr) {
+        return drops->PressureDrop(plate, allowedKPa, kind, size, massFlow, plates, shellDiameter, passes, plateType,
+                                   side, endPlateArrangement, nozzleDiameter, inletArgument, viscosity, density);
+    }
+    return PressureDrop(plate, allowedKPa, kind, size, massFlow, plates, shellDiameter, passes, plateType, side,
+                        endPlateArrangement, nozzleDiameter, inletArgument, viscosity, density);
+}
+
 }  // namespace dravomant

@@ -78,4 +78,13 @@ private:
     int portModelRuns_ = 0;
 };
 
+// The pressure drop [Pa] of one trial: through the search's memory when it keeps one (`drops`
+// not null), else straight from the pressure-drop models. Arguments as PressureDrop.
+ValueCell TrialPressureDrop(SearchPressureDrops* drops, const PlateData& plate, const ValueCell& allowedKPa,
+                            const ValueCell& kind, const ValueCell& size, const ValueCell& massFlow,
+                            const ValueCell& plates, const ValueCell& shellDiameter, const ValueCell& passes,
+                            const ValueCell& plateType, const ValueCell& side, const ValueCell& endPlateArrangement,
+                            const ValueCell& nozzleDiameter, const ValueCell& inletArgument,
+                            const ValueCell& viscosity, const ValueCell& density);
+
 }  // namespace dravomant

@@ -202,13 +202,9 @@ double CondenserShellPressDrop(const CondenserDutyCells& duty, double refrigeran
 ValueCell CondenserPlatePressDrop(CondenserDutyCells& duty, const CondenserBasis& b, double plates,
                                   SearchPressureDrops* drops) {
     const ValueCell drop =
-        drops != nullptr
-            ? drops->PressureDrop(Run(), duty.pressDropLimit, kLiquidKind, duty.size, b.plateFlow, plates,
-                                  Run().ShellInnerDiameter, b.passes, duty.plateType, kPlateSide, duty.arrangement,
-                                  b.nozzleDiameter, duty.inlets, b.plate.viscosity, b.plate.density)
-            : PressureDrop(Run(), duty.pressDropLimit, kLiquidKind, duty.size, b.plateFlow, plates,
-                           Run().ShellInnerDiameter, b.passes, duty.plateType, kPlateSide, duty.arrangement,
-                           b.nozzleDiameter, duty.inlets, b.plate.viscosity, b.plate.density);
+        TrialPressureDrop(drops, Run(), duty.pressDropLimit, kLiquidKind, duty.size, b.plateFlow, plates,
+                          Run().ShellInnerDiameter, b.passes, duty.plateType, kPlateSide, duty.arrangement,
+                          b.nozzleDiameter, duty.inlets, b.plate.viscosity, b.plate.density);
     if (drop.IsEmpty()) return {};
     return Num(drop) / kPaPerKPa;
 }

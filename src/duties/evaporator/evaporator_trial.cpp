@@ -60,13 +60,9 @@ double BoilingEnhancementFactor(int variant, const ValueCell& size, double plain
 ValueCell EvaporatorPlatePressDrop(EvaporatorDutyCells& duty, const EvaporatorBasis& b, double plates,
                                    SearchPressureDrops* drops) {
     const ValueCell drop =
-        drops != nullptr
-            ? drops->PressureDrop(Run(), duty.pressDropLimit, kLiquidKind, duty.size, b.plateFlow, plates,
-                                  Run().ShellInnerDiameter, b.passes, duty.plateType, kPlateSide, duty.arrangement,
-                                  b.nozzleDiameter, duty.inlets, b.plate.viscosity, b.plate.density)
-            : PressureDrop(Run(), duty.pressDropLimit, kLiquidKind, duty.size, b.plateFlow, plates,
-                           Run().ShellInnerDiameter, b.passes, duty.plateType, kPlateSide, duty.arrangement,
-                           b.nozzleDiameter, duty.inlets, b.plate.viscosity, b.plate.density);
+        TrialPressureDrop(drops, Run(), duty.pressDropLimit, kLiquidKind, duty.size, b.plateFlow, plates,
+                          Run().ShellInnerDiameter, b.passes, duty.plateType, kPlateSide, duty.arrangement,
+                          b.nozzleDiameter, duty.inlets, b.plate.viscosity, b.plate.density);
     if (drop.IsEmpty()) return {};
     return Num(drop) / kPaPerKPa;
 }

@@ -25,16 +25,10 @@ double GasFilmCoefficient(const LiquidDutyCells& duty, const ValueCell& shellDia
 
 ValueCell PlateSidePressDropKPa(const LiquidDutyCells& duty, const ValueCell& shellDiameter, double plates,
                                 double plateFlow, const ValueCell& limitKPa, SearchPressureDrops* drops) {
-    if (drops != nullptr) {
-        return PressDropInKPa(drops->PressureDrop(Run(), limitKPa, kLiquidKind, duty.size, plateFlow, plates,
-                                                  shellDiameter, duty.plate.passes, duty.plateType, kPlateSide,
-                                                  duty.arrangement, duty.shellNozzleDiameter, duty.doubledInlets,
-                                                  duty.plate.viscosity, duty.plate.density));
-    }
-    return PressDropInKPa(PressureDrop(Run(), limitKPa, kLiquidKind, duty.size, plateFlow, plates, shellDiameter,
-                                       duty.plate.passes, duty.plateType, kPlateSide, duty.arrangement,
-                                       duty.shellNozzleDiameter, duty.doubledInlets, duty.plate.viscosity,
-                                       duty.plate.density));
+    return PressDropInKPa(TrialPressureDrop(drops, Run(), limitKPa, kLiquidKind, duty.size, plateFlow, plates,
+                                            shellDiameter, duty.plate.passes, duty.plateType, kPlateSide,
+                                            duty.arrangement, duty.shellNozzleDiameter, duty.doubledInlets,
+                                            duty.plate.viscosity, duty.plate.density));
 }
 
 ValueCell GasSidePressDropKPa(const LiquidDutyCells& duty, const ValueCell& shellDiameter, double plates,
