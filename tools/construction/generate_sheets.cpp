@@ -900,7 +900,7 @@ int main(int argc, char** argv) {
     }
     Search search(sheets, book, relations);
     std::fprintf(stderr, "relations: %zu, starting violation %d\n", relations.size(), search.Total());
-    search.Run(argc > 3 ? std::atol(argv[3]) : 3000000);
+    search.Run(argc > 3 ? std::atol(argv[3]) : 20000000);
     const std::vector<std::string> violated = search.Violated();
     for (const std::string& text : violated) std::fprintf(stderr, "not kept: %s\n", text.c_str());
     if (!violated.empty()) {

@@ -159,6 +159,21 @@ inline void SmallShells(std::vector<Relation>& list) {
     Add(list, NoCell(f1d267a, f2d267, PairCells(), Compare::Differs, "267 mm families share their value pairs"));
     // The Alt sheet and the sheet of the same key.
     Add(list, Count(f1d380alt, f1d380a, AllCells(), Compare::Differs, 131, "380 mm Alt and plain differ in 131 cells"));
+    // What the catalogue gives of the class rows and value pairs of the nine.
+    for (const std::string& s : {f1d213a, f1d213b, f1d267a, f1d340a, f1d380alt, f1d380a, f2d213, f2d267, f2d340}) {
+        Add(list, ClassRowsRise(s));
+        Add(list, {s + ": class 2 has no value pairs", {s}, [s](const SheetBook& book) {
+                       int n = 0;
+                       for (int row = kFirstPipeRow; row <= kLastPipeRow; ++row) n += book[s][row][PipePairedColumn(2)] != 0;
+                       return n;
+                   }});
+    }
+    Add(list, Count(f1d213b, f1d213a, ClassRowCells(), Compare::Differs, 3, "213 mm windows: 3 class cells"));
+    Add(list, Count(f1d213b, f1d213a, PairCells(), Compare::Differs, 8, "213 mm windows: 8 paired values"));
+    Add(list, Count(f1d213a, f2d213, ClassRowCells(), Compare::Differs, 6, "213 mm families: 6 class cells"));
+    Add(list, Count(f1d213a, f2d213, PairCells(), Compare::Differs, 16, "213 mm families: 16 paired values"));
+    Add(list, Count(f1d340a, f2d340, ClassRowCells(), Compare::Differs, 9, "340 mm families: 9 class cells"));
+    Add(list, Count(f1d267a, f2d267, ClassRowCells(), Compare::Lower, 8, "267 mm family 2 lower in 8 class cells"));
 }
 
 // Family 1, sizes 4 and 5 with the 590 mm shell.
@@ -172,6 +187,20 @@ inline void Size4And590(std::vector<Relation>& list) {
     Add(list, GroupsEqualExactlyAt(alt, s5, GroupCells(), {GroupCell(1, 4, 300)}, "590 mm: one equal distance"));
     Add(list, Count(s4, alt, AllCells(), Compare::Differs, 219, "size 4 and 590 mm Alt differ in 219 cells"));
     Add(list, Count(s4, s5, AllCells(), Compare::Differs, 245, "size 4 and 590 mm differ in 245 cells"));
+    Add(list, Count(alt, s5, ClassRowCells(), Compare::Higher, 13, "590 mm plain larger in 13 class cells"));
+    Add(list, NotBelow(alt, s5, ClassRowCells(), "590 mm plain class rows at least the Alt sheet's"));
+    Add(list, Count(alt, s5, WallCells(), Compare::Lower, 4, "590 mm plain thinner in four walls"));
+    Add(list, Count(alt, s5, WallCells(), Compare::Differs, 4, "590 mm walls differ in four cells"));
+    Add(list, PairCount(alt, 11));
+    Add(list, PairCount(s5, 25));
+    Add(list, PairCount(s4, 23));
+    Add(list, PairsCovered(alt, s5, true, "590 mm plain has every pair of the Alt sheet, at least as large"));
+    Add(list, PairsCovered(alt, s4, false, "size 4 has a pair wherever the 590 mm Alt sheet has one"));
+    Add(list, NotBelow(s4, s5, ClassRowCells(), "590 mm plain class rows at least the size-4 sheet's"));
+    Add(list, NoCell(alt, s5, WallCells(2, 2), Compare::Differs, "class-2 walls of the 590 mm sheets"));
+    Add(list, Count(alt, s4, WallCells(2, 2), Compare::Differs, 1, "size-4 class-2 walls differ at DN350 only"));
+    Add(list, NoCell(alt, s5, WallCells(5, 5), Compare::Differs, "class-5 walls of the 590 mm sheets"));
+    Add(list, Count(alt, s4, WallCells(5, 5), Compare::Differs, 1, "size-4 class-5 walls differ at DN125 only"));
     for (const std::string& s : {s4, alt, s5}) Add(list, PairRuns(s, false));
 }
 
@@ -190,6 +219,15 @@ inline void Size5And640(std::vector<Relation>& list) {
     Add(list, NoGroupColumnShared(a, b, "640 mm windows share no distance column"));
     Add(list, NotBelow(alt, b, GroupCells(), "640 mm -50..380 distances at least the Alt sheet's"));
     Add(list, NotBelow(a, b, GroupCells(), "640 mm -50..380 distances at least the -50..250 sheet's"));
+    Add(list, NotBelow(alt, a, ClassRowCells(), "640 mm plain class rows at least the Alt sheet's"));
+    Add(list, NotBelow(a, b, ClassRowCells(), "640 mm -50..380 class rows at least the plain sheet's"));
+    Add(list, NoCell(a, b, ClassRowCells(1, 2), Compare::Differs, "640 mm windows share class rows 1 and 2"));
+    Add(list, NoCell(a, b, ClassRowCells(6, 7), Compare::Differs, "640 mm windows share class rows 6 and 7"));
+    Add(list, Count(alt, a, WallCells(), Compare::Differs, 2, "640 mm Alt and plain differ in two walls"));
+    Add(list, Count(a, b, WallCells(), Compare::Differs, 10, "640 mm windows differ in ten walls"));
+    Add(list, NotBelow(alt, b, PipePairCells(), "640 mm -50..380 pipe-row pairs at least the Alt sheet's"));
+    Add(list, NotBelow(a, b, PipePairCells(), "640 mm -50..380 pipe-row pairs at least the plain sheet's"));
+    Add(list, NotBelow(a, b, NozzlePairCells(), "640 mm -50..380 nozzle-row pairs at least the plain sheet's"));
     // The Alt sheet's offsets are fixed in classes 2, 4 and 5 only, the -50..380 sheet's in class 2.
     Add(list, NoConstantColumnDifference(alt, {{GroupColumn(2, 2), GroupColumn(3, 2)}, {GroupColumn(2, 4), GroupColumn(3, 4)},
                                                {GroupColumn(2, 5), GroupColumn(3, 5)}}));
@@ -218,6 +256,24 @@ inline void Size6(std::vector<Relation>& list) {
     Add(list, GroupsEqualExactlyAt(a, b, GroupCells(),
                                    Join({GroupRun(1, 5, 20, 65), GroupRun(2, 3, 20, 40), {GroupCell(2, 3, 300)}}),
                                    "730 mm windows: 11 equal distances"));
+    Add(list, Count(alt, a, ClassRowCells(), Compare::Differs, 17, "730 mm Alt and plain: 17 class cells"));
+    Add(list, Count(a, alt, ClassRowCells(), Compare::Higher, 2, "730 mm Alt above plain in two class cells"));
+    Add(list, Every(a, alt, ListedCells({{7, 5}, {7, 6}}), Compare::Higher, "730 mm Alt row 7 classes 2 and 3"));
+    Add(list, Count(alt, a, WallCells(), Compare::Differs, 3, "730 mm Alt and plain: three walls"));
+    Add(list, Count(a, b, ClassRowCells(), Compare::Lower, 1, "730 mm -50..380 below plain in one class cell"));
+    Add(list, Every(a, b, ListedCells({{4, 8}}), Compare::Lower, "730 mm -50..380 row 4 class 5"));
+    Add(list, Count(alt, b, ClassRowCells(), Compare::Lower, 2, "730 mm -50..380 below the Alt sheet in row 7"));
+    Add(list, NoCell(a, b, ClassRowCells(1, 7, 3, 3), Compare::Differs, "730 mm windows share class 3"));
+    Add(list, NoCell(a, b, ClassRowCells(7, 7), Compare::Differs, "730 mm windows share row 7"));
+    Add(list, NotBelow(a, b, WallCells(), "730 mm -50..380 walls at least the plain sheet's"));
+    Add(list, NotBelow(alt, b, WallCells(), "730 mm -50..380 walls at least the Alt sheet's"));
+    Add(list, NoCell(a, b, WallCells(2, 2), Compare::Differs, "730 mm windows share class-2 walls"));
+    Add(list, NoCell(a, b, WallCells(4, 4), Compare::Differs, "730 mm windows share class-4 walls"));
+    Add(list, NoCell(alt, a, WallCells(2, 2), Compare::Differs, "730 mm sheets share class-2 walls"));
+    Add(list, Every(alt, b, ListedCells({{29, 20}, {29, 21}, {29, 22}, {29, 23}}), Compare::Higher, "730 mm DN500 pairs"));
+    Add(list, Every(a, b, ListedCells({{29, 20}, {29, 21}, {29, 22}, {29, 23}}), Compare::Higher, "730 mm DN500 pairs"));
+    Add(list, ClassRowsEqual(alt, 5, 6, 2, "rows 5 and 6 equal"));
+    Add(list, ColumnsEqual(alt, NozzlePairedColumn(4), NozzlePairedColumn(5), 35, 53, "classes 4 and 5 share nozzle pairs"));
     for (const std::string& s : {alt, a, b}) Add(list, PairRuns(s, false));
 }
 
@@ -235,6 +291,23 @@ inline void Size7(std::vector<Relation>& list) {
     Add(list, Count(a, b, AllCells(), Compare::Differs, 261, "820 mm windows differ in 261 cells"));
     Add(list, Count(a, b, GroupCells(), Compare::Differs, 182, "820 mm windows: 182 distances differ"));
     Add(list, Every(alt, b, GroupCells(), Compare::Higher, "820 mm -50..380 distances above the Alt sheet's"));
+    Add(list, Count(alt, a, ClassRowCells(), Compare::Differs, 17, "820 mm Alt and plain: 17 class cells"));
+    Add(list, Count(alt, a, WallCells(), Compare::Differs, 12, "820 mm Alt and plain: 12 walls"));
+    Add(list, NotBelow(a, alt, WallCells(), "820 mm Alt walls at least the plain sheet's"));
+    Add(list, Count(alt, a, PipePairCells(), Compare::Differs, 16, "820 mm Alt and plain: 16 pipe-row pairs"));
+    Add(list, Count(alt, a, NozzlePairCells(), Compare::Differs, 20, "820 mm Alt and plain: 20 nozzle-row pairs"));
+    Add(list, NotBelow(a, b, ClassRowCells(), "820 mm -50..380 class rows at least the plain sheet's"));
+    Add(list, NotBelow(a, b, WallCells(), "820 mm -50..380 walls at least the plain sheet's"));
+    Add(list, Count(a, b, ClassRowCells(), Compare::Differs, 19, "820 mm windows: 19 class cells"));
+    Add(list, Count(a, b, WallCells(), Compare::Differs, 14, "820 mm windows: 14 walls"));
+    Add(list, Count(a, b, PipePairCells(), Compare::Differs, 25, "820 mm windows: 25 pipe-row pairs"));
+    Add(list, Count(a, b, NozzlePairCells(), Compare::Differs, 21, "820 mm windows: 21 nozzle-row pairs"));
+    Add(list, NotBelow(alt, b, PipePairCells(), "820 mm -50..380 pipe-row pairs at least the Alt sheet's"));
+    for (const std::string& s : {alt, a}) {
+        Add(list, ColumnsEqual(s, WallThicknessColumn(2), WallThicknessColumn(3), 14, 32, "classes 2 and 3 share walls"));
+    }
+    Add(list, ColumnsEqual(alt, NozzlePairedColumn(4), NozzlePairedColumn(5), 35, 53, "classes 4 and 5 share nozzle pairs"));
+    Add(list, ColumnsEqual(a, NozzlePairedColumn(2), NozzlePairedColumn(3), 35, 53, "classes 2 and 3 share nozzle pairs"));
     for (const std::string& s : {alt, a, b}) Add(list, PairRuns(s, false));
 }
 
@@ -247,6 +320,12 @@ inline void Size8(std::vector<Relation>& list) {
     Add(list, GroupsEqualExactlyAt(a, b, GroupCells(),
                                    Join({GroupRun(1, 2, 20, 25), GroupRun(1, 4, 20, 25), {GroupCell(2, 3, 500)}}),
                                    "960 mm windows: 5 equal distances"));
+    Add(list, Count(a, b, ClassRowCells(), Compare::Differs, 18, "960 mm windows: 18 class cells"));
+    Add(list, NotBelow(a, b, ClassRowCells(), "960 mm -50..380 class rows at least the -50..250 sheet's"));
+    Add(list, Count(a, b, WallCells(), Compare::Differs, 12, "960 mm windows: 12 walls"));
+    Add(list, Count(a, b, PipePairCells(), Compare::Differs, 25, "960 mm windows: 25 pipe-row pairs"));
+    Add(list, Count(a, b, NozzlePairCells(), Compare::Differs, 19, "960 mm windows: 19 nozzle-row pairs"));
+    Add(list, ColumnsEqual(b, NozzlePairedColumn(4), NozzlePairedColumn(5), 35, 53, "classes 4 and 5 share nozzle pairs"));
     for (const std::string& s : {a, b}) Add(list, PairRuns(s, false));
 }
 
@@ -258,6 +337,14 @@ inline void Size9(std::vector<Relation>& list) {
     Add(list, NoConstantColumnDifference(b));
     Add(list, GroupsEqualExactlyAt(a, b, GroupCells(), Join({GroupRun(1, 5, 20, 80), {GroupCell(1, 2, 500)}}),
                                    "1100 mm windows: 8 equal distances"));
+    Add(list, Count(a, b, ClassRowCells(), Compare::Equal, 16, "1100 mm windows: 16 equal class cells"));
+    Add(list, Count(a, b, ClassRowCells(), Compare::Lower, 2, "1100 mm -50..380 lower in two class cells"));
+    Add(list, Count(a, b, WallCells(), Compare::Differs, 31, "1100 mm windows: 31 walls"));
+    Add(list, Count(a, b, WallCells(), Compare::Lower, 2, "1100 mm -50..380 thinner in two walls"));
+    Add(list, PairCount(a, 34));
+    Add(list, PairCount(b, 26));
+    Add(list, ColumnsEqual(a, PipePairedColumn(1), PipePairedColumn(2), 14, 32, "classes 1 and 2 share pipe-row pairs"));
+    Add(list, ColumnsEqual(a, NozzlePairedColumn(1), NozzlePairedColumn(2), 35, 53, "classes 1 and 2 share nozzle pairs"));
     for (const std::string& s : {a, b}) Add(list, PairRuns(s, false));
 }
 
@@ -271,6 +358,14 @@ inline void Size14(std::vector<Relation>& list) {
     Add(list, GroupsEqualExactlyAt(a, b, GroupCells(),
                                    Join({GroupRun(1, 1, 20, 25), GroupRun(1, 3, 20, 25), GroupRun(2, 1, 20, 80)}),
                                    "1550 mm windows: 11 equal distances"));
+    Add(list, Count(a, b, ClassRowCells(), Compare::Equal, 12, "1550 mm windows: 12 equal class cells"));
+    Add(list, Count(a, b, ClassRowCells(), Compare::Lower, 4, "1550 mm -12..380 lower in four class cells"));
+    Add(list, Count(a, b, WallCells(), Compare::Differs, 10, "1550 mm windows: 10 walls"));
+    Add(list, NotBelow(a, b, WallCells(), "1550 mm -12..380 walls at least the -20..250 sheet's"));
+    Add(list, PairCount(a, 31));
+    Add(list, PairCount(b, 39));
+    Add(list, NotBelow(a, b, PairCells(), "1550 mm -12..380 pairs at least the -20..250 sheet's"));
+    Add(list, ColumnsEqual(b, NozzlePairedColumn(3), NozzlePairedColumn(4), 35, 53, "classes 3 and 4 share nozzle pairs"));
     for (const std::string& s : {a, b}) Add(list, PairRuns(s, false));
 }
 
@@ -280,6 +375,13 @@ inline void Family2Sizes4And8(std::vector<Relation>& list) {
     Offsets(list, s4, 2, {{14, 15}, {22, 23}, {27, 28}, {30, 31}});
     Offsets(list, s8, 2, {{39, 40}, {54, 54}, {64, 65}, {71, 72}});
     Add(list, NoCell(s4, s8, GroupCells(2, 5, 0, 13), Compare::Equal, "family 2 sizes 4 and 8 share no distance"));
+    Add(list, Count(s4, s8, ClassRowCells(1, 7, 2, 5), Compare::Equal, 1, "family 2 sizes 4 and 8 share one class cell"));
+    Add(list, Count(s4, s8, ClassRowCells(1, 7, 2, 5), Compare::Higher, 27, "size 8 larger in 27 class cells"));
+    Add(list, Count(s4, s8, WallCells(3, 4, 0, 13), Compare::Lower, 6, "size 8 thinner in six walls of classes 3 and 4"));
+    Add(list, Count(s4, s8, WallCells(3, 4, 0, 13), Compare::Differs, 6, "family 2 sizes 4 and 8: six walls"));
+    Add(list, NoCell(s4, s8, WallCells(2, 2, 0, 13), Compare::Differs, "family 2 sizes 4 and 8 share class-2 walls"));
+    Add(list, NoCell(s4, s8, WallCells(5, 5, 0, 13), Compare::Differs, "family 2 sizes 4 and 8 share class-5 walls"));
+    Add(list, ColumnsEqual(s8, WallThicknessColumn(2), WallThicknessColumn(3), 14, 32, "classes 2 and 3 share walls"));
     for (const std::string& s : {s4, s8}) Add(list, PairRuns(s, false));
 }
 
@@ -322,6 +424,20 @@ inline void Family0Size2(std::vector<Relation>& list) {
                                    Join({{GroupCell(1, 2, 40)}, {GroupCell(1, 3, 65)}, GroupRun(2, 2, 20, 65),
                                          GroupRun(3, 2, 20, 65), {GroupCell(3, 3, 50)}}),
                                    "-80..380 shells: equal distances"));
+    Add(list, NotBelow(a, b, ClassRowCells(), "213 mm -80..380 class rows at least the -80..250 sheet's"));
+    Add(list, NotBelow(b, c, ClassRowCells(), "267 mm -80..250 class rows at least the 213 mm -80..380 sheet's"));
+    Add(list, NotBelow(c, d, ClassRowCells(), "267 mm -80..380 class rows at least the -80..250 sheet's"));
+    Add(list, Count(a, b, ClassRowCells(), Compare::Differs, 2, "213 mm windows: two class cells"));
+    Add(list, Count(c, d, ClassRowCells(), Compare::Differs, 7, "267 mm windows: seven class cells"));
+    Add(list, Count(a, c, ClassRowCells(), Compare::Differs, 8, "-80..250 shells: eight class cells"));
+    Add(list, Count(b, d, ClassRowCells(), Compare::Differs, 13, "-80..380 shells: 13 class cells"));
+    Add(list, Count(a, b, WallCells(), Compare::Differs, 4, "213 mm windows: four walls"));
+    Add(list, Count(c, d, WallCells(), Compare::Differs, 9, "267 mm windows: nine walls"));
+    Add(list, Count(a, c, WallCells(), Compare::Differs, 1, "-80..250 shells: one wall"));
+    Add(list, Count(b, d, WallCells(), Compare::Differs, 5, "-80..380 shells: five walls"));
+    for (const std::string& s : all) Add(list, ClassRowsRise(s));
+    Add(list, ClassRowsEqual(a, 5, 6, 2, "rows 5 and 6 equal"));
+    Add(list, ClassRowsEqual(b, 5, 6, 2, "rows 5 and 6 equal"));
 }
 
 // Family 0, size 3.
@@ -344,6 +460,24 @@ inline void Family0Size3(std::vector<Relation>& list) {
     Add(list, EndDistanceOffset(d, 3, 16, 16));
     Add(list, EndDistanceOffset(d, 4, 25, 25, {20, 25, 125, 200, 250}, 26));
     Add(list, EndDistanceOffset(d, 5, 18, 18, {200, 250}, 19));
+    for (const std::string& s : {b, c, d}) {
+        Add(list, NoCell(a, s, WallCells(2, 2), Compare::Differs, s + ": the class-2 walls of size 3"));
+    }
+    Add(list, NoCell(c, d, WallCells(1, 4), Compare::Differs, "380 mm windows share walls of classes 1 to 4"));
+    Add(list, Count(c, d, WallCells(5, 5), Compare::Differs, 2, "380 mm windows: two class-5 walls"));
+    Add(list, NoCell(a, b, WallCells(1, 2), Compare::Differs, "340 mm windows share walls of classes 1 and 2"));
+    Add(list, Count(a, b, WallCells(3, 3), Compare::Differs, 3, "340 mm windows: three class-3 walls"));
+    Add(list, Count(a, b, WallCells(4, 4), Compare::Differs, 5, "340 mm windows: five class-4 walls"));
+    Add(list, Count(a, b, WallCells(5, 5), Compare::Differs, 4, "340 mm windows: four class-5 walls"));
+    for (const std::string& s : {c, d}) {
+        Add(list, ColumnsEqual(s, WallThicknessColumn(3), WallThicknessColumn(4), 14, 32, "class 4 walls repeat class 3"));
+    }
+    Add(list, ClassRowsEqual(a, 5, 6, 2, "rows 5 and 6 equal"));
+    Add(list, ClassRowsEqual(c, 5, 6, 2, "rows 5 and 6 equal"));
+    Scope outsideDistances;
+    outsideDistances.classRows = outsideDistances.walls = outsideDistances.pairs = true;
+    Add(list, Count(c, d, outsideDistances, Compare::Lower, 1,
+                    "380 mm -80..380 below the -80..250 sheet in one cell outside the distances"));
     const std::vector<std::string> all = {a, b, c, d};
     for (std::size_t i = 0; i < all.size(); ++i) {
         Add(list, NoRepeatedNozzleRow(all[i]));
@@ -384,6 +518,19 @@ inline void Family0Sizes4And5(std::vector<Relation>& list) {
     Add(list, NotBelow(s640a, s640b, OneGroup(2, 3, 5), "640 mm -80..380 group 2 never smaller beyond class 2"));
     Add(list, Count(s640a, s640b, GroupCells(2, 2), Compare::Lower, 3, "640 mm -80..380 smaller in three of class 2"));
     Add(list, Count(s640a, s640b, GroupCells(2, 2), Compare::AtMostTwoLower, 3, "by 1 or 2 mm"));
+    Add(list, Count(s4a, s640a, ClassRowCells(1, 7, 2, 5), Compare::Higher, 23, "640 mm larger in 23 class cells"));
+    Add(list, NoCell(s4a, s640a, WallCells(2, 2), Compare::Differs, "490 and 640 mm share class-2 walls"));
+    Add(list, Count(s4a, s640a, WallCells(), Compare::Differs, 9, "490 and 640 mm -80..250: nine walls"));
+    Add(list, ClassRowsEqual(s4a, 5, 6, 2, "rows 5 and 6 equal"));
+    Add(list, ClassRowsEqual(s640a, 5, 6, 2, "rows 5 and 6 equal"));
+    Add(list, NotBelow(s4a, s4b, ClassRowCells(), "490 mm -80..380 class rows at least the -80..250 sheet's"));
+    Add(list, Count(s4a, s4b, ClassRowCells(), Compare::Higher, 8, "490 mm -80..380 larger in eight class cells"));
+    Add(list, NotBelow(s590a, s590b, ClassRowCells(), "590 mm -80..380 class rows at least the -80..250 sheet's"));
+    Add(list, Count(s590a, s590b, ClassRowCells(), Compare::Higher, 13, "590 mm -80..380 larger in 13 class cells"));
+    Scope outsideDistances;
+    outsideDistances.classRows = outsideDistances.walls = outsideDistances.pairs = true;
+    Add(list, NotBelow(s640a, s640b, outsideDistances, "640 mm -80..380 at least the -80..250 sheet outside the distances"));
+    Add(list, PairsCovered(s640a, s640b, false, "640 mm -80..380 has every pair of the -80..250 sheet"));
 }
 
 // Family 0, sizes 6 and 7.
@@ -410,6 +557,14 @@ inline void Family0Sizes6And7(std::vector<Relation>& list) {
     Add(list, Count(s7a, s7b, GroupCells(), Compare::Higher, 135, "820 mm -80..380 larger in 135 distances"));
     Add(list, Count(s7a, s7b, GroupCells(), Compare::Lower, 54, "820 mm -80..380 smaller in 54 distances"));
     Add(list, NotBelow(s7a, s7b, GroupCells(5, 5), "820 mm class 5 never smaller"));
+    Add(list, Count(s6a, s6b, ClassRowCells(), Compare::Higher, 10, "730 mm -80..380 larger in ten class cells"));
+    Add(list, Count(s6a, s6b, ClassRowCells(), Compare::Lower, 1, "730 mm -80..380 smaller in one class cell"));
+    Add(list, Count(s6a, s6b, WallCells(), Compare::Higher, 2, "730 mm -80..380 thicker in two walls"));
+    Add(list, Count(s6a, s6b, WallCells(), Compare::Lower, 3, "730 mm -80..380 thinner in three walls"));
+    Add(list, Count(s7a, s7b, ClassRowCells(), Compare::Higher, 10, "820 mm -80..380 larger in ten class cells"));
+    Add(list, Count(s7a, s7b, ClassRowCells(), Compare::Lower, 2, "820 mm -80..380 smaller in two class cells"));
+    Add(list, Count(s7a, s7b, WallCells(), Compare::Lower, 6, "820 mm -80..380 thinner in six walls"));
+    Add(list, Count(s7a, s7b, WallCells(), Compare::Differs, 6, "820 mm windows: six walls"));
     for (const auto& [a, b] : std::vector<std::pair<std::string, std::string>>{{s6a, s6b}, {s7a, s7b}}) {
         for (int dn : {250, 400, 500}) {
             Add(list, Every(a, b, GroupCells(1, 5, Dn(dn), Dn(dn)), Compare::Higher,
@@ -438,6 +593,12 @@ inline void Family0Sizes8And9(std::vector<Relation>& list) {
     Add(list, Count(s8a, s8b, GroupCells(), Compare::Lower, 35, "960 mm -80..380 smaller in 35 distances"));
     Add(list, Count(s9a, s9b, GroupCells(), Compare::Higher, 208, "1100 mm -80..380 larger in 208 distances"));
     Add(list, Count(s9a, s9b, GroupCells(), Compare::Lower, 53, "1100 mm -80..380 smaller in 53 distances"));
+    Add(list, Count(s8a, s8b, ClassRowCells(), Compare::Higher, 15, "960 mm -80..380 larger in 15 class cells"));
+    Add(list, Count(s8a, s8b, ClassRowCells(), Compare::Lower, 1, "960 mm -80..380 smaller in one class cell"));
+    Add(list, Count(s9a, s9b, ClassRowCells(), Compare::Higher, 17, "1100 mm -80..380 larger in 17 class cells"));
+    Add(list, Count(s9a, s9b, ClassRowCells(), Compare::Lower, 1, "1100 mm -80..380 smaller in one class cell"));
+    Add(list, Count(s9a, s9b, WallCells(), Compare::Higher, 10, "1100 mm -80..380 thicker in ten walls"));
+    Add(list, Count(s9a, s9b, WallCells(), Compare::Lower, 16, "1100 mm -80..380 thinner in 16 walls"));
     for (int dn : {200, 300, 400, 500}) {
         Add(list, Every(s8a, s8b, GroupCells(1, 5, Dn(dn), Dn(dn)), Compare::Higher,
                         "960 mm DN" + std::to_string(dn) + " distances larger in the -80..380 sheet"));
@@ -459,6 +620,10 @@ inline void Family0Size14(std::vector<Relation>& list) {
     Add(list, GroupsRise(b, false, {GroupCell(1, 1, 600), GroupCell(2, 1, 600), GroupCell(3, 1, 600)}));
     for (const std::string& s : {a, b}) Add(list, PairRuns(s, false));
     Add(list, Count(a, b, GroupCells(), Compare::Higher, 232, "1550 mm -80..380 larger in 232 distances"));
+    Add(list, NoCell(a, b, ClassRowCells(1, 1), Compare::Differs, "1550 mm windows share class row 1"));
+    Add(list, NoCell(a, b, ClassRowCells(7, 7), Compare::Differs, "1550 mm windows share class row 7"));
+    Add(list, Count(a, b, ClassRowCells(), Compare::Higher, 16, "1550 mm -80..380 larger in 16 class cells"));
+    Add(list, Count(a, b, ClassRowCells(), Compare::Lower, 3, "1550 mm -80..380 smaller in three class cells"));
 }
 
 }  // namespace detail

@@ -60,6 +60,8 @@ struct Scope {
     bool classRows = false;
     bool walls = false;
     bool pairs = false;          // both members of the value pairs
+    bool pipePairs = false;      // the pipe-row members only
+    bool nozzlePairs = false;    // the nozzle-row members only
     bool groups[4] = {false, false, false, false};  // distance groups 1 to 3
     int firstClass = 1;
     int lastClass = 5;
@@ -83,10 +85,10 @@ struct Scope {
                     in = walls;
                     k = row - kFirstPipeRow;
                 } else if (IsPipePairedCell(row, column)) {
-                    in = pairs;
+                    in = pairs || pipePairs;
                     k = row - kFirstPipeRow;
                 } else if (IsNozzlePairedCell(row, column)) {
-                    in = pairs;
+                    in = pairs || nozzlePairs;
                     k = row - kFirstNozzleRow;
                 } else if (IsGroupCell(row, column)) {
                     in = groups[GroupOfColumn(column)] && IsFilledGroupCell(key, row, column);
@@ -120,6 +122,32 @@ inline Scope WallCells() {
 inline Scope PairCells() {
     Scope s;
     s.pairs = true;
+    return s;
+}
+inline Scope PipePairCells() {
+    Scope s;
+    s.pipePairs = true;
+    return s;
+}
+inline Scope NozzlePairCells() {
+    Scope s;
+    s.nozzlePairs = true;
+    return s;
+}
+inline Scope ClassRowCells(int firstRow, int lastRow, int firstClass = 1, int lastClass = 5) {
+    Scope s;
+    for (int row = firstRow; row <= lastRow; ++row) {
+        for (int c = firstClass; c <= lastClass; ++c) s.cells.emplace_back(row, ClassColumn(c));
+    }
+    return s;
+}
+inline Scope WallCells(int firstClass, int lastClass, int firstSize = 0, int lastSize = 18) {
+    Scope s;
+    s.walls = true;
+    s.firstClass = firstClass;
+    s.lastClass = lastClass;
+    s.firstSize = firstSize;
+    s.lastSize = lastSize;
     return s;
 }
 inline Scope GroupCells(int firstClass = 1, int lastClass = 5, int firstSize = 0, int lastSize = 18) {
@@ -252,7 +280,71 @@ inline Relation NoGroupColumnShared(const std::string& a, const std::string& b, 
             }};
 }
 
+// The number of value pairs (pipe sizes and classes with a nonzero pipe-row member).
+inline Relation PairCount(const std::string& s, int count) {
+    return {s + ": " + std::to_string(count) + " value pairs", {s}, [=](const SheetBook& book) {
+                const ConstructionSheet& sheet = book[s];
+                int n = 0;
+                for (int row = kFirstPipeRow; row <= kLastPipeRow; ++row) {
+                    for (int c = 1; c <= kDesignClasses; ++c) n += sheet[row][PipePairedColumn(c)] != 0;
+                }
+                return std::abs(n - count);
+            }};
+}
+
+// Sheet b has a value pair wherever sheet a has one, with a pipe-row member at least as large.
+inline Relation PairsCovered(const std::string& a, const std::string& b, bool atLeast, std::string text) {
+    return {std::move(text), {a, b}, [=](const SheetBook& book) {
+                const ConstructionSheet& sa = book[a];
+                const ConstructionSheet& sb = book[b];
+                int n = 0;
+                for (int row = kFirstPipeRow; row <= kLastPipeRow; ++row) {
+                    for (int c = 1; c <= kDesignClasses; ++c) {
+                        const double va = sa[row][PipePairedColumn(c)];
+                        const double vb = sb[row][PipePairedColumn(c)];
+                        if (va != 0) n += vb == 0 || (atLeast && vb < va);
+                    }
+                }
+                return n;
+            }};
+}
+
 // ---- Relations within one sheet -------------------------------------------------------------
+
+// Pairs of cells of one sheet that hold the same value.
+inline Relation CellsEqual(const std::string& s, std::vector<std::pair<std::pair<int, int>, std::pair<int, int>>> pairs,
+                           std::string text) {
+    return {s + ": " + text, {s}, [=](const SheetBook& book) {
+                const ConstructionSheet& sheet = book[s];
+                int n = 0;
+                for (const auto& [a, b] : pairs) n += sheet[a.first][a.second] != sheet[b.first][b.second];
+                return n;
+            }};
+}
+// Two columns of one sheet equal over rows firstRow..lastRow.
+inline Relation ColumnsEqual(const std::string& s, int columnA, int columnB, int firstRow, int lastRow, std::string text) {
+    std::vector<std::pair<std::pair<int, int>, std::pair<int, int>>> pairs;
+    for (int row = firstRow; row <= lastRow; ++row) pairs.push_back({{row, columnA}, {row, columnB}});
+    return CellsEqual(s, pairs, std::move(text));
+}
+// Two class rows of one sheet equal in classes firstClass..5.
+inline Relation ClassRowsEqual(const std::string& s, int rowA, int rowB, int firstClass, std::string text) {
+    std::vector<std::pair<std::pair<int, int>, std::pair<int, int>>> pairs;
+    for (int c = firstClass; c <= kDesignClasses; ++c) pairs.push_back({{rowA, ClassColumn(c)}, {rowB, ClassColumn(c)}});
+    return CellsEqual(s, pairs, std::move(text));
+}
+// The class rows of the offered classes never fall from one class to the next.
+inline Relation ClassRowsRise(const std::string& s) {
+    return {s + ": class rows never fall from class to class", {s}, [=](const SheetBook& book) {
+                const ConstructionSheet& sheet = book[s];
+                const int first = FirstClass(book.Key(s).size);
+                int n = 0;
+                for (int row = 1; row <= 7; ++row) {
+                    for (int c = first + 1; c <= kDesignClasses; ++c) n += sheet[row][ClassColumn(c)] < sheet[row][ClassColumn(c - 1)];
+                }
+                return n;
+            }};
+}
 
 // Group 2 exceeds group 3 of one class by `low` to `high` mm in every filled row; with
 // exceptions, by `other` at the listed pipe sizes and by `low` to `high` elsewhere.
