@@ -173,6 +173,39 @@ TEST(ConstructionSheetCatalogueTest, NamedCellsOfSingleSheets) {
     ExpectFailure(ErrorKind::SubscriptOutOfRange, [&] { sheet(-1, 0); });
 }
 
+// Where the catalogue's cells break a general rule they stand as given
+// (tools/construction/CATALOGUE_EXCEPTIONS.md): class-2 value pairs that stop before the last
+// pipe size, and odd wall thicknesses.
+TEST(ConstructionSheetCatalogueTest, CatalogueCellsThatOverruleAGeneralRule) {
+    struct Case {
+        const char* shows;
+        const char* sheet;
+        double row, column;
+        double value;
+    };
+    const Case cases[] = {
+        {"490 mm class 2 pairs end at DN250", "F0S4D490Minus80To380", 25, 20, 45},
+        {"  and read 0 at DN300", "F0S4D490Minus80To380", 26, 20, 0},
+        {"  and at DN350, the last size", "F0S4D490Minus80To380", 48, 5, 0},
+        {"640 mm class 2 pair at DN200", "F0S5D640Minus80To380", 24, 20, 45},
+        {"  and none at DN250", "F0S5D640Minus80To380", 25, 20, 0},
+        {"820 mm class 2 pair at DN200", "F0S7D820Minus80To250", 45, 5, 5},
+        {"  none between DN200 and DN500", "F0S7D820Minus80To250", 27, 20, 0},
+        {"  and one at DN500", "F0S7D820Minus80To250", 29, 20, 45},
+        {"7.11 mm beside 7.1 mm at DN125", "F0S9D1100Minus80To250", 22, 14, 7.11},
+        {"7.1 mm in class 2 at DN125", "F0S9D1100Minus80To250", 22, 15, 7.1},
+        {"7.11 mm at DN150 of size 14", "F0S14D1550Minus80To380", 23, 14, 7.11},
+        {"4.6 mm in class 3 at DN20", "F1S5D590Minus50To250Alt", 14, 16, 4.6},
+        {"4.6 mm in class 3 at DN25", "F1S5D590Minus50To250", 15, 16, 4.6},
+        {"3.6 mm at DN100 between 6.3 mm walls", "F1S4D490Minus50To250", 21, 15, 3.6},
+        {"  DN80", "F1S4D490Minus50To250", 20, 15, 6.3},
+        {"  DN125", "F1S4D490Minus50To250", 22, 15, 6.3},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SheetNamed(c.sheet)(c.row, c.column), c.value) << c.shows << " (" << c.sheet << ")";
+    }
+}
+
 // The selector over the 53 sheets: the last block that fits decides, both window ends are
 // inclusive, and a key no block fits gives the empty cell.
 TEST(ConstructionSheetCatalogueTest, SelectorCasesOfTheCatalogue) {

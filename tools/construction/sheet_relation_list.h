@@ -32,6 +32,17 @@ inline const std::vector<std::string>& SheetNamesInBlockOrder() {
     return names;
 }
 
+// Classes whose value pairs the catalogue does not run on to the sheet's last pipe size (see
+// tools/construction/CATALOGUE_EXCEPTIONS.md): the catalogue's cells win over that rule.
+inline const std::map<std::string, std::vector<int>>& PairRunExceptions() {
+    static const std::map<std::string, std::vector<int>> exceptions = {
+        {"F0S4D490Minus80To380", {2}},   // class 2 at DN200 and DN250 only
+        {"F0S5D640Minus80To380", {2}},   // class 2 at DN200 only
+        {"F0S7D820Minus80To250", {2}},   // class 2 at DN200 and DN500 only
+    };
+    return exceptions;
+}
+
 // Group 2 of one class is half the pipe outside diameter plus `addMm`, to the nearest whole mm,
 // from DN25 through `lastDn`.
 inline Relation EndDistanceFromDiameter(const std::string& s, int designClass, double addMm, int lastDn) {
@@ -632,7 +643,11 @@ inline void Family0Size14(std::vector<Relation>& list) {
 // layout rules and ranges of distance groups that every sheet keeps.
 inline std::vector<Relation> CatalogueRelations(const std::vector<CatalogueSheet>& catalogue) {
     std::vector<Relation> list;
-    for (const std::string& name : SheetNamesInBlockOrder()) list.push_back(LayoutRules(name));
+    for (const std::string& name : SheetNamesInBlockOrder()) {
+        list.push_back(LayoutRules(name));
+        const auto gapped = PairRunExceptions().find(name);
+        list.push_back(PairRuns(name, false, gapped == PairRunExceptions().end() ? std::vector<int>{} : gapped->second));
+    }
     for (const CatalogueSheet& sheet : catalogue) {
         for (const GroupRange& range : sheet.ranges) list.push_back(GroupRangeEnds(sheet.name, range.group, range.low, range.high));
     }
