@@ -285,6 +285,7 @@ inline void Size6(std::vector<Relation>& list) {
     Add(list, Every(a, b, ListedCells({{29, 20}, {29, 21}, {29, 22}, {29, 23}}), Compare::Higher, "730 mm DN500 pairs"));
     Add(list, ClassRowsEqual(alt, 5, 6, 2, "rows 5 and 6 equal"));
     Add(list, ColumnsEqual(alt, NozzlePairedColumn(4), NozzlePairedColumn(5), 35, 53, "classes 4 and 5 share nozzle pairs"));
+    Add(list, PairsCovered(alt, a, false, "730 mm plain has a pair wherever the Alt sheet has one"));
     for (const std::string& s : {alt, a, b}) Add(list, PairRuns(s, false));
 }
 
@@ -319,6 +320,7 @@ inline void Size7(std::vector<Relation>& list) {
     }
     Add(list, ColumnsEqual(alt, NozzlePairedColumn(4), NozzlePairedColumn(5), 35, 53, "classes 4 and 5 share nozzle pairs"));
     Add(list, ColumnsEqual(a, NozzlePairedColumn(2), NozzlePairedColumn(3), 35, 53, "classes 2 and 3 share nozzle pairs"));
+    Add(list, NoTwoClassesAlike(b, false));
     for (const std::string& s : {alt, a, b}) Add(list, PairRuns(s, false));
 }
 
@@ -337,6 +339,7 @@ inline void Size8(std::vector<Relation>& list) {
     Add(list, Count(a, b, PipePairCells(), Compare::Differs, 25, "960 mm windows: 25 pipe-row pairs"));
     Add(list, Count(a, b, NozzlePairCells(), Compare::Differs, 19, "960 mm windows: 19 nozzle-row pairs"));
     Add(list, ColumnsEqual(b, NozzlePairedColumn(4), NozzlePairedColumn(5), 35, 53, "classes 4 and 5 share nozzle pairs"));
+    Add(list, NoTwoClassesAlike(a, false));
     for (const std::string& s : {a, b}) Add(list, PairRuns(s, false));
 }
 
@@ -354,6 +357,7 @@ inline void Size9(std::vector<Relation>& list) {
     Add(list, Count(a, b, WallCells(), Compare::Lower, 2, "1100 mm -50..380 thinner in two walls"));
     Add(list, PairCount(a, 34));
     Add(list, PairCount(b, 26));
+    Add(list, NoTwoClassesAlike(b, true));
     Add(list, ColumnsEqual(a, PipePairedColumn(1), PipePairedColumn(2), 14, 32, "classes 1 and 2 share pipe-row pairs"));
     Add(list, ColumnsEqual(a, NozzlePairedColumn(1), NozzlePairedColumn(2), 35, 53, "classes 1 and 2 share nozzle pairs"));
     for (const std::string& s : {a, b}) Add(list, PairRuns(s, false));
@@ -377,6 +381,10 @@ inline void Size14(std::vector<Relation>& list) {
     Add(list, PairCount(b, 39));
     Add(list, NotBelow(a, b, PairCells(), "1550 mm -12..380 pairs at least the -20..250 sheet's"));
     Add(list, ColumnsEqual(b, NozzlePairedColumn(3), NozzlePairedColumn(4), 35, 53, "classes 3 and 4 share nozzle pairs"));
+    Scope nozzle45;
+    nozzle45.nozzlePairs = true;
+    nozzle45.firstClass = 4;
+    Add(list, NoCell(a, b, nozzle45, Compare::Differs, "1550 mm windows share the nozzle-row pairs of classes 4 and 5"));
     for (const std::string& s : {a, b}) Add(list, PairRuns(s, false));
 }
 
@@ -393,6 +401,18 @@ inline void Family2Sizes4And8(std::vector<Relation>& list) {
     Add(list, NoCell(s4, s8, WallCells(2, 2, 0, 13), Compare::Differs, "family 2 sizes 4 and 8 share class-2 walls"));
     Add(list, NoCell(s4, s8, WallCells(5, 5, 0, 13), Compare::Differs, "family 2 sizes 4 and 8 share class-5 walls"));
     Add(list, ColumnsEqual(s8, WallThicknessColumn(2), WallThicknessColumn(3), 14, 32, "classes 2 and 3 share walls"));
+    Add(list, {"family 2 sizes 4 and 8 share no value pair", {s4, s8}, [=](const SheetBook& book) {
+                   int n = 0;
+                   for (int k = 0; k < kPipeSizes; ++k) {
+                       for (int c = 1; c <= kDesignClasses; ++c) {
+                           const double pipe4 = book[s4][kFirstPipeRow + k][PipePairedColumn(c)];
+                           n += pipe4 != 0 && pipe4 == book[s8][kFirstPipeRow + k][PipePairedColumn(c)] &&
+                                book[s4][kFirstNozzleRow + k][NozzlePairedColumn(c)] ==
+                                    book[s8][kFirstNozzleRow + k][NozzlePairedColumn(c)];
+                       }
+                   }
+                   return n;
+               }});
     for (const std::string& s : {s4, s8}) Add(list, PairRuns(s, false));
 }
 
@@ -600,6 +620,21 @@ inline void Family0Sizes8And9(std::vector<Relation>& list) {
     Add(list, GroupsRise(s9b, false,
                          {GroupCell(1, 2, 300), GroupCell(1, 5, 400), GroupCell(2, 5, 400), GroupCell(3, 5, 400)}));
     for (const std::string& s : {s8a, s8b, s9a, s9b}) Add(list, PairRuns(s, false));
+    for (const std::string& s : {s8a, s8b, s9a}) Add(list, PairRuns(s, true));
+    Add(list, {s9b + ": pipe-row pairs rise but class 5 at DN400", {s9b}, [=](const SheetBook& book) {
+                   const ConstructionSheet& sheet = book[s9b];
+                   int n = 0;
+                   for (int c = 1; c <= kDesignClasses; ++c) {
+                       for (int row = kFirstPipeRow + 1; row <= kLastPipeRow; ++row) {
+                           const double before = sheet[row - 1][PipePairedColumn(c)];
+                           const double now = sheet[row][PipePairedColumn(c)];
+                           if (before == 0 || now == 0) continue;
+                           const bool fallAllowed = c == 5 && row == kFirstPipeRow + Dn(400);
+                           n += fallAllowed ? now >= before : now < before;
+                       }
+                   }
+                   return n;
+               }});
     Add(list, Count(s8a, s8b, GroupCells(), Compare::Higher, 142, "960 mm -80..380 larger in 142 distances"));
     Add(list, Count(s8a, s8b, GroupCells(), Compare::Lower, 35, "960 mm -80..380 smaller in 35 distances"));
     Add(list, Count(s9a, s9b, GroupCells(), Compare::Higher, 208, "1100 mm -80..380 larger in 208 distances"));
@@ -631,6 +666,7 @@ inline void Family0Size14(std::vector<Relation>& list) {
     Add(list, GroupsRise(b, false, {GroupCell(1, 1, 600), GroupCell(2, 1, 600), GroupCell(3, 1, 600)}));
     for (const std::string& s : {a, b}) Add(list, PairRuns(s, false));
     Add(list, Count(a, b, GroupCells(), Compare::Higher, 232, "1550 mm -80..380 larger in 232 distances"));
+    for (const std::string& s : {a, b}) Add(list, PairRuns(s, true));
     Add(list, NoCell(a, b, ClassRowCells(1, 1), Compare::Differs, "1550 mm windows share class row 1"));
     Add(list, NoCell(a, b, ClassRowCells(7, 7), Compare::Differs, "1550 mm windows share class row 7"));
     Add(list, Count(a, b, ClassRowCells(), Compare::Higher, 16, "1550 mm -80..380 larger in 16 class cells"));

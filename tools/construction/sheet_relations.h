@@ -333,6 +333,41 @@ inline Relation ClassRowsEqual(const std::string& s, int rowA, int rowB, int fir
     for (int c = firstClass; c <= kDesignClasses; ++c) pairs.push_back({{rowA, ClassColumn(c)}, {rowB, ClassColumn(c)}});
     return CellsEqual(s, pairs, std::move(text));
 }
+// No two offered classes hold the same column in any block of the sheet (class rows, walls,
+// pipe-row and nozzle-row pairs, each distance group); with `pairsOnly`, in the value pairs.
+inline Relation NoTwoClassesAlike(const std::string& s, bool pairsOnly) {
+    return {s + (pairsOnly ? ": no two classes hold the same value pairs" : ": no two classes hold the same column"),
+            {s}, [=](const SheetBook& book) {
+                const ConstructionSheet& sheet = book[s];
+                const int first = FirstClass(book.Key(s).size);
+                // Each block: its rows and the column of class 1.
+                struct Block {
+                    int firstRow;
+                    int lastRow;
+                    int classOneColumn;
+                };
+                std::vector<Block> blocks = {{14, 32, 19}, {35, 53, 4}};
+                if (!pairsOnly) {
+                    blocks.push_back({1, 7, 4});
+                    blocks.push_back({14, 32, 14});
+                    for (int group = 1; group <= 3; ++group) blocks.push_back({35, 52, GroupColumn(group, 1)});
+                }
+                int n = 0;
+                for (const Block& block : blocks) {
+                    for (int a = first; a <= kDesignClasses; ++a) {
+                        for (int b = a + 1; b <= kDesignClasses; ++b) {
+                            bool same = true;
+                            for (int row = block.firstRow; row <= block.lastRow; ++row) {
+                                same = same && sheet[row][block.classOneColumn + a - 1] == sheet[row][block.classOneColumn + b - 1];
+                            }
+                            n += same;
+                        }
+                    }
+                }
+                return n;
+            }};
+}
+
 // The class rows of the offered classes never fall from one class to the next.
 inline Relation ClassRowsRise(const std::string& s) {
     return {s + ": class rows never fall from class to class", {s}, [=](const SheetBook& book) {
