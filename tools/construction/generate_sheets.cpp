@@ -32,7 +32,10 @@
 //    shell when it has no given cell; then a seeded local search moves the free cells until
 //    every relation holds (end-distance offsets, rising columns, ranges, and the cells that
 //    the catalogue counts as equal, lower or different between related sheets).
-// The generator fails when a relation still does not hold.
+// The search draws from a fixed-seed std::mt19937 and uses only its raw bits, so the output is
+// the same on every run and with every standard library. The generator fails when a relation
+// still does not hold; tests/construction/construction_sheet_generator_test.cpp checks that the
+// stored sheets are its output.
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -451,6 +454,9 @@ struct Variable {
     int column;       // the cell (spacing, wall); group 2's column for a pair
 };
 
+// A number in [0, 1) from the generator's own bits, the same with every standard library.
+double Uniform(std::mt19937& random) { return static_cast<double>(random() >> 8) / 16777216.0; }
+
 class Search {
 public:
     Search(std::vector<WorkSheet>& sheets, SheetBook& book, std::vector<Relation>& relations)
@@ -600,7 +606,7 @@ public:
                     change += fresh[i] - violation_[touched[i]];
                 }
             }
-            const bool accept = !bad && (change <= 0 || std::uniform_real_distribution<double>(0, 1)(random) <
+            const bool accept = !bad && (change <= 0 || Uniform(random) <
                                                             std::exp(-change / temperature));
             if (accept) {
                 for (std::size_t i = 0; i < touched.size(); ++i) violation_[touched[i]] = fresh[i];
