@@ -24,14 +24,16 @@
 //      (variant 2 longer than variant 1, as in every sheet);
 //    - the three -50..380 sheets of sizes 2 and 3 (shell diameters 267, 340 and 380 mm) take
 //      their class rows, walls and value pairs from the -50..250 sheets of their shell, changed
-//      in the cells that the catalogue counts between the two windows (kWindowChanges below).
+//      in the cells that the catalogue counts between the two windows (WindowChangeList below).
 // 2. The other 53 sheets, in the free cells of their distance groups (and the walls that the
 //    catalogue leaves open in sizes 2 and 3): each distance column is interpolated linearly in
 //    the pipe outside diameter between its given cells, continued past them with a typical
 //    slope (or the sheet's given range ends), or copied from the related sheet of the same
 //    shell when it has no given cell; then a seeded local search moves the free cells until
 //    every relation holds (end-distance offsets, rising columns, ranges, and the cells that
-//    the catalogue counts as equal, lower or different between related sheets).
+//    the catalogue counts as equal, lower or different between related sheets). Where the
+//    catalogue says nothing of a column's shape, the generator keeps it rising or level with
+//    the pipe size (unless its given cells already fall), as pipe distances do.
 // The search draws from a fixed-seed std::mt19937 and uses only its raw bits, so the output is
 // the same on every run and with every standard library. The generator fails when a relation
 // still does not hold; tests/construction/construction_sheet_generator_test.cpp checks that the
@@ -294,7 +296,8 @@ void FillSmallShellWalls(WorkSheet& sheet, const SheetBook& book) {
     }
 }
 
-// Typical slope of a distance group over the pipe outside diameter [mm/mm].
+// Typical slope of a distance group over the pipe outside diameter [mm/mm], as the catalogue's
+// first and last rows show it (1.37 and 0.69 in class 2 of the size-4 -50..250 °C sheet).
 double TypicalSlope(int group) { return group == 1 ? 1.3 : 0.65; }
 
 double Od(int row) { return kSheetPipeSizes[row - kFirstNozzleRow].outsideDiameterMm; }
