@@ -596,6 +596,12 @@ inline void Family0Sizes6And7(std::vector<Relation>& list) {
     Add(list, Count(s7a, s7b, ClassRowCells(), Compare::Lower, 2, "820 mm -80..380 smaller in two class cells"));
     Add(list, Count(s7a, s7b, WallCells(), Compare::Lower, 6, "820 mm -80..380 thinner in six walls"));
     Add(list, Count(s7a, s7b, WallCells(), Compare::Differs, 6, "820 mm windows: six walls"));
+    Add(list, CountWhereBothHavePairs(s6a, s6b, Compare::Higher, 18, "730 mm -80..380 larger in 18 shared pairs"));
+    Add(list, CountWhereBothHavePairs(s6a, s6b, Compare::Equal, 3, "730 mm -80..380 equal in three shared pairs"));
+    Add(list, CountWhereBothHavePairs(s6a, s6b, Compare::Lower, 1, "730 mm -80..380 smaller in one shared pair"));
+    Add(list, CountWhereBothHavePairs(s7a, s7b, Compare::Higher, 16, "820 mm -80..380 larger in 16 shared pairs"));
+    Add(list, CountWhereBothHavePairs(s7a, s7b, Compare::Equal, 1, "820 mm -80..380 equal in one shared pair"));
+    Add(list, CountWhereBothHavePairs(s7a, s7b, Compare::Lower, 2, "820 mm -80..380 smaller in two shared pairs"));
     for (const auto& [a, b] : std::vector<std::pair<std::string, std::string>>{{s6a, s6b}, {s7a, s7b}}) {
         for (int dn : {250, 400, 500}) {
             Add(list, Every(a, b, GroupCells(1, 5, Dn(dn), Dn(dn)), Compare::Higher,
@@ -645,6 +651,7 @@ inline void Family0Sizes8And9(std::vector<Relation>& list) {
     Add(list, Count(s9a, s9b, ClassRowCells(), Compare::Lower, 1, "1100 mm -80..380 smaller in one class cell"));
     Add(list, Count(s9a, s9b, WallCells(), Compare::Higher, 10, "1100 mm -80..380 thicker in ten walls"));
     Add(list, Count(s9a, s9b, WallCells(), Compare::Lower, 16, "1100 mm -80..380 thinner in 16 walls"));
+    Add(list, CountWhereBothHavePairs(s8a, s8b, Compare::Lower, 0, "960 mm -80..380 pairs at least the -80..250 ones"));
     for (int dn : {200, 300, 400, 500}) {
         Add(list, Every(s8a, s8b, GroupCells(1, 5, Dn(dn), Dn(dn)), Compare::Higher,
                         "960 mm DN" + std::to_string(dn) + " distances larger in the -80..380 sheet"));

@@ -309,6 +309,25 @@ inline Relation PairsCovered(const std::string& a, const std::string& b, bool at
             }};
 }
 
+// Over the pipe sizes and classes where both sheets hold a value pair, exactly `count`
+// pipe-row members of sheet b compare with sheet a's as stated.
+inline Relation CountWhereBothHavePairs(const std::string& a, const std::string& b, Compare compare, int count,
+                                        std::string text) {
+    return {std::move(text), {a, b}, [=](const SheetBook& book) {
+                const ConstructionSheet& sa = book[a];
+                const ConstructionSheet& sb = book[b];
+                int n = 0;
+                for (int row = kFirstPipeRow; row <= kLastPipeRow; ++row) {
+                    for (int c = 1; c <= kDesignClasses; ++c) {
+                        const double va = sa[row][PipePairedColumn(c)];
+                        const double vb = sb[row][PipePairedColumn(c)];
+                        if (va != 0 && vb != 0) n += Holds(compare, va, vb);
+                    }
+                }
+                return std::abs(n - count);
+            }};
+}
+
 // ---- Relations within one sheet -------------------------------------------------------------
 
 // Pairs of cells of one sheet that hold the same value.
