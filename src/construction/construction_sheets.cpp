@@ -3,25 +3,10 @@
 #include <cstdint>
 
 #include "construction/construction_sheet_data.h"
-#include "construction/construction_sheet_inputs.h"
 #include "base/numbers.h"
 #include "base/run_error.h"
 
 namespace dravomant {
-
-namespace {
-
-constexpr ConstructionSheet BuildPipeDiameterOnlySheet() {
-    ConstructionSheet sheet{};
-    for (std::size_t k = 0; k < kSheetPipeSizes.size(); ++k) {
-        sheet[kFirstPipeRow + k][kPipeOdColumn] = kSheetPipeSizes[k].outsideDiameterMm;
-    }
-    return sheet;
-}
-
-constexpr ConstructionSheet kPipeDiameterOnlySheet = BuildPipeDiameterOnlySheet();
-
-}  // namespace
 
 double ReadSheetCell(const ConstructionSheet& sheet, const ValueCell& row, const ValueCell& column) {
     const std::int32_t r = ToInt32(Num(row));
@@ -30,13 +15,12 @@ double ReadSheetCell(const ConstructionSheet& sheet, const ValueCell& row, const
     return sheet[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
 }
 
-const ConstructionSheet& PipeDiameterOnlySheet() { return kPipeDiameterOnlySheet; }
-
 // The seven sheets that the minimum plate count reaches. Their catalogue cells (the class
 // rows, nozzle spacings and end distances that the plate count reads, and the full class
 // rows and two pipe rows of the size-14 sheet) are kept exactly; the remaining defined cells
 // follow the relations stated in tools/construction/generate_sheets.cpp and are read by
-// nothing in the engine.
+// nothing in the engine. The other 53 sheets are in construction_sheets_family0.cpp and
+// construction_sheets_family12.cpp.
 
 double ConstructionSheetF1S2D267Minus50To380(const ValueCell& row, const ValueCell& column) {
     return ReadSheetCell(kSheetF1S2D267Minus50To380, row, column);

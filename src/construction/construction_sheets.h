@@ -49,10 +49,6 @@ inline constexpr int EndDistanceColumn(int variant, int designClass) {
 // outside 0..25.
 double ReadSheetCell(const ConstructionSheet& sheet, const ValueCell& row, const ValueCell& column);
 
-// A sheet that holds only the pipe outside diameters every sheet shares (column 3 of the pipe
-// rows) and 0 elsewhere: the sheets whose construction data are not entered yet answer from it.
-const ConstructionSheet& PipeDiameterOnlySheet();
-
 // Each sheet function returns cell (row, column) of its sheet, with the failures of
 // ReadSheetCell. The name carries the key: family F, size S, shell diameter D [mm] and the
 // temperature window [°C]; a name ending in Alt repeats the key of a later sheet.

@@ -88,14 +88,6 @@ const NamedSheet kAllSheets[] = {
     {"F2S14D1550Minus50To250", ConstructionSheetF2S14D1550Minus50To250},
 };
 
-ConstructionSheet ReadWholeSheet(SheetFunction sheet) {
-    ConstructionSheet cells{};
-    for (int row = 0; row < kSheetRows; ++row) {
-        for (int column = 0; column < kSheetColumns; ++column) cells[row][column] = sheet(row, column);
-    }
-    return cells;
-}
-
 // A sheet through the selector, with the key of its catalogue cells and the plate count's window.
 ConstructionSheet ReadSelectedSheet(const SheetInput& input) {
     ConstructionSheet cells{};
@@ -291,15 +283,6 @@ TEST(ConstructionSheetTest, EverySheetSharesThePipeDiametersAndTheBounds) {
         ExpectFailure(ErrorKind::SubscriptOutOfRange, [&] { named.sheet(-1, 0); });
     }
     EXPECT_EQ(names.size(), 60u);
-}
-
-TEST(ConstructionSheetTest, SheetsWithoutEnteredDataReadZeroBesideThePipeDiameters) {
-    std::set<std::string> entered;
-    for (const SheetInput& input : kSheetInputs) entered.insert(std::string(input.name).substr(17));
-    for (const NamedSheet& named : kAllSheets) {
-        if (entered.count(named.name)) continue;
-        EXPECT_EQ(ReadWholeSheet(named.sheet), PipeDiameterOnlySheet()) << named.name;
-    }
 }
 
 TEST(ConstructionSheetTest, IndicesRoundHalfToEvenAndTextsMustBeNumbers) {
