@@ -135,7 +135,7 @@ def main() -> None:
     out = [
         "# Refrigerant numbers and their fluids",
         "",
-        "The refrigerant saturation tables (`src/properties/data/refrigerant_saturation_data.h`) are computed with "
+        "The refrigerant saturation tables (`src/properties/data/refrigerant_saturation_data.cpp`) are computed with "
         f"CoolProp {CoolProp.__version__} by `python -m tools.saturation`; this file is written by "
         "`write_fluid_map.py` from the same modules (`fluid_map.py` is the map itself, `fixed_cells.py` the "
         "cells the published data fix). Regenerate both after any change:",

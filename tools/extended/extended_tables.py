@@ -39,7 +39,7 @@ from tools.extended import given_cells as gc
 from tools.extended import mixtures as mx
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
-REFRIGERANT_DATA = ROOT / "src" / "properties" / "data" / "refrigerant_saturation_data.h"
+REFRIGERANT_DATA = ROOT / "src" / "properties" / "data" / "refrigerant_saturation_data.cpp"
 KELVIN = 273.15
 
 TRANSPORT_COLUMNS = {gc.LNMU_L: cm.LIQUID_VISCOSITY, gc.MU_V: cm.VAPOUR_VISCOSITY, gc.K_L: cm.LIQUID_CONDUCTIVITY,

@@ -1,5 +1,5 @@
 // Look-up in the saturation tables of refrigerants 1 to 23. The tables are constant data
-// (refrigerant_saturation_data.h); a call reads the block of the refrigerant asked for and
+// (data/refrigerant_saturation_data.cpp); a call reads the block of the refrigerant asked for and
 // interpolates in two of its columns, without building or allocating anything.
 #include "properties/refrigerants/refrigerant_saturation.h"
 
@@ -17,20 +17,6 @@ namespace {
 constexpr int LastTablePoint = 20;   // a saturation table holds points 0 to 20
 constexpr int LastTableColumn = 13;  // and columns 0 to 13
 constexpr int LastWorkEntry = 100;   // the work arrays of the look-up run from 0 to 100
-
-// Every stored table has exactly the point count that the look-up reads for its number,
-// and fits a saturation table.
-constexpr bool TablesMatchPointCounts() {
-    for (int f = 1; f <= 23; ++f) {
-        const std::size_t stored = RefrigerantSaturationPoints[static_cast<std::size_t>(f)].size();
-        if (stored != static_cast<std::size_t>(SaturationPointCount[static_cast<std::size_t>(f)]) ||
-            stored > static_cast<std::size_t>(LastTablePoint)) {
-            return false;
-        }
-    }
-    return true;
-}
-static_assert(TablesMatchPointCounts(), "saturation data and point counts disagree");
 
 // Cell (point, column) of a refrigerant's table: the stored points, zero elsewhere
 // (point 0, column 0 and the points past the refrigerant's own count).
