@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <string>
 
+#include <gtest/gtest.h>
+
 namespace dravomant::testing {
 
 inline std::string Python() {
@@ -25,6 +27,18 @@ inline int ExitCode(const std::string& command) {
 // PythonModule("tools.saturation", "--check").
 inline std::string PythonModule(const std::string& module, const std::string& arguments) {
     return "cd '" DRAVOMANT_SOURCE_DIR "' && " + Python() + " -m " + module + " " + arguments;
+}
+
+// Runs `python -m <module> <option>` (a generator's --check or --verify) and expects it to pass.
+// Skips where Python lacks one of `imports` (a comma-separated list such as "CoolProp, thermo")
+// or the generator answers 3 (a reference library is not the pinned version).
+inline void ExpectGeneratorPasses(const std::string& module, const std::string& option, const std::string& imports) {
+    if (ExitCode(Python() + " -c \"import " + imports + "\" >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "Python with " << imports << " is not available";
+    }
+    const int code = ExitCode(PythonModule(module, option));
+    if (code == 3) GTEST_SKIP() << "a reference library is not the pinned version";
+    EXPECT_EQ(code, 0) << "python -m " << module << " " << option << " failed; regenerate with python -m " << module;
 }
 
 }  // namespace dravomant::testing

@@ -3,31 +3,18 @@
 // interpreter, python3 by default); the program itself never needs either.
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "support/python_tool.h"
 
 namespace {
 
-using dravomant::testing::ExitCode;
-using dravomant::testing::Python;
-using dravomant::testing::PythonModule;
-
-int RunGenerator(const std::string& option) {
-    if (ExitCode(Python() + " -c \"import CoolProp, thermo\" >/dev/null 2>&1") != 0) return -1;
-    return ExitCode(PythonModule("tools.library", option));
-}
+using dravomant::testing::ExpectGeneratorPasses;
 
 TEST(LibraryGeneratorTest, StoredDataAreTheGeneratorsOutput) {
-    const int code = RunGenerator("--check");
-    if (code == -1 || code == 3) GTEST_SKIP() << "Python with the pinned CoolProp and thermo is not available";
-    EXPECT_EQ(code, 0) << "regenerate with python -m tools.library";
+    ExpectGeneratorPasses("tools.library", "--check", "CoolProp, thermo");
 }
 
 TEST(LibraryGeneratorTest, StoredCorrelationsReproduceTheirSourcesWithinTheirResiduals) {
-    const int code = RunGenerator("--verify");
-    if (code == -1 || code == 3) GTEST_SKIP() << "Python with the pinned CoolProp and thermo is not available";
-    EXPECT_EQ(code, 0);
+    ExpectGeneratorPasses("tools.library", "--verify", "CoolProp, thermo");
 }
 
 }  // namespace

@@ -3,31 +3,18 @@
 // python3 by default); the program itself never needs either.
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "support/python_tool.h"
 
 namespace {
 
-using dravomant::testing::ExitCode;
-using dravomant::testing::Python;
-using dravomant::testing::PythonModule;
-
-int RunGenerator(const std::string& option) {
-    if (ExitCode(Python() + " -c \"import CoolProp\" >/dev/null 2>&1") != 0) return -1;
-    return ExitCode(PythonModule("tools.saturation", option));
-}
+using dravomant::testing::ExpectGeneratorPasses;
 
 TEST(SaturationGeneratorTest, StoredTablesAreTheGeneratorsOutput) {
-    const int code = RunGenerator("--check");
-    if (code == -1 || code == 3) GTEST_SKIP() << "Python with the pinned CoolProp is not available";
-    EXPECT_EQ(code, 0) << "regenerate with python -m tools.saturation";
+    ExpectGeneratorPasses("tools.saturation", "--check", "CoolProp");
 }
 
 TEST(SaturationGeneratorTest, EveryCellAgreesWithCoolPropOrIsFixedByThePublishedData) {
-    const int code = RunGenerator("--verify");
-    if (code == -1 || code == 3) GTEST_SKIP() << "Python with the pinned CoolProp is not available";
-    EXPECT_EQ(code, 0);
+    ExpectGeneratorPasses("tools.saturation", "--verify", "CoolProp");
 }
 
 }  // namespace
