@@ -11,5 +11,8 @@ inline constexpr double kPaPerKPa = 1000;        // Pa per kPa
 inline constexpr double kMmPerM = 1000;          // mm per m
 inline constexpr double kSecondsPerHour = 3600;  // s per h
 inline constexpr double kGravity = 9.81;         // m/s², the value the film and boiling laws use
+inline constexpr double kPaPerBar = 100000;      // Pa per bar
+inline constexpr double kKelvinOffset = 273.15;  // T [K] = t [°C] + 273.15
+inline constexpr double kAbsoluteZeroC = -kKelvinOffset;  // °C
 
 }  // namespace dravomant

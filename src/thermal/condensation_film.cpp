@@ -13,7 +13,6 @@ namespace dravomant {
 namespace {
 
 constexpr double kVapourQuality = 0.5;   // mean quality of the condensing vapour
-constexpr double kPaPerBar = 100000;
 
 // Channel gaps [m] that stand in for the hydraulic diameter in the flow area of the deep-pressed
 // plate patterns: plate type 7 on size 3, plate types 7 and 9 on size 7.

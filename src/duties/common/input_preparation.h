@@ -3,6 +3,8 @@
 // duty driver applies first, and the test that the process values can describe a real duty.
 #pragma once
 
+#include "base/units.h"  // kAbsoluteZeroC: no temperature of a medium lies below it
+
 namespace dravomant {
 
 // Acts only for Operation 2 (rating). Evaporator (Application 3 or 31): an evaporating
@@ -15,9 +17,6 @@ void AdjustRatingInputs();
 // each side, end plate 1, shell nozzles of at least DN 25, one inlet and one outlet).
 // Run-time errors reach the calling driver.
 void ApplyInputDefaults();
-
-// Absolute zero [°C]: no temperature of a medium lies below it.
-inline constexpr double kAbsoluteZeroC = -273.15;
 
 // Whether the process values of the transfer record, as the heat balance has completed them, can
 // belong to a real duty: every given temperature (plate and shell inlet and outlet, evaporating,

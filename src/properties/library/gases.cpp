@@ -11,13 +11,12 @@
 #include "properties/library/dense_gas_charts.h"
 #include "properties/library/mixing_rules.h"
 #include "properties/library/property_code.h"
+#include "base/units.h"
 
 namespace dravomant {
 
 namespace {
 
-constexpr double KelvinOffset = 273.15;        // T [K] = t [°C] + 273.15
-constexpr double PascalPerBar = 100000;        // Pc is stored in bar
 constexpr double DensityReferencePressure = 100000;  // [Pa], the pressure ρN is scaled from
 constexpr int LastGas = 39;
 
@@ -53,8 +52,8 @@ struct ReducedState {
 };
 
 ReducedState Reduced(const GasRow& row, double T, double P) {
-    const double Tr = Div(T, Checked(row.criticalTemperature + KelvinOffset));
-    const double Pr = Div(P, Checked(row.criticalPressure * PascalPerBar));
+    const double Tr = Div(T, Checked(row.criticalTemperature + kKelvinOffset));
+    const double Pr = Div(P, Checked(row.criticalPressure * kPaPerBar));  // Pc is stored in bar
     return {Log(Pr), Tr};
 }
 
@@ -70,11 +69,11 @@ ValueCell GasProperty(const ValueCell& gasNo, const ValueCell& code, const Value
     const GasRow& row = RowOf(gasNo, number);
     if (property == property_code::MolarMass) return number == 0 ? ValueCell() : ValueCell(row.molarMass);
     if (property == property_code::Name) return number == 0 ? ValueCell() : ValueCell(std::string(row.name));
-    const double T = Checked(Num(t) + KelvinOffset);
+    const double T = Checked(Num(t) + kKelvinOffset);
     switch (property) {
         case property_code::Density: {
             if (!row.referenceDensity) Raise(ErrorKind::SubscriptOutOfRange);
-            const double atTemperature = Div(Checked(*row.referenceDensity * KelvinOffset), T);
+            const double atTemperature = Div(Checked(*row.referenceDensity * kKelvinOffset), T);
             return Checked(atTemperature * Num(P)) / DensityReferencePressure;
         }
         case property_code::SpecificHeat: {

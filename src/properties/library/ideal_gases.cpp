@@ -5,13 +5,13 @@
 
 #include "base/run_error.h"
 #include "properties/library/property_code.h"
+#include "base/units.h"
 
 namespace dravomant {
 
 namespace {
 
 // Absolute temperature of the polynomials [K] from t [°C].
-constexpr double KelvinOffset = 273.15;
 // Reference state of the reference density: 0 °C and this pressure [bar].
 constexpr double ReferencePressure = 1.013;
 
@@ -37,7 +37,7 @@ constexpr IdealGas IdealGases[] = {
 
 // ((a + (b/1000)·T) + (c/10^6)·T²) + (d/10^9)·T³, summed left to right.
 double Cubic(double a, double b, double c, double d, double t) {
-    const double T = Checked(t + KelvinOffset);
+    const double T = Checked(t + kKelvinOffset);
     const double b1 = b / 1000;
     const double c1 = c / 1e6;
     const double d1 = d / 1e9;
@@ -48,7 +48,7 @@ double Cubic(double a, double b, double c, double d, double t) {
 }  // namespace
 
 ValueCell GasViscosityPolynomial(const ValueCell& a, const ValueCell& b, const ValueCell& c, const ValueCell& t) {
-    const double T = Checked(Num(t) + KelvinOffset);
+    const double T = Checked(Num(t) + kKelvinOffset);
     const double b1 = Num(b) / 1000;
     const double c1 = Num(c) / 1e6;
     return Checked(Checked(Num(a) + Checked(b1 * T)) + Checked(c1 * Pow(T, 2)));
@@ -83,7 +83,7 @@ ValueCell IdealGasProperty(const ValueCell& gasNo, const ValueCell& code, const 
     switch (SelectedProperty(code, 4)) {
         case property_code::Density: {
             const double atPressure = Div(Checked(gas->referenceDensity * Num(p)), ReferencePressure);
-            return Div(Checked(atPressure * KelvinOffset), Checked(Num(t) + KelvinOffset));
+            return Div(Checked(atPressure * kKelvinOffset), Checked(Num(t) + kKelvinOffset));
         }
         case property_code::SpecificHeat:
             return Checked(Num(GasCpPolynomial(gas->molarMass, ca, cb, cc, cd, t, 2)) * 1000);

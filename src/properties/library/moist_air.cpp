@@ -10,7 +10,6 @@ namespace dravomant {
 
 namespace {
 
-constexpr double PascalPerBar = 100000;
 // Ratio of the molar masses of water and dry air in the humidity-ratio relation.
 constexpr double MolarMassRatio = 0.622;
 // Pressure span of the dry-air fits: 1 to 10 bar [Pa].
@@ -55,7 +54,7 @@ double WaterSaturationPressure(double t) { return Num(SaturationPressure(t, Medi
 }  // namespace
 
 ValueCell DryAirProperty(const ValueCell& code, const ValueCell& tCell, const ValueCell& p) {
-    const double P = Checked(Num(p) * PascalPerBar);
+    const double P = Checked(Num(p) * kPaPerBar);
     const double t = Num(tCell);
     // Every fit is evaluated before the code is looked at.
     const double v1 = Evaluate(SpecificVolume1Bar, t);
@@ -80,7 +79,7 @@ ValueCell DryAirProperty(const ValueCell& code, const ValueCell& tCell, const Va
 ValueCell HumidityRatio(const ValueCell& t, const ValueCell& p, const ValueCell& phi) {
     const double ps = WaterSaturationPressure(Num(t));
     const double vapourPressure = Checked(Num(phi) * ps);
-    const double P = Checked(Num(p) * PascalPerBar);
+    const double P = Checked(Num(p) * kPaPerBar);
     if (vapourPressure > P) Raise(ErrorKind::InvalidArgument);
     return Div(Checked(MolarMassRatio * vapourPressure), Checked(P - vapourPressure));
 }
@@ -88,7 +87,7 @@ ValueCell HumidityRatio(const ValueCell& t, const ValueCell& p, const ValueCell&
 ValueCell RelativeHumidity(const ValueCell& t, const ValueCell& p, const ValueCell& xCell) {
     const double ps = WaterSaturationPressure(Num(t));
     const double x = Num(xCell);
-    const double vapourPressure = Div(Checked(Checked(x * Num(p)) * PascalPerBar), Checked(MolarMassRatio + x));
+    const double vapourPressure = Div(Checked(Checked(x * Num(p)) * kPaPerBar), Checked(MolarMassRatio + x));
     const double phi = Div(vapourPressure, ps);
     if (phi > 1) return ValueCell::Int16(1);
     return phi;
@@ -101,7 +100,7 @@ ValueCell DewPoint(const ValueCell& p, const ValueCell& x) {
         t = Checked(t + DewPointStep);
         if (t > WaterCriticalTemperature) Raise(ErrorKind::InvalidArgument);
         const double ps = WaterSaturationPressure(t);
-        const double P = Checked(Num(p) * PascalPerBar);
+        const double P = Checked(Num(p) * kPaPerBar);
         if (ps > P) Raise(ErrorKind::InvalidArgument);
         saturationRatio = Div(Checked(MolarMassRatio * ps), Checked(P - ps));
     }
@@ -140,7 +139,7 @@ ValueCell MoistAirEffectiveCp(const ValueCell& p, const ValueCell& xCell, const 
             // Condensate above the saturation ratio at the outlet; at or above the boiling point
             // at p saturated air holds any amount of vapour and nothing condenses.
             double condensate = 0;  // kg/s
-            if (WaterSaturationPressure(tOut) < Checked(Num(p) * PascalPerBar)) {
+            if (WaterSaturationPressure(tOut) < Checked(Num(p) * kPaPerBar)) {
                 const double excess = Checked(x - Num(HumidityRatio(tOut, p, 1)));
                 if (excess >= 0) condensate = Checked(excess * ma);
             }

@@ -8,12 +8,12 @@
 #include "properties/data/library_liquids_data.h"
 #include "properties/library/mixing_rules.h"
 #include "properties/library/property_code.h"
+#include "base/units.h"
 
 namespace dravomant {
 
 namespace {
 
-constexpr double KelvinOffset = 273.15;      // T [K] = t [°C] + 273.15
 constexpr double JoulesPerKcal = 4186.8;     // heat capacity form 2 holds kcal/(kg·K)
 constexpr double CalorieConductivity = 4.1868;  // conductivity form 1 holds cal-based units
 constexpr int LastLiquid = 40;
@@ -49,7 +49,7 @@ double Viscosity(const OrganicLiquidRow& row, double T) {
 double Density(const OrganicLiquidRow& row, double T) {
     const auto& [A, B] = CoefficientsOf(row.density);
     if (row.densityForm == 1) {
-        const double criticalTemperature = row.densityField10 + KelvinOffset;  // Tc [K]
+        const double criticalTemperature = row.densityField10 + kKelvinOffset;  // Tc [K]
         const double reduced = Checked(1 - Div(T, criticalTemperature));        // 1 − T/Tc
         const double exponent = Pow(reduced, 2.0 / 7.0);  // InvalidArgument above Tc
         return Checked(Checked(A * Pow(B, -exponent)) * 1000);
@@ -94,7 +94,7 @@ ValueCell OrganicLiquidProperty(const ValueCell& liquidNo, const ValueCell& code
     const OrganicLiquidRow& row = RowOf(liquidNo, number);
     if (property == property_code::MolarMass) return number == 0 ? ValueCell() : StoredNumber(row.molarMass);
     if (property == property_code::Name) return number == 0 ? ValueCell() : ValueCell(std::string(row.name));
-    const double T = Checked(Num(t) + KelvinOffset);
+    const double T = Checked(Num(t) + kKelvinOffset);
     switch (property) {
         case property_code::Density: return Density(row, T);
         case property_code::SpecificHeat: return HeatCapacity(row, T);
