@@ -123,10 +123,10 @@ void ResetRun();
 inline ValueCell& DutyResult(int slot) { return Run().DutyResults[static_cast<std::size_t>(slot)]; }
 inline void SetDutyResult(int slot, double value) { DutyResult(slot) = value; }
 
-// The run's shell-side medium code as a 16-bit cell.
-inline ValueCell ShellMediumCell() { return ValueCell::Int16(Run().Transfer.ShellMediumNo); }
-// The run's shell-side medium as the property functions take it: the code and the process-fluid
-// number of the run.
-inline MediumId ShellMedium() { return MediumId(ShellMediumCell(), Run().ProcessFluidNo); }
+// The run's shell-side medium as the property functions take it: the code as a 16-bit cell and
+// the process-fluid number of the run.
+inline MediumId ShellMedium() {
+    return MediumId(ValueCell::Int16(Run().Transfer.ShellMediumNo), Run().ProcessFluidNo);
+}
 
 }  // namespace dravomant

@@ -14,8 +14,7 @@ namespace dravomant {
 
 namespace {
 
-constexpr int LastTablePoint = 20;   // a saturation table holds points 0 to 20
-constexpr int LastTableColumn = 13;  // and columns 0 to 13
+constexpr int LastTableColumn = 13;  // a saturation table holds columns 0 to 13
 constexpr int LastWorkEntry = 100;   // the work arrays of the look-up run from 0 to 100
 
 // Cell (point, column) of a refrigerant's table: the stored points, zero elsewhere
