@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "properties/refrigerants/superheated_vapour.h"
-#include "run/run_state.h"
+#include "state/run_state.h"
 
 namespace dravomant {
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "base/numbers.h"
-#include "run/run_state.h"
+#include "state/run_state.h"
 #include "thermal/channel_flow.h"
 #include "thermal/port_distribution.h"
 

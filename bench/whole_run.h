@@ -12,7 +12,7 @@
 #include <string>
 
 #include "run/run_driver.h"
-#include "run/run_state.h"
+#include "state/run_state.h"
 
 namespace dravomant::bench {
 

@@ -2,7 +2,7 @@
 // the class-row quantities, nozzle spacings and end distances it reads (design classes 2 and
 // 3), the full class rows and two pipe rows of the size-14 sheet, and the pipe outside
 // diameters that every sheet shares. tools/construction/generate_sheets.cpp builds the full
-// sheets (construction_sheet_data.cpp) from these cells and, for the other 53 sheets, from
+// sheets (data/construction_sheet_data.cpp) from these cells and, for the other 53 sheets, from
 // tools/construction/sheet_catalogue.txt; the tests check the sheets carry them.
 #pragma once
 

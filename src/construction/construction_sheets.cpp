@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "construction/construction_sheet_data.h"
+#include "construction/data/construction_sheet_data.h"
 #include "base/numbers.h"
 #include "base/run_error.h"
 

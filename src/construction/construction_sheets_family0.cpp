@@ -4,7 +4,7 @@
 // tools/construction/generate_sheets.cpp.
 #include "construction/construction_sheets.h"
 
-#include "construction/construction_sheet_data.h"
+#include "construction/data/construction_sheet_data.h"
 
 namespace dravomant {
 

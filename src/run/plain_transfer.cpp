@@ -5,7 +5,7 @@
 #include "base/files.h"
 #include "base/numbers.h"
 #include "base/run_error.h"
-#include "run/run_state.h"
+#include "state/run_state.h"
 #include "run/transfer_elements.h"
 #include "run/transfer_reader.h"
 #include "run/transfer_writer.h"

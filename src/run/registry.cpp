@@ -8,7 +8,7 @@
 
 #include "base/files.h"
 #include "base/run_error.h"
-#include "run/run_state.h"
+#include "state/run_state.h"
 
 namespace dravomant {
 

@@ -9,7 +9,7 @@
 #include "base/common_helpers.h"
 #include "run/registry.h"
 #include "base/run_error.h"
-#include "run/run_state.h"
+#include "state/run_state.h"
 #include "run/transfer_reader.h"
 #include "run/transfer_writer.h"
 #include "thermal/coefficient_tables.h"

@@ -6,7 +6,7 @@
 #include "base/files.h"
 #include "base/numbers.h"
 #include "base/run_error.h"
-#include "run/run_state.h"
+#include "state/run_state.h"
 #include "run/transfer_elements.h"
 
 namespace dravomant {

@@ -1,6 +1,6 @@
 // The folders of src/ are layers: base → properties → thermal → construction → duties → run.
 // A file includes only its own layer and the layers below it; of the run layer the duty
-// drivers and solvers may read the run state (run/run_state.h) and nothing else. A kernel that
+// drivers and solvers may read the run state (state/run_state.h) and nothing else. A kernel that
 // reached the run state or a layer above would fail here, naming the file and the include.
 #include <filesystem>
 #include <fstream>
@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::vector<std::string> kLayers = {"base", "properties", "thermal", "construction", "duties", "run"};
+const std::vector<std::string> kLayers = {"base", "properties", "thermal", "construction", "state", "duties", "run"};
 
 int LayerOf(const std::string& folder) {
     for (std::size_t i = 0; i < kLayers.size(); ++i) {
@@ -43,8 +43,7 @@ TEST(Layering, EveryIncludePointsDownwardOrIntoItsOwnLayer) {
             ++checked;
             const int target = LayerOf(m[1].str());
             const std::string header = m[1].str() + "/" + m[2].str();
-            const bool dutyReadsRunState = kLayers[static_cast<std::size_t>(own)] == "duties" && header == "run/run_state.h";
-            if (target > own && !dutyReadsRunState) violations.push_back(relative.string() + " includes " + header);
+            if (target > own) violations.push_back(relative.string() + " includes " + header);
         }
     }
     EXPECT_GT(checked, 100) << "the source tree was not found under " << src;

@@ -4,7 +4,7 @@
 
 #include "base/common_helpers.h"
 #include "base/run_error.h"
-#include "run/run_state.h"
+#include "state/run_state.h"
 
 namespace dravomant {
 namespace {

@@ -1,6 +1,6 @@
 // The stored construction sheets are the output of their generator: builds
 // tools/construction/generate_sheets.cpp with the C++ compiler on the path, runs it on the
-// catalogue and compares what it writes with src/construction/construction_sheet_data.{h,cpp}
+// catalogue and compares what it writes with src/construction/data/construction_sheet_data.{h,cpp}
 // byte for byte. Skips cleanly where no compiler is on the path.
 #include <gtest/gtest.h>
 
@@ -35,7 +35,7 @@ TEST(ConstructionSheetGeneratorTest, StoredSheetsAreTheGeneratorsOutput) {
                                 "/log' 2>&1";
     ASSERT_EQ(ExitCode(command), 0) << ReadFile(out + "/log");
     for (const char* name : {"construction_sheet_data.h", "construction_sheet_data.cpp"}) {
-        const std::string stored = ReadFile(source + "/src/construction/" + name);
+        const std::string stored = ReadFile(source + "/src/construction/data/" + name);
         ASSERT_FALSE(stored.empty()) << name;
         EXPECT_TRUE(stored == ReadFile(out + "/" + name)) << name << " differs from the generator's output";
     }

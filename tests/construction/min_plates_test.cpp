@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/run_error.h"
-#include "run/run_state.h"
+#include "state/run_state.h"
 #include "support/expect_failure.h"
 
 namespace dravomant {

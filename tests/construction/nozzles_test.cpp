@@ -6,7 +6,7 @@
 
 #include "properties/medium.h"
 #include "base/run_error.h"
-#include "run/run_state.h"
+#include "state/run_state.h"
 #include "support/expect_failure.h"
 
 namespace dravomant {

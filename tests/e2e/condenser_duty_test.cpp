@@ -20,7 +20,7 @@
 #include "properties/medium.h"
 #include "properties/refrigerants/superheated_vapour.h"
 #include "base/numbers.h"
-#include "run/run_state.h"
+#include "state/run_state.h"
 #include "support/transfer_output.h"
 
 namespace dravomant::testing {

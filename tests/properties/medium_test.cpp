@@ -6,7 +6,7 @@
 
 #include "properties/process_fluids/process_fluid_fits.h"
 #include "base/run_error.h"
-#include "run/run_state.h"
+#include "state/run_state.h"
 
 namespace dravomant {
 namespace {

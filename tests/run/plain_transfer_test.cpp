@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "run/run_state.h"
+#include "state/run_state.h"
 #include "support/transfer_folder.h"
 
 namespace dravomant {

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "run/run_state.h"
+#include "state/run_state.h"
 
 namespace dravomant {
 namespace {

@@ -9,7 +9,7 @@
 #include "duties/evaporator/evaporator_fixture.h"
 #include "properties/medium.h"
 #include "base/run_error.h"
-#include "run/run_state.h"
+#include "state/run_state.h"
 #include "thermal/plate_geometry.h"
 #include "thermal/two_phase_pressure_drop.h"
 

@@ -6,7 +6,7 @@
 
 #include "base/numbers.h"
 #include "base/run_error.h"
-#include "run/run_state.h"
+#include "state/run_state.h"
 #include "thermal/channel_law.h"
 #include "thermal/coefficient_tables.h"
 #include "thermal/plate_geometry.h"

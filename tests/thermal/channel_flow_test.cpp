@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "run/run_state.h"
+#include "state/run_state.h"
 
 namespace dravomant {
 namespace {

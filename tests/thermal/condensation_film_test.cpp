@@ -10,7 +10,7 @@
 
 #include "properties/medium.h"
 #include "base/numbers.h"
-#include "run/run_state.h"
+#include "state/run_state.h"
 #include "thermal/plate_geometry.h"
 
 namespace dravomant {

@@ -8,7 +8,7 @@
 
 #include "base/numbers.h"
 #include "base/run_error.h"
-#include "run/run_state.h"
+#include "state/run_state.h"
 #include "run/transfer_reader.h"
 #include "thermal/channel_flow.h"
 #include "thermal/channel_law.h"

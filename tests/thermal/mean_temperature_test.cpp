@@ -7,7 +7,7 @@
 
 #include "properties/medium.h"
 #include "base/run_error.h"
-#include "run/run_state.h"
+#include "state/run_state.h"
 #include "run/transfer_reader.h"
 
 namespace dravomant {

@@ -8,7 +8,7 @@
 
 #include "base/numbers.h"
 #include "base/run_error.h"
-#include "run/run_state.h"
+#include "state/run_state.h"
 #include "thermal/channel_flow.h"
 
 namespace dravomant {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/numbers.h"
-#include "run/run_state.h"
+#include "state/run_state.h"
 #include "thermal/channel_flow.h"
 #include "thermal/coefficient_tables.h"
 #include "thermal/gas_pressure_drop.h"

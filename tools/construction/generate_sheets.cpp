@@ -1,8 +1,8 @@
-// Builds the 60 construction sheets and writes them as src/construction/construction_sheet_data.cpp
-// (the sheets) and src/construction/construction_sheet_data.h (their declarations).
+// Builds the 60 construction sheets and writes them as src/construction/data/construction_sheet_data.cpp
+// (the sheets) and src/construction/data/construction_sheet_data.h (their declarations).
 //
 //   g++ -std=c++20 -O2 -I src tools/construction/generate_sheets.cpp -o /tmp/generate_sheets
-//   /tmp/generate_sheets tools/construction/sheet_catalogue.txt src/construction
+//   /tmp/generate_sheets tools/construction/sheet_catalogue.txt src/construction/data
 //
 // Every catalogue cell stands in the sheets exactly: those of the seven sheets that the minimum
 // plate count reaches come from src/construction/construction_sheet_inputs.h, those of the
@@ -720,7 +720,7 @@ void WriteData(const std::string& folder, const std::vector<WorkSheet>& sheets) 
     std::fprintf(c, "// The catalogue cells (src/construction/construction_sheet_inputs.h and\n"
                     "// tools/construction/sheet_catalogue.txt) stand here exactly; every other cell follows the\n"
                     "// relations stated in the generator, and nothing in a run reads it.\n");
-    std::fprintf(c, "#include \"construction/construction_sheet_data.h\"\n\nnamespace dravomant {\n");
+    std::fprintf(c, "#include \"construction/data/construction_sheet_data.h\"\n\nnamespace dravomant {\n");
     for (const WorkSheet& sheet : sheets) {
         std::fprintf(h, "extern const ConstructionSheet kSheet%s;\n", sheet.name.c_str());
         std::fprintf(c, "\n// %s%s: size %d, family %d, %g to %g °C, shell diameter %d mm.\n", Prefix(), sheet.name.c_str(),

@@ -3,7 +3,7 @@
 #include "duties/common/shared_exchanger.h"
 #include "base/numbers.h"
 #include "base/run_error.h"
-#include "run/run_state.h"
+#include "state/run_state.h"
 #include "base/error_list.h"
 
 namespace dravomant {

@@ -8,7 +8,7 @@
 #include "base/common_helpers.h"
 #include "base/numbers.h"
 #include "base/run_error.h"
-#include "run/run_state.h"
+#include "state/run_state.h"
 #include "base/error_list.h"
 #include "construction/nozzles.h"
 #include "thermal/mean_temperature.h"

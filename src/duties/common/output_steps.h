@@ -5,7 +5,7 @@
 #pragma once
 
 #include "base/value_cell.h"
-#include "run/run_state.h"
+#include "state/run_state.h"
 
 namespace dravomant {
 

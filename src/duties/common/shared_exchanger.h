@@ -6,7 +6,7 @@
 #pragma once
 
 #include "thermal/channel_film.h"
-#include "run/run_state.h"
+#include "state/run_state.h"
 #include "base/value_cell.h"
 
 namespace dravomant {

@@ -5,7 +5,7 @@
 #include "duties/common/shared_exchanger.h"
 #include "base/numbers.h"
 #include "base/run_error.h"
-#include "run/run_state.h"
+#include "state/run_state.h"
 #include "thermal/channel_flow.h"
 #include "base/units.h"
 

@@ -6,7 +6,7 @@
 #include "duties/common/solver_shapes.h"
 #include "base/numbers.h"
 #include "base/run_error.h"
-#include "run/run_state.h"
+#include "state/run_state.h"
 #include "base/error_list.h"
 
 namespace dravomant {

@@ -2,7 +2,7 @@
 
 #include "duties/condenser/condenser_design.h"
 #include "duties/common/solver_shapes.h"
-#include "run/run_state.h"
+#include "state/run_state.h"
 
 namespace dravomant {
 

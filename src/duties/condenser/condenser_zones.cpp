@@ -10,8 +10,7 @@
 #include "base/error_list.h"
 #include "base/numbers.h"
 #include "base/run_error.h"
-#include "run/run_state.h"
-#include "base/error_list.h"
+#include "state/run_state.h"
 #include "thermal/pressure_drop.h"
 #include "thermal/two_phase_pressure_drop.h"
 #include "base/units.h"
@@ -20,7 +19,7 @@ namespace dravomant {
 
 namespace {
 
-// Medium kind of the pressure-drop models: a liquid.
+// J per kJ: the superheated-vapour tables give enthalpies in kJ/kg.
 constexpr double kJPerKJ = 1000;
 // End differences of a zone that agree within this relative amount take their arithmetic mean:
 // the logarithm of their ratio would be lost in rounding.

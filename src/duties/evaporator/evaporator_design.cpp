@@ -5,7 +5,7 @@
 #include "duties/common/shared_exchanger.h"
 #include "duties/common/solver_shapes.h"
 #include "base/run_error.h"
-#include "run/run_state.h"
+#include "state/run_state.h"
 
 namespace dravomant {
 

@@ -8,7 +8,7 @@
 #include "duties/common/solver_shapes.h"
 #include "base/numbers.h"
 #include "base/run_error.h"
-#include "run/run_state.h"
+#include "state/run_state.h"
 
 namespace dravomant {
 

@@ -3,7 +3,7 @@
 #include "construction/nozzles.h"
 #include "duties/evaporator/evaporator_design.h"
 #include "duties/common/solver_shapes.h"
-#include "run/run_state.h"
+#include "state/run_state.h"
 
 namespace dravomant {
 

@@ -8,7 +8,7 @@
 #include "properties/medium.h"
 #include "base/numbers.h"
 #include "base/run_error.h"
-#include "run/run_state.h"
+#include "state/run_state.h"
 #include "base/error_list.h"
 #include "thermal/mean_temperature.h"
 #include "thermal/pressure_drop.h"

@@ -7,7 +7,7 @@
 #include "duties/common/solver_shapes.h"
 #include "base/numbers.h"
 #include "base/run_error.h"
-#include "run/run_state.h"
+#include "state/run_state.h"
 #include "thermal/coefficient_tables.h"
 #include "thermal/mean_temperature.h"
 #include "thermal/pressure_drop.h"

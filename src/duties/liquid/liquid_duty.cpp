@@ -13,7 +13,7 @@
 #include "duties/liquid/liquid_selection.h"
 #include "base/numbers.h"
 #include "base/run_error.h"
-#include "run/run_state.h"
+#include "state/run_state.h"
 #include "base/error_list.h"
 #include "thermal/plate_geometry.h"
 #include "base/units.h"

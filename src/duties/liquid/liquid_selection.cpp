@@ -4,7 +4,7 @@
 
 #include "duties/liquid/liquid_design.h"
 #include "duties/common/solver_shapes.h"
-#include "run/run_state.h"
+#include "state/run_state.h"
 #include "thermal/mean_temperature.h"
 
 namespace dravomant {

@@ -15,7 +15,7 @@
 #include "duties/liquid_gas/liquid_gas_rating.h"
 #include "base/numbers.h"
 #include "base/run_error.h"
-#include "run/run_state.h"
+#include "state/run_state.h"
 #include "base/error_list.h"
 #include "thermal/plate_geometry.h"
 #include "base/units.h"

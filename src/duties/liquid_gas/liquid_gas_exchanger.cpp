@@ -4,7 +4,7 @@
 
 #include "thermal/gas_shell_side.h"
 #include "base/numbers.h"
-#include "run/run_state.h"
+#include "state/run_state.h"
 #include "thermal/pressure_drop.h"
 
 namespace dravomant {

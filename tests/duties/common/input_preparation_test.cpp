@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "base/numbers.h"
-#include "run/run_state.h"
+#include "state/run_state.h"
 
 namespace dravomant {
 namespace {

@@ -8,7 +8,7 @@
 #include "duties/liquid/liquid_duty_fixture.h"
 #include "base/numbers.h"
 #include "base/run_error.h"
-#include "run/run_state.h"
+#include "state/run_state.h"
 #include "support/expect_failure.h"
 
 namespace dravomant::testing {

@@ -12,7 +12,7 @@
 #include "duties/condenser/condenser_fixture.h"
 #include "duties/duty_drivers.h"
 #include "base/common_helpers.h"
-#include "run/run_state.h"
+#include "state/run_state.h"
 
 namespace dravomant::testing {
 namespace {

@@ -12,7 +12,7 @@
 #include "properties/medium.h"
 #include "properties/refrigerants/superheated_vapour.h"
 #include "base/numbers.h"
-#include "run/run_state.h"
+#include "state/run_state.h"
 #include "run/transfer_reader.h"
 #include "thermal/coefficient_tables.h"
 #include "thermal/plate_geometry.h"

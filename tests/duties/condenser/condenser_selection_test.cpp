@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "duties/condenser/condenser_fixture.h"
-#include "run/run_state.h"
+#include "state/run_state.h"
 
 namespace dravomant::testing {
 namespace {

@@ -12,7 +12,7 @@
 #include "duties/evaporator/evaporator_fixture.h"
 #include "duties/common/solver_shapes.h"
 #include "base/run_error.h"
-#include "run/run_state.h"
+#include "state/run_state.h"
 
 namespace dravomant::testing {
 namespace {

@@ -11,7 +11,7 @@
 #include "duties/evaporator/evaporator_trial.h"
 #include "properties/medium.h"
 #include "base/numbers.h"
-#include "run/run_state.h"
+#include "state/run_state.h"
 #include "run/transfer_reader.h"
 #include "thermal/plate_geometry.h"
 

@@ -9,7 +9,7 @@
 
 #include "duties/evaporator/evaporator_design.h"
 #include "duties/evaporator/evaporator_fixture.h"
-#include "run/run_state.h"
+#include "state/run_state.h"
 
 namespace dravomant::testing {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "duties/common/shared_exchanger.h"
 #include "base/numbers.h"
-#include "run/run_state.h"
+#include "state/run_state.h"
 #include "run/transfer_reader.h"
 #include "thermal/coefficient_tables.h"
 #include "thermal/plate_geometry.h"

@@ -9,7 +9,7 @@
 
 #include "duties/liquid/liquid_design.h"
 #include "duties/liquid/liquid_duty_fixture.h"
-#include "run/run_state.h"
+#include "state/run_state.h"
 
 namespace dravomant::testing {
 namespace {

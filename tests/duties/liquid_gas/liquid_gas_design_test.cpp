@@ -10,7 +10,7 @@
 #include "thermal/channel_film.h"
 #include "thermal/gas_shell_side.h"
 #include "duties/liquid_gas/liquid_gas_fixture.h"
-#include "run/run_state.h"
+#include "state/run_state.h"
 #include "thermal/coefficient_tables.h"
 #include "thermal/mean_temperature.h"
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "duties/liquid/liquid_duty_fixture.h"
-#include "run/run_state.h"
+#include "state/run_state.h"
 
 namespace dravomant::testing {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "duties/liquid_gas/liquid_gas_fixture.h"
 #include "base/numbers.h"
-#include "run/run_state.h"
+#include "state/run_state.h"
 #include "thermal/mean_temperature.h"
 
 namespace dravomant::testing {

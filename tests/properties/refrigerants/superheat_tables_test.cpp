@@ -15,7 +15,7 @@
 #include "properties/data/superheat_tables_data.h"
 #include "properties/refrigerants/superheat_transport_tables.h"
 #include "base/run_error.h"
-#include "run/run_state.h"
+#include "state/run_state.h"
 
 namespace dravomant {
 namespace {

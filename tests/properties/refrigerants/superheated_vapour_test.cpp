@@ -8,7 +8,7 @@
 #include "properties/refrigerants/superheat_grid.h"
 #include "properties/refrigerants/superheat_state_tables.h"
 #include "properties/refrigerants/superheat_transport_tables.h"
-#include "run/run_state.h"
+#include "state/run_state.h"
 
 namespace dravomant {
 namespace {

@@ -1,6 +1,6 @@
 // The fluid data table of the run state: every cell empty when the state is made and again after
 // a reset, whatever a loader wrote into it.
-#include "run/run_state.h"
+#include "state/run_state.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // The catalogue cells (src/construction/construction_sheet_inputs.h and
 // tools/construction/sheet_catalogue.txt) stand here exactly; every other cell follows the
 // relations stated in the generator, and nothing in a run reads it.
-#include "construction/construction_sheet_data.h"
+#include "construction/data/construction_sheet_data.h"
 
 namespace dravomant {
 
