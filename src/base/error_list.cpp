@@ -29,4 +29,6 @@ void RecordError(int k, std::string_view addition) {
     errors.Slots[k] = text.empty() ? ValueCell() : ValueCell(std::move(text));
 }
 
+void ClearError(int k) { RunErrors().Slots[k] = ValueCell(); }
+
 }  // namespace dravomant

@@ -38,4 +38,7 @@ void SetMessageTexts();
 // `addition` (nothing is recorded while the message texts are unset, except the addition).
 void RecordError(int k, std::string_view addition = {});
 
+// Takes back message k: its slot holds nothing again.
+void ClearError(int k);
+
 }  // namespace dravomant

@@ -13,6 +13,9 @@ namespace dravomant {
 // The warning text for a plate count above the size's limit.
 inline constexpr const char* kPlateLimitWarning = "Levymäärä ylittää sallitun !!";
 
+// The mode of MaxPlatesText that gives the limit itself.
+inline constexpr int kPlateLimitAsText = 2;
+
 // Plate-count limit of a size as text, or the warning.
 //   limit: size 2 -> 130, 3 -> 340, 4 and 5 -> 550, any size from 6 to 9 -> 650, 14 -> 500,
 //   any other size none (counts as 0).

@@ -81,7 +81,10 @@ bool FormLoad(const std::string& commandLine, const std::string& programFolder) 
 
         DeleteFileIfExists(run.Files.OutputPath);
         // Without a readable input there is nothing to load plate data for.
-        if (ReadTransferInput()) LoadPlateData();
+        if (ReadTransferInput()) {
+            run.TransferAsRead = run.Transfer;
+            LoadPlateData();
+        }
         run.Transfer.ProgramVersion = kProgramVersion;
         run.ShellNozzleDefaulted = 0;
         AdjustRatingInputs();

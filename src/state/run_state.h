@@ -95,12 +95,20 @@ struct TransferFiles {
 // kernel that needs them is handed the run state as that part alone.
 struct RunState : PlateData {
     TransferData Transfer;
+    // The transfer values exactly as the reader converted them, before any default, plate-type
+    // substitution, rating pre-adjustment, heat balance or rounding: what the duties test for
+    // meaning (a flow of -0.001 that rounding would turn into 0, a duty that the conversion to W
+    // would overflow). The run driver sets it once after reading.
+    TransferData TransferAsRead;
 
     std::array<ValueCell, kSlots> DutyResults;
 
     // Flags.
     std::int16_t EvaporatorVariant = 0;
     ValueCell ShellNozzleDefaulted;
+    // Set by a duty driver that refused the inputs before solving (error 104): every design and
+    // rating it then calls reports no result, as for inputs that a solver refuses itself.
+    bool InputsRefused = false;
 
     // Work fields.
     ValueCell ShellInnerDiameter;

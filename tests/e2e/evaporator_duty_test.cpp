@@ -182,7 +182,7 @@ TEST(EvaporatorDuty, VariantDesignWithTwoPasses) {
     EXPECT_EQ(std::fmod(plates, 4), 0);
     EXPECT_EQ(o.Text("general/KVDX_Type"), "7/5KK-" + o.Text("plate_side/Number_of_plates") + "/2/1");
     EXPECT_EQ(o.Number("general/Heat_Transfer_Area_m2"), std::floor((plates - 4) * kAreaPerPlateSize5 * 10 + 0.5) / 10);
-    EXPECT_EQ(o.Text("plate_side/End_Plate_No"), "1") << "the arrangement of the run is not written back";
+    EXPECT_EQ(o.Text("plate_side/End_Plate_No"), "2") << "two plate passes are connected as Z, and the answer says so";
     EXPECT_LT(o.Number("plate_side/Press_drop_kPa"), 61);
 }
 

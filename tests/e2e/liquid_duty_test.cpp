@@ -118,7 +118,7 @@ TEST(LiquidDuty, TwoPlatePassesCorrectTheMeanTemperatureDifference) {
     // ln((2 − P(2 − √2))/(2 − P(2 + √2))) = 0.7071/0.7390 = 0.9568, so ΔTm = 40 · 0.9568 = 38.3 K.
     EXPECT_EQ(o.Text("general/Logaritmic_Mean_T_K"), "38.3");
     EXPECT_EQ(std::fmod(o.Number("plate_side/Number_of_plates"), 4), 0);
-    EXPECT_EQ(o.Text("plate_side/End_Plate_No"), "1") << "the input arrangement is written back unchanged";
+    EXPECT_EQ(o.Text("plate_side/End_Plate_No"), "2") << "two plate passes are connected as Z, whatever the input said";
 }
 
 TEST(LiquidDuty, RatingSolvesBothOutletsOfAGivenExchanger) {

@@ -261,8 +261,8 @@ TEST(LiquidGasDuty, FlueGasInTwoPassesAgainstWater) {
     // (Within the rounding of the extra capacity to whole per cent: 0.5 % of 127 %.)
     EXPECT_NEAR(o.Number("general/Actual_Fouling_factor_m2K_W"), 1 / k - 1 / (k * (1 + extra / 100)),
                 0.025 * o.Number("general/Actual_Fouling_factor_m2K_W"));
-    // The solver connects the two plate passes as Z; the output keeps the defaulted U.
-    EXPECT_EQ(o.Text("plate_side/End_Plate_No"), "1");
+    // The solver connects the two plate passes as Z, and the answer says so.
+    EXPECT_EQ(o.Text("plate_side/End_Plate_No"), "2");
 }
 
 TEST(LiquidGasDuty, HotWaterHeatingAirWithThePlateSideHot) {

@@ -46,6 +46,29 @@ inline std::vector<Element> Changed(std::vector<Element> elements, const Changes
     return elements;
 }
 
+// The elements of a stored "TransIN.xml" (one element a line, as the host writes them).
+inline std::vector<Element> StoredInput(const fs::path& file) {
+    std::vector<Element> elements;
+    std::string section;
+    for (const auto& line : OutputLines(TransferFolder::ReadFile(file))) {
+        if (line.size() < 3 || line[0] != '<' || line[1] == '?' || line[1] == '/') continue;
+        const auto close = line.find('>');
+        const std::string tag = line.substr(1, close - 1);
+        const auto end = line.find("</", close);
+        if (end == std::string::npos) {
+            section = tag;
+        } else {
+            elements.push_back({section, tag, line.substr(close + 1, end - close - 1)});
+        }
+    }
+    return elements;
+}
+
+// The input of a stored end-to-end case (tests/e2e/golden/<name>/TransIN.xml).
+inline std::vector<Element> GoldenInput(const std::string& name) {
+    return StoredInput(fs::path(DRAVOMANT_SOURCE_DIR) / "tests" / "e2e" / "golden" / name / "TransIN.xml");
+}
+
 // The output as section/name → text, and the errors as codes and as whole lines.
 struct TransferOutput {
     std::map<std::string, std::string> values;

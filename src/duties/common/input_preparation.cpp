@@ -1,6 +1,10 @@
 #include "duties/common/input_preparation.h"
 
+#include <cmath>
+
 #include "base/numbers.h"
+#include "construction/min_plates.h"
+#include "construction/plate_limit_and_price.h"
 #include "base/run_error.h"
 #include "state/run_state.h"
 
@@ -58,8 +62,10 @@ void ApplyInputDefaults() {
     DefaultWhenMissing(d.ShellNumberOfOutlets, 1);
 }
 
-bool ProcessValuesPhysical() {
-    const TransferData& d = Run().Transfer;
+namespace {
+
+// Every given temperature at or above absolute zero, the capacity and the flows not negative.
+bool ProcessValuesPhysicalIn(const TransferData& d) {
     for (const ValueCell* temperature :
          {&d.PlateInletTemp, &d.PlateOutletTemp, &d.ShellInletTemp, &d.ShellOutletTemp, &d.ShellEvapTemp,
           &d.ShellCondTemp, &d.ShellTVaporInCondenser, &d.ShellTSubcooledCondenser}) {
@@ -69,6 +75,44 @@ bool ProcessValuesPhysical() {
         if (Num(*amount) < 0) return false;
     }
     return true;
+}
+
+// The largest plate limit of the range: no size carries more plates.
+constexpr double kMostPlatesOfAnySize = 650;
+
+bool NozzleSetBuildable(const ValueCell& count, const ValueCell& dn, const ValueCell& size,
+                        const ValueCell& application, bool sizeFixed) {
+    const double n = Num(count);
+    if (n < 1 || n != std::floor(n)) return false;
+    if (!sizeFixed) return n <= kMostPlatesOfAnySize;
+    const double limit = Num(ValueCell(MaxPlatesText(size, 0, 0, kPlateLimitAsText)));
+    // A size without a plate limit has no pack to build on; its solvers report no result.
+    if (limit <= 0) return n <= kMostPlatesOfAnySize;
+    if (n > limit) return false;
+    return Num(ConstructionMinPlates(size, 1, 1, count, dn, application)) <= limit;
+}
+
+}  // namespace
+
+bool ProcessValuesPhysical() {
+    const RunState& run = Run();
+    if (!ProcessValuesPhysicalIn(run.TransferAsRead) || !ProcessValuesPhysicalIn(run.Transfer)) return false;
+    // The fouling factor as the host gave it: the solvers write the actual fouling into the
+    // cells they are handed, so only the value as read is the input.
+    const double fouling = Num(run.TransferAsRead.FoulingFactor);
+    return IsGiven(fouling) && fouling >= 0;
+}
+
+bool ShellNozzleSetsBuildable(const ValueCell& size, const ValueCell& application, bool sizeFixed) {
+    const TransferData& d = Run().Transfer;
+    return NozzleSetBuildable(d.ShellNumberOfInlets, d.ShellDnInlet, size, application, sizeFixed) &&
+           NozzleSetBuildable(d.ShellNumberOfOutlets, d.ShellDnOutlet, size, application, sizeFixed);
+}
+
+bool PassCountBuildable(const ValueCell& passes, double mostPasses, double plates) {
+    const double p = Num(passes);
+    if (p < 1 || p > mostPasses || p != std::floor(p)) return false;
+    return plates > 2 * p;
 }
 
 }  // namespace dravomant

@@ -52,6 +52,14 @@ void RunLiquidEndChecks() {
     }
 }
 
+void ReportDesignedConnection(TransferData& d, const ValueCell& arrangement) {
+    if (Num(d.PlateNumberOfPlates) > 0 && !arrangement.IsEmpty()) d.PlateEndPlateNo = arrangement;
+}
+
+void KeepNoResultErrorOnlyWithoutPlates(const TransferData& d) {
+    if (Num(d.PlateNumberOfPlates) > 0) ClearError(3);
+}
+
 void CopyCapacityRating(TransferData& d, const RefrigerantResultSlots& slots) {
     d.Capacity = DutyResult(slots.rated);
     d.PlateInletTemp = DutyResult(slots.ratedPlateInlet);

@@ -28,6 +28,15 @@ void SetLiquidNozzleFlows();
 // 0.95 of the difference of the two inlets (the outlet may not be attained).
 void RunLiquidEndChecks();
 
+// End_Plate_No of an answer with a result: the connection arrangement the exchanger was designed
+// or rated with (a plate side of several passes is connected as a Z arrangement, 2, whatever the
+// input said; an automatic selection chooses its own). Without a result the input value stays.
+void ReportDesignedConnection(TransferData& d, const ValueCell& arrangement);
+
+// Error 103 says that the answer has no exchanger: a result takes back the 103 that candidates
+// of an automatic selection recorded on the way to it.
+void KeepNoResultErrorOnlyWithoutPlates(const TransferData& d);
+
 // Where the condenser and evaporator solvers leave each result in the duty result vector.
 struct RefrigerantResultSlots {
     int plates, plateFlow, refrigerantFlow, shellPressDrop, platePressDrop;

@@ -15,8 +15,6 @@ namespace dravomant {
 
 namespace {
 
-// Mode of MaxPlatesText that answers the limit itself.
-constexpr int kLimitAsText = 2;
 // The search runs up to two plates beyond the catalogue limit, which is then the no-result mark.
 constexpr double kPlatesBeyondLimit = 2;
 
@@ -98,7 +96,7 @@ bool SideDescribed(const LiquidSideCells& side) {
 }
 
 double PlateCountBound(const ValueCell& size, const ValueCell& arrangement) {
-    const ValueCell limit(MaxPlatesText(size, arrangement, 0, kLimitAsText));
+    const ValueCell limit(MaxPlatesText(size, arrangement, 0, kPlateLimitAsText));
     return Num(limit) + kPlatesBeyondLimit;
 }
 

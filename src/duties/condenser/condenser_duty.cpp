@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <limits>
 
 #include "construction/min_plates.h"
 #include "construction/nozzles.h"
@@ -13,6 +14,7 @@
 #include "duties/duty_drivers.h"
 #include "duties/common/input_preparation.h"
 #include "duties/common/output_steps.h"
+#include "duties/common/shared_exchanger.h"
 #include "duties/common/type_designation.h"
 #include "properties/medium.h"
 #include "base/common_helpers.h"
@@ -71,6 +73,16 @@ void SelectRefrigerantNozzles(const ValueCell& subcooledTemp) {
                                           SaturatedLiquidDensity(subcooledTemp, medium), kLiquidOutletVelocity);
 }
 
+enum class CondenserRoute { Design, Rating, Selection };
+
+// Operation 0 designs, 2 rates a plate count below 10000, anything else selects.
+CondenserRoute RouteOf(const TransferData& d) {
+    const double operation = Num(d.Operation);
+    if (operation == 0) return CondenserRoute::Design;
+    if (operation == 2 && Num(d.PlateNumberOfPlates) < kLargestRatedCount) return CondenserRoute::Rating;
+    return CondenserRoute::Selection;
+}
+
 // The condenser solvers' result slots.
 constexpr RefrigerantResultSlots kCondenserSlots{
     .plates = kCondSlotPlates,
@@ -92,6 +104,11 @@ constexpr RefrigerantResultSlots kCondenserSlots{
 // (the transfer data keep what the host gave), the plate nozzle, arrangement, pass and inlet
 // counts and the fouling factor the solvers may change in place.
 struct CondenserWork {
+    CondenserRoute route = CondenserRoute::Design;
+    // Whether the values as given passed the test before the conversion to W and the heat
+    // balance; and whether the capacity is now in W (given and converted, or rated).
+    bool describable = true;
+    bool capacityInW = false;
     ValueCell vapourTemp, subcooledTemp, plateInlet, plateOutlet;
     ValueCell plateNozzleDn, arrangement, passes, inlets, fouling;
     MediumId medium;
@@ -125,12 +142,35 @@ struct CondenserWork {
     }
 };
 
+// The driver's refusal (error 104, no result from any solver it calls): values that no duty
+// can have, shell nozzle sets that cannot be built, or a plate-side pass count of a design or
+// rating that is not a whole number or leaves no plates to transfer heat. An automatic
+// selection chooses its own pass count.
+void RefuseMeaninglessInputs(const TransferData& d, const CondenserWork& w) {
+    bool refused = !w.describable;
+    if (!refused && w.route != CondenserRoute::Selection) {
+        const double bound = PlateCountBound(d.Size, w.arrangement);
+        const double plates = w.route == CondenserRoute::Rating ? Num(d.PlateNumberOfPlates) : bound;
+        refused = !PassCountBuildable(w.passes, std::numeric_limits<double>::infinity(), plates);
+    }
+    Run().InputsRefused = refused;
+    if (refused) RecordError(4);
+}
+
 // Defaults, the duty in W, the heat balance, the starting condensing temperature of a
 // temperature rating, and the working values kept clear of the plate side's temperatures.
 void PrepareCondenser(TransferData& d, CondenserWork& w) {
     ApplyInputDefaults();
-    if (Num(d.Capacity) < MissingValue) d.Capacity = Num(d.Capacity) * kWPerKw;
-    CondenserHeatBalance();
+    w.route = RouteOf(d);
+    // Values that no duty can have are refused before the conversion to W and the heat
+    // balance, which would round them into numbers that look meaningful or overflow on them.
+    w.describable =
+        ProcessValuesPhysical() && ShellNozzleSetsBuildable(d.Size, d.Application, w.route != CondenserRoute::Selection);
+    if (w.describable) {
+        if (Num(d.Capacity) < MissingValue) d.Capacity = Checked(Num(d.Capacity) * kWPerKw);
+        w.capacityInW = true;
+        CondenserHeatBalance();
+    }
 
     if (Num(d.Operation) == 2 && !IsGiven(Num(d.ShellCondTemp))) {
         d.ShellCondTemp = Num(d.PlateOutletTemp) + kRatingStartAboveOutlet;
@@ -162,6 +202,7 @@ void PrepareCondenser(TransferData& d, CondenserWork& w) {
     w.inlets = d.ShellNumberOfInlets;
     w.fouling = d.FoulingFactor;
     w.medium = ShellMedium();
+    RefuseMeaninglessInputs(d, w);
 }
 
 // A rating of the given plate count: the condensing temperature when it was not given, else
@@ -181,30 +222,36 @@ void RateCondenser(TransferData& d, CondenserWork& w) {
     } else {
         d.PlateNumberOfPlates = CondenserSolveCapacity(duty, d.PlateNumberOfPlates);
         CopyCapacityRating(d, kCondenserSlots);
+        w.capacityInW = true;
     }
 }
 
 // An automatic selection: the plate flow from the duty, the plate nozzle for it, the selection.
+// Refused inputs have no plate flow to size a nozzle for; their selection finds nothing. The
+// selection hands back the pass count and the connection it designed with, as it does the size
+// and the plate type, and the answer reports them.
 void SelectCondenser(TransferData& d, CondenserWork& w) {
-    const double plateFlow = Div(Div(Num(d.Capacity), Num(d.PlateSpecHeat)),
-                                 std::fabs(Checked(Num(w.plateOutlet) - Num(w.plateInlet))));
-    d.PlateFlowRate = plateFlow;
-    w.plateNozzleDn = SelectShellNozzleDn(kSelectionNozzleSize, Div(plateFlow, Num(w.inlets)), d.PlateDensity,
-                                          kSelectionNozzleVelocity);
+    if (!Run().InputsRefused) {
+        const double plateFlow = Div(Div(Num(d.Capacity), Num(d.PlateSpecHeat)),
+                                     std::fabs(Checked(Num(w.plateOutlet) - Num(w.plateInlet))));
+        d.PlateFlowRate = plateFlow;
+        w.plateNozzleDn = SelectShellNozzleDn(kSelectionNozzleSize, Div(plateFlow, Num(w.inlets)), d.PlateDensity,
+                                              kSelectionNozzleVelocity);
+    }
     CondenserDutyCells duty = w.Cells(d, d.Capacity, d.PlateMaxPressDrop);
     d.PlateNumberOfPlates = CondenserAutoSelect(duty);
+    if (SolverHasResult()) d.PlateNumberOfPasses = w.passes;
 }
 
 // Solves by operation: 0 designs, 2 rates a plate count below 10000, anything else selects.
 // The refrigerant nozzles are chosen by velocity where the host left them to the program (and
 // always after a selection).
 void SolveCondenser(TransferData& d, CondenserWork& w, bool nozzlesDefaulted) {
-    const double operation = Num(d.Operation);
-    if (operation == 0) {
+    if (w.route == CondenserRoute::Design) {
         CondenserDutyCells duty = w.Cells(d, d.Capacity, d.PlateMaxPressDrop);
         d.PlateNumberOfPlates = CondenserDesign(duty);
         if (nozzlesDefaulted) SelectRefrigerantNozzles(w.subcooledTemp);
-    } else if (operation == 2 && Num(d.PlateNumberOfPlates) < kLargestRatedCount) {
+    } else if (w.route == CondenserRoute::Rating) {
         RateCondenser(d, w);
         if (nozzlesDefaulted) SelectRefrigerantNozzles(w.subcooledTemp);
     } else {
@@ -216,7 +263,8 @@ void SolveCondenser(TransferData& d, CondenserWork& w, bool nozzlesDefaulted) {
 // The results into the transfer data: the duty back in kW, the solver's results, the type
 // designation and the nozzle volume flows [m³/s].
 void CopyCondenserResults(TransferData& d, const CondenserWork& w) {
-    d.Capacity = RoundHalfEven(Num(d.Capacity) / kWPerKw, 0);
+    // A duty refused as given keeps the capacity as given [kW].
+    if (w.capacityInW) d.Capacity = RoundHalfEven(Num(d.Capacity) / kWPerKw, 0);
     const bool hasResult = SolverHasResult();
     CopyRefrigerantResults(d, kCondenserSlots, [] { return DutyResult(kCondSlotRefrigerantFlow); });
 
@@ -224,10 +272,13 @@ void CopyCondenserResults(TransferData& d, const CondenserWork& w) {
                                                   DecimalText(w.passes)),
                              " ", "");
 
-    d.PlateInletNozzleFlow = NozzleVolumeFlow(Num(DutyResult(kCondSlotPlateFlow)), Num(d.PlateDensity));
+    // Without an exchanger there is no flow through its nozzles (and the densities of refused
+    // inputs may have no meaning).
+    d.PlateInletNozzleFlow = 0;
     d.ShellInletNozzleFlow = 0;
     d.ShellOutletNozzleFlow = 0;
     if (hasResult) {
+        d.PlateInletNozzleFlow = NozzleVolumeFlow(Num(DutyResult(kCondSlotPlateFlow)), Num(d.PlateDensity));
         const double refrigerantFlow = Num(d.ShellFlowRate);
         d.ShellInletNozzleFlow = WithoutNegativeZero(RoundHalfEven(
             Checked(Num(SaturatedVapourSpecificVolume(d.ShellCondTemp, w.medium)) * refrigerantFlow), 6));
@@ -237,9 +288,10 @@ void CopyCondenserResults(TransferData& d, const CondenserWork& w) {
 }
 
 // The construction minimum of the shell nozzles (error 102 when the pack is shorter) and the
-// list price. A size outside the catalogue has no construction sheet: no minimum.
+// list price. A size outside the catalogue has no construction sheet, and nozzle sets that
+// cannot be built have no construction: no minimum.
 void CondenserConstruction(TransferData& d, bool catalogueSize) {
-    if (catalogueSize) {
+    if (catalogueSize && ShellNozzleSetsBuildable(d.Size, d.Application, false)) {
         const ValueCell forInlets =
             ConstructionMinPlates(d.Size, 1, 1, d.ShellNumberOfInlets, d.ShellDnInlet, d.Application);
         const ValueCell forOutlets =
@@ -262,6 +314,7 @@ void CondenserConstruction(TransferData& d, bool catalogueSize) {
 void CondenserChecks(const TransferData& d, const CondenserWork& w) {
     CheckCondenserTemperatures();
     if (Num(d.PlateNumberOfPlates) == 0) RecordError(3);
+    KeepNoResultErrorOnlyWithoutPlates(d);
     if (std::fabs(Checked(Num(d.ShellCondTemp) - Num(w.plateOutlet))) < kClosestApproach) RecordError(5);
 }
 
@@ -274,6 +327,7 @@ void Condense() {
     const bool catalogueSize = CatalogueSize(d.Size);
     if (catalogueSize) CapShellNozzles(d);
     CopyCondenserResults(d, w);
+    ReportDesignedConnection(d, w.arrangement);
     CondenserConstruction(d, catalogueSize);
     CondenserChecks(d, w);
 }

@@ -87,7 +87,10 @@ double CondenserAutoSelect(CondenserDutyCells& duty, SearchPressureDrops* drops)
     duty.size = choice->size;
     duty.passes = choice->candidate.passes;
     duty.plateType = choice->candidate.plateType;
-    return DesignCandidate(duty, arrangement, searchDrops);
+    const double plates = DesignCandidate(duty, arrangement, searchDrops);
+    // The connection the chosen exchanger was designed with, as its size and pass count.
+    duty.arrangement = arrangement;
+    return plates;
 }
 
 }  // namespace dravomant

@@ -40,6 +40,11 @@ double SuperheatProperty(const CondenserDutyCells& duty, SuperheatKind kind) {
 double RefrigerantZoneProperties::LatentHeat() const { return Checked(vapourEnthalpy - liquidEnthalpy); }
 
 CondenserBasis PrepareCondenser(CondenserDutyCells& duty) {
+    // Inputs the driver refused: no exchanger, as for inputs refused here.
+    if (Run().InputsRefused) {
+        RecordError(4);
+        throw UnusableCondenserInput{};
+    }
     const std::optional<RefrigerantPlateSide> plateSide = PrepareRefrigerantPlateSide(duty);
     if (!plateSide) throw UnusableCondenserInput{};
     if (!ProcessValuesPhysical()) {

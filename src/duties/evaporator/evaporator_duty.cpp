@@ -1,6 +1,7 @@
 #include "duties/evaporator/evaporator_duty.h"
 
 #include <cstddef>
+#include <limits>
 
 #include "construction/demister.h"
 #include "construction/nozzles.h"
@@ -11,6 +12,7 @@
 #include "duties/evaporator/evaporator_selection.h"
 #include "duties/common/input_preparation.h"
 #include "duties/common/output_steps.h"
+#include "duties/common/shared_exchanger.h"
 #include "duties/common/type_designation.h"
 #include "properties/medium.h"
 #include "base/common_helpers.h"
@@ -57,6 +59,16 @@ void SelectRefrigerantNozzles() {
 
 enum class RatingTarget { Capacity, EvapTemp };
 
+enum class EvaporatorRoute { Design, Rating, Selection };
+
+// Operation 0 designs, 2 rates a plate count below 10000, anything else selects.
+EvaporatorRoute RouteOf(const TransferData& d) {
+    const double operation = Num(d.Operation);
+    if (operation == 0) return EvaporatorRoute::Design;
+    if (operation == 2 && Num(d.PlateNumberOfPlates) < kLargestRatedCount) return EvaporatorRoute::Rating;
+    return EvaporatorRoute::Selection;
+}
+
 // The evaporator solvers' result slots.
 constexpr RefrigerantResultSlots kEvaporatorSlots{
     .plates = kEvapSlotPlates,
@@ -78,7 +90,12 @@ constexpr RefrigerantResultSlots kEvaporatorSlots{
 // temperature the liquid arrives from, the plate nozzle, arrangement, inlet and pass counts and
 // the fouling factor the solvers may change in place.
 struct EvaporatorWork {
+    EvaporatorRoute route = EvaporatorRoute::Design;
     RatingTarget target = RatingTarget::Capacity;
+    // Whether the values as given passed the test before the conversion to W and the heat
+    // balance; and whether the capacity is now in W (given and converted, or rated).
+    bool describable = true;
+    bool capacityInW = false;
     ValueCell plateInlet, plateOutlet, condTemp;
     ValueCell plateNozzleDn, arrangement, inlets, passes;
     ValueCell fouling;  // the solvers write the actual fouling into their copy
@@ -112,12 +129,35 @@ struct EvaporatorWork {
     }
 };
 
+// The driver's refusal (error 104, no result from any solver it calls): values that no duty
+// can have, shell nozzle sets that cannot be built, or a plate-side pass count of a design or
+// rating that is not a whole number or leaves no plates to transfer heat. An automatic
+// selection chooses its own pass count.
+void RefuseMeaninglessInputs(const TransferData& d, const EvaporatorWork& w) {
+    bool refused = !w.describable;
+    if (!refused && w.route != EvaporatorRoute::Selection) {
+        const double bound = PlateCountBound(d.Size, w.arrangement);
+        const double plates = w.route == EvaporatorRoute::Rating ? Num(d.PlateNumberOfPlates) : bound;
+        refused = !PassCountBuildable(w.passes, std::numeric_limits<double>::infinity(), plates);
+    }
+    Run().InputsRefused = refused;
+    if (refused) RecordError(4);
+}
+
 // Defaults, the duty in W, the heat balance, the starting evaporating temperature of a
 // temperature rating, and the working values.
 void PrepareEvaporator(TransferData& d, EvaporatorWork& w) {
     ApplyInputDefaults();
-    if (Num(d.Capacity) < GivenThreshold) d.Capacity = Num(d.Capacity) * kWPerKw;
-    EvaporatorHeatBalance();
+    w.route = RouteOf(d);
+    // Values that no duty can have are refused before the conversion to W and the heat
+    // balance, which would round them into numbers that look meaningful or overflow on them.
+    w.describable =
+        ProcessValuesPhysical() && ShellNozzleSetsBuildable(d.Size, d.Application, w.route != EvaporatorRoute::Selection);
+    if (w.describable) {
+        if (Num(d.Capacity) < GivenThreshold) d.Capacity = Num(d.Capacity) * kWPerKw;
+        w.capacityInW = true;
+        EvaporatorHeatBalance();
+    }
 
     if (Num(d.Operation) == 2 && !IsGiven(Num(d.ShellEvapTemp))) {
         d.ShellEvapTemp = Num(d.PlateOutletTemp) - kRatingStartBelowOutlet;
@@ -134,6 +174,7 @@ void PrepareEvaporator(TransferData& d, EvaporatorWork& w) {
     w.passes = d.PlateNumberOfPasses;
     w.fouling = d.FoulingFactor;
     w.medium = ShellMedium();
+    RefuseMeaninglessInputs(d, w);
 }
 
 // A rating of the given plate count: the evaporating temperature when it was not given, else
@@ -148,6 +189,7 @@ void RateEvaporator(RunState& run, EvaporatorWork& w) {
     } else {
         d.PlateNumberOfPlates = EvaporatorSolveCapacity(duty, d.PlateNumberOfPlates);
         CopyCapacityRating(d, kEvaporatorSlots);
+        w.capacityInW = true;
     }
 }
 
@@ -169,12 +211,12 @@ void SelectEvaporator(RunState& run, EvaporatorWork& w, double operation) {
 void SolveEvaporator(RunState& run, EvaporatorWork& w, bool nozzlesDefaulted) {
     TransferData& d = run.Transfer;
     const double operation = Num(d.Operation);
-    if (operation == 0) {
+    if (w.route == EvaporatorRoute::Design) {
         d.PlateDnInlet = PlateNozzleDn(d.Size);
         EvaporatorDutyCells duty = w.Cells(run, d.PlateMaxPressDrop);
         d.PlateNumberOfPlates = EvaporatorDesign(duty);
         if (nozzlesDefaulted) SelectRefrigerantNozzles();
-    } else if (operation == 2 && Num(d.PlateNumberOfPlates) < kLargestRatedCount) {
+    } else if (w.route == EvaporatorRoute::Rating) {
         RateEvaporator(run, w);
         if (nozzlesDefaulted) SelectRefrigerantNozzles();
     } else {
@@ -187,7 +229,8 @@ void SolveEvaporator(RunState& run, EvaporatorWork& w, bool nozzlesDefaulted) {
 // and the nozzle volume flows [m³/s].
 void CopyEvaporatorResults(RunState& run, const EvaporatorWork& w) {
     TransferData& d = run.Transfer;
-    d.Capacity = RoundHalfEven(Num(d.Capacity) / kWPerKw, 0);
+    // A duty refused as given keeps the capacity as given [kW].
+    if (w.capacityInW) d.Capacity = RoundHalfEven(Num(d.Capacity) / kWPerKw, 0);
     const bool hasResult = SolverHasResult();
     const double solverFlow = Num(DutyResult(kEvapSlotRefrigerantFlow));
     CopyRefrigerantResults(d, kEvaporatorSlots, [&]() -> ValueCell {
@@ -238,6 +281,7 @@ void EvaporatorConstruction(RunState& run, const EvaporatorWork& w) {
 void EvaporatorChecks(const TransferData& d, const EvaporatorWork& w) {
     CheckEvaporatorTemperatures();
     if (Num(d.PlateNumberOfPlates) == 0) RecordError(3);
+    KeepNoResultErrorOnlyWithoutPlates(d);
     if (Num(TemperatureApproachTooClose(w.plateInlet, w.plateOutlet, d.ShellEvapTemp, d.ShellEvapTemp)) == 1) {
         RecordError(5);
     }
@@ -250,6 +294,7 @@ void Evaporate() {
     SolveEvaporator(run, w, Num(run.ShellNozzleDefaulted) == 1);
     CapShellNozzles(run.Transfer);
     CopyEvaporatorResults(run, w);
+    ReportDesignedConnection(run.Transfer, w.arrangement);
     EvaporatorConstruction(run, w);
     EvaporatorChecks(run.Transfer, w);
 }

@@ -25,6 +25,11 @@ constexpr double kMedium1ShellDropFactor = 4;
 }  // namespace
 
 EvaporatorBasis PrepareEvaporator(EvaporatorDutyCells& duty) {
+    // Inputs the driver refused: no exchanger, as for inputs refused here.
+    if (Run().InputsRefused) {
+        RecordError(4);
+        throw UnusableEvaporatorInput{};
+    }
     const std::optional<RefrigerantPlateSide> plateSide = PrepareRefrigerantPlateSide(duty);
     if (!plateSide) throw UnusableEvaporatorInput{};
     if (!ProcessValuesPhysical()) {

@@ -40,17 +40,29 @@ bool CaseUsesHotFlow(int perfCase) { return perfCase <= 6 || perfCase == 9 || pe
 bool CaseUsesColdFlow(int perfCase) { return perfCase <= 4 || perfCase == 7 || perfCase == 8 || perfCase >= 11; }
 
 // Inputs without which the physics of the route has no meaning: a temperature below absolute
-// zero or a negative capacity or flow, liquid properties that are missing or not positive, a
-// duty that is not positive, pass counts that are not whole numbers from 1 to 5, a flow that the
-// rating starts from that is missing or not positive. A solver would otherwise report numbers
-// for them without any error.
+// zero or a negative capacity or flow (as given or as the heat balance completed them), a
+// fouling factor not given or negative, liquid properties that are missing or not positive, a
+// duty that is not positive, a design or selection that lacks a temperature the heat balance
+// could not complete, pass counts that are not whole numbers from 1 to 5 or that leave no plates
+// to transfer heat, shell nozzle sets that cannot be built, a flow that the rating starts from
+// that is missing or not positive. A solver would otherwise report numbers for them.
 bool InputsMeaningful(LiquidRoute route, int perfCase, const LiquidDutyCells& duty) {
     if (!ProcessValuesPhysical()) return false;
     if (!SideDescribed(duty.plate) || !SideDescribed(duty.shell)) return false;
-    if (route != LiquidRoute::Rating && Num(duty.capacity) <= 0) return false;
-    if (route != LiquidRoute::Selection &&
-        (!WholePassCount(duty.plate.passes, kMostPasses) || !WholePassCount(duty.shell.passes, kMostPasses))) {
-        return false;
+    if (route != LiquidRoute::Rating) {
+        if (Num(duty.capacity) <= 0) return false;
+        for (const ValueCell* temperature : {&duty.plate.inletTemp, &duty.plate.outletTemp, &duty.shell.inletTemp,
+                                             &duty.shell.outletTemp}) {
+            if (!IsGiven(Num(*temperature))) return false;
+        }
+    }
+    if (route != LiquidRoute::Selection) {
+        const double bound = PlateCountBound(duty.size, duty.arrangement);
+        const double plates = route == LiquidRoute::Rating && IsGiven(Num(duty.plates)) ? Num(duty.plates) : bound;
+        if (!PassCountBuildable(duty.plate.passes, kMostPasses, plates) ||
+            !PassCountBuildable(duty.shell.passes, kMostPasses, plates)) {
+            return false;
+        }
     }
     if (route == LiquidRoute::Rating) {
         const bool shellHot = ShellSideIsHot(Run().Transfer.HotSide);
@@ -64,11 +76,11 @@ bool InputsMeaningful(LiquidRoute route, int perfCase, const LiquidDutyCells& du
 }
 
 // Routes to the solver; returns false when the inputs were rejected (error 104, no result).
-bool SolveLiquidDuty(LiquidDutyCells& duty) {
+// `describable`: the values as given passed the test that comes before the heat balance.
+bool SolveLiquidDuty(LiquidRoute route, LiquidDutyCells& duty, bool describable) {
     TransferData& d = Run().Transfer;
-    const LiquidRoute route = RouteOf(d.Operation);
-    const int perfCase = route == LiquidRoute::Rating ? PerfCase() : 0;
-    const bool meaningful = InputsMeaningful(route, perfCase, duty);
+    const int perfCase = route == LiquidRoute::Rating && describable ? PerfCase() : 0;
+    const bool meaningful = describable && InputsMeaningful(route, perfCase, duty);
     if (!meaningful) {
         RecordError(4);
         ClearLiquidResults(kSlotCapacity);
@@ -104,20 +116,29 @@ void RunLiquidDuty() {
     TransferData& d = run.Transfer;
     try {
         ApplyInputDefaults();
-        if (Num(d.Capacity) < MissingValue) d.Capacity = Checked(Num(d.Capacity) * kWPerKw);
-        LiquidHeatBalance();
+        const LiquidRoute route = RouteOf(d.Operation);
+        // Values that no duty can have are refused before the conversion to W and the heat
+        // balance, which would round them into numbers that look meaningful or overflow on them.
+        const bool describable =
+            ProcessValuesPhysical() && ShellNozzleSetsBuildable(d.Size, d.Application, route != LiquidRoute::Selection);
+        if (describable) {
+            if (Num(d.Capacity) < MissingValue) d.Capacity = Checked(Num(d.Capacity) * kWPerKw);
+            LiquidHeatBalance();
+        }
         d.PlateDnInlet = PlateNozzleDn(d.Size);
 
         // A multi-pass plate side is connected as a Z arrangement whatever End_Plate_No says.
         ValueCell arrangement = Num(d.PlateNumberOfPasses) > 1 ? ValueCell(2) : d.PlateEndPlateNo;
         ValueCell shellNozzleDiameter = Num(NozzleInnerDiameter(d.ShellDnInlet)) / kMmPerM;
-        ValueCell doubledInlets = Checked(2 * Num(d.ShellNumberOfInlets));
+        ValueCell doubledInlets = describable ? ValueCell(Checked(2 * Num(d.ShellNumberOfInlets))) : ValueCell();
         run.ShellInnerDiameter = SelectShellDiameter(2, d.Size, 1, 2, "1");
         LiquidDutyCells duty = LiquidDutyCellsOf(d, arrangement, shellNozzleDiameter, doubledInlets);
 
-        const bool solved = SolveLiquidDuty(duty);
-        d.Capacity = RoundHalfEven(Num(d.Capacity) / kWPerKw, 0);
+        const bool solved = SolveLiquidDuty(route, duty, describable);
+        // A duty refused as given keeps the capacity as given [kW].
+        if (describable || route == LiquidRoute::Rating) d.Capacity = RoundHalfEven(Num(d.Capacity) / kWPerKw, 0);
         CopyLiquidResults();
+        ReportDesignedConnection(d, arrangement);
         SetLiquidDesignation();
         if (solved) SetLiquidNozzleFlows();
         SetListPrice();

@@ -36,19 +36,44 @@ struct RatingLimits {
 };
 
 // Inputs without which the physics has no meaning: temperatures at or above absolute zero and a
-// capacity and flows that are not negative, both sides described by given, positive
-// properties, whole pass counts of at least 1, a positive duty to design for, and the two flows
-// that a rating starts from. A pass count that is not whole would also make the port model march
-// over millions of channels.
+// capacity and flows that are not negative (as given and as the heat balance completed them), a
+// fouling factor given and not negative, both sides described by given, positive properties,
+// whole pass counts of at least 1 that leave plates to transfer heat, a positive duty to design
+// for with its four temperatures, and the two flows and two inlet temperatures that a rating
+// starts from. A pass count that is not whole would also make the port model march over
+// millions of channels.
 bool InputsMeaningful(bool rating, const LiquidDutyCells& duty) {
     constexpr double kAnyPassCount = 1e9;
     if (!ProcessValuesPhysical()) return false;
     if (!SideDescribed(duty.plate) || !SideDescribed(duty.shell)) return false;
-    if (!WholePassCount(duty.plate.passes, kAnyPassCount) || !WholePassCount(duty.shell.passes, kAnyPassCount)) {
+    const double bound = PlateCountBound(duty.size, duty.arrangement);
+    const double plates = rating && IsGiven(Num(duty.plates)) ? Num(duty.plates) : bound;
+    if (!PassCountBuildable(duty.plate.passes, kAnyPassCount, plates) ||
+        !PassCountBuildable(duty.shell.passes, kAnyPassCount, plates)) {
         return false;
     }
-    if (rating) return PositiveAndGiven(duty.plate.flow) && PositiveAndGiven(duty.shell.flow);
+    if (rating) {
+        return PositiveAndGiven(duty.plate.flow) && PositiveAndGiven(duty.shell.flow) &&
+               IsGiven(Num(duty.plate.inletTemp)) && IsGiven(Num(duty.shell.inletTemp));
+    }
+    for (const ValueCell* temperature :
+         {&duty.plate.inletTemp, &duty.plate.outletTemp, &duty.shell.inletTemp, &duty.shell.outletTemp}) {
+        if (!IsGiven(Num(*temperature))) return false;
+    }
     return Num(duty.capacity) > 0;
+}
+
+// The values the heat balance completes, back as the host gave them: the answer of a duty that
+// is not computed states no flow or temperature that the balance derived from meaningless input.
+void RestoreBalanceValues(TransferData& d) {
+    const TransferData& given = Run().TransferAsRead;
+    d.Capacity = given.Capacity;
+    d.PlateFlowRate = given.PlateFlowRate;
+    d.ShellFlowRate = given.ShellFlowRate;
+    d.PlateInletTemp = given.PlateInletTemp;
+    d.PlateOutletTemp = given.PlateOutletTemp;
+    d.ShellInletTemp = given.ShellInletTemp;
+    d.ShellOutletTemp = given.ShellOutletTemp;
 }
 
 }  // namespace
@@ -58,10 +83,21 @@ void RunLiquidGasDuty() {
     TransferData& d = run.Transfer;
     try {
         ApplyInputDefaults();
-        if (Num(d.Capacity) < MissingValue) d.Capacity = Checked(Num(d.Capacity) * kWPerKw);
-        LiquidHeatBalance();
+        // Values that no duty can have are refused before the conversion to W and the heat
+        // balance, which would round them into numbers that look meaningful or overflow on them.
+        const bool describable = ProcessValuesPhysical() && ShellNozzleSetsBuildable(d.Size, d.Application, true);
+        if (describable) {
+            if (Num(d.Capacity) < MissingValue) d.Capacity = Checked(Num(d.Capacity) * kWPerKw);
+            LiquidHeatBalance();
+        }
         if (Num(d.Size) == kSizeWithoutGasDuty) {
-            d.Capacity = Num(d.Capacity) / kWPerKw;
+            // Nothing is computed; a balance that needs a negative flow or capacity is refused.
+            if (describable && ProcessValuesPhysical()) {
+                d.Capacity = Num(d.Capacity) / kWPerKw;
+            } else {
+                RestoreBalanceValues(d);
+                RecordError(4);
+            }
             return;
         }
         d.PlateDnInlet = PlateNozzleDn(d.Size);
@@ -70,7 +106,7 @@ void RunLiquidGasDuty() {
         ValueCell arrangement = Num(d.PlateNumberOfPasses) > 1 ? ValueCell(2) : d.PlateEndPlateNo;
         // The bore of the shell inlet as given; the solver caps the DN itself afterwards.
         ValueCell shellNozzleDiameter = Num(NozzleInnerDiameter(d.ShellDnInlet)) / kMmPerM;
-        ValueCell doubledInlets = Checked(2 * Num(d.ShellNumberOfInlets));
+        ValueCell doubledInlets = describable ? ValueCell(Checked(2 * Num(d.ShellNumberOfInlets))) : ValueCell();
         const ValueCell shellDiameterMm = ShellInnerDiameterMm(d.Size);
         run.ShellInnerDiameter = Num(shellDiameterMm) / kMmPerM;
 
@@ -79,11 +115,12 @@ void RunLiquidGasDuty() {
         LiquidDutyCells duty = rating ? LiquidDutyCellsOf(d, arrangement, shellNozzleDiameter, doubledInlets,
                                                           limits.plate, limits.shell)
                                       : LiquidDutyCellsOf(d, arrangement, shellNozzleDiameter, doubledInlets);
+        const bool meaningful = describable && InputsMeaningful(rating, duty);
         if (shellDiameterMm.IsEmpty()) {
             // Without a shell diameter (sizes 9 and 14) the gap between plate pack and shell,
             // through which the gas bypasses the pack, is unknown: no result.
             ClearLiquidResults(kSlotCapacity);
-        } else if (!InputsMeaningful(rating, duty)) {
+        } else if (!meaningful) {
             RecordError(4);
             ClearLiquidResults(kSlotCapacity);
         } else if (!rating) {
@@ -99,15 +136,17 @@ void RunLiquidGasDuty() {
             d.PlateOutletTemp = DutyResult(kSlotPlateOutletTemp);
         }
         CopyLiquidResults();
+        ReportDesignedConnection(d, arrangement);
         if (!keepGiven) {
             d.Capacity = Num(DutyResult(kSlotCapacity)) / kWPerKw;
-        } else if (IsGiven(Num(d.Capacity))) {
+        } else if (describable && IsGiven(Num(d.Capacity))) {
             d.Capacity = Num(d.Capacity) / kWPerKw;
         }
         // The designation of a liquid/gas exchanger has the liquid/liquid form; each shell nozzle
-        // is credited with the whole gas flow at the given gas density.
+        // is credited with the whole gas flow at the given gas density (not for inputs that were
+        // refused: their densities and flows may have no meaning).
         SetLiquidDesignation();
-        SetLiquidNozzleFlows();
+        if (meaningful) SetLiquidNozzleFlows();
         d.ListPrice = RoundHalfEven(ComputeListPrice(d.Size, d.PlateNumberOfPlates, d.ShellDnInlet, d.ShellDnOutlet,
                                                      d.ShellNumberOfInlets, d.ShellNumberOfOutlets, ValueCell()),
                                     0);

@@ -1,0 +1,203 @@
+// Inputs that describe no exchanger a duty can compute, each a stored input with one or two
+// elements changed: the answer refuses them with error 104 and states no result, whatever
+// the route, and writes no flow, price or velocity below zero that the host did not give. And
+// answers with a result that must not contradict it: no 103 beside plates, the pass count and
+// connection of the exchanger that was designed.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "support/transfer_output.h"
+
+namespace dravomant::testing {
+namespace {
+
+struct Variant {
+    const char* what;
+    const char* stored;  // a folder of tests/e2e/golden/
+    Changes changes;
+};
+
+// The figures that no answer may write below zero unless the host gave that very value.
+const char* const kNeverNegative[] = {
+    "plate_side/Flow_Rate_kg_s", "shell_side/Flow_Rate_kg_s", "general/List_Price",
+    "plate_side/Inlet_nozzle_flow_m3_s", "shell_side/Inlet_nozzle_flow_m3_s", "shell_side/Outlet_nozzle_flow_m3_s",
+    "shell_side/Dem_Vel_m_s", "shell_side/Allowed_Dem_Vel_m_s",
+};
+
+void ExpectRefused(const Variant& v) {
+    const std::vector<Element> input = Changed(GoldenInput(v.stored), v.changes);
+    const TransferOutput o = RunDuty(input);
+    const std::string what = std::string(v.stored) + ": " + v.what;
+    EXPECT_TRUE(o.HasError(104)) << what << "\n" << o.text;
+    EXPECT_FALSE(o.HasError(101)) << what << "\n" << o.text;
+    if (o.Has("plate_side/Number_of_plates")) {
+        EXPECT_EQ(o.Number("plate_side/Number_of_plates"), 0) << what << "\n" << o.text;
+    }
+    for (const char* key : kNeverNegative) {
+        if (!o.Has(key)) continue;
+        const auto given = v.changes.find(key);
+        if (given != v.changes.end() && given->second == o.Text(key)) continue;
+        EXPECT_GE(o.Number(key), 0) << what << ": " << key << "\n" << o.text;
+    }
+}
+
+TEST(RefusedInputs, ATemperatureTheDutyNeedsAndTheHeatBalanceCannotCompleteIsRefused) {
+    const Variant variants[] = {
+        {"design without the plate inlet", "liquid-liquid-design", {{"plate_side/Inlet_Temp_C", ""}}},
+        {"design without the plate outlet", "liquid-liquid-design", {{"plate_side/Outlet_Temp_C", ""}}},
+        {"design without the shell inlet", "liquid-liquid-design", {{"shell_side/Inlet_Temp_C", ""}}},
+        {"design without the shell outlet", "liquid-liquid-design", {{"shell_side/Outlet_Temp_C", ""}}},
+        {"selection without the plate inlet", "liquid-liquid-selection", {{"plate_side/Inlet_Temp_C", ""}}},
+        {"selection without the shell outlet", "liquid-liquid-selection", {{"shell_side/Outlet_Temp_C", ""}}},
+        {"gas design without the gas inlet", "liquid-gas-design", {{"shell_side/Inlet_Temp_C", ""}}},
+        {"gas design without the gas outlet", "liquid-gas-design", {{"shell_side/Outlet_Temp_C", ""}}},
+        {"gas design without the liquid inlet", "liquid-gas-design", {{"plate_side/Inlet_Temp_C", ""}}},
+        {"gas rating without the gas inlet", "liquid-gas-rating", {{"shell_side/Inlet_Temp_C", ""}}},
+    };
+    for (const auto& v : variants) ExpectRefused(v);
+}
+
+TEST(RefusedInputs, AFoulingFactorMissingOrNegativeIsRefusedInEveryDuty) {
+    for (const char* stored : {"liquid-liquid-design", "liquid-liquid-rating", "liquid-liquid-selection",
+                               "liquid-gas-design", "liquid-gas-rating", "condenser-design", "condenser-rating",
+                               "condenser-selection", "evaporator-design", "evaporator-rating",
+                               "evaporator-selection"}) {
+        ExpectRefused({"no fouling factor", stored, {{"general/Fouling_factor_m2K_W", ""}}});
+        ExpectRefused({"negative fouling factor", stored, {{"general/Fouling_factor_m2K_W", "-0.0001"}}});
+    }
+}
+
+TEST(RefusedInputs, PassCountsThatAreNotWholeOrLeaveNoPlatesAreRefused) {
+    const Variant variants[] = {
+        {"31 passes for 60 plates", "evaporator-rating", {{"plate_side/Number_of_passes", "31"}}},
+        {"30 passes for 60 plates", "evaporator-rating", {{"plate_side/Number_of_passes", "30"}}},
+        {"40 passes for 60 plates", "evaporator-rating", {{"plate_side/Number_of_passes", "40"}}},
+        {"108 passes for 214 plates", "liquid-gas-rating", {{"plate_side/Number_of_passes", "108"}}},
+        {"108 gas passes for 214 plates", "liquid-gas-rating", {{"shell_side/Number_of_passes", "108"}}},
+        {"1E9 passes", "condenser-rating", {{"plate_side/Number_of_passes", "1E9"}}},
+        {"1E10 passes", "condenser-rating", {{"plate_side/Number_of_passes", "1E10"}}},
+        {"more passes than the size's largest pack", "condenser-design", {{"plate_side/Number_of_passes", "280"}}},
+        {"more passes than the size's largest pack", "evaporator-design", {{"plate_side/Number_of_passes", "300"}}},
+        {"more passes than the size's largest pack", "liquid-gas-design", {{"plate_side/Number_of_passes", "300"}}},
+        {"half a pass", "condenser-design", {{"plate_side/Number_of_passes", "1.5"}}},
+        {"no pass", "evaporator-design", {{"plate_side/Number_of_passes", "0"}}},
+        {"a negative pass count", "liquid-gas-design", {{"plate_side/Number_of_passes", "-2"}}},
+        {"six passes", "liquid-liquid-design", {{"plate_side/Number_of_passes", "6"}}},
+        {"a rating of no plates", "evaporator-rating", {{"plate_side/Number_of_plates", "0"}}},
+        {"a rating of two plates", "condenser-rating", {{"plate_side/Number_of_plates", "2"}}},
+    };
+    for (const auto& v : variants) ExpectRefused(v);
+}
+
+TEST(RefusedInputs, ShellNozzleCountsTheCatalogueCannotHoldAreRefused) {
+    const Variant variants[] = {
+        {"-110 inlets", "evaporator-design", {{"shell_side/Number_of_inlets", "-110"}}},
+        {"-1 outlets", "evaporator-design", {{"shell_side/Number_of_outlets", "-1"}}},
+        {"no inlet", "condenser-design", {{"shell_side/Number_of_inlets", "0"}}},
+        {"half an outlet", "condenser-design", {{"shell_side/Number_of_outlets", "0.5"}}},
+        {"1E34 inlets", "condenser-rating", {{"shell_side/Number_of_inlets", "1E34"}}},
+        {"more inlets than the pack has plates", "liquid-liquid-design", {{"shell_side/Number_of_inlets", "400"}}},
+        {"inlets whose construction needs more plates than the size carries", "condenser-design",
+         {{"shell_side/Number_of_inlets", "30"}}},
+        {"1E34 outlets", "evaporator-selection", {{"shell_side/Number_of_outlets", "1E34"}}},
+        {"no inlet", "liquid-gas-rating", {{"shell_side/Number_of_inlets", "0"}}},
+    };
+    for (const auto& v : variants) ExpectRefused(v);
+}
+
+TEST(RefusedInputs, AHeatBalanceThatNeedsANegativeFlowIsRefused) {
+    const Variant variants[] = {
+        {"the liquid side taken as hot at size 2", "liquid-gas-design",
+         {{"general/Size", "2"}, {"general/Hot_side", "1"}}},
+        {"the liquid side taken as hot", "liquid-gas-design", {{"general/Hot_side", "1"}}},
+        {"a negative duty with a zero density", "condenser-selection-negative-duty",
+         {{"plate_side/Density_kg_m3", "0"}}},
+        {"the plate side warming against a hot shell side", "liquid-liquid-design",
+         {{"general/Hot_side", "2"}, {"general/Capacity_kw", ""}, {"plate_side/Flow_Rate_kg_s", "2"},
+          {"plate_side/Outlet_Temp_C", ""}, {"shell_side/Outlet_Temp_C", ""}}},
+    };
+    for (const auto& v : variants) ExpectRefused(v);
+}
+
+TEST(RefusedInputs, ValuesAreTestedAsGivenBeforeAnyRoundingOrDefault) {
+    const std::string lowest = "-1.7976931348623157E308";
+    const Variant variants[] = {
+        {"a selection that computes its own plate flow", "condenser-selection", {{"plate_side/Flow_Rate_kg_s", "-1"}}},
+        {"a condensing temperature below absolute zero", "condenser-rating", {{"shell_side/CondTemp_C", "-274"}}},
+        {"a flow that rounds to zero", "liquid-liquid-design", {{"plate_side/Flow_Rate_kg_s", "-0.005"}}},
+        {"a flow that rounds to zero", "liquid-liquid-selection", {{"shell_side/Flow_Rate_kg_s", "-0.004"}}},
+        {"the smallest negative flow", "liquid-liquid-design", {{"shell_side/Flow_Rate_kg_s", "-1E-300"}}},
+        {"the lowest vapour temperature", "condenser-design", {{"shell_side/T_vapor_IN_condenser_C", lowest}}},
+        {"the lowest capacity", "liquid-liquid-design", {{"general/Capacity_kw", lowest}}},
+        {"the lowest capacity", "liquid-gas-design", {{"general/Capacity_kw", lowest}}},
+        {"the lowest capacity", "condenser-design", {{"general/Capacity_kw", lowest}}},
+        {"the lowest capacity", "evaporator-selection", {{"general/Capacity_kw", lowest}}},
+        {"the lowest temperature", "liquid-liquid-selection", {{"plate_side/Inlet_Temp_C", lowest}}},
+        {"the lowest temperature", "liquid-liquid-rating", {{"shell_side/Inlet_Temp_C", lowest}}},
+        {"an evaporating temperature below absolute zero", "evaporator-rating", {{"shell_side/EvapTemp_C", "-300"}}},
+    };
+    for (const auto& v : variants) ExpectRefused(v);
+}
+
+TEST(RefusedInputs, ARefusedDutyKeepsTheCapacityAsGiven) {
+    const TransferOutput o = RunDuty(Changed(GoldenInput("liquid-liquid-design"), {{"general/Capacity_kw", "-25"}}));
+    EXPECT_TRUE(o.HasError(104)) << o.text;
+    EXPECT_EQ(o.Text("general/Capacity_kw"), "-25");
+}
+
+// An automatic selection whose candidates failed on the way still has its result: error 103 says
+// there is no exchanger, so it stands only without one.
+TEST(AnswersWithAResult, CarryNoErrorThatSaysThereIsNone) {
+    for (const char* operation : {"3", "-1", "99", "0.5", "1.5", "2.5", "1E10"}) {
+        const TransferOutput o = RunDuty(Changed(GoldenInput("evaporator-design"), {{"general/Operation", operation}}));
+        EXPECT_GT(o.Number("plate_side/Number_of_plates"), 0) << "Operation " << operation << "\n" << o.text;
+        EXPECT_FALSE(o.HasError(103)) << "Operation " << operation << "\n" << o.text;
+    }
+    const TransferOutput withoutPlates = RunDuty(Changed(GoldenInput("evaporator-rating"),
+                                                         {{"plate_side/Number_of_plates", ""}}));
+    EXPECT_GT(withoutPlates.Number("plate_side/Number_of_plates"), 0) << withoutPlates.text;
+    EXPECT_FALSE(withoutPlates.HasError(103)) << withoutPlates.text;
+}
+
+// The designation, the pass count and the connection all describe the exchanger designed.
+void ExpectOneUnit(const TransferOutput& o, const std::string& what) {
+    const std::string plates = o.Text("plate_side/Number_of_plates");
+    const std::string passes = o.Text("plate_side/Number_of_passes");
+    const std::string designation = o.Text("general/KVDX_Type");
+    EXPECT_NE(designation.find("-" + plates + "/" + passes + "/"), std::string::npos) << what << "\n" << o.text;
+    if (passes != "1") {
+        EXPECT_EQ(o.Text("plate_side/End_Plate_No"), "2") << what << "\n" << o.text;
+    }
+}
+
+TEST(AnswersWithAResult, ASelectionReportsThePassCountAndConnectionItDesignedWith) {
+    // A 150 kW condenser on cooling water 28 → 34 °C: the fewest plates of size 3 come with two
+    // plate passes (148 plates), which the designation, the pass count and the connection state.
+    const Changes condenser = {
+        {"general/Capacity_kw", "150"}, {"general/Size", "3"},
+        {"plate_side/Inlet_Temp_C", "28"}, {"plate_side/Outlet_Temp_C", "34"},
+        {"plate_side/Dyn_viscosity_kg_ms", "0.000781"}, {"plate_side/Density_kg_m3", "995.4"},
+        {"plate_side/Spec_Heat_J_kgK", "4178"}, {"plate_side/Conduct_W_mK", "0.616"},
+        {"shell_side/T_vapor_IN_condenser_C", "55"}, {"shell_side/CondTemp_C", "40"},
+        {"shell_side/T_subcooled_condenser_C", "37"}, {"shell_side/Medium_no", "3"},
+    };
+    const TransferOutput o = RunDuty(Changed(GoldenInput("condenser-selection"), condenser));
+    EXPECT_EQ(o.Text("general/KVDX_Type"), "3KK-148/2/1") << o.text;
+    EXPECT_EQ(o.Text("plate_side/Number_of_passes"), "2") << o.text;
+    EXPECT_EQ(o.Text("plate_side/End_Plate_No"), "2") << o.text;
+
+    for (const char* inputPasses : {"0", "1E34", "3"}) {
+        for (const char* stored : {"condenser-selection", "evaporator-selection", "liquid-liquid-selection"}) {
+            const TransferOutput s =
+                RunDuty(Changed(GoldenInput(stored), {{"plate_side/Number_of_passes", inputPasses}}));
+            const std::string what = std::string(stored) + " with " + inputPasses + " passes given";
+            EXPECT_GT(s.Number("plate_side/Number_of_plates"), 0) << what << "\n" << s.text;
+            ExpectOneUnit(s, what);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace dravomant::testing
