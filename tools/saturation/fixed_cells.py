@@ -107,6 +107,15 @@ _exact(4, 25, H_L, 104800, HUMID_AIR)
 _exact(4, 25, H_V, 2546300, HUMID_AIR)
 _exact(4, 25, CP_V, 1887, HUMID_AIR)
 
+# --- Saturated water at 20 °C as the humid-air functions state it: their published examples put
+# the saturation pressure at 20 °C at 2279.89 Pa (saturated air at 20 °C and 1.013 bar holds
+# 0.0143213 kg of vapour per kg of dry air; 0.0073 kg/kg there is 51.542 % relative humidity).
+# The look-up takes it on ln p between the 0 and 25 °C points; with ln p at 0 °C fixed, that
+# fixes ln p at 25 °C: 8.06149 (CoolProp: 8.06146, 0.003 % lower in pressure).
+HUMID_AIR_20 = "saturation pressure at 20 °C stated with the humid-air functions (2279.89 Pa)"
+_LNP_WATER_0 = next(v for t, c, v, _ in EXACT[4] if t == 0 and c == LNP)
+_exact(4, 25, LNP, round(_LNP_WATER_0 + (math.log(2279.89) - _LNP_WATER_0) * 25 / 20, 5), HUMID_AIR_20)
+
 # --- Superheated-vapour tables: column 2 is the saturated vapour.
 SUPERHEAT_CP = "superheated specific heat, column 2 equal to cp''"
 for _n, _cells in {6: [(-60, 735)], 9: [(-60, 708)], 10: [(-60, 732)], 11: [(-60, 767)],
