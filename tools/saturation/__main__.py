@@ -85,6 +85,13 @@ def render_header(tables: dict[int, "st.Table"]) -> str:
     return "".join(parts)
 
 
+def _decimals(value: float, places: int) -> int:
+    """The column's decimals, or more where a published cell carries more (k'' 0.005174)."""
+    while places < 12 and round(value, places) != value:
+        places += 1
+    return places
+
+
 def render(tables: dict[int, "st.Table"] | None = None) -> str:
     if tables is None:
         tables = {n: st.build_table(n) for n in range(1, 24)}
@@ -96,7 +103,7 @@ def render(tables: dict[int, "st.Table"] | None = None) -> str:
         parts.append(f"\n// Refrigerant {n}: {refrigerant.designation}.\n")
         parts.append(f"constexpr SaturationPoint Refrigerant{n}SaturationPoints[] = {{\n")
         for row in table.rows:
-            cells = [format_value(v, places[c + 1]) for c, v in enumerate(row)]
+            cells = [format_value(v, _decimals(v, places[c + 1])) for c, v in enumerate(row)]
             parts.append("    {" + ", ".join(cells) + "},\n")
         parts.append("};\n")
     parts.append("\n// Points of refrigerant n at index n; index 0 has none.\n")
@@ -124,13 +131,15 @@ def stored_tables(text: str) -> dict[int, list[list[float]]]:
 
 def verify(text: str) -> list[str]:
     """Every stored cell against CoolProp at its grid point, to the column's resolution, except
-    the cells the published data fix or bound and the columns CoolProp has no model for."""
+    the cells the published data fix or bound (directly, or through the look-up between points)
+    and the columns CoolProp has no model for."""
     problems = []
     for n, rows in stored_tables(text).items():
-        library = st.build_table(n).library
+        table = st.build_table(n)
+        library = table.library
         places = fm.decimals(n)
         exact = fc.exact_cells(n)
-        bounded = {(t, c) for t, c, _, _, _ in fc.BOUNDS[n]}
+        bounded = {(t, c) for t, c, _, _, _ in fc.BOUNDS[n]} | table.held
         for i, row in enumerate(rows):
             t = fm.GRIDS[n][i]
             for column in range(2, 14):

@@ -9,6 +9,10 @@ Two kinds:
   table within a tolerance (superheated-vapour column 2 "within 0.5 kJ/kg", "within 0.1 %",
   "to the nearest 0.001", the liquid enthalpy at 0 °C "within 2000 J/kg of 200000"). A
   generated value outside its range is moved to the nearest value inside it.
+- LOOKUP_BOUNDS: a range that the look-up must give at a temperature that need not be a
+  point of the table (column 2 of the superheated conductivity tables, at the saturation
+  temperatures of their rows, against the saturated k''). Where the look-up lies outside,
+  the points on either side move as little as they can (saturation_tables.hold_lookups).
 
 Values are in the stored form of the table (natural logarithms in columns 2, 4 and 9).
 Both the saturation generator and the later superheated-vapour generator read this module.
@@ -17,6 +21,10 @@ Both the saturation generator and the later superheated-vapour generator read th
 from __future__ import annotations
 
 import math
+
+from tools.common import fluid_map as fm
+from tools.superheat import given_cells as superheat_cells
+from tools.superheat import superheat_grid as sg
 
 # Columns (SaturationProperty numbering).
 T, LNP, RHO_L, LNV_V, H_L, H_V, CP_L, CP_V, LNMU_L, MU_V, K_L, K_V, SIGMA = range(1, 14)
@@ -27,6 +35,8 @@ COLUMN_NAMES = {T: "t", LNP: "ln p", RHO_L: "rho'", LNV_V: "ln v''", H_L: "h'", 
 EXACT: dict[int, list[tuple[float, int, float, str]]] = {n: [] for n in range(1, 24)}
 # BOUNDS[refrigerant] = list of (t °C, column, low, high, source)
 BOUNDS: dict[int, list[tuple[float, int, float, float, str]]] = {n: [] for n in range(1, 24)}
+# LOOKUP_BOUNDS[refrigerant] = list of (t °C, column, low, high, source): the look-up at t
+LOOKUP_BOUNDS: dict[int, list[tuple[float, int, float, float, str]]] = {n: [] for n in range(1, 24)}
 
 
 def _row(refrigerant: int, values: list[float], source: str) -> None:
@@ -107,6 +117,15 @@ _exact(4, 25, H_L, 104800, HUMID_AIR)
 _exact(4, 25, H_V, 2546300, HUMID_AIR)
 _exact(4, 25, CP_V, 1887, HUMID_AIR)
 
+# --- Saturated water at 20 °C as the humid-air functions state it: their published examples put
+# the saturation pressure at 20 °C at 2279.89 Pa (saturated air at 20 °C and 1.013 bar holds
+# 0.0143213 kg of vapour per kg of dry air; 0.0073 kg/kg there is 51.542 % relative humidity).
+# The look-up takes it on ln p between the 0 and 25 °C points; with ln p at 0 °C fixed, that
+# fixes ln p at 25 °C: 8.06149 (CoolProp: 8.06146, 0.003 % lower in pressure).
+HUMID_AIR_20 = "saturation pressure at 20 °C stated with the humid-air functions (2279.89 Pa)"
+_LNP_WATER_0 = next(v for t, c, v, _ in EXACT[4] if t == 0 and c == LNP)
+_exact(4, 25, LNP, round(_LNP_WATER_0 + (math.log(2279.89) - _LNP_WATER_0) * 25 / 20, 5), HUMID_AIR_20)
+
 # --- Superheated-vapour tables: column 2 is the saturated vapour.
 SUPERHEAT_CP = "superheated specific heat, column 2 equal to cp''"
 for _n, _cells in {6: [(-60, 735)], 9: [(-60, 708)], 10: [(-60, 732)], 11: [(-60, 767)],
@@ -178,6 +197,25 @@ for _n, (_grid, _values) in _K_V_COLUMN_2.items():
         _exact(_n, _t, K_V, _v, SUPERHEAT_K)
 _exact(13, -140, K_V, 0.005174, "saturated k'' quoted with the superheated conductivity table")
 _exact(13, -60, K_V, 0.01075, "saturated k'' quoted with the superheated conductivity table")
+_exact(5, 25, K_V, 0.04551, "saturated k'' quoted with the superheated conductivity table")
+_exact(6, -60, K_V, 0.007, "saturated k'' quoted with the superheated conductivity table")
+
+# Column 2 of the superheated conductivity tables of refrigerants 1 to 13 against k'' at the
+# saturation temperatures of their rows inside the saturation table: the published data state
+# how far the two lie apart, (column 2 - k'') / k''. Within 1 % for refrigerant 4 (water), up to
+# 32 % for the others of 1 to 12, up to 64 % for refrigerant 5; refrigerant 13's column 2 lies
+# 7.3 % to 11.6 % below k'' (figures measured on the published cells, taken to half a unit of
+# their last digit, since the published k'' at -60 °C itself lies 11.63 % above column 2).
+# Column 2 is published whole, so k'' keeps each statement.
+SUPERHEAT_K_SPREAD = {4: (-0.01, 0.01), 5: (-0.64, 0.64), 13: (-0.1165, -0.0725),
+                      **{n: (-0.32, 0.32) for n in (1, 2, 3, 6, 7, 8, 9, 10, 11, 12)}}
+for _n, (_below, _above) in SUPERHEAT_K_SPREAD.items():
+    for _r in sg.ROWS:
+        _t, _v = sg.saturation_temperature(_n, _r), superheat_cells.given(superheat_cells.CONDUCTIVITY, _n)[(_r, 2)]
+        if fm.GRIDS[_n][0] <= _t <= fm.GRIDS[_n][-1]:
+            LOOKUP_BOUNDS[_n].append((_t, K_V, _v / (1 + _above), _v / (1 + _below),
+                                      f"superheated conductivity column 2 {100 * _below:+g} % to "
+                                      f"{100 * _above:+g} % from k''"))
 for _t, _v in zip(_GRID_14, [0.013, 0.014, 0.015, 0.016, 0.017, 0.019, 0.02, 0.022, 0.023, 0.025, 0.027, 0.03, 0.033]):
     _bounds(14, _t, K_V, _v - 0.0005, _v + 0.0005, "superheated conductivity column 2, k'' to the nearest 0.001")
 

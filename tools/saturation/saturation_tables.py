@@ -9,7 +9,9 @@ build_table(n) gives refrigerant n's points in the stored form of the program's 
    reference state that the fixed cells imply;
 3. the cells the published data fix overlaid exactly, values outside a published tolerance
    moved into it (fixed_cells.py);
-4. rounded to the column's resolution (fluid_map.decimals).
+4. rounded to the column's resolution (fluid_map.decimals);
+5. where the look-up between points must give a value within a published range, the free
+   points on either side moved into it (hold_lookups).
 Each step's departures from the library are recorded in Table.notes for FLUID_MAP.md.
 """
 
@@ -35,6 +37,7 @@ class Table:
     offset: float  # J/kg added to the library's enthalpies
     notes: list[str] = field(default_factory=list)
     sources: dict[int, str] = field(default_factory=dict)  # column -> where it came from
+    held: set[tuple[float, int]] = field(default_factory=set)  # (t, column) moved by hold_lookups
 
 
 def _stored(state: cs.SaturatedState) -> list[float | None]:
@@ -187,5 +190,67 @@ def build_table(refrigerant: int) -> Table:
     for (t, column), value in exact_cells.items():
         rows[grid.index(t)][column - 1] = value
 
+    hold_lookups(table, rows, grid, places)
     table.rows = rows
     return table
+
+
+def lookup_weights(grid: list[float], t: float) -> dict[int, float]:
+    """The weight of each point in the look-up at t (inside the grid): 1 at a point, else the
+    straight-line shares of the two points around t."""
+    if t in grid:
+        return {grid.index(t): 1.0}
+    i = next(i for i, point in enumerate(grid) if point > t)
+    share = (t - grid[i - 1]) / (grid[i] - grid[i - 1])
+    return {i - 1: 1 - share, i: share}
+
+
+def hold_lookups(table: Table, rows: list[list[float]], grid: list[float], places: dict[int, int]) -> None:
+    """Moves the points whose look-up misses a published range (fixed_cells.LOOKUP_BOUNDS) into it.
+
+    A look-up below or above its range is brought one unit of the column's resolution inside it
+    (so that rounding keeps it there) by moving the free points around it, those that no
+    published cell fixes, each by a share proportional to its weight times its value squared:
+    the least change in the sum of the squared relative moves. Bands that share a point are
+    taken in turn until every one holds. Stored form throughout (these bands are on linear
+    columns)."""
+    refrigerant = table.refrigerant
+    exact = fc.exact_cells(refrigerant)
+    bands = fc.LOOKUP_BOUNDS[refrigerant]
+    for column in sorted({c for _, c, _, _, _ in bands}):
+        unit = 10.0 ** -places[column]
+        own = [(t, low, high, source) for t, c, low, high, source in bands if c == column]
+        before = [row[column - 1] for row in rows]
+        for _ in range(100):
+            values = [row[column - 1] for row in rows]
+            missed = False
+            for t, low, high, _source in own:
+                weights = lookup_weights(grid, t)
+                value = sum(w * values[i] for i, w in weights.items())
+                if low <= value <= high:
+                    continue
+                missed = True
+                target = min(max(value, low + unit), high - unit) if high - low > 2 * unit else (low + high) / 2
+                free = {i: w for i, w in weights.items() if (grid[i], column) not in exact}
+                if not free:
+                    raise ValueError(f"refrigerant {refrigerant}: the look-up of {fc.COLUMN_NAMES[column]} at "
+                                     f"{t:g} °C ({value:g}) misses {low:g} .. {high:g} and every point around it "
+                                     f"is fixed")
+                scale = (target - value) / sum(w * w * values[i] ** 2 for i, w in free.items())
+                for i, w in free.items():
+                    values[i] += scale * w * values[i] ** 2
+            for row, value, t in zip(rows, values, grid):
+                if (t, column) not in exact:
+                    row[column - 1] = _round(value, places[column])
+            if not missed:
+                break
+        else:
+            raise ValueError(f"refrigerant {refrigerant}: {fc.COLUMN_NAMES[column]} cannot keep its look-up ranges")
+        for i, (old, row) in enumerate(zip(before, rows)):
+            if row[column - 1] != old:
+                table.held.add((grid[i], column))
+                table.notes.append(f"{fc.COLUMN_NAMES[column]} at {grid[i]:g} °C: library {old:g} moved to "
+                                   f"{row[column - 1]:g} ({own[0][3]})")
+        for t, c, low, high, source in fc.BOUNDS[refrigerant]:
+            if c == column and not low <= rows[grid.index(t)][column - 1] <= high:
+                raise ValueError(f"refrigerant {refrigerant}: {fc.COLUMN_NAMES[column]} at {t:g} °C leaves {source}")

@@ -147,6 +147,15 @@ COLUMN_2_DESCRIPTIONS = [
 ]
 
 
+# Conductivity: what the published data state of column 2 against the saturated k''.
+CONDUCTIVITY_COLUMN_2_STATEMENTS = {
+    **{n: "up to 32 %" for n in (1, 2, 3, 7, 8, 9, 10, 11, 12)},
+    4: "within 1 %", 5: "up to 64 % (row 16: 0.0166 against 0.04551)",
+    6: "up to 32 % (row 2: 0.0092 against 0.007)", 13: "7.3 % to 11.6 % below",
+    14: "k'' to the nearest 0.001 (1.7 % below to 3.2 % above)",
+}
+
+
 def report() -> str:
     unit = {stb.ENTHALPY: "kJ/kg"}
     lines = [
@@ -200,6 +209,19 @@ def report() -> str:
                 value = built.block[r - 2][0]
                 ratios.append(100 * (math.exp(value - saturated) - 1 if table == stb.VISCOSITY else value / saturated - 1))
         lines.append(f"| {table.replace('_', ' ')} | {n} | {published} | {min(ratios):+.1f} % to {max(ratios):+.1f} % |")
+    lines.append("")
+    lines += ["## Conductivity column 2 against the saturated k''", "",
+              "The published data state how far column 2 of refrigerants 1 to 14 lies from the saturated-vapour",
+              "conductivity k'' at the row's saturation temperature. Column 2 is published whole; the saturation",
+              "tables keep the statements, k'' moved from CoolProp where needed (tools/saturation/fixed_cells.py,",
+              "SUPERHEAT_K_SPREAD; the moves are listed in tools/common/FLUID_MAP.md). (column 2 - k'') / k'' over",
+              "the rows inside each saturation table, k'' as the look-up gives it:", "",
+              "| no. | published | here |", "|---|---|---|"]
+    for n, published in sorted(CONDUCTIVITY_COLUMN_2_STATEMENTS.items()):
+        cells = gc.given(stb.CONDUCTIVITY, n)
+        ratios = [100 * (cells[(r, 2)] / sl.saturated(n, 12, sg.saturation_temperature(n, r)) - 1)
+                  for r in sg.ROWS if sl.inside(n, sg.saturation_temperature(n, r))]
+        lines.append(f"| {n} | {published} | {min(ratios):+.2f} % to {max(ratios):+.2f} % |")
     lines.append("")
     unexpected, known = unexpected_problems()
     lines += ["## Published relations the tables do not keep", ""]

@@ -9,6 +9,7 @@ from __future__ import annotations
 
 import math
 
+from tools.saturation import fixed_cells as fc
 from tools.superheat import given_cells as gc
 from tools.superheat import saturated_lookup as sl
 from tools.superheat import superheat_grid as sg
@@ -179,6 +180,15 @@ def _viscosity(n, b) -> list[str]:
             problems.append(f"row {r}: exp(column 2) {100 * (ratio - 1):+.2f} % from mu''")
         if n == 13 and not 0.945 <= ratio <= 0.978:
             problems.append(f"row {r}: exp(column 2) {100 * (ratio - 1):+.2f} % from mu'', not 2.2 to 5.5 % below")
+    if n == 14:
+        # Given to 0.1 µPa s in columns 3 to 8 and 0.01 µPa s in column 2 (rows 2 to 15), to the
+        # six-decimal precision of the logarithm.
+        for r in ROWS:
+            for c, step in ([(2, 1e-8)] if r <= 15 else []) + [(c, 1e-7) for c in range(3, 9)]:
+                mu = math.exp(_cell(b, r, c))
+                if abs(mu - round(mu / step) * step) > mu * 5.01e-7:
+                    problems.append(f"row {r}: column {c} {mu * 1e6:.4f} µPa s not a multiple of "
+                                    f"{step * 1e6:g} µPa s")
     values = [_cell(b, r, c) for r in ROWS for c in COLUMNS]
     if n not in (4, 5, 6, 10, 11, 14) and len(set(values)) != len(values):
         problems.append("a value recurs")
@@ -216,6 +226,7 @@ def _conductivity(n, b) -> list[str]:
                 problems.append(f"row {r}: column 2 not equal to column 3")
             if not above and not equal and _cell(b, r, 2) >= min(_cell(b, r, c) for c in range(3, 9)):
                 problems.append(f"row {r}: column 2 not the row's lowest")
+    differences = []  # (column 2 - k'') / k'' of the rows inside the saturation table
     for r in ROWS:
         if not _inside(n, r):
             continue
@@ -224,8 +235,19 @@ def _conductivity(n, b) -> list[str]:
             problems.append(f"row {r}: column 2 {_cell(b, r, 2)} differs from k'' {saturated}")
         if n == 14 and abs(_cell(b, r, 2) - saturated) > 0.0005 + 1e-12:
             problems.append(f"row {r}: column 2 {_cell(b, r, 2)} not k'' {saturated} to the nearest 0.001")
-        if n == 13 and not 0.883 <= _cell(b, r, 2) / saturated <= 0.927:
-            problems.append(f"row {r}: column 2 {_cell(b, r, 2)} not 7.3 to 11.6 % below k'' {saturated}")
+        difference = _cell(b, r, 2) / saturated - 1
+        differences.append(difference)
+        if n in fc.SUPERHEAT_K_SPREAD:
+            below, above = fc.SUPERHEAT_K_SPREAD[n]
+            if not below - 1e-12 <= difference <= above + 1e-12:
+                problems.append(f"row {r}: column 2 {_cell(b, r, 2)} {100 * difference:+.2f} % from k'' "
+                                f"{saturated:.6g}, not {100 * below:+g} % to {100 * above:+g} %")
+    if n == 14 and (round(min(differences), 3), round(max(differences), 3)) != (-0.017, 0.032):
+        problems.append(f"column 2 spreads {100 * min(differences):+.2f} % to {100 * max(differences):+.2f} % "
+                        f"from k'', not from 1.7 % below to 3.2 % above")
+    # Of refrigerants 1 to 12 only water's column 2 agrees with k'' within 1 % in every row.
+    if n <= 12 and n != 4 and max(abs(d) for d in differences) <= 0.01:
+        problems.append("column 2 agrees with k'' within 1 % in every row")
     by_temperature: dict[float, set[float]] = {}
     for r in ROWS:
         for c in COLUMNS:
@@ -287,11 +309,12 @@ KNOWN_DEPARTURES: dict[tuple[str, int, str], str] = {
     (VISCOSITY, 14, "row 11: exp(column 2)"):
         "the published 10.50 µPa s at 30 °C (cell (11, 2)) lies 6 % above the saturation tables' mu'' there "
         "(CoolProp's R723); " + _KEPT,
+    (CONDUCTIVITY, 14, "column 2 spreads"):
+        "CoolProp has no conductivity model for dimethyl ether, so the saturation tables take R723's k'' from "
+        "the published column 2 itself (the middle of its 0.001 band); which rows lie 1.7 % below and 3.2 % "
+        "above k'' is not published",
     (VISCOSITY, 14, "column 2: row 12 does not rise from row 11"):
         "row 12 holds the saturation tables' mu'' at 40 °C (10.24 µPa s), below the published 10.50 at 30 °C",
-    (CONDUCTIVITY, 13, "row "):
-        "the published column 2 of R14 lies 7.3 % to 11.6 % below k''; the saturation tables hold the "
-        "published k'' at -140 and -60 °C and CoolProp's between them; " + _KEPT,
 }
 
 

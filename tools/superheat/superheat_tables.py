@@ -279,6 +279,16 @@ def _hold_enthalpy(n: int, built: Built) -> None:
         built.notes.append("column 2 moved to the saturation tables' h'': " + ", ".join(moved))
 
 
+# Refrigerant 14's published viscosities are given to 0.1 µPa s in columns 3 to 8 (to 0.01 µPa s
+# in column 2, which holds the saturation tables' mu''); its logarithms are those of such values.
+VISCOSITY_STEP_14 = 1e-7  # Pa s
+
+
+def on_viscosity_step(ln_mu: float, step: float) -> float:
+    """The logarithm (six decimals) of the viscosity e^ln_mu rounded to a multiple of step [Pa s]."""
+    return _round(math.log(round(math.exp(ln_mu) / step) * step), 6)
+
+
 # The last row of the published corners: refrigerant 14's row 16 holds a column 2 of its own
 # (above its column 3), so its full row 13 stands for the top of the block.
 _VISCOSITY_CORNER_ROW = {14: 13}
@@ -297,6 +307,10 @@ def _build_viscosity(n: int, built: Built) -> None:
                 built.block[r - 2][c - 2] = built.library[r - 2][c - 2] + _viscosity_correction(n, corners, last, r, c)
         built.notes.append("library scaled onto the published corners: " + ", ".join(
             f"({r}, {c}) {100 * (math.exp(v) - 1):+.1f} %" for (r, c), v in sorted(corners.items())))
+    if n == 14:
+        for r in sg.ROWS:
+            for c in range(3, 9):
+                built.block[r - 2][c - 2] = on_viscosity_step(built.block[r - 2][c - 2], VISCOSITY_STEP_14)
     if n in MU_WITHIN_SATURATED:
         last = 15 if n == 14 else 16
         for r in sg.ROWS:

@@ -5,12 +5,14 @@
 // here by name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
 #include <utility>
 
 #include "properties/data/refrigerant_saturation_data.h"
+#include "properties/library/printed_value.h"
 #include "properties/medium.h"
 #include "properties/refrigerants/superheat_grid.h"
 #include "properties/data/superheat_tables_data.h"
@@ -247,6 +249,97 @@ TEST(SuperheatDataTest, ConductivityTrendsAndColumnTwo) {
             if (n >= 15) { EXPECT_EQ(Cell(k, n, r, 2), saturated) << n << " row " << r; }
             if (n == 14 && InsideSaturationTable(n, r)) { EXPECT_NEAR(Cell(k, n, r, 2), saturated, 0.0005 + 1e-12); }
         }
+    }
+}
+
+// (column 2 - k'') / k'': column 2 of the conductivity table against the saturated-vapour
+// conductivity at the row's saturation temperature.
+double ConductivityColumnTwoAgainstSaturated(int n, int r) {
+    const double saturated = Num(SaturatedVapourConductivity(SaturationOf(n, r), Medium(n)));
+    return Cell(SuperheatConductivityBlocks, n, r, 2) / saturated - 1;
+}
+
+TEST(SuperheatDataTest, ConductivityColumnTwoAgainstTheSaturatedVapour) {
+    // What the catalogue states for the rows inside the saturation table: every row's difference
+    // within [least, most]; where it names the largest (and smallest) size of the difference, the
+    // data reach it to half a unit of the printed percentage.
+    const struct {
+        const char* shows;
+        std::set<int> media;
+        double least;
+        double most;
+        double largestSize;   // printed; 0: not named
+        double smallestSize;  // printed; 0: not named
+        double halfUnit;
+    } statements[] = {
+        {"water agrees within 1 %", {4}, -0.01, 0.01, 0, 0, 0},
+        {"the others of 1 to 12 differ by up to 32 %", {1, 2, 3, 6, 7, 8, 9, 10, 11, 12}, -0.32, 0.32, 0.32, 0, 0.005},
+        {"carbon dioxide differs by up to 64 %", {5}, -0.64, 0.64, 0.64, 0, 0.005},
+        {"R14 lies 7.3 % to 11.6 % below", {13}, -0.1165, -0.0725, 0.116, 0.073, 0.0005},
+        // The ends of R723's span are not reached: its k'' is column 2 itself (RESIDUALS.md).
+        {"R723 lies between 1.7 % below and 3.2 % above", {14}, -0.017, 0.032, 0, 0, 0},
+    };
+    for (const auto& statement : statements) {
+        SCOPED_TRACE(statement.shows);
+        double largest = 0;
+        double smallest = 1;
+        for (int n : statement.media) {
+            for (int r = 2; r <= 16; ++r) {
+                if (!InsideSaturationTable(n, r)) continue;
+                const double difference = ConductivityColumnTwoAgainstSaturated(n, r);
+                EXPECT_GE(difference, statement.least - 1e-12) << n << " row " << r;
+                EXPECT_LE(difference, statement.most + 1e-12) << n << " row " << r;
+                largest = std::max(largest, std::abs(difference));
+                smallest = std::min(smallest, std::abs(difference));
+            }
+        }
+        if (statement.largestSize > 0) { EXPECT_NEAR(largest, statement.largestSize, statement.halfUnit); }
+        if (statement.smallestSize > 0) { EXPECT_NEAR(smallest, statement.smallestSize, statement.halfUnit); }
+    }
+    // Of refrigerants 1 to 12 only water's column 2 meets k'' within 1 % in every row.
+    for (int n = 1; n <= 12; ++n) {
+        if (n == 4) continue;
+        double largest = 0;
+        for (int r = 2; r <= 16; ++r) {
+            if (!InsideSaturationTable(n, r)) continue;
+            largest = std::max(largest, std::abs(ConductivityColumnTwoAgainstSaturated(n, r)));
+        }
+        EXPECT_GT(largest, 0.01) << n;
+    }
+}
+
+TEST(SuperheatDataTest, ConductivityColumnTwoAgainstTheQuotedSaturatedValues) {
+    const struct {
+        const char* shows;
+        int n;
+        int row;
+        double columnTwo;
+        const char* saturated;
+    } quoted[] = {
+        {"R404A at -60 °C: 0.0092 against 0.007", 6, 2, 0.0092, "0.007"},
+        {"carbon dioxide at 25 °C: 0.0166 against 0.04551", 5, 16, 0.0166, "0.04551"},
+        {"R14 at -140 °C: 0.0047 against 0.005174", 13, 2, 0.0047, "0.005174"},
+        {"R14 at -60 °C: 0.0095 against 0.01075", 13, 16, 0.0095, "0.01075"},
+    };
+    for (const auto& q : quoted) {
+        EXPECT_EQ(Cell(SuperheatConductivityBlocks, q.n, q.row, 2), q.columnTwo) << q.shows;
+        const double saturated = Num(SaturatedVapourConductivity(SaturationOf(q.n, q.row), Medium(q.n)));
+        EXPECT_TRUE(testing::AgreesWithPrinted(saturated, q.saturated)) << q.shows;
+    }
+}
+
+TEST(SuperheatDataTest, R723ViscositiesAreGivenToATenthOfAMicropascalSecond) {
+    // Columns 3 to 8 to 0.1 µPa s, column 2 (rows 2 to 15) to 0.01 µPa s, each to the six-decimal
+    // precision of its logarithm; so 10.50 µPa s recurs at 10, 20 and 30 °C.
+    for (int r = 2; r <= 16; ++r) {
+        for (int c = r <= 15 ? 2 : 3; c <= 8; ++c) {
+            const double step = c == 2 ? 1e-8 : 1e-7;  // Pa s
+            const double mu = std::exp(Cell(SuperheatLogViscosityBlocks, 14, r, c));
+            EXPECT_NEAR(mu, std::round(mu / step) * step, mu * 5.01e-7) << "row " << r << " column " << c;
+        }
+    }
+    for (const auto& [r, c] : {std::pair{5, 4}, std::pair{8, 3}, std::pair{11, 2}}) {
+        EXPECT_EQ(Cell(SuperheatLogViscosityBlocks, 14, r, c), -11.464135) << "row " << r << " column " << c;
     }
 }
 

@@ -21,9 +21,20 @@ constexpr int Conductivity = 4;
 
 double Dry(double code, double t, double p) { return Num(DryAirProperty(code, t, p)); }
 
-// Values that rest on the water table: to 1e-4 relative.
-void ExpectWaterSide(double actual, double expected, const char* shows) {
-    EXPECT_NEAR(actual, expected, std::fabs(expected) * 1e-4) << shows;
+double WaterSaturationPressure(double t) { return Num(SaturationPressure(t, Medium::Water)); }  // Pa
+
+TEST(WaterSideTest, SaturationPressureAsTheHumidAirFunctionsReadIt) {
+    const struct {
+        const char* shows;
+        double t;
+        const char* printed;
+    } cases[] = {
+        {"the 0 °C point", 0, "610"},
+        {"20 °C, on ln p between the 0 and 25 °C points", 20, "2279.89"},
+        {"20 °C, as the saturation properties round it", 20, "2280"},
+        {"-19.9 °C, the 0 to 25 °C segment extended", -19.9, "164.3"},
+    };
+    for (const auto& c : cases) EXPECT_TRUE(AgreesWithPrinted(WaterSaturationPressure(c.t), c.printed)) << c.shows;
 }
 
 TEST(DryAirPropertyTest, FitsAtOneAndTenBarAndHalfway) {
@@ -77,8 +88,8 @@ TEST(DryAirMassFlowTest, FourTermSeriesOfOneOverOnePlusX) {
 }
 
 TEST(HumidityTest, RatioAndRelativeHumidity) {
-    ExpectWaterSide(Num(HumidityRatio(20, 1.013, 1)), 0.0143213, "saturated air at 20 °C");
-    ExpectWaterSide(Num(RelativeHumidity(20, 1.013, 0.0073)), 0.51542, "relative humidity at 20 °C");
+    EXPECT_TRUE(AgreesWithPrinted(Num(HumidityRatio(20, 1.013, 1)), "0.0143213")) << "saturated air at 20 °C";
+    EXPECT_TRUE(AgreesWithPrinted(Num(RelativeHumidity(20, 1.013, 0.0073)), "0.51542")) << "relative humidity at 20 °C";
     const ValueCell capped = RelativeHumidity(20, 1.013, 0.05);
     EXPECT_EQ(capped.Kind(), CellKind::Int16) << "capped at the whole number 1";
     EXPECT_EQ(Num(capped), 1);
@@ -140,17 +151,19 @@ struct EffectiveCpCase {
     double x;
     double tIn;
     double tOut;
-    double expected;
+    const char* printed;
 };
 
 TEST(MoistAirEffectiveCpTest, HeatingAndCoolingAtAtmosphericPressure) {
     const EffectiveCpCase cases[] = {
-        {"heating 10 to 30 °C", 0.005, 10, 30, 1010.80},
-        {"dry air: the dry-air heat capacity at 20 °C", 0, 10, 30, 1006.434},
-        {"cooling 30 to 20 °C above the dew point", 0.005, 30, 20, 1010.99},
-        {"cooling 30 to 10 °C with condensate", 0.015, 30, 10, 1955.7},
+        {"heating 10 to 30 °C", 0.005, 10, 30, "1010.80"},
+        {"dry air: the dry-air heat capacity at 20 °C", 0, 10, 30, "1006.434"},
+        {"cooling 30 to 20 °C above the dew point", 0.005, 30, 20, "1010.99"},
+        {"cooling 30 to 10 °C with condensate", 0.015, 30, 10, "1955.7"},
     };
-    for (const auto& c : cases) ExpectWaterSide(Num(MoistAirEffectiveCp(1.013, c.x, c.tIn, c.tOut)), c.expected, c.shows);
+    for (const auto& c : cases) {
+        EXPECT_TRUE(AgreesWithPrinted(Num(MoistAirEffectiveCp(1.013, c.x, c.tIn, c.tOut)), c.printed)) << c.shows;
+    }
     EXPECT_NEAR(Num(MoistAirEffectiveCp(1.013, 0, 10, 30)), Dry(SpecificHeat, 20, 1.013), 1e-3);
 }
 

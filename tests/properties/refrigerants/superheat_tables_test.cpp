@@ -245,7 +245,7 @@ TEST_F(SuperheatTest, BelowRowOrColumnTwoTheSaturatedVapourAnswers) {
     EXPECT_DOUBLE_EQ(At(SuperheatSpecificHeat, 17, 2, 1.999, -90), 614);
     // Where column 2 is data of its own, the two sides need not meet (R404A at -60 °C).
     EXPECT_DOUBLE_EQ(At(SuperheatConductivity, 6, 2, 2, -60), 0.0092);
-    EXPECT_NEAR(At(SuperheatConductivity, 6, 2, 1.999, -60), 0.007, 5e-4);
+    EXPECT_EQ(At(SuperheatConductivity, 6, 2, 1.999, -60), 0.007) << "the published k'' at -60 °C, stored as given";
     // For media 15 to 23 conductivity column 2 is the saturated value itself.
     EXPECT_DOUBLE_EQ(At(SuperheatConductivity, 23, 2, 2, -80), Num(SaturatedVapourConductivity(-80.0, 23)));
 }
