@@ -242,4 +242,9 @@ std::optional<double> ReadLenientNumber(std::string_view text) {
     return ParseValidated(normalized);
 }
 
+double Stated(double figure) {
+    if (!(std::fabs(figure) < kLargestStatedFigure)) Raise(ErrorKind::Overflow);
+    return figure;
+}
+
 }  // namespace dravomant

@@ -23,6 +23,15 @@ inline bool IsGiven(double value) { return value < GivenThreshold; }
 // A value counts as missing when it is above that threshold.
 inline bool IsMissing(double value) { return value > GivenThreshold; }
 
+// The figures an answer states lie below this magnitude: 1E+34 and above mark a value as not
+// given, and a result within four decades of that mark is no measurement of any exchanger.
+inline constexpr double kLargestStatedFigure = 1e30;
+
+// A result figure as a solver stores it. A figure at or above 1E+30 in magnitude (a duty of
+// 1E-300 kW met with an extra capacity of 1E+153 %, a density of 1E-300 kg/m³ giving a
+// pressure drop of 1E+303 kPa) raises RunTimeError (overflow): the solver then reports no result.
+double Stated(double figure);
+
 // A zero result is written as 0, never as −0.
 inline double WithoutNegativeZero(double value) { return value + 0.0; }
 

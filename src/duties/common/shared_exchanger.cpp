@@ -64,6 +64,11 @@ bool PressDropWithinLimit(const ValueCell& dropKPa, const ValueCell& limitKPa) {
 }
 
 void StoreLiquidResults(const LiquidResults& r) {
+    // A figure that an answer cannot state means no result.
+    for (const double figure : {r.plateFlow, r.shellFlow, r.platePressDrop, r.shellPressDrop, r.area, r.meanTempDiff,
+                                r.kValue, r.actualFouling, r.extraCapacity}) {
+        Stated(figure);
+    }
     SetDutyResult(kSlotPlates, r.plates);
     SetDutyResult(kSlotPlateFlow, RoundHalfEven(r.plateFlow, 2));
     SetDutyResult(kSlotShellFlow, RoundHalfEven(r.shellFlow, 2));
@@ -75,6 +80,8 @@ void StoreLiquidResults(const LiquidResults& r) {
     SetDutyResult(kSlotActualFouling, RoundHalfEven(r.actualFouling, 8));
     SetDutyResult(kSlotExtraCapacity, RoundHalfEven(r.extraCapacity, 0));
 }
+
+void RequireStatedVolumeFlow(double massFlow, const ValueCell& density) { Stated(Div(massFlow, Num(density))); }
 
 void ClearLiquidResults(int lastSlot) {
     for (int slot = kSlotPlates; slot <= lastSlot; ++slot) SetDutyResult(slot, 0);

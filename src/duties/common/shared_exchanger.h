@@ -97,6 +97,12 @@ struct LiquidResults {
 // Writes slots 1 to 10, each rounded as its slot says (halves to even).
 void StoreLiquidResults(const LiquidResults& results);
 
+// A nozzle volume flow that an answer states (mass flow [kg/s] over the side's density [kg/m³])
+// must be a stated figure too: a density of 1E-300 kg/m³ is no fluid, whatever its pressure
+// drop. Raises RunTimeError (overflow, or division by zero for a density of 0) otherwise, so
+// that the solver reports no result.
+void RequireStatedVolumeFlow(double massFlow, const ValueCell& density);
+
 // No result: slots 1 to lastSlot set to 0.
 void ClearLiquidResults(int lastSlot);
 

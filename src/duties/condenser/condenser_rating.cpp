@@ -156,7 +156,7 @@ ValueCell RateCapacity(CondenserDutyCells& duty, ValueCell& platesCell) {
     const double platePressDrop = TakePlatePressDrop(duty, basis, plates);
 
     StoreCondenserResults(capacity, basis, zones, trial, plates, platePressDrop, shellDropPa);
-    DutyResult(kCondSlotRated) = RoundHalfEven(capacity, 0);
+    DutyResult(kCondSlotRated) = RoundHalfEven(Stated(capacity), 0);
     DutyResult(kCondSlotRatedPlateInlet) = RoundHalfEven(Num(duty.plateInlet), 2);
     DutyResult(kCondSlotRatedPlateOutlet) = RoundHalfEven(Num(duty.plateOutlet), 2);
     return plates;

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "duties/common/input_preparation.h"
+#include "duties/common/shared_exchanger.h"
 #include "thermal/condensation_film.h"
 #include "properties/medium.h"
 #include "properties/refrigerants/superheated_vapour.h"
@@ -229,6 +230,12 @@ void StoreCondenserResults(double duty, const CondenserBasis& b, const Condenser
                           Div(z.subcoolingDuty, z.subcoolingMeanDiff)));
     const double kValue = Div(Div(duty, weightedMeanDiff), trial.area);
 
+    // A figure that an answer cannot state means no result.
+    for (const double figure : {platePressDropKPa, b.plateFlow, z.refrigerantFlow, shellPressDropPa / kPaPerKPa,
+                                trial.area, weightedMeanDiff, actualFouling, kValue, extraCapacity}) {
+        Stated(figure);
+    }
+    RequireStatedVolumeFlow(b.plateFlow, b.plate.density);
     SetDutyResult(kCondSlotPlates, plates);
     SetDutyResult(kCondSlotPlatePressDrop, RoundHalfUp(platePressDropKPa, 0));
     SetDutyResult(kCondSlotPlateFlow, RoundHalfUp(b.plateFlow, 2));

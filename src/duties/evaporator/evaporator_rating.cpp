@@ -146,7 +146,7 @@ ValueCell RateCapacity(EvaporatorDutyCells& duty, ValueCell& platesCell) {
     TakePlatePressDrop(duty, basis, plates, trial);
 
     StoreEvaporatorResults(duty, basis, trial, plates, capacity);
-    DutyResult(kEvapSlotRated) = RoundHalfEven(capacity, 0);
+    DutyResult(kEvapSlotRated) = RoundHalfEven(Stated(capacity), 0);
     DutyResult(kEvapSlotRatedPlateInlet) = RoundHalfEven(Num(duty.plateInlet), 2);
     DutyResult(kEvapSlotRatedPlateOutlet) = RoundHalfEven(Num(duty.plateOutlet), 2);
     return plates;

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "duties/common/input_preparation.h"
+#include "duties/common/shared_exchanger.h"
 #include "thermal/boiling_side.h"
 #include "properties/medium.h"
 #include "base/numbers.h"
@@ -117,6 +118,12 @@ void StoreEvaporatorResults(EvaporatorDutyCells& duty, const EvaporatorBasis& b,
     const double vapourVelocity =
         Div(Div(Checked(t.refrigerantFlow * vapourVolume), b.geometry.FlowArea()), plates / 2);
 
+    // A figure that an answer cannot state means no result.
+    for (const double figure : {Num(t.platePressDrop), b.plateFlow, t.refrigerantFlow, t.shellDropPa / kPaPerKPa, area,
+                                t.meanTempDiff, kValue, fouling, vapourVelocity, Num(d.ExtraCapacity)}) {
+        Stated(figure);
+    }
+    RequireStatedVolumeFlow(b.plateFlow, duty.density);
     SetDutyResult(kEvapSlotPlates, plates);
     SetDutyResult(kEvapSlotPlatePressDrop, RoundHalfUp(Num(t.platePressDrop), 0));
     SetDutyResult(kEvapSlotPlateFlow, RoundHalfUp(b.plateFlow, 2));

@@ -147,6 +147,8 @@ void Design(LiquidDutyCells& duty, SearchPressureDrops& drops, double plateCap) 
     const double extraCapacity = std::max(0.0, Checked((Div(reported.overallClean, kValue) - 1) * 100));
     d.ActualFoulingFactor = actualFouling;
     d.ExtraCapacity = extraCapacity;
+    RequireStatedVolumeFlow(basis.plateFlow, duty.plate.density);
+    RequireStatedVolumeFlow(basis.shellFlow, duty.shell.density);
     StoreLiquidResults({
         .plates = plates,
         .plateFlow = basis.plateFlow,

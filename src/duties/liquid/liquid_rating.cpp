@@ -363,6 +363,8 @@ void LiquidRatingRun::Report(double plateCountBound) {
     coldSide_.outletTemp = RoundHalfEven(coldOut_, 2);
     if (beyondPlateLimit) return ClearLiquidResults(kSlotCapacity);
 
+    RequireStatedVolumeFlow(Num(duty_.plate.flow), duty_.plate.density);
+    RequireStatedVolumeFlow(Num(duty_.shell.flow), duty_.shell.density);
     StoreLiquidResults({
         .plates = plates_,
         .plateFlow = Num(duty_.plate.flow),
@@ -375,7 +377,7 @@ void LiquidRatingRun::Report(double plateCountBound) {
         .actualFouling = actualFouling,
         .extraCapacity = extraCapacity,
     });
-    DutyResult(kSlotCapacity) = RoundHalfEven(Checked((exchanged_ + transferable_) / 2), 1);
+    DutyResult(kSlotCapacity) = RoundHalfEven(Stated(Checked((exchanged_ + transferable_) / 2)), 1);
 }
 
 void Rate(const ValueCell& perfCase, LiquidDutyCells& duty) {

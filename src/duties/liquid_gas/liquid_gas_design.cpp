@@ -127,6 +127,8 @@ void Design(LiquidDutyCells& duty, const ValueCell& shellDiameter, SearchPressur
     const double extraCapacity = std::max(0.0, Checked((Div(reported.overallClean, kValue) - 1) * 100));
     d.ActualFoulingFactor = actualFouling;
     d.ExtraCapacity = extraCapacity;
+    RequireStatedVolumeFlow(liquidFlow, duty.plate.density);
+    RequireStatedVolumeFlow(gasFlow, duty.shell.density);
     StoreLiquidGasResults(
         {
             .plates = plates,

@@ -40,6 +40,11 @@ ValueCell GasSidePressDropKPa(const LiquidDutyCells& duty, const ValueCell& shel
 }
 
 void StoreLiquidGasResults(const LiquidGasResults& r, AreaSlotRounding rounding) {
+    // A figure that an answer cannot state means no result.
+    for (const double figure : {r.plateFlow, r.gasFlow, r.platePressDrop, r.gasPressDrop, r.area, r.meanTempDiff,
+                                r.kValue, r.actualFouling, r.extraCapacity}) {
+        Stated(figure);
+    }
     SetDutyResult(kSlotPlates, r.plates);
     SetDutyResult(kSlotPlateFlow, RoundHalfEven(r.plateFlow, 2));
     SetDutyResult(kSlotShellFlow, RoundHalfEven(r.gasFlow, 2));

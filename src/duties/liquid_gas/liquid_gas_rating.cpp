@@ -146,6 +146,8 @@ void LiquidGasRatingRun::Report() {
     coldSide_.inletTemp = RoundHalfEven(coldIn_, 2);
     coldSide_.outletTemp = RoundHalfEven(coldOut_, 2);
 
+    RequireStatedVolumeFlow(liquidFlow_, duty_.plate.density);
+    RequireStatedVolumeFlow(gasFlow_, duty_.shell.density);
     StoreLiquidGasResults(
         {
             .plates = plates_,
@@ -162,7 +164,7 @@ void LiquidGasRatingRun::Report() {
         AreaSlotRounding::HalfUp);
     DutyResult(kSlotShellOutletTemp) = duty_.shell.outletTemp;
     DutyResult(kSlotPlateOutletTemp) = duty_.plate.outletTemp;
-    SetDutyResult(kSlotCapacity, RoundHalfEven(exchanged_, 0));
+    SetDutyResult(kSlotCapacity, RoundHalfEven(Stated(exchanged_), 0));
 }
 
 // The plate count to rate: at least the construction minimum, a whole even number. A count that
