@@ -1,9 +1,10 @@
 // The 60 construction sheets against their catalogue: every catalogue cell of
 // tools/construction/sheet_catalogue.txt stands in its sheet exactly, and the stored sheets keep
-// every relation of tools/construction/sheet_relation_list.h. Then the catalogue's cases of the
-// sheet selector and single cells of the sheets.
+// every relation of tools/construction/sheet_relation_list.h. Then the walls of the small shells,
+// the catalogue's cases of the sheet selector and single cells of the sheets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -174,6 +175,42 @@ TEST(ConstructionSheetCatalogueTest, NamedCellsOfSingleSheets) {
     ExpectFailure(ErrorKind::SubscriptOutOfRange, [&] { sheet(54, 0); });
     ExpectFailure(ErrorKind::SubscriptOutOfRange, [&] { sheet(0, 26); });
     ExpectFailure(ErrorKind::SubscriptOutOfRange, [&] { sheet(-1, 0); });
+}
+
+// The nine sheets of sizes 2 and 3 in families 1 and 2 take every wall from the nine
+// thicknesses the catalogue lists for them; a wall of 7.1 or 10 mm, which other sheets have,
+// breaks the rule.
+TEST(ConstructionSheetCatalogueTest, SmallShellWallsTakeOnlyTheListedThicknesses) {
+    const std::vector<double> listed = {3.6, 4, 4.5, 5, 6.3, 8, 8.8, 11, 12.5};
+    EXPECT_EQ(SmallShellWallThicknesses(), listed);
+    std::vector<std::string> nine;
+    for (const std::string& name : SheetNamesInBlockOrder()) {
+        const SheetKey key = ParseKey(name);
+        if (key.family != 0 && key.size <= 3 && (key.tempHighC == 250 || key.shellDiameterMm == 213)) nine.push_back(name);
+    }
+    EXPECT_EQ(SmallShellSheets(), nine);
+    for (const std::string& name : SmallShellSheets()) {
+        SCOPED_TRACE(name);
+        const SheetKey& key = StoredSheets().Key(name);
+        const ConstructionSheet& sheet = StoredSheets()[name];
+        int walls = 0;
+        for (int row = kFirstPipeRow; row <= kLastPipeRow; ++row) {
+            for (int c = 2; c <= kDesignClasses; ++c) {
+                if (!IsFilledWallCell(key, row, WallThicknessColumn(c))) continue;
+                ++walls;
+                const double wall = sheet[row][WallThicknessColumn(c)];
+                EXPECT_NE(std::find(listed.begin(), listed.end(), wall), listed.end()) << wall << " mm at row " << row;
+            }
+        }
+        EXPECT_EQ(walls, 4 * (LastWallPipeSize(key.shellDiameterMm) + 1));
+        const Relation rule = WallsFromList(name, listed);
+        EXPECT_EQ(rule.violation(StoredSheets()), 0);
+        for (double other : {7.1, 10.0}) {
+            SheetBook changed = StoredSheets();
+            changed.sheets[name][kFirstPipeRow + Dn(50)][WallThicknessColumn(3)] = other;
+            EXPECT_EQ(rule.violation(changed), 1) << "a wall of " << other << " mm";
+        }
+    }
 }
 
 // Where the catalogue's cells break a general rule they stand as given
