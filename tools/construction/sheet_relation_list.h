@@ -47,9 +47,9 @@ inline const std::map<std::string, std::vector<int>>& PairRunExceptions() {
 // The nine sheets of sizes 2 and 3 in families 1 and 2 that the catalogue describes together.
 inline const std::vector<std::string>& SmallShellSheets() {
     static const std::vector<std::string> names = {
-        "F1S2D213Minus50To250",    "F1S2D213Minus50To380", "F1S2D267Minus50To250",
-        "F1S3D340Minus50To250",    "F1S3D380Minus50To250Alt", "F1S3D380Minus50To250",
-        "F2S2D213Minus50To250",    "F2S2D267Minus50To250", "F2S3D340Minus50To250",
+        "F1S2D213Minus50To250", "F1S2D213Minus50To380",    "F1S2D267Minus50To250",
+        "F1S3D340Minus50To250", "F1S3D380Minus50To250Alt", "F1S3D380Minus50To250",
+        "F2S2D213Minus50To250", "F2S2D267Minus50To250",    "F2S3D340Minus50To250",
     };
     return names;
 }
