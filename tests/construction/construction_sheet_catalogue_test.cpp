@@ -1,10 +1,15 @@
 // The 60 construction sheets against their catalogue: every catalogue cell of
 // tools/construction/sheet_catalogue.txt stands in its sheet exactly, and the stored sheets keep
-// every relation of tools/construction/sheet_relation_list.h. Then the catalogue's cases of the
-// sheet selector and single cells of the sheets.
+// every relation of tools/construction/sheet_relation_list.h. Then the numbers the catalogue
+// states about related sheets, the walls of the small shells, the catalogue's cases of the sheet
+// selector and single cells of the sheets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../../tools/construction/sheet_relation_list.h"
@@ -174,6 +179,384 @@ TEST(ConstructionSheetCatalogueTest, NamedCellsOfSingleSheets) {
     ExpectFailure(ErrorKind::SubscriptOutOfRange, [&] { sheet(54, 0); });
     ExpectFailure(ErrorKind::SubscriptOutOfRange, [&] { sheet(0, 26); });
     ExpectFailure(ErrorKind::SubscriptOutOfRange, [&] { sheet(-1, 0); });
+}
+
+// ---- Numbers the catalogue states about related sheets ------------------------------------------
+
+// One stated number and its cell.
+struct StatedCell {
+    int row;
+    int column;
+    std::string printed;
+};
+
+// "c<a>" or "c<a>-<b>": the design classes a to b.
+std::pair<int, int> ClassSpan(const std::string& text) {
+    if (text.rfind('c', 0) != 0) throw std::runtime_error("want a class: " + text);
+    const auto dash = text.find('-');
+    const int first = static_cast<int>(detail::Number(text.substr(1, dash == std::string::npos ? dash : dash - 1)));
+    const int last = dash == std::string::npos ? first : static_cast<int>(detail::Number(text.substr(dash + 1)));
+    return {first, last};
+}
+// "DN<m>" or "DN<m>-DN<n>": the pipe-size indices of DNm to DNn.
+std::pair<int, int> SizeSpan(const std::string& text) {
+    const auto dash = text.find('-');
+    const int first = detail::PipeSizeIndex(text.substr(0, dash));
+    return {first, dash == std::string::npos ? first : detail::PipeSizeIndex(text.substr(dash + 1))};
+}
+
+// The cells of a list of statements in the catalogue's terms, separated by ";": "row <r> c<a>[-<b>]
+// <values>" for class row r of classes a to b, or "<quantity> c<a>[-<b>] DN<m>[-DN<n>] <values>"
+// for the wall thicknesses ("wall"), the pipe-row and nozzle-row members of the value pairs
+// ("pipe", "nozzle") or distance groups 1 to 3 ("g1", "g2", "g3") of classes a to b over the
+// pipe sizes DNm to DNn. One value stands for every cell; otherwise one value per cell, pipe size
+// by pipe size and class by class within a pipe size.
+std::vector<StatedCell> StatedCells(const std::string& statements) {
+    std::vector<StatedCell> cells;
+    for (const std::string& statement : detail::Split(statements, ';')) {
+        const std::vector<std::string> words = detail::Words(statement);
+        const std::string& quantity = words.at(0);
+        const bool classRow = quantity == "row";
+        const auto [firstClass, lastClass] = ClassSpan(words.at(classRow ? 2 : 1));
+        const auto [firstSize, lastSize] = classRow ? std::pair<int, int>{0, 0} : SizeSpan(words.at(2));
+        std::vector<std::pair<int, int>> places;
+        for (int k = firstSize; k <= lastSize; ++k) {
+            for (int c = firstClass; c <= lastClass; ++c) {
+                if (classRow) {
+                    places.emplace_back(static_cast<int>(detail::Number(words.at(1))), ClassColumn(c));
+                } else if (quantity == "wall") {
+                    places.emplace_back(kFirstPipeRow + k, WallThicknessColumn(c));
+                } else if (quantity == "pipe") {
+                    places.emplace_back(kFirstPipeRow + k, PipePairedColumn(c));
+                } else if (quantity == "nozzle") {
+                    places.emplace_back(kFirstNozzleRow + k, NozzlePairedColumn(c));
+                } else if (quantity.size() == 2 && quantity[0] == 'g' && quantity[1] >= '1' && quantity[1] <= '3') {
+                    places.emplace_back(kFirstNozzleRow + k, GroupColumn(quantity[1] - '0', c));
+                } else {
+                    throw std::runtime_error("no such quantity: " + statement);
+                }
+            }
+        }
+        const std::vector<std::string> values(words.begin() + 3, words.end());
+        if (values.size() != 1 && values.size() != places.size()) {
+            throw std::runtime_error("want one value or one per cell: " + statement);
+        }
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            cells.push_back({places[i].first, places[i].second, values.size() == 1 ? values[0] : values[i]});
+        }
+    }
+    return cells;
+}
+
+// Half a unit of the last printed digit of a number: 0.5 for "664", 0.05 for "6.3".
+double HalfUnitOfLastDigit(const std::string& printed) {
+    const auto point = printed.find('.');
+    const int decimals = point == std::string::npos ? 0 : static_cast<int>(printed.size() - point - 1);
+    return 0.5 * std::pow(10.0, -decimals);
+}
+
+TEST(ConstructionSheetCatalogueTest, StatedCellsReadAsTheLayout) {
+    struct Case {
+        const char* statement;
+        int row, column;
+        const char* printed;
+    };
+    const Case cases[] = {
+        {"row 4 c2 40", 4, 5, "40"},
+        {"wall c3 DN150 8.8", 23, 16, "8.8"},
+        {"pipe c4 DN300 90", 26, 22, "90"},
+        {"nozzle c4 DN300 10", 47, 7, "10"},
+        {"g1 c3 DN400 664", 49, 11, "664"},
+        {"g3 c1 DN800 543", 52, 19, "543"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<StatedCell> cells = StatedCells(c.statement);
+        ASSERT_EQ(cells.size(), 1u) << c.statement;
+        EXPECT_EQ(cells[0].row, c.row) << c.statement;
+        EXPECT_EQ(cells[0].column, c.column) << c.statement;
+        EXPECT_EQ(cells[0].printed, c.printed) << c.statement;
+    }
+    // Pipe size by pipe size, class by class within a size.
+    const std::vector<StatedCell> run = StatedCells("g2 c3-4 DN20-DN25 1 2 3 4");
+    ASSERT_EQ(run.size(), 4u);
+    EXPECT_EQ(run[1].row, 35);
+    EXPECT_EQ(run[1].column, 17);
+    EXPECT_EQ(run[1].printed, "2");
+    EXPECT_EQ(run[2].row, 36);
+    EXPECT_EQ(run[2].column, 16);
+    EXPECT_EQ(StatedCells("wall c2-5 DN20-DN32 3.6").size(), 12u);
+    EXPECT_THROW(StatedCells("wall c2-5 DN20 3.6 4"), std::runtime_error);
+    EXPECT_THROW(StatedCells("walls c2 DN20 3.6"), std::runtime_error);
+    EXPECT_DOUBLE_EQ(HalfUnitOfLastDigit("664"), 0.5);
+    EXPECT_DOUBLE_EQ(HalfUnitOfLastDigit("6.3"), 0.05);
+    EXPECT_DOUBLE_EQ(HalfUnitOfLastDigit("7.11"), 0.005);
+}
+
+// What the catalogue states, number by number, about how related sheets differ and what they
+// share (the two windows of a shell, a sheet and its Alt sheet, the families and sizes it
+// compares) and where a column falls: each number stands in each sheet named with it, to half
+// a unit of its last printed digit.
+TEST(ConstructionSheetCatalogueTest, StatedNumbersOfRelatedSheetsStandInTheSheets) {
+    struct Case {
+        const char* shows;
+        const char* sheets;   // every sheet that holds the numbers
+        const char* numbers;  // as StatedCells reads them
+    };
+    const Case cases[] = {
+        // Sizes 2 and 3 of families 1 and 2.
+        {"340 mm: row 4 class 2 falls from 50 to 40 with the wider window", "F1S3D340Minus50To380", "row 4 c2 40"},
+        {"  the -50..250 sheet's 50", "F1S3D340Minus50To250", "row 4 c2 50"},
+        {"267 mm family 2: its eight class cells", "F2S2D267Minus50To250",
+         "row 1 c2 6.3; row 3 c2 30; row 3 c4-5 50 60; row 4 c2-5 30 30 40 50"},
+        {"  against family 1's", "F1S2D267Minus50To250",
+         "row 1 c2 12.5; row 3 c2 40; row 3 c4-5 60 80; row 4 c2-5 40 40 50 60"},
+        {"267 mm: group 3 of class 3 at DN65 is 91 in both families", "F1S2D267Minus50To250 F2S2D267Minus50To250",
+         "g3 c3 DN65 91"},
+        {"class-2 wall 6.3 at DN80 and 3.6 at DN100",
+         "F1S2D213Minus50To250 F2S2D213Minus50To250 F1S3D380Minus50To250Alt F1S3D380Minus50To250",
+         "wall c2 DN80 6.3; wall c2 DN100 3.6"},
+        {"  back to 6.3 at DN125 in both 380 mm -50..250 sheets", "F1S3D380Minus50To250Alt F1S3D380Minus50To250",
+         "wall c2 DN125 6.3"},
+        {"213 mm -50..250 walls fall from class to class at DN50 and DN100", "F1S2D213Minus50To250",
+         "wall c2-5 DN50 4 6.3 4 6.3; wall c2-5 DN100 3.6 8.8 6.3 8.8"},
+        {"213 mm -50..380 group 1 of class 2 falls from DN65 to DN80", "F1S2D213Minus50To380",
+         "g1 c2 DN65 130; g1 c2 DN80 108"},
+        // Family 1, size 4 and the 590 mm shell.
+        {"590 mm Alt: walls where the plain sheet's are thinner", "F1S5D590Minus50To250Alt",
+         "wall c3 DN150 8.8; wall c4 DN200-DN300 12.5"},
+        {"  the plain sheet's", "F1S5D590Minus50To250", "wall c3 DN150 6.3; wall c4 DN200-DN300 6.3 8 10"},
+        {"size 4: class 2 at DN350 and class 5 at DN125", "F1S4D490Minus50To250", "wall c2 DN350 8; wall c5 DN125 6.3"},
+        {"  the two 590 mm sheets there", "F1S5D590Minus50To250Alt F1S5D590Minus50To250",
+         "wall c2 DN350 12.5; wall c5 DN125 8"},
+        // Family 1, size 5 with the 640 mm shell.
+        {"640 mm: class rows 2 and 7 and the walls up to DN32 of all three",
+         "F1S5D640Minus50To250Alt F1S5D640Minus50To250 F1S5D640Minus50To380",
+         "row 2 c2-5 30; row 7 c2-5 10 10 10 15; wall c2-5 DN20-DN25 3.6; wall c2-5 DN32 4.5"},
+        {"640 mm Alt: class 4 walls at DN150 and DN200", "F1S5D640Minus50To250Alt", "wall c4 DN150-DN200 11 8"},
+        {"  the plain sheet's", "F1S5D640Minus50To250", "wall c4 DN150-DN200 8.8 6.3"},
+        {"640 mm -50..380: its ten walls beside the plain sheet", "F1S5D640Minus50To380",
+         "wall c2 DN100 6.3; wall c2 DN150 8.8; wall c3 DN50-DN65 4; wall c3 DN150 8.8; wall c4 DN200 12.5; "
+         "wall c5 DN65 6.3; wall c5 DN100 8.8; wall c5 DN250-DN300 16 15"},
+        {"  the plain sheet's", "F1S5D640Minus50To250",
+         "wall c2 DN100 3.6; wall c2 DN150 6.3; wall c3 DN50-DN65 6.3; wall c3 DN150 6.3; wall c4 DN200 6.3; "
+         "wall c5 DN65 4; wall c5 DN100 6.3; wall c5 DN250-DN300 12.5"},
+        {"640 mm DN350: no order of group 1 between the Alt sheet", "F1S5D640Minus50To250Alt",
+         "g1 c4 DN350 611; g1 c2 DN350 450"},
+        {"  and the plain sheet", "F1S5D640Minus50To250", "g1 c4 DN350 606; g1 c2 DN350 508"},
+        // Family 1, size 6.
+        {"730 mm: row 2 is 30 in classes 2 to 4 of all three",
+         "F1S6D730Minus50To250Alt F1S6D730Minus50To250 F1S6D730Minus50To380", "row 2 c2-4 30"},
+        {"730 mm Alt: row 7, walls and pairs beside the plain sheet", "F1S6D730Minus50To250Alt",
+         "row 7 c2-3 15; wall c3 DN300-DN350 12.5; wall c4 DN400 10; pipe c4 DN300 90; nozzle c4 DN300 10; "
+         "pipe c4 DN500 105; nozzle c4 DN500 15; pipe c5 DN300 130; nozzle c5 DN300 10; nozzle c5 DN350-DN500 15"},
+        {"  the plain sheet's", "F1S6D730Minus50To250",
+         "row 7 c2-3 10; wall c3 DN300-DN350 7.1 8; wall c4 DN400 15; pipe c4 DN300 105; nozzle c4 DN300 15; "
+         "pipe c4 DN500 115; nozzle c4 DN500 15; pipe c5 DN300 135; nozzle c5 DN300-DN500 5"},
+        {"730 mm -50..380: row 4 class 5 below the plain sheet's 150, row 7 below the Alt sheet's 15",
+         "F1S6D730Minus50To380", "row 4 c5 140; row 7 c2-3 10"},
+        {"  the plain sheet's row 4", "F1S6D730Minus50To250", "row 4 c5 150"},
+        {"730 mm -50..380: the walls thicker than the plain sheet's and the DN500 pipe-row pairs",
+         "F1S6D730Minus50To380",
+         "wall c3 DN100 6.3; wall c3 DN250-DN350 12.5; wall c3 DN500 12; wall c5 DN65 6.3; wall c5 DN100 8.8; "
+         "wall c5 DN125 8; wall c5 DN250-DN350 15; wall c5 DN400 20; pipe c2-5 DN500 75 125 140 180"},
+        // Family 1, size 7.
+        {"820 mm Alt: the walls thicker than the plain sheet's", "F1S7D820Minus50To250Alt",
+         "wall c2-3 DN150 8.8; wall c2-3 DN200-DN350 12.5; wall c4 DN150 8.8; wall c5 DN500 20"},
+        {"  the plain sheet's", "F1S7D820Minus50To250",
+         "wall c2-3 DN150-DN250 6.3; wall c2-3 DN300 7.1; wall c2-3 DN350 8; wall c4 DN150 6.3; wall c5 DN500 15"},
+        {"820 mm Alt and plain: the same group 1 of class 3 at DN400 and DN500",
+         "F1S7D820Minus50To250Alt F1S7D820Minus50To250", "g1 c3 DN400-DN500 664 786"},
+        {"  and the same group 2 of class 3 at DN20 to DN50, DN400 and DN500",
+         "F1S7D820Minus50To250Alt F1S7D820Minus50To250",
+         "g2 c3 DN20-DN50 142 142 146 149 155; g2 c3 DN400-DN500 412 473"},
+        {"820 mm plain: group 2 of class 2 is group 3 plus 37 at DN20 and DN500", "F1S7D820Minus50To250",
+         "g2 c2 DN20 107; g3 c2 DN20 70; g2 c2 DN500 429; g3 c2 DN500 392"},
+        // Family 1, size 8.
+        {"960 mm -50..380: its walls beside the -50..250 sheet", "F1S8D960Minus50To380",
+         "wall c3 DN500 20; wall c4 DN150 8.8; wall c4 DN400 15; wall c5 DN65 6.3; wall c5 DN125 8; "
+         "wall c5 DN250 16; wall c5 DN400-DN500 20; wall c2 DN350 8; wall c3 DN100 3.6; wall c4-5 DN100 6.3"},
+        {"  the -50..250 sheet's", "F1S8D960Minus50To250",
+         "wall c3 DN500 11; wall c4 DN150 6.3; wall c4 DN400 12.5; wall c5 DN65 4; wall c5 DN125 6.3; "
+         "wall c5 DN250 12.5; wall c5 DN400-DN500 15; wall c2 DN350 12.5; wall c3-5 DN100 8.8"},
+        {"960 mm windows: the equal distances", "F1S8D960Minus50To250 F1S8D960Minus50To380",
+         "g1 c2 DN20-DN25 79; g1 c4 DN20-DN25 124; g2 c3 DN500 529"},
+        {"960 mm -50..250: group 2 of class 2 is group 3 plus 56 at DN20 and DN500", "F1S8D960Minus50To250",
+         "g2 c2 DN20 142; g3 c2 DN20 86; g2 c2 DN500 454; g3 c2 DN500 398"},
+        // Family 1, sizes 9 and 14.
+        {"1100 mm -50..380: the two walls thinner than the -50..250 sheet's", "F1S9D1100Minus50To380",
+         "wall c1 DN250-DN300 6.3 7.1"},
+        {"  the -50..250 sheet's", "F1S9D1100Minus50To250", "wall c1 DN250-DN300 12.5"},
+        {"1550 mm -12..380: classes 2 and 5 at DN800 and DN1000", "F1S14D1550Minus12To380",
+         "wall c2 DN800-DN1000 20; wall c5 DN800-DN1000 50 60"},
+        {"  the -20..250 sheet's", "F1S14D1550Minus20To250", "wall c2 DN800-DN1000 15; wall c5 DN800-DN1000 40 50"},
+        // Family 2, sizes 4 and 8.
+        {"family 2, 490 and 960 mm: the walls both hold", "F2S4D490Minus50To250 F2S8D960Minus50To250",
+         "wall c2-5 DN20-DN25 3.6; wall c2-5 DN200-DN300 12.5"},
+        {"family 2, 490 mm: the six walls thicker than at 960 mm", "F2S4D490Minus50To250",
+         "wall c3 DN32 6.3; wall c3 DN100-DN150 6.3 8 11; wall c4 DN50 6.3; wall c4 DN125 8"},
+        {"  the 960 mm sheet's", "F2S8D960Minus50To250",
+         "wall c3 DN32 4.5; wall c3 DN100-DN150 3.6 6.3 8.8; wall c4 DN50 4; wall c4 DN125 6.3"},
+        {"family 2, 490 mm: classes 2 and 5, 3 and 4 apart", "F2S4D490Minus50To250",
+         "wall c2 DN100 3.6; wall c5 DN100 6.3; wall c2 DN350 12.5; wall c5 DN350 15; wall c3-4 DN32 6.3 4.5; "
+         "wall c3-4 DN50 4 6.3"},
+        // Family 0, size 2.
+        {"family 0, size 2: the class cells all four share",
+         "F0S2D213Minus80To250 F0S2D213Minus80To380 F0S2D267Minus80To250 F0S2D267Minus80To380",
+         "row 7 c1-5 0 10 10 10 10; row 1 c1-4 0 6.3 6.3 10; row 2 c1-4 0 20 20 20; row 3 c3 40; row 4 c3 40; "
+         "row 6 c2 20"},
+        {"  the walls all four share",
+         "F0S2D213Minus80To250 F0S2D213Minus80To380 F0S2D267Minus80To250 F0S2D267Minus80To380",
+         "wall c2 DN50 3.6; wall c4 DN50 3.6; wall c2 DN65 4.5; wall c4 DN65 4.5; wall c5 DN80 6.3"},
+        {"  the class-2 distances all four share",
+         "F0S2D213Minus80To250 F0S2D213Minus80To380 F0S2D267Minus80To250 F0S2D267Minus80To380",
+         "g2 c2 DN20-DN65 56 56 60 63 69 77; g3 c2 DN20-DN65 51 51 55 58 64 72; g1 c2 DN40 67"},
+        {"213 mm -80..250: the only value pairs", "F0S2D213Minus80To250",
+         "pipe c5 DN80-DN100 45; nozzle c5 DN80-DN100 5"},
+        {"213 mm -80..380: its walls beside the -80..250 sheet", "F0S2D213Minus80To380",
+         "wall c5 DN50-DN65 3.6 4.5; wall c3-4 DN80 6.3; wall c3 DN50-DN65 3.6 4.5; wall c3-5 DN100 6"},
+        {"  the -80..250 sheet's", "F0S2D213Minus80To250", "wall c5 DN50-DN65 5.5 6.3; wall c3-4 DN80 3.6"},
+        {"267 mm -80..380: its walls beside the -80..250 sheet", "F0S2D267Minus80To380",
+         "wall c3 DN50-DN65 5.5 6.3; wall c5 DN50-DN65 3.6 4.5; wall c3-4 DN80 6.3; wall c3-5 DN100 8.6"},
+        {"  the -80..250 sheet's", "F0S2D267Minus80To250",
+         "wall c3 DN50-DN65 3.6 4.5; wall c5 DN50-DN65 5.5 6.3; wall c3-4 DN80 5.5 3.6; wall c3-5 DN100 6"},
+        // Family 0, size 3.
+        {"family 0, size 3: the class cells and walls all four share",
+         "F0S3D340Minus80To250 F0S3D340Minus80To380 F0S3D380Minus80To250 F0S3D380Minus80To380",
+         "row 2 c2-5 24; row 7 c2-5 10; wall c3-5 DN20-DN32 3.2; wall c3-5 DN40-DN50 3.6; wall c3-5 DN125-DN150 7.1"},
+        {"340 mm -80..380: rows 5 and 6 apart in class 2", "F0S3D340Minus80To380", "row 5 c2 35; row 6 c2 25"},
+        {"380 mm -80..380: rows 5 and 6 apart in class 3", "F0S3D380Minus80To380", "row 5 c3 40; row 6 c3 35"},
+        {"380 mm -80..250: class-5 walls at DN80 and DN200", "F0S3D380Minus80To250",
+         "wall c5 DN80 3.6; wall c5 DN200 12.7"},
+        {"  the -80..380 sheet's", "F0S3D380Minus80To380", "wall c5 DN80 6.3; wall c5 DN200 10"},
+        {"family 0, size 3: the class-3 pairs of both -80..250 sheets", "F0S3D340Minus80To250 F0S3D380Minus80To250",
+         "pipe c3 DN150-DN250 40; nozzle c3 DN150-DN250 5"},
+        {"  the class-4 pairs of two sheets", "F0S3D340Minus80To380 F0S3D380Minus80To250",
+         "pipe c4 DN150-DN250 60; nozzle c4 DN150-DN250 5"},
+        // Family 0, sizes 4 and 5.
+        {"family 0 -80..250, 490 and 640 mm: row 7", "F0S4D490Minus80To250 F0S5D640Minus80To250",
+         "row 7 c1-5 0 10 10 10 10"},
+        {"  row 2 at 490 mm", "F0S4D490Minus80To250", "row 2 c2-5 24"},
+        {"  row 2 at 640 mm", "F0S5D640Minus80To250", "row 2 c2-5 30"},
+        {"490 mm -80..250: the nine walls apart from 640 mm", "F0S4D490Minus80To250",
+         "wall c3 DN100 6; wall c3 DN200-DN350 6.3 6.3 10 10; wall c4 DN100 6; wall c4 DN200-DN250 6.3; "
+         "wall c5 DN80 6.3; wall c4 DN300-DN350 12 15"},
+        {"  the 640 mm sheet's", "F0S5D640Minus80To250",
+         "wall c3 DN100 3.6; wall c3 DN200-DN350 8.2 12 12 15; wall c4 DN100 3.6; wall c4 DN200-DN250 8.2 12; "
+         "wall c5 DN80 3.6; wall c5 DN100 6"},
+        {"640 mm -80..250: classes 4 and 5 share their second members", "F0S5D640Minus80To250",
+         "nozzle c4-5 DN150-DN200 5; nozzle c4-5 DN250-DN350 10"},
+        {"490 mm -80..380: class 2 falls into DN125 and DN300", "F0S4D490Minus80To380",
+         "g1 c2 DN100-DN125 234 222; g1 c2 DN250-DN300 419 348; g2 c2 DN100-DN125 152 146; "
+         "g2 c2 DN250-DN300 245 221; g3 c2 DN100-DN125 135 128; g3 c2 DN250-DN300 227 203"},
+        {"590 mm -80..380: class-3 second members from DN200 on", "F0S5D590Minus80To380", "nozzle c3 DN200-DN350 5"},
+        {"  the -80..250 sheet's", "F0S5D590Minus80To250", "nozzle c3 DN200-DN350 10"},
+        // Family 0, sizes 6 and 7.
+        {"730 mm -80..250: the distances that fall", "F0S6D730Minus80To250",
+         "g1 c2 DN350-DN400 492 436; g1 c3 DN300-DN350 526 521; g2 c2 DN350-DN400 296 283; "
+         "g3 c2 DN350-DN400 266 253"},
+        {"730 mm -80..380: group 1 of class 3 falls into DN125", "F0S6D730Minus80To380", "g1 c3 DN100-DN125 326 305"},
+        {"730 mm -80..380: what differs from the -80..250 sheet", "F0S6D730Minus80To380",
+         "row 4 c5 140; wall c5 DN80 6.3; wall c3 DN100 6; wall c2-4 DN250 8; pipe c5 DN500 175"},
+        {"  the -80..250 sheet's", "F0S6D730Minus80To250",
+         "row 4 c5 150; wall c5 DN80 3.6; wall c3 DN100 3.6; wall c2-4 DN250 12; pipe c5 DN500 180"},
+        {"820 mm -80..250: the distances that fall", "F0S7D820Minus80To250",
+         "g1 c2 DN300-DN350 506 392; g1 c3 DN100-DN125 338 305; g2 c2 DN300-DN350 313 268; "
+         "g3 c2 DN300-DN350 274 229"},
+        {"820 mm -80..250: class-2 pairs at DN200 and DN500 only", "F0S7D820Minus80To250",
+         "pipe c2 DN200 45; pipe c2 DN500 45; nozzle c2 DN200 5; nozzle c2 DN500 5"},
+        {"820 mm -80..380: what differs from the -80..250 sheet", "F0S7D820Minus80To380",
+         "row 4 c5 160; row 5 c5 110; wall c4-5 DN65 4.5; wall c2 DN150 7.1; wall c2-4 DN250 8; "
+         "pipe c3 DN300 75; pipe c3 DN400 75; pipe c3 DN500 95"},
+        {"  the -80..250 sheet's", "F0S7D820Minus80To250",
+         "row 4 c5 170; row 5 c5 120; wall c4-5 DN65 6.3; wall c2 DN150 8; wall c2-4 DN250 12; "
+         "pipe c3 DN300 85; pipe c3 DN400 75; pipe c3 DN500 100"},
+        // Family 0, sizes 8 and 9.
+        {"960 mm -80..250: class 3 falls into DN80 and DN150", "F0S8D960Minus80To250",
+         "g1 c3 DN65-DN80 318 254; g1 c3 DN125-DN150 388 368; g2 c3 DN65-DN80 259 249; g3 c3 DN65-DN80 189 179"},
+        {"960 mm -80..380: class 2 falls into DN350", "F0S8D960Minus80To380",
+         "g1 c2 DN300-DN350 554 518; g2 c2 DN300-DN350 357 339; g3 c2 DN300-DN350 302 283"},
+        {"1100 mm -80..250: the distances that fall", "F0S9D1100Minus80To250",
+         "g1 c1 DN100-DN125 224 222; g2 c1 DN100-DN125 172 171; g3 c1 DN100-DN125 131 130; "
+         "g1 c2 DN350-DN400 610 608; g2 c2 DN350-DN400 385 384; g3 c2 DN350-DN400 330 329; "
+         "g1 c3 DN200-DN250 535 521"},
+        {"1100 mm -80..380: the distances and the pair that fall", "F0S9D1100Minus80To380",
+         "g1 c2 DN250-DN300 551 548; g1 c5 DN350-DN400 986 976; g2 c5 DN350-DN400 728 723; "
+         "g3 c5 DN350-DN400 645 641; pipe c5 DN350-DN400 240 210"},
+        {"1100 mm: 7.11 in class 1 beside 7.1 at DN125 and DN150", "F0S9D1100Minus80To250 F0S9D1100Minus80To380",
+         "wall c1 DN125-DN150 7.11; wall c2-5 DN125-DN150 7.1"},
+        {"960 mm -80..380: what differs from the -80..250 sheet", "F0S8D960Minus80To380",
+         "row 5 c5 140; wall c2-4 DN200 8.2; wall c2-4 DN250-DN300 12; wall c2-4 DN350 15; wall c3-5 DN80 3.6; "
+         "wall c3-4 DN100 3.6"},
+        {"  the -80..250 sheet's", "F0S8D960Minus80To250",
+         "row 5 c5 150; wall c2-4 DN200-DN250 6.3; wall c2-4 DN300-DN350 10; wall c3-5 DN80 6.3; wall c3-4 DN100 6"},
+        {"1100 mm -80..380: what differs from the -80..250 sheet", "F0S9D1100Minus80To380",
+         "row 4 c3 130; wall c5 DN200 12.7; wall c5 DN1000 50; wall c3-4 DN200 8.2; wall c1-4 DN400 12; "
+         "wall c2-4 DN250 8; wall c2-4 DN300-DN350 10"},
+        {"  the -80..250 sheet's", "F0S9D1100Minus80To250",
+         "row 4 c3 140; wall c5 DN200 8.2; wall c5 DN1000 40; wall c3-4 DN200 6.3; wall c1-4 DN400 15 15 15 20; "
+         "wall c2-4 DN250-DN300 12; wall c2-4 DN350 15"},
+        // Family 0, size 14.
+        {"1550 mm: the walls both sheets share up to DN150", "F0S14D1550Minus80To250 F0S14D1550Minus80To380",
+         "wall c1-5 DN20-DN32 3.2; wall c1-5 DN40-DN50 3.6; wall c1-5 DN65 4.5; wall c1-5 DN80 3.6; "
+         "wall c1-4 DN100 3.6; wall c1 DN125-DN150 7.11; wall c2-5 DN125-DN150 7.1"},
+        {"  class 5 at DN100", "F0S14D1550Minus80To250", "wall c5 DN100 3.6"},
+        {"  6 in the -80..380 sheet", "F0S14D1550Minus80To380", "wall c5 DN100 6"},
+        {"1550 mm -80..250: class 2 falls into DN300 and DN600", "F0S14D1550Minus80To250",
+         "g1 c2 DN250-DN300 613 560; g2 c2 DN250-DN300 417 390; g3 c2 DN250-DN300 337 311; "
+         "g1 c2 DN500-DN600 798 786; g2 c2 DN500-DN600 509 503; g3 c2 DN500-DN600 430 424"},
+        {"1550 mm -80..380: class 1 falls into DN600", "F0S14D1550Minus80To380",
+         "g1 c1 DN500-DN600 800 746; g2 c1 DN500-DN600 500 473; g3 c1 DN500-DN600 425 398"},
+        {"1550 mm -80..380: its smaller class cells and the walls classes 1 to 4 share", "F0S14D1550Minus80To380",
+         "row 3 c2 130; row 4 c2 140; row 4 c5 290; wall c1-4 DN300-DN350 10; wall c1-4 DN400 12; wall c1-4 DN500 15"},
+        {"  the -80..250 sheet's", "F0S14D1550Minus80To250",
+         "row 3 c2 140; row 4 c2 150; row 4 c5 300; wall c1 DN300-DN350 10; wall c1 DN400 12; wall c1 DN500 15"},
+    };
+    for (const Case& c : cases) {
+        for (const std::string& sheet : detail::Words(c.sheets)) {
+            for (const StatedCell& cell : StatedCells(c.numbers)) {
+                EXPECT_NEAR(StoredSheets()[sheet][cell.row][cell.column], detail::Number(cell.printed),
+                            HalfUnitOfLastDigit(cell.printed))
+                    << c.shows << ": " << sheet << " at " << cell.row << ", " << cell.column;
+            }
+        }
+    }
+}
+
+// The nine sheets of sizes 2 and 3 in families 1 and 2 take every wall from the nine
+// thicknesses the catalogue lists for them; a wall of 7.1 or 10 mm, which other sheets have,
+// breaks the rule.
+TEST(ConstructionSheetCatalogueTest, SmallShellWallsTakeOnlyTheListedThicknesses) {
+    const std::vector<double> listed = {3.6, 4, 4.5, 5, 6.3, 8, 8.8, 11, 12.5};
+    EXPECT_EQ(SmallShellWallThicknesses(), listed);
+    std::vector<std::string> nine;
+    for (const std::string& name : SheetNamesInBlockOrder()) {
+        const SheetKey key = ParseKey(name);
+        const bool small = key.family != 0 && key.size <= 3;
+        if (small && (key.tempHighC == 250 || key.shellDiameterMm == 213)) nine.push_back(name);
+    }
+    EXPECT_EQ(SmallShellSheets(), nine);
+    for (const std::string& name : SmallShellSheets()) {
+        SCOPED_TRACE(name);
+        const SheetKey& key = StoredSheets().Key(name);
+        const ConstructionSheet& sheet = StoredSheets()[name];
+        int walls = 0;
+        for (int row = kFirstPipeRow; row <= kLastPipeRow; ++row) {
+            for (int c = 2; c <= kDesignClasses; ++c) {
+                if (!IsFilledWallCell(key, row, WallThicknessColumn(c))) continue;
+                ++walls;
+                const double wall = sheet[row][WallThicknessColumn(c)];
+                EXPECT_NE(std::find(listed.begin(), listed.end(), wall), listed.end()) << wall << " mm at row " << row;
+            }
+        }
+        EXPECT_EQ(walls, 4 * (LastWallPipeSize(key.shellDiameterMm) + 1));
+        const Relation rule = WallsFromList(name, listed);
+        EXPECT_EQ(rule.violation(StoredSheets()), 0);
+        for (double other : {7.1, 10.0}) {
+            SheetBook changed = StoredSheets();
+            changed.sheets[name][kFirstPipeRow + Dn(50)][WallThicknessColumn(3)] = other;
+            EXPECT_EQ(rule.violation(changed), 1) << "a wall of " << other << " mm";
+        }
+    }
 }
 
 // Where the catalogue's cells break a general rule they stand as given

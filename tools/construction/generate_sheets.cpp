@@ -26,14 +26,15 @@
 //      their class rows, walls and value pairs from the -50..250 sheets of their shell, changed
 //      in the cells that the catalogue counts between the two windows (WindowChangeList below).
 // 2. The other 53 sheets, in the free cells of their distance groups (and the walls that the
-//    catalogue leaves open in sizes 2 and 3): each distance column is interpolated linearly in
-//    the pipe outside diameter between its given cells, continued past them with a typical
-//    slope (or the sheet's given range ends), or copied from the related sheet of the same
-//    shell when it has no given cell; then a seeded local search moves the free cells until
-//    every relation holds (end-distance offsets, rising columns, ranges, and the cells that
-//    the catalogue counts as equal, lower or different between related sheets). Where the
-//    catalogue says nothing of a column's shape, the generator keeps it rising or level with
-//    the pipe size (unless its given cells already fall), as pipe distances do.
+//    catalogue leaves open in sizes 2 and 3, which take only the nine thicknesses it lists for
+//    those sheets): each distance column is interpolated linearly in the pipe outside diameter
+//    between its given cells, continued past them with a typical slope (or the sheet's given
+//    range ends), or copied from the related sheet of the same shell when it has no given
+//    cell; then a seeded local search moves the free cells until every relation holds
+//    (end-distance offsets, rising columns, ranges, and the cells that the catalogue counts as
+//    equal, lower or different between related sheets). Where the catalogue says nothing of a
+//    column's shape, the generator keeps it rising or level with the pipe size (unless its
+//    given cells already fall), as pipe distances do.
 // The search draws from a fixed-seed std::mt19937 and uses only its raw bits, so the output is
 // the same on every run and with every standard library. The generator fails when a relation
 // still does not hold; tests/construction/construction_sheet_generator_test.cpp checks that the
@@ -481,6 +482,11 @@ public:
                 for (int column = 0; column < kSheetColumns; ++column) {
                     const int c = ClassOfColumn(column);
                     if (IsFilledWallCell(sheet.key, row, column) && !sheet.given[row][column]) {
+                        // Only the small shells leave walls open, and they offer a short list.
+                        if (std::find(SmallShellSheets().begin(), SmallShellSheets().end(), sheet.name) ==
+                            SmallShellSheets().end()) {
+                            Fail(sheet.name + ": an open wall outside the small shells");
+                        }
                         Add({Variable::Wall, si, row, c, column});
                         continue;
                     }
@@ -568,7 +574,7 @@ public:
                 if (delta == 0) continue;
             }
             if (v.kind == Variable::Wall) {
-                static const std::vector<double> walls = {3.6, 4, 4.5, 5, 6.3, 7.1, 8, 8.8, 10, 11, 12.5};
+                const std::vector<double>& walls = SmallShellWallThicknesses();
                 double value = walls[random() % walls.size()];
                 if (v.row == 16) value = random() % 2 ? 4.5 : 6.3;
                 if (v.row == 17) value = random() % 2 ? 4 : 5;

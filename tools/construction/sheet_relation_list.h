@@ -3,6 +3,7 @@
 // "ConstructionSheet". See sheet_relations.h for the kinds of relation.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,40 @@ inline const std::map<std::string, std::vector<int>>& PairRunExceptions() {
     return exceptions;
 }
 
+// The nine sheets of sizes 2 and 3 in families 1 and 2 that the catalogue describes together.
+inline const std::vector<std::string>& SmallShellSheets() {
+    static const std::vector<std::string> names = {
+        "F1S2D213Minus50To250", "F1S2D213Minus50To380",    "F1S2D267Minus50To250",
+        "F1S3D340Minus50To250", "F1S3D380Minus50To250Alt", "F1S3D380Minus50To250",
+        "F2S2D213Minus50To250", "F2S2D267Minus50To250",    "F2S3D340Minus50To250",
+    };
+    return names;
+}
+
+// The only wall thicknesses [mm] the catalogue offers in those nine sheets. Other sheets have
+// walls of 7.1 and 10 mm as well; these do not.
+inline const std::vector<double>& SmallShellWallThicknesses() {
+    static const std::vector<double> walls = {3.6, 4, 4.5, 5, 6.3, 8, 8.8, 11, 12.5};
+    return walls;
+}
+
+// Every filled wall of one sheet is one of the listed thicknesses.
+inline Relation WallsFromList(const std::string& s, std::vector<double> thicknesses) {
+    return {s + ": walls only of the listed thicknesses", {s}, [=](const SheetBook& book) {
+                const SheetKey& key = book.Key(s);
+                const ConstructionSheet& sheet = book[s];
+                int n = 0;
+                for (int row = kFirstPipeRow; row <= kLastPipeRow; ++row) {
+                    for (int c = 1; c <= kDesignClasses; ++c) {
+                        if (!IsFilledWallCell(key, row, WallThicknessColumn(c))) continue;
+                        const double wall = sheet[row][WallThicknessColumn(c)];
+                        n += std::find(thicknesses.begin(), thicknesses.end(), wall) == thicknesses.end();
+                    }
+                }
+                return n;
+            }};
+}
+
 // Group 2 of one class is half the pipe outside diameter plus `addMm`, to the nearest whole mm,
 // from DN25 through `lastDn`.
 inline Relation EndDistanceFromDiameter(const std::string& s, int designClass, double addMm, int lastDn) {
@@ -81,9 +116,10 @@ inline void SmallShells(std::vector<Relation>& list) {
     const std::string f1d380alt = "F1S3D380Minus50To250Alt", f1d380a = "F1S3D380Minus50To250",
                       f1d380b = "F1S3D380Minus50To380";
     const std::string f2d213 = "F2S2D213Minus50To250", f2d267 = "F2S2D267Minus50To250", f2d340 = "F2S3D340Minus50To250";
-    for (const std::string& s : {f1d213a, f1d213b, f1d267a, f1d340a, f1d380alt, f1d380a, f2d213, f2d267, f2d340}) {
+    for (const std::string& s : SmallShellSheets()) {
         Add(list, SmallShellMargins(s));
         Add(list, PairRuns(s, true));
+        Add(list, WallsFromList(s, SmallShellWallThicknesses()));
         // Every class has a thinner wall at DN40 (4 or 5 mm) than at DN32 (4.5 or 6.3 mm).
         Add(list, {s + ": DN40 walls below DN32 walls", {s}, [s](const SheetBook& book) {
                        const ConstructionSheet& sheet = book[s];
@@ -171,7 +207,7 @@ inline void SmallShells(std::vector<Relation>& list) {
     // The Alt sheet and the sheet of the same key.
     Add(list, Count(f1d380alt, f1d380a, AllCells(), Compare::Differs, 131, "380 mm Alt and plain differ in 131 cells"));
     // What the catalogue gives of the class rows and value pairs of the nine.
-    for (const std::string& s : {f1d213a, f1d213b, f1d267a, f1d340a, f1d380alt, f1d380a, f2d213, f2d267, f2d340}) {
+    for (const std::string& s : SmallShellSheets()) {
         Add(list, ClassRowsRise(s));
         Add(list, {s + ": class 2 has no value pairs", {s}, [s](const SheetBook& book) {
                        int n = 0;
