@@ -4,8 +4,8 @@
 // beyond a double, a text, empty) and pairs of such changes, drawn by a fixed-seed generator
 // of its own so the same runs happen on every standard library. Each run goes through the real
 // executable with a generous process timeout (a hang fails the variant). The variants are
-// counted, not timed: about 3,500 runs. DRAVOMANT_PROPERTY_EXHAUSTIVE=1 sets every element
-// to every value instead of a drawn few (about 17,000 runs), for a longer campaign.
+// counted, not timed: 3,608 runs. DRAVOMANT_PROPERTY_EXHAUSTIVE=1 sets every element
+// to every value instead of a drawn few (15,762 runs), for a longer campaign.
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
