@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the whole-run fuzz target with clang (libFuzzer, AddressSanitizer, UBSan) and runs it.
 # Usage: scripts/fuzz.sh [seconds=60] [extra libFuzzer options...]
-# A crash, a leak, a sanitizer report or a run slower than 1 s fails, leaving the reproducer
-# (crash-*, timeout-*, leak-*) in fuzz-artifacts/ and its bytes in the log.
+# A crash, a leak, a sanitizer report, an answer that breaks a rule of a duty answer or a run
+# slower than 1 s fails, leaving the reproducer (crash-*, timeout-*, leak-*) in fuzz-artifacts/
+# and its bytes in the log.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
@@ -23,9 +24,9 @@ CXX=clang++-14 cmake -S "$root" -B "$build" -G Ninja -DDRAVOMANT_FUZZ=ON -DDRAVO
   -DDRAVOMANT_WERROR=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 ninja -C "$build" -j "${DRAVOMANT_JOBS:-$(nproc)}" transfer_fuzz
 corpus=$(mktemp -d)
+trap 'rm -rf "$corpus"' EXIT
 cp "$root"/tests/fuzz/corpus/* "$root"/tests/fuzz/regressions/* "$corpus/"
 mkdir -p "$root/fuzz-artifacts"
 "$build/transfer_fuzz" -max_total_time="$seconds" -timeout=1 -rss_limit_mb=2048 \
   -dict="$root/tests/fuzz/transfer.dict" -artifact_prefix="$root/fuzz-artifacts/" -print_final_stats=1 \
   "$@" "$corpus"
-rm -rf "$corpus"

@@ -1,7 +1,9 @@
 // Coverage-guided fuzzing of whole runs: arbitrary bytes as "TransIN.xml" go through the reader,
 // the conversion, the plate data loading, the duty drivers and the writer, in process. Whatever
 // the input, the run must return, leave the input untouched and write a well-formed
-// "TransOUT.xml".
+// "TransOUT.xml" that keeps the rules of a duty answer (support/answer_rules.h). Inputs above
+// 64 KiB are no transfer file a host writes: they return at once. The private transfer folder
+// is removed when the process ends.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -11,24 +13,40 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <vector>
 
 #include "run/run_driver.h"
 #include "state/run_state.h"
+#include "support/answer_rules.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::size_t kLargestInput = 64 * 1024;
+
+fs::path& MadeFolder() {
+    static fs::path folder;
+    return folder;
+}
+
+void RemoveFolder() {
+    std::error_code ec;
+    if (!MadeFolder().empty()) fs::remove_all(MadeFolder(), ec);
+}
+
 const fs::path& Folder() {
-    static const fs::path folder = [] {
+    if (MadeFolder().empty()) {
         char pattern[] = "/tmp/dravomant_fuzz_XXXXXX";
         const char* made = ::mkdtemp(pattern);
         if (!made) std::abort();
         // The settings store of the fuzzed runs: empty, private to this process.
         ::setenv("DRAVOMANT_REGISTRY_DIR", made, 1);
-        return fs::path(made);
-    }();
-    return folder;
+        MadeFolder() = made;
+        std::atexit(RemoveFolder);
+    }
+    return MadeFolder();
 }
 
 std::string ReadFile(const fs::path& path) {
@@ -36,8 +54,10 @@ std::string ReadFile(const fs::path& path) {
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-[[noreturn]] void Fail(const char* what, const std::string& output) {
-    std::fprintf(stderr, "transfer_fuzz: %s\n--- TransOUT.xml ---\n%s\n", what, output.c_str());
+// libFuzzer keeps the input that failed; the folder goes before the abort.
+[[noreturn]] void Fail(const std::string& what, const std::string& output) {
+    std::fprintf(stderr, "transfer_fuzz: %s\n--- TransOUT.xml ---\n%s\n", what.c_str(), output.c_str());
+    RemoveFolder();
     std::abort();
 }
 
@@ -75,6 +95,7 @@ void CheckOutput(const std::string& output) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size > kLargestInput) return 0;
     const fs::path& folder = Folder();
     const std::string input(reinterpret_cast<const char*>(data), size);
     {
@@ -84,6 +105,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     dravomant::ResetRun();
     if (!dravomant::FormLoad(folder.string(), folder.string())) Fail("output not written", "");
     if (ReadFile(folder / "TransIN.xml") != input) Fail("input changed", "");
-    CheckOutput(ReadFile(folder / "TransOUT.xml"));
+    const std::string output = ReadFile(folder / "TransOUT.xml");
+    CheckOutput(output);
+    const std::vector<std::string> violations = dravomant::testing::AnswerRuleViolations(input, output);
+    if (!violations.empty()) {
+        std::string lines = "the answer breaks a rule of a duty answer:";
+        for (const auto& v : violations) lines += "\n  " + v;
+        Fail(lines, output);
+    }
     return 0;
 }

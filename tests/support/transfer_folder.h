@@ -1,5 +1,6 @@
 // A transfer folder for end-to-end tests: a fresh temporary folder with its own settings store,
-// an input written from element lines, the real executable run on it, and the output read back.
+// an input written from element lines, the real executable run on it (every answer held to the
+// rules of a duty answer), and the output read back.
 #pragma once
 
 #include <sys/stat.h>
@@ -13,6 +14,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "support/answer_rules.h"
 
 namespace dravomant::testing {
 
@@ -43,10 +46,11 @@ inline std::string TransferInput(const std::vector<Element>& elements, const std
 
 class TransferFolder {
 public:
-    TransferFolder() {
+    // `suffix` tells apart the folders one test keeps at the same time.
+    explicit TransferFolder(const std::string& suffix = "") {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         root_ = fs::temp_directory_path() / ("dravomant_" + std::string(info->test_suite_name()) + "_" +
-                                             info->name() + "_" + std::to_string(::getpid()));
+                                             info->name() + "_" + std::to_string(::getpid()) + suffix);
         fs::remove_all(root_);
         fs::create_directories(folder());
         fs::create_directories(registry());
@@ -70,15 +74,40 @@ public:
     void WriteMachineSettings(const std::string& text) const { WriteFile(registry() / "machine.ini", text); }
 
     // Runs the executable with the given command line arguments; returns its exit status.
+    // An answer the run writes into this folder must keep the rules of a duty answer: each
+    // broken rule fails the test.
     int Run(const std::vector<std::string>& arguments, const std::string& exe = DRAVOMANT_EXE,
             const std::string& environment = "") const {
-        std::string command = "DRAVOMANT_REGISTRY_DIR='" + registry().string() + "' " + environment + " '" + exe + "'";
+        std::error_code ec;
+        const bool hadOutput = fs::is_regular_file(output(), ec);
+        const std::string before = hadOutput ? ReadFile(output()) : std::string();
+        const int status = RunUnchecked(arguments, exe, environment);
+        if (fs::is_regular_file(input(), ec) && fs::is_regular_file(output(), ec)) {
+            const std::string answer = ReadFile(output());
+            if (!hadOutput || answer != before) {
+                const std::string transIn = ReadFile(input());
+                for (const auto& violation : AnswerRuleViolations(transIn, answer)) {
+                    ADD_FAILURE() << violation << "\n--- TransIN.xml ---\n" << transIn << "--- TransOUT.xml ---\n"
+                                  << answer;
+                }
+            }
+        }
+        return status;
+    }
+    int Run() const { return Run({folder().string()}); }
+
+    // The run alone, its answer not checked; a run still going after `timeoutSeconds` (0: no
+    // limit) is killed and returns a status above 123.
+    int RunUnchecked(const std::vector<std::string>& arguments, const std::string& exe = DRAVOMANT_EXE,
+                     const std::string& environment = "", int timeoutSeconds = 0) const {
+        std::string command = "DRAVOMANT_REGISTRY_DIR='" + registry().string() + "' " + environment;
+        if (timeoutSeconds > 0) command += " timeout -s KILL " + std::to_string(timeoutSeconds);
+        command += " '" + exe + "'";
         for (const auto& a : arguments) command += " '" + a + "'";
         command += " 2>'" + (root_ / "stderr.txt").string() + "'";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
-    int Run() const { return Run({folder().string()}); }
 
     std::string Output() const { return ReadFile(output()); }
 

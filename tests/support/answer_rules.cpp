@@ -1,0 +1,478 @@
+#include "support/answer_rules.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <string_view>
+
+namespace dravomant::testing {
+namespace {
+
+// The value the reader gives an element the input left out.
+constexpr double kMissing = 1e35;
+// A computed figure of this magnitude or more stands for a value nothing completed.
+constexpr double kNoFigure = 1e30;
+// Designs and ratings of the condenser and evaporator rate only counts below this; Operation 2
+// with more plates (or none given) selects automatically.
+constexpr double kLargestRatedCount = 10000;
+
+std::string Lower(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return lower;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Lines split at CR, LF or CRLF, as the reader splits them.
+std::vector<std::string_view> Lines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = start;
+        while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+        lines.push_back(text.substr(start, end - start));
+        if (end < text.size() && text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ++end;
+        start = end + 1;
+    }
+    return lines;
+}
+
+// The text between the last `open` before the first `close` that follows it, within the first
+// 100 characters of the line: how the reader takes a tag and a value from an input line.
+std::string TextBetween(std::string_view line, char open, char close) {
+    std::size_t lastOpen = 0, lastClose = 0, i = 0;
+    while (true) {
+        if (i >= 100 || i == line.size()) break;
+        if (lastOpen > 0 && lastClose > lastOpen && line[i - 1] == close) break;
+        ++i;
+        if (line[i - 1] == open) lastOpen = i;
+        if (line[i - 1] == close) lastClose = i;
+    }
+    if (i >= 100 || lastClose < lastOpen + 1) return {};
+    return std::string(line.substr(lastOpen, lastClose - lastOpen - 1));
+}
+
+// strtod on a checked, point-separated text: nothing beyond a double, an underflow as 0.
+std::optional<double> ParsePlain(const std::string& normalized) {
+    errno = 0;
+    char* end = nullptr;
+    const double value = std::strtod(normalized.c_str(), &end);
+    if (errno == ERANGE && std::fabs(value) > 1.0) return std::nullopt;
+    if (!std::isfinite(value)) return std::nullopt;
+    return value == 0.0 ? 0.0 : value;
+}
+
+// An input value as the program reads it: commas taken as points, blanks skipped, the number
+// read up to the first character that cannot continue it ("abc" and "" read as 0); nothing
+// for a number beyond a double.
+std::optional<double> ReadInputNumber(std::string_view text) {
+    std::string normalized;
+    enum class Stage { Sign, Mantissa, Fraction, ExponentSign, Exponent } stage = Stage::Sign;
+    bool anyDigit = false;
+    std::size_t exponentStart = 0;
+    for (char c : text) {
+        if (c == ',') c = '.';
+        if (c == ' ' || c == '\t' || c == '\n') continue;
+        if (stage == Stage::Sign) {
+            stage = Stage::Mantissa;
+            if (c == '+' || c == '-') {
+                if (c == '-') normalized.push_back('-');
+                continue;
+            }
+        }
+        if (stage == Stage::Mantissa || stage == Stage::Fraction) {
+            if (IsDigit(c)) {
+                normalized.push_back(c);
+                anyDigit = true;
+                continue;
+            }
+            if (c == '.' && stage == Stage::Mantissa) {
+                normalized.push_back('.');
+                stage = Stage::Fraction;
+                continue;
+            }
+            if ((c == 'E' || c == 'e' || c == 'D' || c == 'd') && anyDigit) {
+                exponentStart = normalized.size();
+                normalized.push_back('e');
+                stage = Stage::ExponentSign;
+                continue;
+            }
+            break;
+        }
+        if (stage == Stage::ExponentSign) {
+            stage = Stage::Exponent;
+            if (c == '+' || c == '-') {
+                normalized.push_back(c);
+                continue;
+            }
+        }
+        if (IsDigit(c)) {
+            normalized.push_back(c);
+            continue;
+        }
+        break;
+    }
+    if (!anyDigit) return 0.0;
+    if (exponentStart > 0 && !IsDigit(normalized.back())) normalized.resize(exponentStart);
+    const auto value = ParsePlain(normalized);
+    if (!value) return std::nullopt;
+    // The reader keeps 15 significant digits; where that rounding leaves the range of a double
+    // the value stands as it was.
+    char rounded[40];
+    std::snprintf(rounded, sizeof rounded, "%.14e", *value);
+    return ParsePlain(rounded).value_or(*value);
+}
+
+// A figure of the answer: its value and half a unit of its last printed digit.
+struct Figure {
+    double value;
+    double half;
+};
+
+// A number as the program prints it ("300", ".24", "-.5", "7E-06", "2.79151943462898E+35");
+// nothing for a text.
+std::optional<Figure> ReadFigure(std::string_view text) {
+    std::size_t i = 0;
+    if (i < text.size() && text[i] == '-') ++i;
+    int digits = 0, decimals = 0;
+    while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && IsDigit(text[i])) ++i, ++digits, ++decimals;
+    }
+    if (digits == 0) return std::nullopt;
+    int exponent = 0;
+    if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
+        const std::size_t start = ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+        const std::size_t digitsStart = i;
+        while (i < text.size() && IsDigit(text[i])) ++i;
+        if (i == digitsStart) return std::nullopt;
+        exponent = std::atoi(std::string(text.substr(start, i - start)).c_str());
+    }
+    if (i != text.size()) return std::nullopt;
+    const auto value = ParsePlain(std::string(text));
+    if (!value) return std::nullopt;
+    return Figure{*value, 0.5 * std::pow(10.0, exponent - decimals)};
+}
+
+struct Interval {
+    double low;
+    double high;
+};
+
+Interval Around(const Figure& f) { return {f.value - f.half, f.value + f.half}; }
+
+Interval Times(const Interval& a, const Interval& b) {
+    const double p[] = {a.low * b.low, a.low * b.high, a.high * b.low, a.high * b.high};
+    return {*std::min_element(std::begin(p), std::end(p)), *std::max_element(std::begin(p), std::end(p))};
+}
+
+Interval Magnitude(const Interval& a) {
+    if (a.low <= 0 && a.high >= 0) return {0, std::max(-a.low, a.high)};
+    return {std::min(std::fabs(a.low), std::fabs(a.high)), std::max(std::fabs(a.low), std::fabs(a.high))};
+}
+
+std::string Number(double value) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.6g", value);
+    return text;
+}
+
+// "TransIN.xml" as the reader takes it: section lines, element lines by tag and value, a later
+// element replacing an earlier one. Keys are "section/name" in lower case (the reader matches
+// names without regard to case).
+std::map<std::string, std::string> ReadInputElements(const std::string& text) {
+    std::map<std::string, std::string> elements;
+    std::string section;
+    for (const std::string_view line : Lines(text)) {
+        const auto opens = std::count(line.begin(), line.end(), '<');
+        const auto closes = std::count(line.begin(), line.end(), '>');
+        const auto slashes = std::count(line.begin(), line.end(), '/');
+        if (opens == 1 && closes == 1 && slashes == 0) {
+            section = TextBetween(line, '<', '>');
+        } else if (opens >= 2 && closes >= 2) {
+            elements[Lower(section) + "/" + Lower(TextBetween(line, '<', '>'))] = TextBetween(line, '>', '<');
+        }
+    }
+    return elements;
+}
+
+// "TransOUT.xml" as the writer forms it: element lines under their section lines and the
+// "<ERROR>10n - text</ERROR>" lines of the error list.
+struct Answer {
+    struct Element {
+        std::string name;  // "section/Name" as written
+        std::string text;
+    };
+    std::map<std::string, Element> elements;  // by lower-case "section/name"
+    std::vector<int> errors;
+};
+
+Answer ReadAnswer(const std::string& text) {
+    Answer answer;
+    std::string section;
+    for (std::string_view line : Lines(text)) {
+        const auto first = line.find_first_not_of(' ');
+        if (first == std::string_view::npos) continue;
+        line.remove_prefix(first);
+        if (line.size() < 3 || line[0] != '<' || line[1] == '?') continue;
+        const auto close = line.find('>');
+        if (close == std::string_view::npos) continue;
+        const std::string name(line.substr(1, close - 1));
+        const auto closing = line.rfind("</");
+        if (closing == std::string_view::npos || closing <= close) {
+            if (name[0] != '/') section = name;
+            continue;
+        }
+        const std::string value(line.substr(close + 1, closing - close - 1));
+        if (name == "ERROR") {
+            answer.errors.push_back(std::atoi(value.c_str()));
+        } else {
+            answer.elements[Lower(section) + "/" + Lower(name)] = {section + "/" + name, value};
+        }
+    }
+    return answer;
+}
+
+std::optional<double> InputValue(const std::map<std::string, std::string>& input, const std::string& key) {
+    const auto it = input.find(key);
+    if (it == input.end()) return kMissing;
+    return ReadInputNumber(it->second);
+}
+
+DutyRoute RouteOf(const std::map<std::string, std::string>& input) {
+    const auto application = InputValue(input, "general/application");
+    if (!application) return DutyRoute::None;
+    const auto operation = InputValue(input, "general/operation");
+    if (!operation) return DutyRoute::Rating;
+    if (*application == 1) {
+        if (*operation == 0) return DutyRoute::Design;
+        return *operation == 1 ? DutyRoute::Selection : DutyRoute::Rating;
+    }
+    if (*application == 4) return *operation == 0 ? DutyRoute::Design : DutyRoute::Rating;
+    if (*application == 2 || *application == 3 || *application == 31) {
+        if (*operation == 0) return DutyRoute::Design;
+        const auto plates = InputValue(input, "plate_side/number_of_plates");
+        const bool rated = *operation == 2 && (!plates || *plates < kLargestRatedCount);
+        return rated ? DutyRoute::Rating : DutyRoute::Selection;
+    }
+    return DutyRoute::None;
+}
+
+class RuleCheck {
+public:
+    RuleCheck(const std::string& transIn, const std::string& transOut)
+        : input_(ReadInputElements(transIn)), answer_(ReadAnswer(transOut)), route_(RouteOf(input_)) {}
+
+    std::vector<std::string> Violations() {
+        if (route_ == DutyRoute::None) return {};
+        const auto plates = FigureOf("plate_side/number_of_plates");
+        const bool result = plates && plates->value > 0;
+        if (result && HasError(103)) {
+            Report(1, "a result (" + Shown("plate_side/number_of_plates") + ") carries error 103");
+        }
+        if (result && !HasError(101)) {
+            CheckResultFigures();
+            CheckDesignation();
+            if (route_ == DutyRoute::Design || route_ == DutyRoute::Selection) CheckHeatBalance();
+        }
+        CheckNothingNegativeUnlessGiven();
+        return violations_;
+    }
+
+private:
+    void Report(int rule, const std::string& text) {
+        violations_.push_back("rule " + std::to_string(rule) + ": " + text);
+    }
+    bool HasError(int code) const {
+        return std::find(answer_.errors.begin(), answer_.errors.end(), code) != answer_.errors.end();
+    }
+    const Answer::Element* ElementOf(const std::string& key) const {
+        const auto it = answer_.elements.find(key);
+        return it == answer_.elements.end() ? nullptr : &it->second;
+    }
+    std::optional<Figure> FigureOf(const std::string& key) const {
+        const Answer::Element* e = ElementOf(key);
+        return e ? ReadFigure(e->text) : std::nullopt;
+    }
+    // "section/Name text" for a message, or the key with "absent".
+    std::string Shown(const std::string& key) const {
+        const Answer::Element* e = ElementOf(key);
+        return e ? e->name + " " + e->text : key + " absent";
+    }
+    // Whether the input gave this very value for the element.
+    bool InputGave(const std::string& key, double value) const {
+        if (input_.find(key) == input_.end()) return false;
+        const auto given = InputValue(input_, key);
+        return given && std::fabs(*given - value) <= 1e-13 * std::max(std::fabs(*given), std::fabs(value));
+    }
+
+    void CheckResultFigures() {
+        for (const char* key : {"general/heat_transfer_area_m2", "general/logaritmic_mean_t_k"}) {
+            const auto f = FigureOf(key);
+            if (!f || !(f->value > 0)) Report(2, Shown(key) + " is not above 0");
+        }
+        for (const char* key : {"general/k-value_w_m2k", "general/capacity_kw"}) {
+            const auto f = FigureOf(key);
+            if (!f || f->value < 0) Report(2, Shown(key) + " is below 0 or no number");
+        }
+        for (const char* key : {"plate_side/press_drop_kpa", "shell_side/press_drop_kpa",
+                                "general/actual_fouling_factor_m2k_w", "general/list_price", "shell_side/dem_vel_m_s",
+                                "shell_side/allowed_dem_vel_m_s"}) {
+            const auto f = FigureOf(key);
+            if (f && f->value < 0) Report(2, Shown(key) + " is below 0");
+        }
+        CheckMeanTemperatureDifference();
+        for (const auto& [key, element] : answer_.elements) {
+            const auto f = ReadFigure(element.text);
+            if (f && std::fabs(f->value) >= kNoFigure && !InputGave(key, f->value)) {
+                Report(2, element.name + " " + element.text + " is a computed figure of 1E30 or more");
+            }
+        }
+    }
+
+    // The mean temperature difference lies within the spread of the answer's temperatures.
+    void CheckMeanTemperatureDifference() {
+        const auto lmtd = FigureOf("general/logaritmic_mean_t_k");
+        if (!lmtd) return;
+        double lowest = INFINITY, highest = -INFINITY;
+        std::string shown;
+        for (const char* key : {"plate_side/inlet_temp_c", "plate_side/outlet_temp_c", "shell_side/inlet_temp_c",
+                                "shell_side/outlet_temp_c", "shell_side/evaptemp_c", "shell_side/condtemp_c",
+                                "shell_side/t_vapor_in_condenser_c", "shell_side/t_subcooled_condenser_c"}) {
+            const auto t = FigureOf(key);
+            if (!t || !(t->value < kNoFigure)) continue;
+            lowest = std::min(lowest, t->value - t->half);
+            highest = std::max(highest, t->value + t->half);
+            shown += (shown.empty() ? "" : ", ") + Shown(key);
+        }
+        const double spread = highest >= lowest ? highest - lowest : 0;
+        if (lmtd->value - lmtd->half > spread) {
+            Report(2, Shown("general/logaritmic_mean_t_k") + " exceeds the spread " + Number(spread) +
+                          " K of the answer's temperatures (" + (shown.empty() ? "none" : shown) + ")");
+        }
+    }
+
+    // "<size><letters>-<plates>/<plate passes>/<shell passes>", behind "<model number>/" for
+    // Application 31; with End_Plate_No 2 wherever the plate side has more than one pass.
+    void CheckDesignation() {
+        const auto passes = FigureOf("plate_side/number_of_passes");
+        const Answer::Element* type = ElementOf("general/kvdx_type");
+        if (!type) {
+            Report(2, "a result without KVDX_Type");
+        } else {
+            std::string_view text = type->text;
+            const auto application = InputValue(input_, "general/application");
+            bool readable = true;
+            if (application && *application == 31) {
+                const auto slash = text.find('/');
+                readable = slash != std::string_view::npos;
+                if (readable) text.remove_prefix(slash + 1);
+            }
+            // The size: a number as printed.
+            std::size_t i = 0;
+            if (i < text.size() && text[i] == '-') ++i;
+            while (i < text.size() && (IsDigit(text[i]) || text[i] == '.')) ++i;
+            if (i + 1 < text.size() && text[i] == 'E' && (text[i + 1] == '+' || text[i + 1] == '-')) {
+                i += 2;
+                while (i < text.size() && IsDigit(text[i])) ++i;
+            }
+            const auto size = ReadFigure(text.substr(0, i));
+            while (i < text.size() && text[i] >= 'A' && text[i] <= 'Z') ++i;
+            readable = readable && size && i < text.size() && text[i] == '-';
+            std::vector<std::string_view> parts;
+            if (readable) {
+                std::string_view rest = text.substr(i + 1);
+                for (auto slash = rest.find('/'); slash != std::string_view::npos; slash = rest.find('/')) {
+                    parts.push_back(rest.substr(0, slash));
+                    rest.remove_prefix(slash + 1);
+                }
+                parts.push_back(rest);
+            }
+            const auto typePlates = parts.size() == 3 ? ReadFigure(parts[0]) : std::nullopt;
+            const auto typePasses = parts.size() == 3 ? ReadFigure(parts[1]) : std::nullopt;
+            if (!typePlates || !typePasses) {
+                Report(2, "KVDX_Type " + type->text + " is no type designation");
+            } else {
+                const auto answerSize = FigureOf("general/size");
+                const auto plates = FigureOf("plate_side/number_of_plates");
+                if (!answerSize || answerSize->value != size->value) {
+                    Report(2, "KVDX_Type " + type->text + " names another size than " + Shown("general/size"));
+                }
+                if (!plates || plates->value != typePlates->value) {
+                    Report(2, "KVDX_Type " + type->text + " names another plate count than " +
+                                  Shown("plate_side/number_of_plates"));
+                }
+                if (!passes || passes->value != typePasses->value) {
+                    Report(2, "KVDX_Type " + type->text + " names another plate-side pass count than " +
+                                  Shown("plate_side/number_of_passes"));
+                }
+            }
+        }
+        const auto endPlate = FigureOf("plate_side/end_plate_no");
+        if (passes && passes->value > 1 && (!endPlate || endPlate->value != 2)) {
+            Report(2, Shown("plate_side/end_plate_no") + " with " + Shown("plate_side/number_of_passes") +
+                          ": a plate side of more than one pass is arrangement 2");
+        }
+    }
+
+    // Capacity [kW] against flow × cp × |outlet − inlet| / 1000 of the plate side.
+    void CheckHeatBalance() {
+        const auto capacity = FigureOf("general/capacity_kw");
+        const auto flow = FigureOf("plate_side/flow_rate_kg_s");
+        const auto cp = FigureOf("plate_side/spec_heat_j_kgk");
+        const auto inlet = FigureOf("plate_side/inlet_temp_c");
+        const auto outlet = FigureOf("plate_side/outlet_temp_c");
+        const std::string figures = Shown("general/capacity_kw") + ", " + Shown("plate_side/flow_rate_kg_s") + ", " +
+                                    Shown("plate_side/spec_heat_j_kgk") + ", " + Shown("plate_side/inlet_temp_c") +
+                                    ", " + Shown("plate_side/outlet_temp_c");
+        if (!capacity || !flow || !cp || !inlet || !outlet) {
+            Report(3, "the plate-side heat balance lacks a figure (" + figures + ")");
+            return;
+        }
+        const Interval in = Around(*inlet), out = Around(*outlet);
+        const Interval change = Magnitude({out.low - in.high, out.high - in.low});
+        Interval duty = Times(Times(Around(*flow), Around(*cp)), change);
+        duty = {duty.low / 1000, duty.high / 1000};
+        const Interval stated = Around(*capacity);
+        if (duty.high < stated.low || duty.low > stated.high) {
+            Report(3, "the plate side carries " + Number(duty.low) + " .. " + Number(duty.high) +
+                          " kW, not the capacity (" + figures + ")");
+        }
+    }
+
+    void CheckNothingNegativeUnlessGiven() {
+        for (const char* key :
+             {"plate_side/flow_rate_kg_s", "shell_side/flow_rate_kg_s", "plate_side/inlet_nozzle_flow_m3_s",
+              "shell_side/inlet_nozzle_flow_m3_s", "shell_side/outlet_nozzle_flow_m3_s", "general/list_price",
+              "shell_side/dem_vel_m_s", "shell_side/allowed_dem_vel_m_s"}) {
+            const auto f = FigureOf(key);
+            if (f && f->value < 0 && !InputGave(key, f->value)) {
+                Report(4, Shown(key) + " is negative and not the input's value");
+            }
+        }
+    }
+
+    std::map<std::string, std::string> input_;
+    Answer answer_;
+    DutyRoute route_;
+    std::vector<std::string> violations_;
+};
+
+}  // namespace
+
+DutyRoute RouteOfInput(const std::string& transIn) { return RouteOf(ReadInputElements(transIn)); }
+
+std::vector<std::string> AnswerRuleViolations(const std::string& transIn, const std::string& transOut) {
+    return RuleCheck(transIn, transOut).Violations();
+}
+
+}  // namespace dravomant::testing
