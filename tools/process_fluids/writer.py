@@ -157,7 +157,7 @@ def render_record(results: dict[int, FluidFits]) -> str:
         "cells without physical meaning (see given_cells.py).",
         "",
         "Checks over each range (0 to 100 °C for fluids 1 to 25, else from where selector 12 gives",
-        "10 kPa to where it gives 1 MPa): selectors 1, 8, 10 rise, 2, 3, 4, 7, 11 fall (4 not for",
+        "10 kPa to where it gives 1 MPa): selectors 1, 6, 8, 10 rise, 2, 3, 4, 7, 11 fall (4 not for",
         "the carboxylic acids 5, 33, 64; 7 for fluid 54 from 0 °C on), 12 rises with the pressure;",
         "2, 4, 5, 6, 8, 9, 10, 11 stay positive; selector 12 inverts selector 1 within 2 K, and at",
         "101325 Pa within 1 K (fluids 1 to 25), 1.52 K (26 to 50), 4.5 K (51 to 76).",
