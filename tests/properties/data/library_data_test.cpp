@@ -256,7 +256,7 @@ TEST(LibraryNamedFluidDataTest, CellsInsideTheKnownRanges) {
         for (std::size_t k = 0; k < 3; ++k) {
             EXPECT_TRUE((*e.lnViscosity)[k] >= -11.3924793 && (*e.lnViscosity)[k] <= 2.9957323) << n;
             EXPECT_TRUE((*e.conductivity)[k] >= 0.016 && (*e.conductivity)[k] <= 0.66) << n;
-            if (n == 70) continue;
+            if (n == 70) continue;  // HFE-7100 at -65 to -85 °C, as its provenance records
             EXPECT_TRUE((*e.density)[k] >= 0.77 && (*e.density)[k] <= 1600) << n;
             EXPECT_TRUE((*e.heatCapacity)[k] >= 1010 && (*e.heatCapacity)[k] <= 6206) << n;
         }
