@@ -5,8 +5,9 @@ Liquids: name, molar mass, field 10 and the four form flags of all 40 rows; the 
 Gases: name, molar mass, critical temperature and pressure of all 39 rows; the whole rows 1, 2,
 4, 6 and 12; viscosity, reference density and heat capacity of gases 11, 16 and 35 (the ideal-gas
 function's gases 19, 21 and 20 carry the same numbers).
-Named fluids: the names of all 139 entries, the whole entries 1, 9, 65 and 111, and the
-temperatures of the 16 entries whose temperatures do not rise.
+Named fluids: the names of all 139 entries, the whole entries 1, 9, 65 and 111, the
+temperatures of the 16 entries whose temperatures do not rise, the four pairs of entries that
+hold the same numbers under different names, and the span the table's cells keep.
 """
 
 from __future__ import annotations
@@ -170,4 +171,14 @@ NAMED_TEMPERATURES = {
     111: (30, 10, -10), 112: (30, 0, -20), 113: (30, 0, -30), 114: (30, -10, -40), 115: (30, -10, -55),
     2: (40, 100, 100), 6: (-10, 20, 20), 9: (20, 20, 120), 10: (35, 35, 140), 11: (60, 60, 130),
     29: (50, 150, 150), 117: (-25, 20, 20), 131: (20, 40, 40),
+}
+
+# Entries that hold the same numbers as another under a different name: entry -> the entry
+# whose temperatures and values it repeats.
+NAMED_SAME_NUMBERS = {56: 19, 40: 35, 85: 84, 91: 87}
+
+# The span the table's cells keep: (lowest, highest) of each column.
+NAMED_SPAN = {
+    "temperature": (-105, 350), "ln_viscosity": (-11.3924793, 2.9957323), "density": (0.77, 1600),
+    "heat_capacity": (1010, 6206), "conductivity": (0.016, 0.66),
 }

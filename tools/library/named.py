@@ -8,7 +8,11 @@ incompressible fluids. Butyl acetate: the correlations that 'thermo' carries.
 Temperatures that the published data give are kept; the others are three rising
 temperatures inside the source's range and inside −105 … 350 °C.
 Entries without a reference source keep their name and any given temperatures; their
-property cells stay empty.
+property cells stay empty. The four entries that the table gives another entry's numbers under
+a different name (56 those of 19, 40 of 35, 85 of 84, 91 of 87) repeat that entry's
+temperatures and values, empty where it is empty.
+A value outside the span the table's cells keep (density up to 1600 kg/m³, heat capacity from
+1010 J/(kg K), ...) stops the generator unless the entry's source says why the fluid has it.
 """
 
 from __future__ import annotations
@@ -33,6 +37,7 @@ class Source:
     pressure: float = 101325.0  # Pa, gases only
     transport: str | None = None  # CAS number for 'thermo' where CoolProp has no transport model
     note: str = ""
+    outside_span: str = ""  # why the fluid's values leave the span the table's cells keep
 
 
 SOURCES: dict[int, Source] = {
@@ -64,7 +69,11 @@ SOURCES: dict[int, Source] = {
     68: Source("gas", "Nitrogen", (-20, 0, 30), pressure=3.6 * BAR),
     69: Source("gas", "Nitrogen", (-100, -50, 0)),
     70: Source("incompressible", "HFE2",
-               note="−85 °C lies 4.7 K below the source's range: extended linearly from its last 5 K"),
+               note="−85 °C lies 4.7 K below the source's range: extended linearly from its last 5 K",
+               outside_span="HFE-7100's own values at −65 to −85 °C, the manufacturer's data that the "
+                            "source fits: from 1482 kg/m³ and 1183 J/(kg K) at 25 °C the liquid grows "
+                            "denser by 2.3 kg/m³ and its heat capacity falls by 2 J/(kg K) per kelvin of "
+                            "cooling"),
     73: Source("incompressible", "PNF", (0, 150, 300)),
     79: Source("pure", "n-Propane", (-40, 0, 40)),
     80: Source("pure", "Propylene", (-100, -60, -20)),
@@ -224,5 +233,33 @@ def build() -> list[NamedEntry]:
                 cache[t] = _rounded(evaluate(source, t))
             points.append(cache[t])
         note = "" if source.kind == "thermo" else source.note
+        outside = _outside_span(tuple(temps), points)
+        if outside and not source.outside_span:
+            raise RuntimeError(f"named fluid {number}: {outside} and no reason given")
+        if outside:
+            note = "; ".join(filter(None, (note, f"{outside}: {source.outside_span}")))
         entries.append(NamedEntry(number, name, tuple(temps), points, _source_text(source), note))
+    for number, original in given.NAMED_SAME_NUMBERS.items():
+        twin = entries[original - 1]
+        entries[number - 1] = NamedEntry(number, given.NAMED[number - 1], twin.temperatures, twin.points,
+                                         f"the numbers of entry {original}, as the published table gives "
+                                         f"them: {twin.source}", twin.note)
     return entries
+
+
+_SPAN_UNITS = {"density": "kg/m³", "heat_capacity": "J/(kg K)", "conductivity": "W/(m K)", "ln_viscosity": "ln(Pa s)"}
+
+
+def _outside_span(temperatures, points: list[Point]) -> str:
+    """The columns whose values leave the span the table's cells keep, with their values."""
+    parts = []
+    columns = {"temperature": list(temperatures)}
+    columns.update({key: [getattr(p, key) for p in points] for key in _SPAN_UNITS})
+    for key, values in columns.items():
+        low, high = given.NAMED_SPAN[key]
+        if min(values) < low or max(values) > high:
+            unit = _SPAN_UNITS.get(key, "°C")
+            side = f"from {low:g}" if min(values) < low else f"up to {high:g}"
+            parts.append(f"{key.replace('_', ' ')} {min(values):g} to {max(values):g} {unit} "
+                         f"(the table's cells keep {key.replace('_', ' ')} {side})")
+    return ", ".join(parts)

@@ -12,7 +12,7 @@ import math
 
 from .fitting import evaluate
 
-RISING = (1, 8, 10)
+RISING = (1, 6, 8, 10)
 FALLING = (2, 3, 4, 7, 11)
 POSITIVE = (2, 4, 5, 6, 8, 9, 10, 11)
 INVERSION_LIMIT_K = 2.0

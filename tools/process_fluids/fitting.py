@@ -107,11 +107,11 @@ def _deviation(cells, selector: int, points) -> float:
 
 def fluid_range(fluid: ProcessFluid) -> tuple[float, float, float]:
     """(low, high, high for selectors 1 and 12) in °C."""
-    if fluid.number <= 25:
+    if fluid.number <= rd.FIXED_RANGE_LAST_FLUID:
         boiling, _ = rd.normal_boiling_point(fluid)
-        return 0.0, 100.0, max(100.0, round(boiling + 10.0))
-    low = rd.saturation_temperature(fluid, 1.0e4)
-    high = rd.saturation_temperature(fluid, 1.0e6)
+        low, high = rd.FIXED_RANGE
+        return low, high, max(high, round(boiling + 10.0))
+    low, high = (rd.saturation_temperature(fluid, p) for p in rd.RANGE_PRESSURES)
     return low, high, high
 
 
@@ -150,9 +150,20 @@ def _vapour_pressure_points(fluid: ProcessFluid, result: FluidFits):
     source = samples.source
     if fluid.cas in rd.VAPOUR_PRESSURE_OVERRIDES:
         source += " over its data and the databank's boiling point, through an Antoine equation"
+    _require_whole_range(fluid, 1, samples, _grid(result.t_low, result.t_high_pressure))
     weights = [1.0] * len(points) + [BOILING_POINT_WEIGHT]
     points = points + [(result.boiling_point, 101325.0)]
-    return source, points, weights
+    return source, points, weights, samples.junction
+
+
+def _require_whole_range(fluid: ProcessFluid, selector: int, samples: rd.Samples, grid) -> None:
+    """Every deviation the record gives is measured over the whole range: a source that leaves
+    a sample point without a value stops the generator."""
+    if len(samples.points) != len(grid):
+        sampled = [t for t, _ in samples.points]
+        missing = [t for t in grid if t not in sampled]
+        raise RuntimeError(f"fluid {fluid.number} selector {selector}: {samples.source} gives no value at "
+                           + ", ".join(f"{t:.1f}" for t in missing) + " °C")
 
 
 def fit_fluid(fluid: ProcessFluid) -> FluidFits:
@@ -162,7 +173,8 @@ def fit_fluid(fluid: ProcessFluid) -> FluidFits:
                        rd.saturation_temperature(fluid, 101325.0))
     grid = _grid(low, high)
 
-    vp_source, vp_points, vp_weights = _vapour_pressure_points(fluid, result)
+    vp_source, vp_points, vp_weights, vp_junction = _vapour_pressure_points(fluid, result)
+    junctions = {1: vp_junction}
     for selector in range(1, 13):
         fixed = gc.fixed_cells(fluid.number, selector)
         if selector == 1:
@@ -173,9 +185,10 @@ def fit_fluid(fluid: ProcessFluid) -> FluidFits:
             weights = vp_weights
         else:
             samples = rd.sample(fluid, selector, grid)
+            _require_whole_range(fluid, selector, samples, grid)
             source, points, weights = samples.source, samples.points, [1.0] * len(samples.points)
-        if len(points) < 8:
-            raise RuntimeError(f"fluid {fluid.number} selector {selector}: only {len(points)} reference points")
+            result.notes += samples.notes
+            junctions[selector] = samples.junction
         if len(fixed) == 4:
             cells = list(fixed.values())
             origin = "given" if fluid.number in gc.FULLY_GIVEN else "given line"
@@ -186,6 +199,14 @@ def fit_fluid(fluid: ProcessFluid) -> FluidFits:
             origin = "fitted" if not fixed else "fitted, cells " + ", ".join(f"c{c}" for c in sorted(fixed)) + " held"
         fit = Fit(cells, origin, source, _deviation(cells, selector, points))
         result.fits[selector] = fit
+    end = rd.cold_end(fluid)
+    if end is not None:
+        steps = ", ".join(f"{k} {step:+.2%}" for k, step in junctions.items() if step is not None)
+        result.notes.append(
+            f"CoolProp's equation of state for the fluid starts at {end.limit:.2f} °C, inside the range: below it "
+            f"every property comes from thermo (the source column names the correlation), and the range's cold end "
+            f"is {end.low:.2f} °C. Where the two sources meet, thermo's value differs from the one above by, "
+            f"per selector: {steps}.")
     return result
 
 
@@ -194,7 +215,9 @@ def fit_all() -> dict[int, FluidFits]:
     for source, target, selector in gc.COPIED:
         copied = results[source].fits[selector]
         own = results[target].fits[selector]
-        reference = rd.sample(results[target].fluid, selector, _grid(results[target].t_low, results[target].t_high))
+        grid = _grid(results[target].t_low, results[target].t_high)
+        reference = rd.sample(results[target].fluid, selector, grid)
+        _require_whole_range(results[target].fluid, selector, reference, grid)
         results[target].fits[selector] = Fit(list(copied.cells), f"copied from fluid {source}", reference.source,
                                              _deviation(copied.cells, selector, reference.points),
                                              own.max_deviation)

@@ -7,6 +7,7 @@ import chemicals
 import thermo
 
 from . import checks
+from . import irregularities
 from . import reference_data as rd
 from .fitting import FluidFits
 
@@ -95,7 +96,21 @@ def _span_text(points) -> str:
     return f"{min(ts):.1f} to {max(ts):.1f}"
 
 
+def _numbers(numbers: list[int]) -> str:
+    return ", ".join(str(n) for n in numbers[:-1]) + f" and {numbers[-1]}" if len(numbers) > 1 else str(numbers[0])
+
+
 def render_record(results: dict[int, FluidFits]) -> str:
+    ends = {n: rd.cold_end(result.fluid) for n, result in results.items()}
+    cold = [n for n, end in ends.items() if end is not None]
+    cold_ranges = [n for n in cold if n > rd.FIXED_RANGE_LAST_FLUID]
+    by_selector: dict[int, list[int]] = {}
+    for n in cold:
+        for k, source in ends[n].sources.items():
+            if source.joined:
+                by_selector.setdefault(k, []).append(n)
+    joined = "; ".join(f"{SELECTOR_NAMES[k].split(' [')[0]} of fluid{'s' if len(ns) > 1 else ''} {_numbers(ns)}"
+                       for k, ns in sorted(by_selector.items()))
     lines = [
         "# Process-fluid fits: identities, sources, ranges and residuals",
         "",
@@ -115,15 +130,34 @@ def render_record(results: dict[int, FluidFits]) -> str:
         "Peng-Robinson vapour root at the vapour pressure, its vapour cp the ideal-gas cp plus the",
         "Peng-Robinson departure; its vapour viscosity and conductivity are dilute-gas values.",
         "An estimated liquid cp is scaled to thermo's measured value at 25 °C where one exists.",
+        "A correlation that would have to be joined to an estimate that cannot be evaluated there",
+        "is not used.",
+        "",
+        "Below the lowest temperature of CoolProp's equation of state for a fluid (its triple point),",
+        f"where the fluid's range reaches below it (fluids {_numbers(cold)}), every property comes from",
+        "thermo's correlations of measured data: for each property the first in thermo's ranking whose",
+        "own limits cover that part, else the first whose equation, taken at most "
+        f"{rd.COLD_EXTRAPOLATION_LIMIT_K:g} K past its",
+        "limits, covers it (never a table past its points); where no measured correlation reaches",
+        f"({joined}), an estimate's course carries the value at the limit down. thermo's fits to the",
+        "equations of state (HEOS_FIT, REFPROP_FIT) end at the same limit and are not used below it.",
+        f"The range of fluids {_numbers(cold_ranges)} starts where the cold vapour-pressure correlation gives",
+        "10 kPa. Each such fluid's note gives the step between the two sources where they meet.",
+        "",
+        "The liquid viscosity of fluids 43 (2-propanol) and 61 (1-propanol) is chosen by comparing",
+        "thermo's correlations with its measured points (the VDI Heat Atlas table) inside the range;",
+        "the comparison and the choice are in the fluids' notes.",
         "",
         "Deviation: the largest relative difference between the fit (e^y for selectors 1, 3, 7) and",
-        "the reference samples, in %; for selector 12 in K. Given fits are held exactly and their",
+        "the source the row names, in %; for selector 12 in K. It is measured at every sample point",
+        "over the fluid's whole range (the 41 points and the boiling point): a source that leaves a",
+        "point without a value stops the generator. Given fits are held exactly and their",
         "deviation from the reference data is shown for information. Line residues: the c1 and c2",
         "of a given straight line (and c1 of a given parabola) are n·1E-22 and n·1E-20 for fluid n,",
         "cells without physical meaning (see given_cells.py).",
         "",
         "Checks over each range (0 to 100 °C for fluids 1 to 25, else from where selector 12 gives",
-        "10 kPa to where it gives 1 MPa): selectors 1, 8, 10 rise, 2, 3, 4, 7, 11 fall (4 not for",
+        "10 kPa to where it gives 1 MPa): selectors 1, 6, 8, 10 rise, 2, 3, 4, 7, 11 fall (4 not for",
         "the carboxylic acids 5, 33, 64; 7 for fluid 54 from 0 °C on), 12 rises with the pressure;",
         "2, 4, 5, 6, 8, 9, 10, 11 stay positive; selector 12 inverts selector 1 within 2 K, and at",
         "101325 Pa within 1 K (fluids 1 to 25), 1.52 K (26 to 50), 4.5 K (51 to 76).",
@@ -139,7 +173,18 @@ def render_record(results: dict[int, FluidFits]) -> str:
         f"(fits of its own: {results[55].fits[8].own_deviation:.2%} and {results[55].fits[10].own_deviation:.2%}).",
         "- The given straight lines deviate from the fluids' data as listed per fluid (origin \"given line\").",
         "",
+        "## Irregularities of the published fits that these fits do not reproduce",
+        "",
+        "The program's published fits turn negative or run the wrong way in places: vapour heat",
+        "capacities below zero, latent heats and surface tensions crossing zero, densities rising and",
+        "heat capacities falling on warming. Fitted to the reference data, these fits keep heat",
+        "capacities and latent heats positive and each property's physical course over every range;",
+        "only the fits published whole (fluids 1 and 76) and the given cells keep the published",
+        "behaviour. Each irregularity the published fits are stated to have, with this fit's value:",
+        "",
     ]
+    lines += [f"- {line}" for line in irregularities.departures(results)]
+    lines.append("")
     for n, result in results.items():
         fluid = result.fluid
         fits = {k: fit.cells for k, fit in result.fits.items()}

@@ -121,7 +121,7 @@ constexpr std::array<NamedFluidEntry, 140> Entries = {{
     {"Lean Sulfinol D", std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
     // 39: no reference source
     {"Lean TEG", std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
-    // 40: no reference source
+    // 40: the numbers of entry 35, as the published table gives them: no reference source
     {"Lean TEG", std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
     // 41: no reference source
     {"Lean TEG", std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
@@ -165,8 +165,10 @@ constexpr std::array<NamedFluidEntry, 140> Entries = {{
     {"Methanol 50% ", std::array<double, 3>{-50.0, -10.0, 40.0},
      std::array<double, 3>{-3.1596391, -5.3240752, -6.8645992},
      std::array<double, 3>{959.0, 935.0, 902.0}, std::array<double, 3>{2801.0, 3341.0, 3662.0}, std::array<double, 3>{0.3263, 0.337, 0.3517}},
-    // 56: no reference source
-    {"Mineral oil", std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+    // 56: the numbers of entry 19, as the published table gives them: Dowtherm J (CoolProp DowJ, Dow 1997)
+    {"Mineral oil", std::array<double, 3>{100.0, 175.0, 250.0},
+     std::array<double, 3>{-7.7980834, -8.2444296, -8.5449129},
+     std::array<double, 3>{802.0, 737.0, 656.0}, std::array<double, 3>{2088.0, 2360.0, 2688.0}, std::array<double, 3>{0.1114, 0.0955, 0.0795}},
     // 57: no reference source
     {"Mobiltherm 605", std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
     // 58: no reference source
@@ -211,7 +213,7 @@ constexpr std::array<NamedFluidEntry, 140> Entries = {{
     {"Nitrogen Vapour", std::array<double, 3>{-100.0, -50.0, 0.0},
      std::array<double, 3>{-11.3797796, -11.166735, -11.0043808},
      std::array<double, 3>{1.979, 1.532, 1.25}, std::array<double, 3>{1045.0, 1042.0, 1041.0}, std::array<double, 3>{0.016, 0.0202, 0.024}},
-    // 70: HFE-7100 (CoolProp HFE2, 3M 2007) (−85 °C lies 4.7 K below the source's range: extended linearly from its last 5 K)
+    // 70: HFE-7100 (CoolProp HFE2, 3M 2007) (−85 °C lies 4.7 K below the source's range: extended linearly from its last 5 K; density 1686 to 1731 kg/m³ (the table's cells keep density up to 1600), heat capacity 963 to 1003 J/(kg K) (the table's cells keep heat capacity from 1010): HFE-7100's own values at −65 to −85 °C, the manufacturer's data that the source fits: from 1482 kg/m³ and 1183 J/(kg K) at 25 °C the liquid grows denser by 2.3 kg/m³ and its heat capacity falls by 2 J/(kg K) per kelvin of cooling)
     {"Novec HFE 7100", std::array<double, 3>{-65.0, -75.0, -85.0},
      std::array<double, 3>{-6.1875723, -5.8164942, -5.3876728},
      std::array<double, 3>{1686.0, 1708.0, 1731.0}, std::array<double, 3>{1003.0, 983.0, 963.0}, std::array<double, 3>{0.0864, 0.0884, 0.0903}},
@@ -251,7 +253,7 @@ constexpr std::array<NamedFluidEntry, 140> Entries = {{
     {"Reactor Feed", std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
     // 84: no reference source
     {"Reofos", std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
-    // 85: no reference source
+    // 85: the numbers of entry 84, as the published table gives them: no reference source
     {"Reofos 1", std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
     // 86: no reference source
     {"Rich Glycol", std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
@@ -263,7 +265,7 @@ constexpr std::array<NamedFluidEntry, 140> Entries = {{
     {"Rich MEG", std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
     // 90: no reference source
     {"Rich Sulfinol D", std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
-    // 91: no reference source
+    // 91: the numbers of entry 87, as the published table gives them: no reference source
     {"Rich TEG", std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
     // 92: no reference source
     {"Rich TEG", std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt},

@@ -241,8 +241,10 @@ TEST(LibraryNamedFluidDataTest, TemperaturesThatDoNotRiseAsPublished) {
     }
 }
 
-// Entry 70 (HFE-7100 at −65 to −85 °C) is denser than 1600 kg/m³ and below 1010 J/(kg·K) in
-// its manufacturer's data; the other entries lie inside the ranges the table is known to span.
+// The other entries lie inside the ranges the table is known to span. Entry 70 "Novec HFE 7100"
+// at −65 to −85 °C is left out of the density and heat-capacity spans: HFE-7100's own data
+// there (1686 to 1731 kg/m³, 963 to 1003 J/(kg·K)) lie outside them, as the provenance of
+// the entry records.
 TEST(LibraryNamedFluidDataTest, CellsInsideTheKnownRanges) {
     const auto& entries = NamedFluidEntries();
     for (std::size_t n = 1; n < entries.size(); ++n) {
@@ -254,7 +256,7 @@ TEST(LibraryNamedFluidDataTest, CellsInsideTheKnownRanges) {
         for (std::size_t k = 0; k < 3; ++k) {
             EXPECT_TRUE((*e.lnViscosity)[k] >= -11.3924793 && (*e.lnViscosity)[k] <= 2.9957323) << n;
             EXPECT_TRUE((*e.conductivity)[k] >= 0.016 && (*e.conductivity)[k] <= 0.66) << n;
-            if (n == 70) continue;
+            if (n == 70) continue;  // HFE-7100 at -65 to -85 °C, as its provenance records
             EXPECT_TRUE((*e.density)[k] >= 0.77 && (*e.density)[k] <= 1600) << n;
             EXPECT_TRUE((*e.heatCapacity)[k] >= 1010 && (*e.heatCapacity)[k] <= 6206) << n;
         }
@@ -286,11 +288,29 @@ TEST(LibraryNamedFluidDataTest, LiquidsThinAndExpandAsTheyWarmAndRepeatsRepeat) 
     }
 }
 
+// The published table holds the same numbers under two names in four pairs of entries.
+TEST(LibraryNamedFluidDataTest, PairsUnderTwoNamesHoldTheSameNumbers) {
+    const auto& entries = NamedFluidEntries();
+    const struct {
+        std::size_t first, second;
+    } pairs[] = {{19, 56}, {35, 40}, {84, 85}, {87, 91}};
+    for (const auto& [first, second] : pairs) {
+        const NamedFluidEntry& a = entries[first];
+        const NamedFluidEntry& b = entries[second];
+        EXPECT_NE(a.name, b.name) << first << " and " << second;
+        EXPECT_EQ(a.temperatures, b.temperatures) << first << " and " << second;
+        EXPECT_EQ(a.lnViscosity, b.lnViscosity) << first << " and " << second;
+        EXPECT_EQ(a.density, b.density) << first << " and " << second;
+        EXPECT_EQ(a.heatCapacity, b.heatCapacity) << first << " and " << second;
+        EXPECT_EQ(a.conductivity, b.conductivity) << first << " and " << second;
+    }
+    EXPECT_TRUE(entries[56].density) << "mineral oil (56) holds Dowtherm J's numbers at 100 to 250 °C";
+}
+
 TEST(LibraryNamedFluidDataTest, NoNumbersWithoutASource) {
     const auto& entries = NamedFluidEntries();
-    // Same numbers under two names once; without a reference source both stay empty now.
-    for (const int n : {35, 40, 84, 85, 87, 91, 56}) EXPECT_FALSE(entries[static_cast<std::size_t>(n)].density) << n;
-    EXPECT_TRUE(entries[19].density) << "Dowtherm J has a source; mineral oil (56) does not get its numbers";
+    // Both entries of a pair whose first has no reference source stay empty.
+    for (const int n : {35, 40, 84, 85, 87, 91}) EXPECT_FALSE(entries[static_cast<std::size_t>(n)].density) << n;
     EXPECT_FALSE(entries[0].temperatures || entries[0].density);
 }
 

@@ -161,7 +161,8 @@ TEST(ProcessFluidDataTest, EveryFitBehavesPhysicallyOverItsRange) {
             for (int i = 0; i < GridPoints; ++i) {
                 const double t = low + (high - low) * i / (GridPoints - 1);
                 const double value = Property(n, k, t);
-                if (k == 2 || k == 4 || k == 5 || k == 6 || k == 8 || k == 9 || k == 10 || k == 11) {
+                // The heat capacities and the latent heat: HeatCapacitiesAndLatentHeatsStayPositive.
+                if (k == 2 || k == 8 || k == 9 || k == 10 || k == 11) {
                     EXPECT_GT(value, 0) << where << " at " << t << " °C";
                 }
                 if (i > 0) {
@@ -180,6 +181,50 @@ TEST(ProcessFluidDataTest, EveryFitBehavesPhysicallyOverItsRange) {
                 previous = value;
                 previousT = t;
             }
+        }
+    }
+}
+
+// The published fits give negative vapour heat capacities (fluid 27 about -6,739 J/(kg·K) at
+// -90 °C) and latent heats that cross zero; these fits keep the latent heat (selector 4) and
+// both heat capacities (5, 6) positive over every fluid's range.
+TEST(ProcessFluidDataTest, HeatCapacitiesAndLatentHeatsStayPositive) {
+    for (int n = 1; n <= ProcessFluidCount; ++n) {
+        const auto [low, high] = RangeOf(n);
+        for (int k : {4, 5, 6}) {
+            for (int i = 0; i < GridPoints; ++i) {
+                const double t = low + (high - low) * i / (GridPoints - 1);
+                EXPECT_GT(Property(n, k, t), 0) << "fluid " << n << ", selector " << k << " at " << t << " °C";
+            }
+        }
+    }
+    const struct {
+        int fluid;
+        double t;
+        const char* published;
+    } negativeWherePublished[] = {
+        {27, -90.0, "ethane: about -6,739 J/(kg·K)"},
+        {27, -73.7, "ethane: negative below -73.7 °C"},
+        {50, -44.3, "n-butane: negative below -44.3 °C"},
+    };
+    for (const auto& row : negativeWherePublished) {
+        EXPECT_GT(Property(row.fluid, 6, row.t), 0) << row.published;
+        EXPECT_GE(row.t, RangeOf(row.fluid).first) << "inside the fluid's range";
+    }
+}
+
+// The published vapour heat capacities fall in places (fluid 49 from 1,156 J/(kg·K) at 5.2 °C to
+// 101 at 115.8 °C, fluid 62) or pass a maximum inside the range (fluids 2, 3, 6, 7, 13, 52, 65);
+// the saturated vapour's heat capacity of these fits rises over every fluid's range.
+TEST(ProcessFluidDataTest, VapourHeatCapacityRisesOverEachRange) {
+    for (int n = 1; n <= ProcessFluidCount; ++n) {
+        const auto [low, high] = RangeOf(n);
+        double previous = Property(n, 6, low);
+        for (int i = 1; i < GridPoints; ++i) {
+            const double t = low + (high - low) * i / (GridPoints - 1);
+            const double value = Property(n, 6, t);
+            EXPECT_GT(value, previous) << "fluid " << n << " at " << t << " °C";
+            previous = value;
         }
     }
 }

@@ -97,9 +97,19 @@ TEST(NamedFluidValueTest, NonPositiveValueFarPastThePointsFails) {
     EXPECT_GT(Value(1, 600, Viscosity), 0) << "the viscosity is an exponential";
 }
 
+TEST(NamedFluidValueTest, MineralOilAnswersAsDowthermJFrom100To250C) {
+    for (const double t : {100.0, 140.0, 250.0}) {
+        for (const double code : {1.0, 2.0, 3.0, 4.0}) {
+            EXPECT_EQ(Value(56, t, code), Value(19, t, code)) << t << " °C, code " << code;
+        }
+    }
+    EXPECT_EQ(NameOf(56).RawText(), "Mineral oil");
+}
+
 TEST(NamedFluidValueTest, EntryWithoutDataIsEmptyForEveryCode) {
-    // 4 "Biodiesel" has no reference source; 2 "Artic SHC 326" keeps its given temperatures only.
-    for (const double fluid : {4.0, 2.0, 56.0}) {
+    // 4 "Biodiesel" and 57 "Mobiltherm 605" have no reference source; 2 "Artic SHC 326" keeps
+    // its given temperatures only.
+    for (const double fluid : {4.0, 2.0, 57.0}) {
         for (const double code : {0.0, 1.0, 2.0, 3.0, 4.0, 7.0}) {
             EXPECT_TRUE(NamedFluidValue(fluid, 50, code, 0).IsEmpty()) << fluid << " code " << code;
         }
