@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "base/numbers.h"
+#include "base/common_helpers.h"
 #include "construction/min_plates.h"
+#include "construction/nozzles.h"
 #include "construction/plate_limit_and_price.h"
 #include "base/run_error.h"
 #include "state/run_state.h"
@@ -89,7 +91,15 @@ bool NozzleSetBuildable(const ValueCell& count, const ValueCell& dn, const Value
     // A size without a plate limit has no pack to build on; its solvers report no result.
     if (limit <= 0) return n <= kMostPlatesOfAnySize;
     if (n > limit) return false;
-    return Num(ConstructionMinPlates(size, 1, 1, count, dn, application)) <= limit;
+    // The solvers cap the nozzles at the largest the size takes before they ask the construction;
+    // a nozzle the construction sheets do not know is left to them (they report no result).
+    const ValueCell largestNozzle = MaxShellNozzleDn(size);
+    const ValueCell cappedDn = largestNozzle.IsEmpty() ? dn : MinOf(dn, largestNozzle);
+    try {
+        return Num(ConstructionMinPlates(size, 1, 1, count, cappedDn, application)) <= limit;
+    } catch (const RunTimeError&) {
+        return true;
+    }
 }
 
 }  // namespace

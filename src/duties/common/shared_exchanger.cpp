@@ -1,5 +1,7 @@
 #include "duties/common/shared_exchanger.h"
 
+#include <limits>
+
 #include <cmath>
 #include <cstddef>
 
@@ -105,6 +107,11 @@ bool SideDescribed(const LiquidSideCells& side) {
 double PlateCountBound(const ValueCell& size, const ValueCell& arrangement) {
     const ValueCell limit(MaxPlatesText(size, arrangement, 0, kPlateLimitAsText));
     return Num(limit) + kPlatesBeyondLimit;
+}
+
+double LargestDesignPack(const ValueCell& size, const ValueCell& arrangement) {
+    const double bound = PlateCountBound(size, arrangement);
+    return bound > kPlatesBeyondLimit ? bound : std::numeric_limits<double>::infinity();
 }
 
 void CapShellNozzlesAndSetMinPlates(const ValueCell& size) {

@@ -111,6 +111,11 @@ void ClearLiquidResults(int lastSlot);
 // without a limit).
 double PlateCountBound(const ValueCell& size, const ValueCell& arrangement);
 
+// The largest pack a design of the size may reach, against which the pass counts of a design
+// are tested: PlateCountBound, or no bound for a size without a plate limit (its solvers report
+// no result for that reason).
+double LargestDesignPack(const ValueCell& size, const ValueCell& arrangement);
+
 // The construction steps before every design and rating: the shell nozzles in the run state
 // are capped at the largest shell nozzle of the size (a cap stays for later calls), and
 // MinNbOfPlates is set to the plates that the inlet and the outlet nozzles need, whichever is

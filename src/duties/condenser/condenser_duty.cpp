@@ -149,7 +149,7 @@ struct CondenserWork {
 void RefuseMeaninglessInputs(const TransferData& d, const CondenserWork& w) {
     bool refused = !w.describable;
     if (!refused && w.route != CondenserRoute::Selection) {
-        const double bound = PlateCountBound(d.Size, w.arrangement);
+        const double bound = LargestDesignPack(d.Size, w.arrangement);
         const double plates = w.route == CondenserRoute::Rating ? Num(d.PlateNumberOfPlates) : bound;
         refused = !PassCountBuildable(w.passes, std::numeric_limits<double>::infinity(), plates);
     }

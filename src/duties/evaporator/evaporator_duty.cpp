@@ -136,7 +136,7 @@ struct EvaporatorWork {
 void RefuseMeaninglessInputs(const TransferData& d, const EvaporatorWork& w) {
     bool refused = !w.describable;
     if (!refused && w.route != EvaporatorRoute::Selection) {
-        const double bound = PlateCountBound(d.Size, w.arrangement);
+        const double bound = LargestDesignPack(d.Size, w.arrangement);
         const double plates = w.route == EvaporatorRoute::Rating ? Num(d.PlateNumberOfPlates) : bound;
         refused = !PassCountBuildable(w.passes, std::numeric_limits<double>::infinity(), plates);
     }

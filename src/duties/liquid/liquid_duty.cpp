@@ -57,7 +57,7 @@ bool InputsMeaningful(LiquidRoute route, int perfCase, const LiquidDutyCells& du
         }
     }
     if (route != LiquidRoute::Selection) {
-        const double bound = PlateCountBound(duty.size, duty.arrangement);
+        const double bound = LargestDesignPack(duty.size, duty.arrangement);
         const double plates = route == LiquidRoute::Rating && IsGiven(Num(duty.plates)) ? Num(duty.plates) : bound;
         if (!PassCountBuildable(duty.plate.passes, kMostPasses, plates) ||
             !PassCountBuildable(duty.shell.passes, kMostPasses, plates)) {

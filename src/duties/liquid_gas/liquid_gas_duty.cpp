@@ -46,7 +46,7 @@ bool InputsMeaningful(bool rating, const LiquidDutyCells& duty) {
     constexpr double kAnyPassCount = 1e9;
     if (!ProcessValuesPhysical()) return false;
     if (!SideDescribed(duty.plate) || !SideDescribed(duty.shell)) return false;
-    const double bound = PlateCountBound(duty.size, duty.arrangement);
+    const double bound = LargestDesignPack(duty.size, duty.arrangement);
     const double plates = rating && IsGiven(Num(duty.plates)) ? Num(duty.plates) : bound;
     if (!PassCountBuildable(duty.plate.passes, kAnyPassCount, plates) ||
         !PassCountBuildable(duty.shell.passes, kAnyPassCount, plates)) {
@@ -146,7 +146,13 @@ void RunLiquidGasDuty() {
         // is credited with the whole gas flow at the given gas density (not for inputs that were
         // refused: their densities and flows may have no meaning).
         SetLiquidDesignation();
-        if (meaningful) SetLiquidNozzleFlows();
+        if (meaningful) {
+            SetLiquidNozzleFlows();
+        } else {
+            d.PlateInletNozzleFlow = 0;
+            d.ShellInletNozzleFlow = 0;
+            d.ShellOutletNozzleFlow = 0;
+        }
         d.ListPrice = RoundHalfEven(ComputeListPrice(d.Size, d.PlateNumberOfPlates, d.ShellDnInlet, d.ShellDnOutlet,
                                                      d.ShellNumberOfInlets, d.ShellNumberOfOutlets, ValueCell()),
                                     0);
