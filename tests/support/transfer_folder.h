@@ -18,6 +18,16 @@ namespace dravomant::testing {
 
 namespace fs = std::filesystem;
 
+// A run that has not ended after a minute is taken as hung: it is stopped (and killed five
+// seconds later) and its exit status is 124 or more, which fails the test. A minute is far beyond
+// any run, also on a machine whose every processor is busy; no test measures how long a run took.
+inline constexpr int kRunTimeoutSeconds = 60;
+
+// The command prefix that bounds a run by kRunTimeoutSeconds.
+inline std::string TimeoutPrefix() {
+    return "timeout -k 5 " + std::to_string(kRunTimeoutSeconds) + " ";
+}
+
 struct Element {
     std::string section;
     std::string name;
@@ -69,10 +79,12 @@ public:
     void WriteUserSettings(const std::string& text) const { WriteFile(registry() / "user.ini", text); }
     void WriteMachineSettings(const std::string& text) const { WriteFile(registry() / "machine.ini", text); }
 
-    // Runs the executable with the given command line arguments; returns its exit status.
+    // Runs the executable with the given command line arguments, bounded by kRunTimeoutSeconds;
+    // returns its exit status.
     int Run(const std::vector<std::string>& arguments, const std::string& exe = DRAVOMANT_EXE,
             const std::string& environment = "") const {
-        std::string command = "DRAVOMANT_REGISTRY_DIR='" + registry().string() + "' " + environment + " '" + exe + "'";
+        std::string command =
+            "DRAVOMANT_REGISTRY_DIR='" + registry().string() + "' " + environment + " " + TimeoutPrefix() + "'" + exe + "'";
         for (const auto& a : arguments) command += " '" + a + "'";
         command += " 2>'" + (root_ / "stderr.txt").string() + "'";
         const int status = std::system(command.c_str());
