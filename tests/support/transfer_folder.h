@@ -93,6 +93,8 @@ public:
     int Run() const { return Run({folder().string()}); }
 
     std::string Output() const { return ReadFile(output()); }
+    // What the last run wrote on standard error.
+    std::string ErrorOutput() const { return ReadFile(root_ / "stderr.txt"); }
 
     static std::string ReadFile(const fs::path& path) {
         std::ifstream in(path, std::ios::binary);
