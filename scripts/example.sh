@@ -4,7 +4,9 @@
 # Usage: scripts/example.sh [folder]
 #   folder: the name of a folder of examples/ (default: liquid-liquid-design), or the relative
 #   or absolute path of any folder that holds a TransIN.xml.
-# The program is built in its own folder build-example/, apart from the test build.
+# The program is built in its own folder build-example/, apart from the test build, and stays
+# there (build-example/dravomant) to be run on folders of one's own. What the script does goes
+# to standard error, the answer to standard output; a failed build shows the compiler's messages.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 example=${1:-liquid-liquid-design}
@@ -25,11 +27,19 @@ if [ ! -f "$folder/TransIN.xml" ]; then
 fi
 "$root/scripts/ensure-toolchain.sh"
 build="$root/build-example"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DDRAVOMANT_TESTS=OFF -DDRAVOMANT_SANITIZE=OFF \
-  -DDRAVOMANT_FUZZ=OFF -DDRAVOMANT_BENCH=OFF -DDRAVOMANT_WERROR=OFF >/dev/null
-ninja -C "$build" -j "${DRAVOMANT_JOBS:-$(nproc)}" dravomant >/dev/null
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cp "$folder/TransIN.xml" "$work/"
-"$build/dravomant" "$work"
-cat "$work/TransOUT.xml"
+echo "Building the program $build/dravomant (Release; the first build takes about 20 s) ..." >&2
+if ! { cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DDRAVOMANT_TESTS=OFF \
+         -DDRAVOMANT_SANITIZE=OFF -DDRAVOMANT_FUZZ=OFF -DDRAVOMANT_BENCH=OFF -DDRAVOMANT_WERROR=OFF &&
+       ninja -C "$build" -j "${DRAVOMANT_JOBS:-$(nproc)}" dravomant; } >"$work/build.log" 2>&1; then
+  cat "$work/build.log" >&2
+  echo "The build failed; CMake's and the compiler's messages are above." >&2
+  exit 1
+fi
+mkdir "$work/transfer"
+cp "$folder/TransIN.xml" "$work/transfer/"
+echo "Running $build/dravomant on a copy of $folder/TransIN.xml; its TransOUT.xml:" >&2
+"$build/dravomant" "$work/transfer"
+cat "$work/transfer/TransOUT.xml"
+echo "To run the program on a folder of your own: $build/dravomant <folder holding a TransIN.xml>" >&2

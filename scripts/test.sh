@@ -6,7 +6,9 @@
 #   (for example -R RunShell to run some tests only).
 # Every option of the build is set here, whatever an earlier configuration of the folder left,
 # and the command fails when no test ran. DRAVOMANT_JOBS caps the parallel jobs (default: all
-# processors).
+# processors). The generator checks, which compare the committed data tables with the reference
+# libraries, need a Python with those libraries (DRAVOMANT_PYTHON, else python3); where it has
+# none they are skipped, and the last lines say how many and how to run them.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/ensure-toolchain.sh" --tests
@@ -23,4 +25,26 @@ else
 fi
 cmake -S "$root" -B "$build" -G Ninja "${flags[@]}" >/dev/null
 ninja -C "$build" -j "$jobs"
-ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$jobs" "$@"
+# The results with every test's output (CTest 3.21 and later), read below for the skipped
+# generator checks.
+results="$build/test-results.xml"
+rm -f "$results"
+junit=()
+if ctest --help | grep -- --output-junit >/dev/null; then junit=(--output-junit "$results"); fi
+status=0
+ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$jobs" "${junit[@]}" "$@" || status=$?
+marker="generator check skipped: "
+reasons=$(grep -o "$marker[^<]*" "$results" 2>/dev/null | sed "s/^$marker//" || true)
+skipped=$(printf '%s' "$reasons" | grep -c . || true)
+if [ "${skipped:-0}" -gt 0 ]; then
+  checks="generator checks were"
+  [ "$skipped" -eq 1 ] && checks="generator check was"
+  echo
+  echo "Of the tests counted as passed, $skipped $checks skipped:"
+  printf '%s\n' "$reasons" | sort | uniq -c | sed 's/^ */  /'
+  echo "They compare the committed data tables with CoolProp and the other reference libraries"
+  echo "pinned in tools/requirements.txt. To run them, give them a Python with those libraries:"
+  echo "  python3 -m venv .venv && .venv/bin/pip install -r tools/requirements.txt"
+  echo "  DRAVOMANT_PYTHON=\$PWD/.venv/bin/python scripts/test.sh"
+fi
+exit "$status"

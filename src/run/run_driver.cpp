@@ -26,8 +26,25 @@ std::string ChooseTransferFolder(const std::string& commandLine, const std::stri
     std::string folder = commandLine;
     if (folder.empty()) folder = ReadTransferFolderSetting().AsText();
     if (folder.empty()) folder = programFolder;
+    return folder;
+}
+
+// The folder's path with the separator the file names are appended to; an empty name is the root.
+std::string WithSeparator(std::string folder) {
     if (folder.empty() || folder.back() != '/') folder += '/';
     return folder;
+}
+
+// Whether the named transfer folder exists and is a folder (a link to one counts as one). A
+// folder that cannot even be looked at (a parent without search permission) is left to the run,
+// which then cannot write its answer either.
+RunOutcome CheckTransferFolder(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status status = fs::status(folder.empty() ? std::string("/") : folder, ec);
+    if (status.type() == fs::file_type::not_found) return RunOutcome::NoSuchFolder;
+    if (status.type() != fs::file_type::none && !fs::is_directory(status)) return RunOutcome::NotAFolder;
+    return RunOutcome::Answered;
 }
 
 // Plate type 5 is computed as plate type 1 with the flag set; the output carries 5 again.
@@ -62,20 +79,25 @@ void RunDuty() {
     if (application == 4) RunLiquidGasDuty();
 }
 
-bool RecordAndWrite(const std::string& description) {
+RunOutcome Written(bool written) { return written ? RunOutcome::Answered : RunOutcome::NotWritten; }
+
+RunOutcome RecordAndWrite(const std::string& description) {
     RecordError(1, description);
     RestorePlateType5();
-    return WriteTransferOutput();
+    return Written(WriteTransferOutput());
 }
 
 }  // namespace
 
-bool FormLoad(const std::string& commandLine, const std::string& programFolder) {
+RunOutcome FormLoad(const std::string& commandLine, const std::string& programFolder) {
     RunState& run = Run();
     try {
+        run.Files.Folder = ChooseTransferFolder(commandLine, programFolder);
+        const RunOutcome folderCheck = CheckTransferFolder(run.Files.Folder);
+        if (folderCheck != RunOutcome::Answered) return folderCheck;
         PreserveDecimalSeparator(1);
         SetRegionalDecimalSeparator(DecimalSeparatorFromSetting(run.SavedDecimalSeparator));
-        const std::string folder = ChooseTransferFolder(commandLine, programFolder);
+        const std::string folder = WithSeparator(run.Files.Folder);
         run.Files.InputPath = folder + "TransIN.xml";
         run.Files.OutputPath = folder + "TransOUT.xml";
 
@@ -92,7 +114,7 @@ bool FormLoad(const std::string& commandLine, const std::string& programFolder) 
         RestorePlateType5();
         const bool written = WriteTransferOutput();
         PreserveDecimalSeparator(2);
-        return written;
+        return Written(written);
     } catch (const RunTimeError& error) {
         return RecordAndWrite(error.Description());
     } catch (const std::bad_alloc&) {
@@ -109,8 +131,13 @@ int RunProgram(int argc, char** argv) {
     std::error_code ec;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     const std::string programFolder = ec ? std::string(".") : exe.parent_path().string();
-    if (FormLoad(commandLine, programFolder)) return 0;
-    std::cerr << "dravomant: could not write " << Run().Files.OutputPath << '\n';
+    const RunState& run = Run();
+    switch (FormLoad(commandLine, programFolder)) {
+        case RunOutcome::Answered: return 0;
+        case RunOutcome::NoSuchFolder: std::cerr << "dravomant: no such folder " << run.Files.Folder << '\n'; break;
+        case RunOutcome::NotAFolder: std::cerr << "dravomant: " << run.Files.Folder << " is not a folder\n"; break;
+        case RunOutcome::NotWritten: std::cerr << "dravomant: could not write " << run.Files.OutputPath << '\n'; break;
+    }
     return 1;
 }
 

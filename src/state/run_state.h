@@ -81,12 +81,13 @@ ValueCell* TransferCell(TransferData& data, int elementNo);
 
 inline constexpr int kSlots = 101;  // arrays 0..100
 
-// The reader's and writer's element arrays and the two file paths of the run.
+// The reader's and writer's element arrays, the transfer folder and the two file paths of the run.
 struct TransferFiles {
     std::array<std::string, kSlots> SectionName;
     std::array<ValueCell, kSlots> ElementName;
     std::array<ValueCell, kSlots> ElementValue;
     ValueCell MjaLkm;  // number of element lines the last reading found
+    std::string Folder;  // the transfer folder as named (command line, host setting or program folder)
     std::string InputPath;
     std::string OutputPath;
 };

@@ -1,7 +1,8 @@
-// The folders of src/ are layers: base → properties → thermal → construction → duties → run.
-// A file includes only its own layer and the layers below it; of the run layer the duty
-// drivers and solvers may read the run state (state/run_state.h) and nothing else. A kernel that
-// reached the run state or a layer above would fail here, naming the file and the include.
+// The folders of src/ are layers: base → properties → thermal → construction → state → duties
+// → run. A file includes only its own layer and the layers below it, with no exception: the run
+// state has a layer of its own below the duties, so a kernel (properties, thermal,
+// construction) that reached the run state or a layer above would fail here, naming the file
+// and the include.
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -48,6 +49,15 @@ TEST(Layering, EveryIncludePointsDownwardOrIntoItsOwnLayer) {
     }
     EXPECT_GT(checked, 100) << "the source tree was not found under " << src;
     for (const auto& v : violations) ADD_FAILURE() << v;
+}
+
+TEST(Layering, EveryFolderOfTheSourceTreeIsALayer) {
+    // A folder outside the list would go unchecked by the test above.
+    const fs::path src = fs::path(DRAVOMANT_SOURCE_DIR) / "src";
+    for (const auto& entry : fs::directory_iterator(src)) {
+        if (!entry.is_directory()) continue;
+        EXPECT_GE(LayerOf(entry.path().filename().string()), 0) << entry.path();
+    }
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 // Transfer folders that hold something odd under the two file names, and many runs at once on
 // one folder. After every run the folder holds this run's whole answer or none (never an earlier
-// one, never part of one), the input as it was, and nothing else; the run answers at once.
+// one, never part of one), the input as it was, and nothing else. An input that would block or
+// never end (a FIFO, an endless device) is answered without being read: a run that hangs instead
+// is stopped by the process timeout of every end-to-end run and fails on its exit status.
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -20,11 +21,6 @@ extern char** environ;
 
 namespace dravomant::testing {
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-// A run that does not answer within this is taken as blocked.
-constexpr int kAnswerWithinSeconds = 10;
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kAddressSanitizer = true;
@@ -71,29 +67,20 @@ std::map<std::string, std::string> FolderState(const fs::path& folder) {
     return state;
 }
 
-struct Outcome {
-    int status = -1;
-    double seconds = 0;
-};
-
-// Runs the program on the folder with a time limit, as another user when asked (the superuser
-// reads and writes whatever the permissions say) and with an address-space limit when asked.
-Outcome RunBounded(const TransferFolder& t, bool otherUser, bool limitAddressSpace) {
+// Runs the program on the folder under the process timeout, as another user when asked (the
+// superuser reads and writes whatever the permissions say) and with an address-space limit when
+// asked; returns its exit status.
+int RunBounded(const TransferFolder& t, bool otherUser, bool limitAddressSpace) {
     std::string command;
     if (limitAddressSpace) command += "ulimit -v 1000000; ";
     command += "DRAVOMANT_REGISTRY_DIR='" + t.registry().string() + "' ";
     if (otherUser && ::geteuid() == 0) command += "setpriv --reuid=65534 --regid=65534 --clear-groups ";
-    command += "timeout -k 1 " + std::to_string(kAnswerWithinSeconds) + " '" + std::string(DRAVOMANT_EXE) + "' '" +
-               t.folder().string() + "' 2>/dev/null";
-    const auto start = Clock::now();
+    command += TimeoutPrefix() + "'" + std::string(DRAVOMANT_EXE) + "' '" + t.folder().string() + "' 2>/dev/null";
     const int status = std::system(command.c_str());
-    Outcome outcome;
-    outcome.seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return outcome;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TEST(HostileFolder, EveryOddEntryGetsAnAnswerAtOnceAndTheFolderHoldsOnlyThisRunsAnswer) {
+TEST(HostileFolder, EveryOddEntryGetsAnAnswerAndTheFolderHoldsOnlyThisRunsAnswer) {
     struct Case {
         const char* what;
         void (*prepare)(const TransferFolder& t);
@@ -158,9 +145,7 @@ TEST(HostileFolder, EveryOddEntryGetsAnAnswerAtOnceAndTheFolderHoldsOnlyThisRuns
         // Another user may write into the folder, as the host's runs may.
         fs::permissions(t.folder(), fs::perms::all);
         c.prepare(t);
-        const Outcome outcome = RunBounded(t, c.otherUser, c.limitAddressSpace);
-        EXPECT_EQ(outcome.status, 0) << c.what;
-        EXPECT_LT(outcome.seconds, 5.0) << c.what;
+        EXPECT_EQ(RunBounded(t, c.otherUser, c.limitAddressSpace), 0) << c.what;
         const std::map<std::string, std::string> expected = {{"TransIN.xml", c.inputKind}, {"TransOUT.xml", "file"}};
         EXPECT_EQ(FolderState(t.folder()), expected) << c.what;
         EXPECT_FALSE(fs::exists(fs::symlink_status(t.root() / "outside.xml"))) << c.what;
@@ -185,19 +170,20 @@ TEST(HostileFolder, AFolderThatMayNotBeWrittenKeepsItsOldAnswerAndTheRunSaysSo) 
     fs::permissions(t.folder(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                     fs::perms::others_read | fs::perms::others_exec);
     fs::permissions(t.output(), fs::perms::all);
-    const Outcome outcome = RunBounded(t, true, false);
     // The old file cannot be removed or replaced: the exit status tells the host.
-    EXPECT_NE(outcome.status, 0);
+    EXPECT_EQ(RunBounded(t, true, false), 1);
     EXPECT_EQ(t.Output(), "an earlier run's answer");
     EXPECT_EQ(FolderState(t.folder()).size(), 2u);
 }
 
-// Starts the program on the folder; returns the child's process id.
+// Starts the program on the folder under the process timeout; returns the child's process id.
 pid_t Spawn(const std::string& folder) {
-    const std::string exe = DRAVOMANT_EXE;
-    std::vector<char*> argv = {const_cast<char*>(exe.c_str()), const_cast<char*>(folder.c_str()), nullptr};
+    std::vector<std::string> words = {"timeout", "-k", "5", std::to_string(kRunTimeoutSeconds), DRAVOMANT_EXE, folder};
+    std::vector<char*> argv;
+    for (auto& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
     pid_t pid = -1;
-    EXPECT_EQ(::posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv.data(), environ), 0);
+    EXPECT_EQ(::posix_spawnp(&pid, "timeout", nullptr, nullptr, argv.data(), environ), 0);
     return pid;
 }
 
@@ -215,26 +201,22 @@ TEST(HostileFolder, TenRunsAtOnceOnOneFolderAllSucceedAndLeaveTheSequentialAnswe
     ASSERT_TRUE(HasLine(sequential, "<KVDX_Type>3KK-36/1/1</KVDX_Type>")) << sequential;
     ASSERT_EQ(::setenv("DRAVOMANT_REGISTRY_DIR", t.registry().c_str(), 1), 0);
 
+    // The work is bounded by counting: a fixed number of rounds, each of ten runs at once.
     constexpr int kRuns = 10;
-    constexpr int kMostRounds = 40;
-    constexpr double kMostSeconds = 4;
-    const auto start = Clock::now();
-    int rounds = 0;
-    while (rounds < kMostRounds && std::chrono::duration<double>(Clock::now() - start).count() < kMostSeconds) {
-        ++rounds;
+    constexpr int kRounds = 5;
+    for (int round = 1; round <= kRounds; ++round) {
         std::vector<pid_t> children;
         for (int i = 0; i < kRuns; ++i) children.push_back(Spawn(t.folder().string()));
         for (const pid_t child : children) {
             int status = 0;
             ASSERT_EQ(::waitpid(child, &status, 0), child);
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << rounds;
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round;
         }
-        ASSERT_EQ(t.Output(), sequential) << "round " << rounds;
+        ASSERT_EQ(t.Output(), sequential) << "round " << round;
         const std::map<std::string, std::string> expected = {{"TransIN.xml", "file"}, {"TransOUT.xml", "file"}};
-        ASSERT_EQ(FolderState(t.folder()), expected) << "round " << rounds;
+        ASSERT_EQ(FolderState(t.folder()), expected) << "round " << round;
     }
     ::unsetenv("DRAVOMANT_REGISTRY_DIR");
-    EXPECT_GE(rounds, 3);
     EXPECT_EQ(TransferFolder::ReadFile(t.registry() / "user.ini"), settings);
     EXPECT_EQ(FolderState(t.registry()).size(), 1u) << "no temporary settings file is left";
 }

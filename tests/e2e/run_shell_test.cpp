@@ -1,5 +1,7 @@
 // End-to-end runs of the program on transfer folders: reading, echo, number forms, errors of
 // the run shell and the choice of the transfer folder.
+#include <unistd.h>
+
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -289,9 +291,74 @@ TEST(RunShell, TheInputFileIsNeverChanged) {
     EXPECT_EQ(TransferFolder::ReadFile(t.input()), input);
 }
 
-TEST(RunShell, AnUnwritableFolderExitsNonZero) {
+TEST(RunShell, ATransferFolderThatIsNoFolderIsNamedOnStandardErrorAndNothingIsWritten) {
+    struct Case {
+        const char* what;
+        const char* name;                            // the transfer folder, under the test's root
+        void (*prepare)(const fs::path& transfer);   // what stands under that name
+        bool fromHostSetting;                        // named by the host setting, not the command line
+        const char* message;                         // standard error, with %s for the folder
+    };
+    const Case cases[] = {
+        {"a folder that does not exist", "missing", [](const fs::path&) {}, false,
+         "dravomant: no such folder %s\n"},
+        {"a folder inside one that does not exist", "missing/transfer", [](const fs::path&) {}, false,
+         "dravomant: no such folder %s\n"},
+        {"a dangling link", "dangling", [](const fs::path& p) { fs::create_symlink(p.parent_path() / "gone", p); },
+         false, "dravomant: no such folder %s\n"},
+        {"a file given as the folder", "TransIN.xml",
+         [](const fs::path& p) { TransferFolder::WriteFile(p, TransferInput(EchoInput())); }, false,
+         "dravomant: %s is not a folder\n"},
+        {"a host setting naming a folder that does not exist", "missing", [](const fs::path&) {}, true,
+         "dravomant: no such folder %s\n"},
+    };
+    for (const Case& c : cases) {
+        TransferFolder t;
+        const fs::path named = t.root() / c.name;
+        c.prepare(named);
+        const auto before = TransferFolder::ReadFile(named);
+        int status = 0;
+        if (c.fromHostSetting) {
+            t.WriteMachineSettings("[SOFTWARE\\Halvik Refrigeration\\Selvarion]\nTransfer=" + named.string() + "\n");
+            status = t.Run({});
+        } else {
+            status = t.Run({named.string()});
+        }
+        EXPECT_EQ(status, 1) << c.what;
+        std::string message = c.message;
+        message.replace(message.find("%s"), 2, named.string());
+        EXPECT_EQ(t.ErrorOutput(), message) << c.what;
+        // Nothing is created or changed: no folder, no answer beside a file, no settings written.
+        EXPECT_EQ(TransferFolder::ReadFile(named), before) << c.what;
+        EXPECT_FALSE(fs::exists(t.root() / "missing")) << c.what;
+        EXPECT_FALSE(fs::exists(t.root() / "TransOUT.xml")) << c.what;
+        EXPECT_FALSE(fs::exists(t.registry() / "user.ini")) << c.what;
+    }
+}
+
+TEST(RunShell, ALinkToAFolderIsAFolder) {
     TransferFolder t;
-    EXPECT_EQ(t.Run({(t.root() / "no such folder").string()}), 1);
+    t.WriteInput(EchoInput());
+    const fs::path link = t.root() / "link";
+    fs::create_directory_symlink(t.folder(), link);
+    ASSERT_EQ(t.Run({link.string()}), 0) << t.ErrorOutput();
+    EXPECT_TRUE(HasLine(t.Output(), "<Program_Version>Ver5.7</Program_Version>"));
+}
+
+TEST(RunShell, AFolderWhoseAnswerCannotBeWrittenSaysSo) {
+    TransferFolder t;
+    t.WriteInput(EchoInput());
+    // A folder the user may read but not write; the superuser writes anywhere, so the run is
+    // then another user's, for whom the superuser's folder is read-only.
+    const auto readOnly = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::group_exec |
+                          fs::perms::others_read | fs::perms::others_exec;
+    for (const fs::path& p : {t.root(), t.registry()}) fs::permissions(p, readOnly | fs::perms::owner_write);
+    fs::permissions(t.folder(), readOnly);
+    const std::string otherUser = ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
+    EXPECT_EQ(t.Run({t.folder().string()}, DRAVOMANT_EXE, otherUser), 1);
+    fs::permissions(t.folder(), fs::perms::owner_all);
+    EXPECT_FALSE(fs::exists(t.output()));
+    EXPECT_EQ(t.ErrorOutput(), "dravomant: could not write " + (t.folder() / "TransOUT.xml").string() + "\n");
 }
 
 }  // namespace

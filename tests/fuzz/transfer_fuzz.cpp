@@ -103,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         out << input;
     }
     dravomant::ResetRun();
-    if (!dravomant::FormLoad(folder.string(), folder.string())) Fail("output not written", "");
+    if (dravomant::FormLoad(folder.string(), folder.string()) != dravomant::RunOutcome::Answered) Fail("output not written", "");
     if (ReadFile(folder / "TransIN.xml") != input) Fail("input changed", "");
     const std::string output = ReadFile(folder / "TransOUT.xml");
     CheckOutput(output);

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The README's two set-up commands, scripts/example.sh and scripts/test.sh, in both orders and
-# with every form of example folder. They run on a small stand-in project with the same build
-# options (a program that copies its input, one compiled test), so that each round is a matter
-# of seconds; what is tested is the scripts' own handling of build folders and options.
+# with every form of example folder, and what they tell the user: where the program is, the
+# compiler's messages when the build fails, the generator checks that were skipped. They run on a
+# small stand-in project with the same build options (a program that copies its input, a compiled
+# test and a generator check that skips), so that each round is a matter of seconds; what is
+# tested is the scripts' own handling of build folders, options and messages.
 # Usage: readme_commands_test.sh <repository root>
 set -uo pipefail
 repository=$1
@@ -33,6 +35,9 @@ if(DRAVOMANT_TESTS)
   enable_testing()
   add_executable(unit_test unit.cpp)
   add_test(NAME unit COMMAND unit_test)
+  # A generator check without its reference library: it says so and skips.
+  add_test(NAME generator COMMAND sh -c "echo 'generator check skipped: python3 cannot import CoolProp'; exit 77")
+  set_tests_properties(generator PROPERTIES SKIP_RETURN_CODE 77)
 endif()
 CMAKE
   # The program: TransOUT.xml := TransIN.xml, exit 1 when the input says "fail".
@@ -60,14 +65,26 @@ run() {
   "$@" >"$log" 2>&1
 }
 
-ran_tests() { grep -q "tests passed, 0 tests failed out of 1" "$log"; }
+ran_tests() { grep -q "tests passed, 0 tests failed out of 2" "$log"; }
+
+# The end of the test command's output names the skipped generator check and how to run it.
+told_skipped() {
+  grep -q "Of the tests counted as passed, 1 generator check was skipped:" "$log" &&
+    grep -q "1 python3 cannot import CoolProp" "$log" &&
+    grep -q "pip install -r tools/requirements.txt" "$log" &&
+    grep -q "DRAVOMANT_PYTHON=" "$log"
+}
 
 # Order 1: the example, then the tests.
 make_project "$scratch/a"
 run "$scratch/a/scripts/example.sh" || fail "example first: $(cat "$log")"
 grep -q "<answer>liquid</answer>" "$log" || fail "example first printed no answer"
+grep -q "^Building the program $scratch/a/build-example/dravomant" "$log" || fail "example did not say what it builds: $(cat "$log")"
+grep -q "To run the program on a folder of your own: $scratch/a/build-example/dravomant" "$log" ||
+  fail "example did not say where the program is: $(cat "$log")"
 run "$scratch/a/scripts/test.sh" || fail "tests after the example: $(cat "$log")"
 ran_tests || fail "tests after the example ran no test: $(cat "$log")"
+told_skipped || fail "tests did not tell of the skipped generator check: $(cat "$log")"
 
 # Order 2: the tests, the example, then the tests again after a test was changed to fail: the
 # change must be built and run, not an earlier binary.
@@ -77,7 +94,8 @@ ran_tests || fail "tests first ran no test"
 run "$scratch/b/scripts/example.sh" || fail "example after the tests: $(cat "$log")"
 echo 'int main() { return 1; }' >"$scratch/b/unit.cpp"
 if run "$scratch/b/scripts/test.sh"; then fail "a failing test passed: a stale test binary ran"; fi
-grep -q "0% tests passed, 1 tests failed out of 1" "$log" || fail "the changed test did not run: $(cat "$log")"
+grep -q "50% tests passed, 1 tests failed out of 2" "$log" || fail "the changed test did not run: $(cat "$log")"
+told_skipped || fail "a failing run did not tell of the skipped generator check: $(cat "$log")"
 echo 'int main() { return 0; }' >"$scratch/b/unit.cpp"
 
 # A test command that runs no test fails.
@@ -97,6 +115,14 @@ mkdir -p "$scratch/failing" "$scratch/tmp"
 echo "fail" >"$scratch/failing/TransIN.xml"
 if TMPDIR="$scratch/tmp" run "$scratch/b/scripts/example.sh" "$scratch/failing"; then fail "a failing run succeeded"; fi
 [ -z "$(ls -A "$scratch/tmp")" ] || fail "a failing run left its scratch folder: $(ls -A "$scratch/tmp")"
+
+# A build that fails shows the compiler's messages and leaves no scratch folder behind.
+make_project "$scratch/c"
+echo '#error the stand-in does not compile' >"$scratch/c/main.cpp"
+if TMPDIR="$scratch/tmp" run "$scratch/c/scripts/example.sh"; then fail "a failing build succeeded"; fi
+grep -q "the stand-in does not compile" "$log" || fail "a failing build hid the compiler's message: $(cat "$log")"
+grep -q "The build failed" "$log" || fail "a failing build did not say so: $(cat "$log")"
+[ -z "$(ls -A "$scratch/tmp")" ] || fail "a failing build left its scratch folder: $(ls -A "$scratch/tmp")"
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures failure(s)" >&2

@@ -29,15 +29,19 @@ inline std::string PythonModule(const std::string& module, const std::string& ar
     return "cd '" DRAVOMANT_SOURCE_DIR "' && " + Python() + " -m " + module + " " + arguments;
 }
 
+// The line a skipped generator check prints before its reason; scripts/test.sh counts these
+// lines and says at its end how many checks were skipped and how to run them.
+inline constexpr const char* kGeneratorCheckSkipped = "generator check skipped: ";
+
 // Runs `python -m <module> <option>` (a generator's --check or --verify) and expects it to pass.
 // Skips where Python lacks one of `imports` (a comma-separated list such as "CoolProp, thermo")
 // or the generator answers 3 (a reference library is not the pinned version).
 inline void ExpectGeneratorPasses(const std::string& module, const std::string& option, const std::string& imports) {
     if (ExitCode(Python() + " -c \"import " + imports + "\" >/dev/null 2>&1") != 0) {
-        GTEST_SKIP() << "Python with " << imports << " is not available";
+        GTEST_SKIP() << kGeneratorCheckSkipped << Python() << " cannot import " << imports;
     }
     const int code = ExitCode(PythonModule(module, option));
-    if (code == 3) GTEST_SKIP() << "a reference library is not the pinned version";
+    if (code == 3) GTEST_SKIP() << kGeneratorCheckSkipped << "a reference library is not the pinned version";
     EXPECT_EQ(code, 0) << "python -m " << module << " " << option << " failed; regenerate with python -m " << module;
 }
 

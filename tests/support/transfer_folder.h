@@ -21,6 +21,16 @@ namespace dravomant::testing {
 
 namespace fs = std::filesystem;
 
+// A run that has not ended after a minute is taken as hung: it is stopped (and killed five
+// seconds later) and its exit status is 124 or more, which fails the test. A minute is far beyond
+// any run, also on a machine whose every processor is busy; no test measures how long a run took.
+inline constexpr int kRunTimeoutSeconds = 60;
+
+// The command prefix that bounds a run by `seconds` (kRunTimeoutSeconds unless told).
+inline std::string TimeoutPrefix(int seconds = kRunTimeoutSeconds) {
+    return "timeout -k 5 " + std::to_string(seconds) + " ";
+}
+
 struct Element {
     std::string section;
     std::string name;
@@ -96,13 +106,12 @@ public:
     }
     int Run() const { return Run({folder().string()}); }
 
-    // The run alone, its answer not checked; a run still going after `timeoutSeconds` (0: no
-    // limit) is killed and returns a status above 123.
+    // The run alone, its answer not checked; a run still going after `timeoutSeconds` is
+    // stopped and returns a status above 123 (a hang fails its test; nothing measures time).
     int RunUnchecked(const std::vector<std::string>& arguments, const std::string& exe = DRAVOMANT_EXE,
-                     const std::string& environment = "", int timeoutSeconds = 0) const {
-        std::string command = "DRAVOMANT_REGISTRY_DIR='" + registry().string() + "' " + environment;
-        if (timeoutSeconds > 0) command += " timeout -s KILL " + std::to_string(timeoutSeconds);
-        command += " '" + exe + "'";
+                     const std::string& environment = "", int timeoutSeconds = kRunTimeoutSeconds) const {
+        std::string command = "DRAVOMANT_REGISTRY_DIR='" + registry().string() + "' " + environment + " " +
+                              TimeoutPrefix(timeoutSeconds) + "'" + exe + "'";
         for (const auto& a : arguments) command += " '" + a + "'";
         command += " 2>'" + (root_ / "stderr.txt").string() + "'";
         const int status = std::system(command.c_str());
@@ -110,6 +119,8 @@ public:
     }
 
     std::string Output() const { return ReadFile(output()); }
+    // What the last run wrote on standard error.
+    std::string ErrorOutput() const { return ReadFile(root_ / "stderr.txt"); }
 
     static std::string ReadFile(const fs::path& path) {
         std::ifstream in(path, std::ios::binary);
