@@ -47,12 +47,14 @@ RunOutcome CheckTransferFolder(const std::string& folder) {
     return RunOutcome::Answered;
 }
 
-// Plate type 5 is computed as plate type 1 with the flag set; the output carries 5 again.
+// Plate type 5 is computed as plate type 1 with the flag set; the output carries 5 again. An
+// automatic selection that chose another plate pattern reports the one it chose, which its type
+// designation names.
 void RestorePlateType5() {
     RunState& run = Run();
     if (run.PlateType5Flag == 1) {
         run.PlateType5Flag = 0;
-        run.Transfer.PlateType = 5;
+        if (Num(run.Transfer.PlateType) == 1) run.Transfer.PlateType = 5;
     }
 }
 

@@ -3,6 +3,7 @@
 // the route, and writes no flow, price or velocity below zero that the host did not give. And
 // answers with a result that must not contradict it: no 103 beside plates, the pass count and
 // connection of the exchanger that was designed.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -197,6 +198,27 @@ TEST(AnswersWithAResult, ASelectionReportsThePassCountAndConnectionItDesignedWit
             ExpectOneUnit(s, what);
         }
     }
+}
+
+TEST(AnswersWithAResult, ASelectionGivenPlateType5ReportsThePatternItChose) {
+    // Plate type 5 is computed as type 1; a selection that leaves type 1 for another pattern
+    // reports that pattern, whose letters its designation carries.
+    const std::map<std::string, std::string> lettersOfType = {{"1", "KK"}, {"2", "TT"}, {"3", "KZ"}, {"4", "TZ"}};
+    for (const char* stored : {"liquid-liquid-selection", "condenser-selection", "evaporator-selection"}) {
+        const TransferOutput o = RunDuty(Changed(GoldenInput(stored), {{"plate_side/Plate_type", "5"}}));
+        const std::string type = o.Text("plate_side/Plate_type");
+        const std::string designation = o.Text("general/KVDX_Type");
+        if (type == "5") {
+            EXPECT_NE(designation.find("KK-"), std::string::npos) << stored << "\n" << o.text;
+        } else {
+            ASSERT_TRUE(lettersOfType.count(type)) << stored << "\n" << o.text;
+            EXPECT_NE(designation.find(lettersOfType.at(type) + "-"), std::string::npos) << stored << "\n" << o.text;
+        }
+    }
+    const TransferOutput liquid =
+        RunDuty(Changed(GoldenInput("liquid-liquid-selection"), {{"plate_side/Plate_type", "5"}}));
+    EXPECT_EQ(liquid.Text("general/KVDX_Type"), "2KZ-124/1/2") << liquid.text;
+    EXPECT_EQ(liquid.Text("plate_side/Plate_type"), "3") << liquid.text;
 }
 
 }  // namespace
