@@ -148,6 +148,26 @@ TEST(RefusedInputs, ARefusedDutyKeepsTheCapacityAsGiven) {
     EXPECT_EQ(o.Text("general/Capacity_kw"), "-25");
 }
 
+// Inputs each given and positive that describe no real fluid or duty: the exchanger they lead
+// to would be stated with figures beyond any measurement, so there is none (103).
+TEST(AnswersWithoutAResult, WhereTheFiguresCouldNotBeStated) {
+    const Variant variants[] = {
+        {"a duty of 1E-300 kW", "condenser-design", {{"general/Capacity_kw", "1E-300"}}},
+        {"a duty of 1E-300 kW", "condenser-selection-zero-duty", {{"general/Capacity_kw", "1E-300"}}},
+        {"a duty of 1E-300 kW", "liquid-liquid-design", {{"general/Capacity_kw", "1E-300"}}},
+        {"a plate density of 1E-300 kg/m3", "condenser-rating", {{"plate_side/Density_kg_m3", "1E-300"}}},
+        {"a plate density of 1E-300 kg/m3", "condenser-selection", {{"plate_side/Density_kg_m3", "1E-300"}}},
+        {"a plate heat capacity of 1E-300 J/(kg K)", "evaporator-selection-r22-150kw",
+         {{"plate_side/Spec_Heat_J_kgK", "1E-300"}}},
+    };
+    for (const auto& v : variants) {
+        const TransferOutput o = RunDuty(Changed(GoldenInput(v.stored), v.changes));
+        const std::string what = std::string(v.stored) + ": " + v.what;
+        EXPECT_EQ(o.Number("plate_side/Number_of_plates"), 0) << what << "\n" << o.text;
+        EXPECT_TRUE(o.HasError(103)) << what << "\n" << o.text;
+    }
+}
+
 // An automatic selection whose candidates failed on the way still has its result: error 103 says
 // there is no exchanger, so it stands only without one.
 TEST(AnswersWithAResult, CarryNoErrorThatSaysThereIsNone) {

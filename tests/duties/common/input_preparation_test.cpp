@@ -1,6 +1,9 @@
-// Preparation of the transfer values before a duty: the construction defaults of every driver
-// and the rating pre-adjustment of impossible saturation temperatures.
+// Preparation of the transfer values before a duty: the construction defaults of every driver,
+// the rating pre-adjustment of impossible saturation temperatures, and the tests that the
+// values can describe a real duty and an exchanger that can be built.
 #include "duties/common/input_preparation.h"
+
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -90,6 +93,87 @@ TEST(AdjustRatingInputs, ClearsSaturationTemperaturesARatingCannotUse) {
         EXPECT_EQ(Num(d.ShellEvaporatorSuperheat), c.superheatAfter) << c.what;
         EXPECT_EQ(Num(d.ShellCondTemp), c.condAfter) << c.what;
         EXPECT_EQ(Num(d.ShellTSubcooledCondenser), c.subcooledAfter) << c.what;
+    }
+}
+
+TEST(ProcessValuesPhysical, ValuesAsGivenAndAsCompletedAndTheFoulingFactor) {
+    struct Case {
+        const char* what;
+        ValueCell TransferData::*field;
+        double asGiven;  // in TransferAsRead
+        double now;      // in Transfer
+        bool physical;
+    };
+    const Case cases[] = {
+        {"a flow that rounding turned into 0", &TransferData::PlateFlowRate, -0.004, 0, false},
+        {"the smallest negative flow", &TransferData::ShellFlowRate, -1e-300, 0, false},
+        {"a condensing temperature a rating cleared", &TransferData::ShellCondTemp, -274, M, false},
+        {"a flow the heat balance made negative", &TransferData::ShellFlowRate, M, -0.55, false},
+        {"absolute zero itself", &TransferData::PlateInletTemp, -273.15, -273.15, true},
+        {"a missing temperature", &TransferData::ShellInletTemp, M, M, true},
+        {"a zero capacity", &TransferData::Capacity, 0, 0, true},
+        {"no fouling factor", &TransferData::FoulingFactor, M, M, false},
+        {"a negative fouling factor", &TransferData::FoulingFactor, -1e-9, -1e-9, false},
+        {"a fouling factor the solvers replaced", &TransferData::FoulingFactor, 0.0001, -5, true},
+    };
+    for (const auto& c : cases) {
+        ResetRun();
+        dravomant::Run().TransferAsRead.FoulingFactor = 0;
+        dravomant::Run().TransferAsRead.*c.field = c.asGiven;
+        T().*c.field = c.now;
+        EXPECT_EQ(ProcessValuesPhysical(), c.physical) << c.what;
+    }
+}
+
+TEST(PassCountBuildable, WholePassesThatLeavePlatesToTransferHeat) {
+    constexpr double kAnyCount = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* what;
+        double passes, mostPasses, plates;
+        bool buildable;
+    };
+    const Case cases[] = {
+        {"one pass of 60 plates", 1, kAnyCount, 60, true},
+        {"29 passes leave two plates of 60", 29, kAnyCount, 60, true},
+        {"30 passes of 60 plates leave none", 30, kAnyCount, 60, false},
+        {"31 passes of 60 plates", 31, kAnyCount, 60, false},
+        {"half a pass", 1.5, kAnyCount, 60, false},
+        {"no pass", 0, kAnyCount, 60, false},
+        {"a negative count", -2, kAnyCount, 60, false},
+        {"more than the duty builds", 6, 5, 100, false},
+        {"a billion passes", 1e9, kAnyCount, 552, false},
+        {"any count against a size without a plate limit", 300, kAnyCount, kAnyCount, true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PassCountBuildable(c.passes, c.mostPasses, c.plates), c.buildable) << c.what;
+}
+
+TEST(ShellNozzleSetsBuildable, WholeSetsThatTheConstructionOfTheSizeCanPlace) {
+    struct Case {
+        const char* what;
+        double inlets, outlets, inletDn, size;
+        bool sizeFixed;
+        bool buildable;
+    };
+    const Case cases[] = {
+        {"one inlet and one outlet", 1, 1, 50, 4, true, true},
+        {"no inlet", 0, 1, 50, 4, true, false},
+        {"half an outlet", 1, 0.5, 50, 4, true, false},
+        {"a negative count", -110, 1, 50, 4, true, false},
+        {"more inlets than size 4 carries plates", 551, 1, 25, 4, true, false},
+        {"inlets whose spacing needs more than 550 plates (size 4, DN 100: 10 need 604)", 10, 1, 100, 4, true, false},
+        {"nine DN 100 inlets fit size 4", 9, 1, 100, 4, true, true},
+        {"a DN beyond the size's largest is taken at the largest", 1, 1, 1000, 2, true, true},
+        {"a selection is held to the largest pack of the range", 650, 1, 25, 4, false, true},
+        {"not even the largest pack of the range", 651, 1, 25, 4, false, false},
+        {"1E34 nozzles", 1e34, 1, 25, 4, false, false},
+    };
+    for (const auto& c : cases) {
+        ResetRun();
+        T().ShellNumberOfInlets = c.inlets;
+        T().ShellNumberOfOutlets = c.outlets;
+        T().ShellDnInlet = c.inletDn;
+        T().ShellDnOutlet = 25;
+        EXPECT_EQ(ShellNozzleSetsBuildable(c.size, 1, c.sizeFixed), c.buildable) << c.what;
     }
 }
 
