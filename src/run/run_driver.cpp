@@ -48,13 +48,19 @@ RunOutcome CheckTransferFolder(const std::string& folder) {
 }
 
 // Plate type 5 is computed as plate type 1 with the flag set; the output carries 5 again. An
-// automatic selection that chose another plate pattern reports the one it chose, which its type
-// designation names.
+// automatic selection whose result has another plate pattern reports the one it chose, which
+// its type designation names.
 void RestorePlateType5() {
     RunState& run = Run();
     if (run.PlateType5Flag == 1) {
         run.PlateType5Flag = 0;
-        if (Num(run.Transfer.PlateType) == 1) run.Transfer.PlateType = 5;
+        bool otherPatternChosen = false;
+        try {
+            otherPatternChosen = Num(run.Transfer.PlateType) != 1 && Num(run.Transfer.PlateNumberOfPlates) > 0;
+        } catch (const RunTimeError&) {
+            // A plate count that is no number is no result.
+        }
+        if (!otherPatternChosen) run.Transfer.PlateType = 5;
     }
 }
 

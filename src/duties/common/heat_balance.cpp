@@ -76,17 +76,24 @@ void LiquidHeatBalance() {
     RoundCell(d.PlateFlowRate, 2);
 }
 
-void CheckLiquidTemperatures() {
+bool LiquidTemperaturesPlausible(double pi, double po, double si, double so) {
+    const bool plateHot = pi > po && pi > so && po > si && so > si;
+    const bool shellHot = si > so && si > po && so > pi && po > pi;
+    return plateHot || shellHot;
+}
+
+bool LiquidTemperaturesPlausible() {
     try {
         const TransferData& d = Run().Transfer;
-        const double pi = Num(d.PlateInletTemp), po = Num(d.PlateOutletTemp);
-        const double si = Num(d.ShellInletTemp), so = Num(d.ShellOutletTemp);
-        const bool plateHot = pi > po && pi > so && po > si && so > si;
-        const bool shellHot = si > so && si > po && so > pi && po > pi;
-        if (!plateHot && !shellHot) RecordError(4);
+        return LiquidTemperaturesPlausible(Num(d.PlateInletTemp), Num(d.PlateOutletTemp), Num(d.ShellInletTemp),
+                                           Num(d.ShellOutletTemp));
     } catch (const RunTimeError&) {
-        RecordError(4);
+        return false;
     }
+}
+
+void CheckLiquidTemperatures() {
+    if (!LiquidTemperaturesPlausible()) RecordError(4);
 }
 
 }  // namespace dravomant

@@ -22,10 +22,15 @@ namespace dravomant {
 // Th,out = 80 − 250000/12570 = 60.11 °C, Tc,out = 20 + 250000/12540 = 39.94 °C.
 void LiquidHeatBalance();
 
-// Records error 104 ("Incorrect Input Values") unless the temperatures describe a hot side that
-// cools and a cold side that warms, with each outlet short of the other side's inlet:
+// Whether the four temperatures of the transfer data describe a hot side that cools and a cold
+// side that warms, with each outlet short of the other side's inlet:
 //   plate side hot: PI > PO, PI > SO, PO > SI, SO > SI;  or shell side hot: the same mirrored.
-// All comparisons strict; Hot_side is not consulted. A run-time error counts as a failed check.
+// All comparisons strict; Hot_side is not consulted. A run-time error counts as false.
+bool LiquidTemperaturesPlausible();
+// The same for the plate inlet and outlet and shell inlet and outlet temperatures given [°C].
+bool LiquidTemperaturesPlausible(double pi, double po, double si, double so);
+
+// Records error 104 ("Incorrect Input Values") unless LiquidTemperaturesPlausible().
 void CheckLiquidTemperatures();
 
 }  // namespace dravomant

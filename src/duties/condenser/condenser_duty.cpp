@@ -144,8 +144,9 @@ struct CondenserWork {
 
 // The driver's refusal (error 104, no result from any solver it calls): values that no duty
 // can have, shell nozzle sets that cannot be built, or a plate-side pass count of a design or
-// rating that is not a whole number or leaves no plates to transfer heat. An automatic
-// selection chooses its own pass count.
+// rating that is not a whole number or leaves no plates to transfer heat, or temperatures of a
+// design or selection that fail the condenser's temperature check. An automatic selection
+// chooses its own pass count.
 void RefuseMeaninglessInputs(const TransferData& d, const CondenserWork& w) {
     bool refused = !w.describable;
     if (!refused && w.route != CondenserRoute::Selection) {
@@ -153,6 +154,9 @@ void RefuseMeaninglessInputs(const TransferData& d, const CondenserWork& w) {
         const double plates = w.route == CondenserRoute::Rating ? Num(d.PlateNumberOfPlates) : bound;
         refused = !PassCountBuildable(w.passes, std::numeric_limits<double>::infinity(), plates);
     }
+    // A design or selection for a cooling medium that does not warm, or warms above the
+    // condensing temperature, has no exchanger to find.
+    if (!refused && w.route != CondenserRoute::Rating) refused = !CondenserTemperaturesPlausible();
     Run().InputsRefused = refused;
     if (refused) RecordError(4);
 }
@@ -205,6 +209,16 @@ void PrepareCondenser(TransferData& d, CondenserWork& w) {
     RefuseMeaninglessInputs(d, w);
 }
 
+// The answer of a rating: the condensing temperature it solved, or the capacity and the two
+// plate-side temperatures.
+void CopyCondenserRating(TransferData& d, const CondenserWork& w) {
+    if (w.condTempMissing) {
+        d.ShellCondTemp = DutyResult(kCondSlotRated);
+    } else {
+        CopyCapacityRating(d, kCondenserSlots);
+    }
+}
+
 // A rating of the given plate count: the condensing temperature when it was not given, else
 // the capacity and the plate-side temperatures.
 void RateCondenser(TransferData& d, CondenserWork& w) {
@@ -218,11 +232,20 @@ void RateCondenser(TransferData& d, CondenserWork& w) {
     CondenserDutyCells duty = w.Cells(d, d.Capacity, w.noLimit);
     if (w.condTempMissing) {
         d.PlateNumberOfPlates = CondenserSolveCondTemp(duty, d.PlateNumberOfPlates);
-        d.ShellCondTemp = DutyResult(kCondSlotRated);
     } else {
         d.PlateNumberOfPlates = CondenserSolveCapacity(duty, d.PlateNumberOfPlates);
-        CopyCapacityRating(d, kCondenserSlots);
         w.capacityInW = true;
+    }
+    CopyCondenserRating(d, w);
+    // A rating whose solved temperatures fail the temperature check (a condensing temperature
+    // below the cooling medium, a medium that does not warm) rated nothing.
+    if (SolverHasResult() && !CondenserTemperaturesPlausible()) {
+        ClearCondenserResults();
+        for (const int slot : {kCondSlotRated, kCondSlotRatedPlateInlet, kCondSlotRatedPlateOutlet}) {
+            DutyResult(slot) = ValueCell();
+        }
+        CopyCondenserRating(d, w);
+        RecordError(4);
     }
 }
 
@@ -390,17 +413,21 @@ void CondenserHeatBalance() {
     }
 }
 
-void CheckCondenserTemperatures() {
+bool CondenserTemperaturesPlausible() {
     const TransferData& d = Run().Transfer;
     try {
         const double condTemp = Num(d.ShellCondTemp);
         const double inlet = Num(d.PlateInletTemp);
         const double outlet = Num(d.PlateOutletTemp);
         const bool bothGiven = IsGiven(inlet) && IsGiven(outlet);
-        if (condTemp < inlet || condTemp < outlet || (bothGiven && inlet >= outlet)) RecordError(4);
+        return !(condTemp < inlet || condTemp < outlet || (bothGiven && inlet >= outlet));
     } catch (const RunTimeError&) {
-        RecordError(4);
+        return false;
     }
+}
+
+void CheckCondenserTemperatures() {
+    if (!CondenserTemperaturesPlausible()) RecordError(4);
 }
 
 std::string CondenserDesignation(std::string_view sizeText, const ValueCell& plateType, std::string_view platesText,

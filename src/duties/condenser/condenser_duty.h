@@ -28,9 +28,11 @@ namespace dravomant {
 // Example: 25 → ? °C, 300 kW, 14.35 kg/s of water (cp 4180): PO = 25 + 300000/59983 = 30.00 °C.
 void CondenserHeatBalance();
 
-// Records error 104 when CondTemp lies below the plate inlet or the plate outlet temperature,
-// or when both plate temperatures are given and the inlet is not below the outlet. A run-time
-// error counts as a failed check.
+// Whether CondTemp lies at or above both plate temperatures and, when both are given, the plate
+// inlet lies below the outlet (the cooling medium warms). A run-time error counts as false.
+bool CondenserTemperaturesPlausible();
+
+// Records error 104 unless CondenserTemperaturesPlausible().
 void CheckCondenserTemperatures();
 
 // The type designation before the blanks are removed: size text, the pattern letters of the

@@ -131,8 +131,9 @@ struct EvaporatorWork {
 
 // The driver's refusal (error 104, no result from any solver it calls): values that no duty
 // can have, shell nozzle sets that cannot be built, or a plate-side pass count of a design or
-// rating that is not a whole number or leaves no plates to transfer heat. An automatic
-// selection chooses its own pass count.
+// rating that is not a whole number or leaves no plates to transfer heat, or temperatures of a
+// design or selection that fail the evaporator's temperature check. An automatic selection
+// chooses its own pass count.
 void RefuseMeaninglessInputs(const TransferData& d, const EvaporatorWork& w) {
     bool refused = !w.describable;
     if (!refused && w.route != EvaporatorRoute::Selection) {
@@ -140,6 +141,9 @@ void RefuseMeaninglessInputs(const TransferData& d, const EvaporatorWork& w) {
         const double plates = w.route == EvaporatorRoute::Rating ? Num(d.PlateNumberOfPlates) : bound;
         refused = !PassCountBuildable(w.passes, std::numeric_limits<double>::infinity(), plates);
     }
+    // A design or selection for a brine that does not cool, or cools below the evaporating
+    // temperature, has no exchanger to find.
+    if (!refused && w.route != EvaporatorRoute::Rating) refused = !EvaporatorTemperaturesPlausible();
     Run().InputsRefused = refused;
     if (refused) RecordError(4);
 }
@@ -177,6 +181,16 @@ void PrepareEvaporator(TransferData& d, EvaporatorWork& w) {
     RefuseMeaninglessInputs(d, w);
 }
 
+// The answer of a rating: the evaporating temperature it solved, or the capacity and the two
+// plate-side temperatures.
+void CopyEvaporatorRating(TransferData& d, const EvaporatorWork& w) {
+    if (w.target == RatingTarget::EvapTemp) {
+        d.ShellEvapTemp = DutyResult(kEvapSlotRated);
+    } else {
+        CopyCapacityRating(d, kEvaporatorSlots);
+    }
+}
+
 // A rating of the given plate count: the evaporating temperature when it was not given, else
 // the capacity and the plate-side temperatures.
 void RateEvaporator(RunState& run, EvaporatorWork& w) {
@@ -185,11 +199,20 @@ void RateEvaporator(RunState& run, EvaporatorWork& w) {
     EvaporatorDutyCells duty = w.Cells(run, w.noLimit);
     if (w.target == RatingTarget::EvapTemp) {
         d.PlateNumberOfPlates = EvaporatorSolveEvapTemp(duty, d.PlateNumberOfPlates);
-        d.ShellEvapTemp = DutyResult(kEvapSlotRated);
     } else {
         d.PlateNumberOfPlates = EvaporatorSolveCapacity(duty, d.PlateNumberOfPlates);
-        CopyCapacityRating(d, kEvaporatorSlots);
         w.capacityInW = true;
+    }
+    CopyEvaporatorRating(d, w);
+    // A rating whose solved temperatures fail the temperature check (an evaporating temperature
+    // above the brine, a brine that does not cool) rated nothing.
+    if (SolverHasResult() && !EvaporatorTemperaturesPlausible()) {
+        FailEvaporatorSolver(kEvapSlotExtraCapacity);
+        for (const int slot : {kEvapSlotRated, kEvapSlotRatedPlateInlet, kEvapSlotRatedPlateOutlet}) {
+            DutyResult(slot) = ValueCell();
+        }
+        CopyEvaporatorRating(d, w);
+        RecordError(4);
     }
 }
 
@@ -343,17 +366,21 @@ void EvaporatorHeatBalance() {
     }
 }
 
-void CheckEvaporatorTemperatures() {
+bool EvaporatorTemperaturesPlausible() {
     const TransferData& d = Run().Transfer;
     try {
         const double evapTemp = Num(d.ShellEvapTemp);
         const double inlet = Num(d.PlateInletTemp);
         const double outlet = Num(d.PlateOutletTemp);
         const bool bothGiven = IsGiven(inlet) && IsGiven(outlet);
-        if (evapTemp > inlet || evapTemp > outlet || (bothGiven && outlet >= inlet)) RecordError(4);
+        return !(evapTemp > inlet || evapTemp > outlet || (bothGiven && outlet >= inlet));
     } catch (const RunTimeError&) {
-        RecordError(4);
+        return false;
     }
+}
+
+void CheckEvaporatorTemperatures() {
+    if (!EvaporatorTemperaturesPlausible()) RecordError(4);
 }
 
 std::string EvaporatorDesignation(std::string_view sizeText, const ValueCell& plateType,

@@ -26,9 +26,11 @@ namespace dravomant {
 // Example: 12 → ? °C, 200 kW, 9.6 kg/s of water (cp 4190): Tout = 12 − 200000/40224 = 7.03 °C.
 void EvaporatorHeatBalance();
 
-// Records error 104 when EvapTemp lies above the plate inlet or the plate outlet temperature,
-// or when both plate temperatures are given and the outlet is not below the inlet. A run-time
-// error counts as a failed check.
+// Whether EvapTemp lies at or below both plate temperatures and, when both are given, the plate
+// outlet lies below the inlet (the brine cools). A run-time error counts as false.
+bool EvaporatorTemperaturesPlausible();
+
+// Records error 104 unless EvaporatorTemperaturesPlausible().
 void CheckEvaporatorTemperatures();
 
 // The type designation before the blanks are removed: size text, the pattern letters of the

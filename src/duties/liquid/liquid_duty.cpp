@@ -43,7 +43,7 @@ bool CaseUsesColdFlow(int perfCase) { return perfCase <= 4 || perfCase == 7 || p
 // zero or a negative capacity or flow (as given or as the heat balance completed them), a
 // fouling factor not given or negative, liquid properties that are missing or not positive, a
 // duty that is not positive, a design or selection that lacks a temperature the heat balance
-// could not complete, pass counts that are not whole numbers from 1 to 5 or that leave no plates
+// could not complete or whose temperatures fail the liquid temperature check, pass counts that are not whole numbers from 1 to 5 or that leave no plates
 // to transfer heat, shell nozzle sets that cannot be built, a flow that the rating starts from
 // that is missing or not positive. A solver would otherwise report numbers for them.
 bool InputsMeaningful(LiquidRoute route, int perfCase, const LiquidDutyCells& duty) {
@@ -55,6 +55,9 @@ bool InputsMeaningful(LiquidRoute route, int perfCase, const LiquidDutyCells& du
                                              &duty.shell.outletTemp}) {
             if (!IsGiven(Num(*temperature))) return false;
         }
+        // A duty whose temperatures cross, or do not cool one side and warm the other, has no
+        // exchanger to design.
+        if (!LiquidTemperaturesPlausible()) return false;
     }
     if (route != LiquidRoute::Selection) {
         const double bound = LargestDesignPack(duty.size, duty.arrangement);
@@ -75,6 +78,28 @@ bool InputsMeaningful(LiquidRoute route, int perfCase, const LiquidDutyCells& du
     return true;
 }
 
+// Whether a rating's result (if any) has heat flowing from the hot side to the cold one: a
+// rating of inlets too close for its steps to resolve can end with the hot side warming, and
+// then it rated nothing.
+bool RatingDescribesHeatFlow() {
+    if (Num(DutyResult(kSlotPlates)) <= 0) return true;
+    return LiquidTemperaturesPlausible() && Num(DutyResult(kSlotCapacity)) >= 0;
+}
+
+// No result for the rating (error 104): the temperatures and flows go back as the host gave them.
+void WithdrawRating(TransferData& d) {
+    ClearLiquidResults(kSlotCapacity);
+    const TransferData& given = Run().TransferAsRead;
+    d.PlateInletTemp = given.PlateInletTemp;
+    d.PlateOutletTemp = given.PlateOutletTemp;
+    d.ShellInletTemp = given.ShellInletTemp;
+    d.ShellOutletTemp = given.ShellOutletTemp;
+    d.PlateFlowRate = given.PlateFlowRate;
+    d.ShellFlowRate = given.ShellFlowRate;
+    d.Capacity = 0;
+    RecordError(4);
+}
+
 // Routes to the solver; returns false when the inputs were rejected (error 104, no result).
 // `describable`: the values as given passed the test that comes before the heat balance.
 bool SolveLiquidDuty(LiquidRoute route, LiquidDutyCells& duty, bool describable) {
@@ -90,6 +115,10 @@ bool SolveLiquidDuty(LiquidRoute route, LiquidDutyCells& duty, bool describable)
         d.PlateNumberOfPlates = LiquidAutoSelect(duty);
     } else {
         LiquidRating(perfCase, duty);
+        if (!RatingDescribesHeatFlow()) {
+            WithdrawRating(d);
+            return false;
+        }
     }
     // A rating reports the capacity it found [W]; a given one is replaced.
     if (route == LiquidRoute::Rating) d.Capacity = DutyResult(kSlotCapacity);

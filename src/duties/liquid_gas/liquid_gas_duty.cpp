@@ -39,8 +39,8 @@ struct RatingLimits {
 // capacity and flows that are not negative (as given and as the heat balance completed them), a
 // fouling factor given and not negative, both sides described by given, positive properties,
 // whole pass counts of at least 1 that leave plates to transfer heat, a positive duty to design
-// for with its four temperatures, and the two flows and two inlet temperatures that a rating
-// starts from. A pass count that is not whole would also make the port model march over
+// for with its four temperatures (one side cooling, the other warming, no cross), and the two
+// flows and two inlet temperatures that a rating starts from. A pass count that is not whole would also make the port model march over
 // millions of channels.
 bool InputsMeaningful(bool rating, const LiquidDutyCells& duty) {
     constexpr double kAnyPassCount = 1e9;
@@ -60,7 +60,25 @@ bool InputsMeaningful(bool rating, const LiquidDutyCells& duty) {
          {&duty.plate.inletTemp, &duty.plate.outletTemp, &duty.shell.inletTemp, &duty.shell.outletTemp}) {
         if (!IsGiven(Num(*temperature))) return false;
     }
-    return Num(duty.capacity) > 0;
+    // A duty whose temperatures cross, or do not cool one side and warm the other, has no
+    // exchanger to design.
+    return Num(duty.capacity) > 0 && LiquidTemperaturesPlausible();
+}
+
+// Whether the rating's outlets and capacity have heat flowing from the hot side to the cold one.
+bool RatedHeatFlows(const TransferData& d) {
+    return LiquidTemperaturesPlausible(Num(d.PlateInletTemp), Num(DutyResult(kSlotPlateOutletTemp)),
+                                       Num(d.ShellInletTemp), Num(DutyResult(kSlotShellOutletTemp))) &&
+           Num(DutyResult(kSlotCapacity)) >= 0;
+}
+
+// The four temperatures back as the host gave them (a rating writes what it solved into them).
+void RestoreGivenTemperatures(TransferData& d) {
+    const TransferData& given = Run().TransferAsRead;
+    d.PlateInletTemp = given.PlateInletTemp;
+    d.PlateOutletTemp = given.PlateOutletTemp;
+    d.ShellInletTemp = given.ShellInletTemp;
+    d.ShellOutletTemp = given.ShellOutletTemp;
 }
 
 // The values the heat balance completes, back as the host gave them: the answer of a duty that
@@ -70,10 +88,7 @@ void RestoreBalanceValues(TransferData& d) {
     d.Capacity = given.Capacity;
     d.PlateFlowRate = given.PlateFlowRate;
     d.ShellFlowRate = given.ShellFlowRate;
-    d.PlateInletTemp = given.PlateInletTemp;
-    d.PlateOutletTemp = given.PlateOutletTemp;
-    d.ShellInletTemp = given.ShellInletTemp;
-    d.ShellOutletTemp = given.ShellOutletTemp;
+    RestoreGivenTemperatures(d);
 }
 
 }  // namespace
@@ -127,6 +142,13 @@ void RunLiquidGasDuty() {
             LiquidGasDesign(duty, run.ShellInnerDiameter);
         } else {
             LiquidGasRating(duty, run.ShellInnerDiameter);
+            // A rating whose outlets have the hot side warming (inlets too close for its steps
+            // to resolve) rated nothing.
+            if (HasResult() && !RatedHeatFlows(d)) {
+                ClearLiquidResults(kSlotCapacity);
+                RestoreGivenTemperatures(d);
+                RecordError(4);
+            }
         }
 
         // A rating without a result keeps the given outlet temperatures and capacity.
