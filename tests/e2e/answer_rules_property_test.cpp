@@ -23,6 +23,7 @@
 
 #include "support/answer_rules.h"
 #include "support/transfer_folder.h"
+#include "support/transfer_output.h"
 
 namespace dravomant::testing {
 namespace {
@@ -97,24 +98,6 @@ std::string Describe(const Variant& v) {
     return text;
 }
 
-// The element lines of a stored input, section by section.
-std::vector<Element> StoredElements(const std::string& text) {
-    std::vector<Element> elements;
-    std::string section;
-    for (const auto& line : OutputLines(text)) {
-        if (line.size() < 3 || line[0] != '<' || line[1] == '?' || line[1] == '/') continue;
-        const auto close = line.find('>');
-        const std::string tag = line.substr(1, close - 1);
-        const auto closing = line.find("</", close);
-        if (closing == std::string::npos) {
-            section = tag;
-        } else {
-            elements.push_back({section, tag, line.substr(close + 1, closing - close - 1)});
-        }
-    }
-    return elements;
-}
-
 std::vector<Element> Applied(std::vector<Element> elements, const std::vector<Change>& changes) {
     for (const auto& c : changes) {
         const auto it = std::find_if(elements.begin(), elements.end(),
@@ -144,17 +127,17 @@ std::vector<Element> Applied(std::vector<Element> elements, const std::vector<Ch
     return elements;
 }
 
-struct StoredInput {
+struct StoredCase {
     std::string name;
     std::vector<Element> elements;
 };
 
-std::vector<StoredInput> StoredInputs() {
-    std::vector<StoredInput> inputs;
+std::vector<StoredCase> StoredCases() {
+    std::vector<StoredCase> inputs;
     for (const auto& entry : fs::directory_iterator(GoldenRoot())) {
         if (!entry.is_directory()) continue;
         inputs.push_back({entry.path().filename().string(),
-                          StoredElements(TransferFolder::ReadFile(entry.path() / "TransIN.xml"))});
+                          StoredInput(entry.path() / "TransIN.xml")});
     }
     std::sort(inputs.begin(), inputs.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
     return inputs;
@@ -172,7 +155,7 @@ std::vector<Variant> Variants(bool exhaustive) {
     constexpr int kPairsPerInput = 40;
     Generator g(0x28A11CE5EEDULL);
     std::vector<Variant> variants;
-    for (const auto& input : StoredInputs()) {
+    for (const auto& input : StoredCases()) {
         std::set<std::pair<std::string, std::string>> present;
         for (const auto& e : input.elements) present.insert({e.section, e.name});
         for (const auto& operation : kOperations) variants.push_back({input.name, {{"general", "Operation", operation}}});
@@ -207,7 +190,7 @@ struct Outcome {
     std::string input;
 };
 
-Outcome RunVariant(const TransferFolder& t, const std::vector<StoredInput>& inputs, const Variant& v) {
+Outcome RunVariant(const TransferFolder& t, const std::vector<StoredCase>& inputs, const Variant& v) {
     constexpr int kProcessTimeoutSeconds = 120;
     const auto stored = std::find_if(inputs.begin(), inputs.end(), [&](const auto& s) { return s.name == v.stored; });
     Outcome outcome;
@@ -232,7 +215,7 @@ Outcome RunVariant(const TransferFolder& t, const std::vector<StoredInput>& inpu
 TEST(AnswerRulesProperty, EveryVariantOfTheStoredInputsKeepsTheRules) {
     const char* exhaustiveSetting = std::getenv("DRAVOMANT_PROPERTY_EXHAUSTIVE");
     const bool exhaustive = exhaustiveSetting && std::string(exhaustiveSetting) == "1";
-    const auto inputs = StoredInputs();
+    const auto inputs = StoredCases();
     ASSERT_FALSE(inputs.empty());
     const auto variants = Variants(exhaustive);
     // The machine is shared: three runs at a time.

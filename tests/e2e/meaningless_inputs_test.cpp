@@ -14,23 +14,9 @@
 namespace dravomant::testing {
 namespace {
 
-// The elements of an example's "TransIN.xml" (one element a line, as the host writes them).
+// The elements of an example's "TransIN.xml".
 std::vector<Element> ExampleInput(const std::string& example) {
-    const std::string text = TransferFolder::ReadFile(fs::path(DRAVOMANT_SOURCE_DIR) / "examples" / example / "TransIN.xml");
-    std::vector<Element> elements;
-    std::string section;
-    for (const auto& line : OutputLines(text)) {
-        if (line.size() < 3 || line[0] != '<' || line[1] == '?' || line[1] == '/') continue;
-        const auto close = line.find('>');
-        const std::string tag = line.substr(1, close - 1);
-        const auto end = line.find("</", close);
-        if (end == std::string::npos) {
-            section = tag;
-        } else {
-            elements.push_back({section, tag, line.substr(close + 1, end - close - 1)});
-        }
-    }
-    return elements;
+    return StoredInput(fs::path(DRAVOMANT_SOURCE_DIR) / "examples" / example / "TransIN.xml");
 }
 
 // The results that no exchanger can have negative.

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string_view>
 
+#include "base/numbers.h"
+
 namespace dravomant::testing {
 namespace {
 
@@ -69,59 +71,13 @@ std::optional<double> ParsePlain(const std::string& normalized) {
     return value == 0.0 ? 0.0 : value;
 }
 
-// An input value as the program reads it: commas taken as points, blanks skipped, the number
-// read up to the first character that cannot continue it ("abc" and "" read as 0); nothing
-// for a number beyond a double.
+// An input value as the program reads it: commas taken as points, then the engine's lenient
+// reading (blanks skipped, the number read up to the first character that cannot continue it,
+// "abc" and "" as 0); nothing for a number beyond a double.
 std::optional<double> ReadInputNumber(std::string_view text) {
-    std::string normalized;
-    enum class Stage { Sign, Mantissa, Fraction, ExponentSign, Exponent } stage = Stage::Sign;
-    bool anyDigit = false;
-    std::size_t exponentStart = 0;
-    for (char c : text) {
-        if (c == ',') c = '.';
-        if (c == ' ' || c == '\t' || c == '\n') continue;
-        if (stage == Stage::Sign) {
-            stage = Stage::Mantissa;
-            if (c == '+' || c == '-') {
-                if (c == '-') normalized.push_back('-');
-                continue;
-            }
-        }
-        if (stage == Stage::Mantissa || stage == Stage::Fraction) {
-            if (IsDigit(c)) {
-                normalized.push_back(c);
-                anyDigit = true;
-                continue;
-            }
-            if (c == '.' && stage == Stage::Mantissa) {
-                normalized.push_back('.');
-                stage = Stage::Fraction;
-                continue;
-            }
-            if ((c == 'E' || c == 'e' || c == 'D' || c == 'd') && anyDigit) {
-                exponentStart = normalized.size();
-                normalized.push_back('e');
-                stage = Stage::ExponentSign;
-                continue;
-            }
-            break;
-        }
-        if (stage == Stage::ExponentSign) {
-            stage = Stage::Exponent;
-            if (c == '+' || c == '-') {
-                normalized.push_back(c);
-                continue;
-            }
-        }
-        if (IsDigit(c)) {
-            normalized.push_back(c);
-            continue;
-        }
-        break;
-    }
-    if (!anyDigit) return 0.0;
-    if (exponentStart > 0 && !IsDigit(normalized.back())) normalized.resize(exponentStart);
-    const auto value = ParsePlain(normalized);
+    std::string pointed(text);
+    std::replace(pointed.begin(), pointed.end(), ',', '.');
+    const std::optional<double> value = ReadLenientNumber(pointed);
     if (!value) return std::nullopt;
     // The reader keeps 15 significant digits; where that rounding leaves the range of a double
     // the value stands as it was.

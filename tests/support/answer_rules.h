@@ -1,7 +1,7 @@
 // The rules every answer of a duty run keeps, checked on the two transfer files alone: an answer
 // never states a result that cannot be. Used by the end-to-end tests (every answer they produce
-// and every stored answer) and by the fuzz target, so it depends on nothing but the standard
-// library.
+// and every stored answer) and by the fuzz target, so it depends on no test framework; it reads
+// the input's numbers with the engine's own lenient reading.
 //
 // The rules speak for Applications 1 (liquid/liquid), 2 (condenser), 3 and 31 (evaporator) and
 // 4 (liquid/gas); any other answer keeps them trivially. A result is an answer whose

@@ -46,11 +46,11 @@ inline std::vector<Element> Changed(std::vector<Element> elements, const Changes
     return elements;
 }
 
-// The elements of a stored "TransIN.xml" (one element a line, as the host writes them).
-inline std::vector<Element> StoredInput(const fs::path& file) {
+// The elements of a "TransIN.xml" text (one element a line, as the host writes them).
+inline std::vector<Element> ElementsOf(const std::string& text) {
     std::vector<Element> elements;
     std::string section;
-    for (const auto& line : OutputLines(TransferFolder::ReadFile(file))) {
+    for (const auto& line : OutputLines(text)) {
         if (line.size() < 3 || line[0] != '<' || line[1] == '?' || line[1] == '/') continue;
         const auto close = line.find('>');
         const std::string tag = line.substr(1, close - 1);
@@ -63,6 +63,9 @@ inline std::vector<Element> StoredInput(const fs::path& file) {
     }
     return elements;
 }
+
+// The elements of a stored "TransIN.xml".
+inline std::vector<Element> StoredInput(const fs::path& file) { return ElementsOf(TransferFolder::ReadFile(file)); }
 
 // The input of a stored end-to-end case (tests/e2e/golden/<name>/TransIN.xml).
 inline std::vector<Element> GoldenInput(const std::string& name) {

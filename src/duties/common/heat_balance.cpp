@@ -76,6 +76,16 @@ void LiquidHeatBalance() {
     RoundCell(d.PlateFlowRate, 2);
 }
 
+void RestoreBalanceValuesAsGiven(TransferData& d) {
+    const TransferData& given = Run().TransferAsRead;
+    d.PlateInletTemp = given.PlateInletTemp;
+    d.PlateOutletTemp = given.PlateOutletTemp;
+    d.ShellInletTemp = given.ShellInletTemp;
+    d.ShellOutletTemp = given.ShellOutletTemp;
+    d.PlateFlowRate = given.PlateFlowRate;
+    d.ShellFlowRate = given.ShellFlowRate;
+}
+
 bool LiquidTemperaturesPlausible(double pi, double po, double si, double so) {
     const bool plateHot = pi > po && pi > so && po > si && so > si;
     const bool shellHot = si > so && si > po && so > pi && po > pi;

@@ -4,6 +4,8 @@
 // Serves the liquid/liquid and liquid/gas duty drivers.
 #pragma once
 
+#include "state/run_state.h"
+
 namespace dravomant {
 
 // Completes the missing values among the two inlet and two outlet temperatures [°C], the two
@@ -21,6 +23,11 @@ namespace dravomant {
 // Example: hot 80 → ?, cold 20 → ?, 250 kW, mh = mc = 3 kg/s, cp 4190 and 4180:
 // Th,out = 80 − 250000/12570 = 60.11 °C, Tc,out = 20 + 250000/12540 = 39.94 °C.
 void LiquidHeatBalance();
+
+// The values the heat balance completes, the four temperatures and the two flows, back as the
+// host gave them (the run state's values as read): the answer of a duty without a result states
+// no temperature or flow that a balance or a rating derived from inputs it refused.
+void RestoreBalanceValuesAsGiven(TransferData& d);
 
 // Whether the four temperatures of the transfer data describe a hot side that cools and a cold
 // side that warms, with each outlet short of the other side's inlet:

@@ -1,8 +1,10 @@
 #include "duties/common/refrigerant_plate_side.h"
 
 #include <cmath>
+#include <limits>
 
 #include "construction/nozzles.h"
+#include "duties/common/input_preparation.h"
 #include "duties/common/shared_exchanger.h"
 #include "base/numbers.h"
 #include "base/error_list.h"
@@ -13,8 +15,29 @@ namespace dravomant {
 
 namespace {
 
+// A plate count from this on is not rated: the duty is selected automatically.
+constexpr double kLargestRatedCount = 10000;
 
 }  // namespace
+
+RefrigerantRoute RefrigerantRouteOf(const TransferData& d) {
+    const double operation = Num(d.Operation);
+    if (operation == 0) return RefrigerantRoute::Design;
+    if (operation == 2 && Num(d.PlateNumberOfPlates) < kLargestRatedCount) return RefrigerantRoute::Rating;
+    return RefrigerantRoute::Selection;
+}
+
+bool RefuseRefrigerantInputs(bool describable, RefrigerantRoute route, const ValueCell& passes, double plates,
+                             bool temperaturesPlausible) {
+    bool refused = !describable;
+    if (!refused && route != RefrigerantRoute::Selection) {
+        refused = !PassCountBuildable(passes, std::numeric_limits<double>::infinity(), plates);
+    }
+    if (!refused && route != RefrigerantRoute::Rating) refused = !temperaturesPlausible;
+    Run().InputsRefused = refused;
+    if (refused) RecordError(4);
+    return refused;
+}
 
 std::optional<RefrigerantPlateSide> PrepareRefrigerantPlateSide(
     const ValueCell& size, const ValueCell& plateType, const ValueCell& plateNozzleDn, const ValueCell& passes,

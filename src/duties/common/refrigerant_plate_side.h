@@ -8,8 +8,23 @@
 
 #include "thermal/channel_film.h"
 #include "base/value_cell.h"
+#include "state/run_state.h"
 
 namespace dravomant {
+
+// The routes of the condenser and evaporator drivers: Operation 0 designs, 2 rates a plate count
+// below 10000, anything else (a larger or missing count with Operation 2 among it) selects.
+enum class RefrigerantRoute { Design, Rating, Selection };
+RefrigerantRoute RefrigerantRouteOf(const TransferData& d);
+
+// The refusal of a condenser or evaporator driver (error 104, and Run().InputsRefused set so
+// that every design and rating it then calls reports no result): values as given that no duty
+// can have (describable false); on a design or rating a plate-side pass count that is not a
+// whole number or leaves no plates to transfer heat in `plates` (the count rated, or the size's
+// largest pack); on a design or selection temperatures that fail the duty's temperature check.
+// An automatic selection chooses its own pass count. Returns whether the inputs were refused.
+bool RefuseRefrigerantInputs(bool describable, RefrigerantRoute route, const ValueCell& passes, double plates,
+                             bool temperaturesPlausible);
 
 struct RefrigerantPlateSide {
     ChannelGeometry geometry;

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstddef>
-#include <limits>
 
 #include "construction/min_plates.h"
 #include "construction/nozzles.h"
@@ -28,8 +27,6 @@ namespace dravomant {
 
 namespace {
 
-// A plate count from this on is not rated: the duty is selected automatically.
-constexpr double kLargestRatedCount = 10000;
 // A rating without a condensing temperature starts from the plate outlet plus this [K].
 constexpr double kRatingStartAboveOutlet = 0.1;
 // A missing vapour inlet temperature is taken this far above the condensing temperature [K].
@@ -73,16 +70,6 @@ void SelectRefrigerantNozzles(const ValueCell& subcooledTemp) {
                                           SaturatedLiquidDensity(subcooledTemp, medium), kLiquidOutletVelocity);
 }
 
-enum class CondenserRoute { Design, Rating, Selection };
-
-// Operation 0 designs, 2 rates a plate count below 10000, anything else selects.
-CondenserRoute RouteOf(const TransferData& d) {
-    const double operation = Num(d.Operation);
-    if (operation == 0) return CondenserRoute::Design;
-    if (operation == 2 && Num(d.PlateNumberOfPlates) < kLargestRatedCount) return CondenserRoute::Rating;
-    return CondenserRoute::Selection;
-}
-
 // The condenser solvers' result slots.
 constexpr RefrigerantResultSlots kCondenserSlots{
     .plates = kCondSlotPlates,
@@ -104,7 +91,7 @@ constexpr RefrigerantResultSlots kCondenserSlots{
 // (the transfer data keep what the host gave), the plate nozzle, arrangement, pass and inlet
 // counts and the fouling factor the solvers may change in place.
 struct CondenserWork {
-    CondenserRoute route = CondenserRoute::Design;
+    RefrigerantRoute route = RefrigerantRoute::Design;
     // Whether the values as given passed the test before the conversion to W and the heat
     // balance; and whether the capacity is now in W (given and converted, or rated).
     bool describable = true;
@@ -148,28 +135,22 @@ struct CondenserWork {
 // design or selection that fail the condenser's temperature check. An automatic selection
 // chooses its own pass count.
 void RefuseMeaninglessInputs(const TransferData& d, const CondenserWork& w) {
-    bool refused = !w.describable;
-    if (!refused && w.route != CondenserRoute::Selection) {
-        const double bound = LargestDesignPack(d.Size, w.arrangement);
-        const double plates = w.route == CondenserRoute::Rating ? Num(d.PlateNumberOfPlates) : bound;
-        refused = !PassCountBuildable(w.passes, std::numeric_limits<double>::infinity(), plates);
-    }
+    const double plates = w.route == RefrigerantRoute::Rating ? Num(d.PlateNumberOfPlates)
+                                                              : LargestDesignPack(d.Size, w.arrangement);
     // A design or selection for a cooling medium that does not warm, or warms above the
     // condensing temperature, has no exchanger to find.
-    if (!refused && w.route != CondenserRoute::Rating) refused = !CondenserTemperaturesPlausible();
-    Run().InputsRefused = refused;
-    if (refused) RecordError(4);
+    RefuseRefrigerantInputs(w.describable, w.route, w.passes, plates, CondenserTemperaturesPlausible());
 }
 
 // Defaults, the duty in W, the heat balance, the starting condensing temperature of a
 // temperature rating, and the working values kept clear of the plate side's temperatures.
 void PrepareCondenser(TransferData& d, CondenserWork& w) {
     ApplyInputDefaults();
-    w.route = RouteOf(d);
+    w.route = RefrigerantRouteOf(d);
     // Values that no duty can have are refused before the conversion to W and the heat
     // balance, which would round them into numbers that look meaningful or overflow on them.
     w.describable =
-        ProcessValuesPhysical() && ShellNozzleSetsBuildable(d.Size, d.Application, w.route != CondenserRoute::Selection);
+        ProcessValuesPhysical() && ShellNozzleSetsBuildable(d.Size, d.Application, w.route != RefrigerantRoute::Selection);
     if (w.describable) {
         if (Num(d.Capacity) < MissingValue) d.Capacity = Checked(Num(d.Capacity) * kWPerKw);
         w.capacityInW = true;
@@ -270,11 +251,11 @@ void SelectCondenser(TransferData& d, CondenserWork& w) {
 // The refrigerant nozzles are chosen by velocity where the host left them to the program (and
 // always after a selection).
 void SolveCondenser(TransferData& d, CondenserWork& w, bool nozzlesDefaulted) {
-    if (w.route == CondenserRoute::Design) {
+    if (w.route == RefrigerantRoute::Design) {
         CondenserDutyCells duty = w.Cells(d, d.Capacity, d.PlateMaxPressDrop);
         d.PlateNumberOfPlates = CondenserDesign(duty);
         if (nozzlesDefaulted) SelectRefrigerantNozzles(w.subcooledTemp);
-    } else if (w.route == CondenserRoute::Rating) {
+    } else if (w.route == RefrigerantRoute::Rating) {
         RateCondenser(d, w);
         if (nozzlesDefaulted) SelectRefrigerantNozzles(w.subcooledTemp);
     } else {

@@ -1,7 +1,6 @@
 #include "duties/evaporator/evaporator_duty.h"
 
 #include <cstddef>
-#include <limits>
 
 #include "construction/demister.h"
 #include "construction/nozzles.h"
@@ -30,8 +29,6 @@ namespace {
 
 // The plate outlet less this is where an evaporating-temperature rating starts [K].
 constexpr double kRatingStartBelowOutlet = 0.1;
-// A plate count from this on is not rated: the duty is selected automatically.
-constexpr double kLargestRatedCount = 10000;
 // Allowed velocities of the refrigerant nozzles [m/s]: liquid in, saturated vapour out.
 constexpr double kLiquidInletVelocity = 0.2;
 constexpr double kVapourOutletVelocity = 7;
@@ -59,16 +56,6 @@ void SelectRefrigerantNozzles() {
 
 enum class RatingTarget { Capacity, EvapTemp };
 
-enum class EvaporatorRoute { Design, Rating, Selection };
-
-// Operation 0 designs, 2 rates a plate count below 10000, anything else selects.
-EvaporatorRoute RouteOf(const TransferData& d) {
-    const double operation = Num(d.Operation);
-    if (operation == 0) return EvaporatorRoute::Design;
-    if (operation == 2 && Num(d.PlateNumberOfPlates) < kLargestRatedCount) return EvaporatorRoute::Rating;
-    return EvaporatorRoute::Selection;
-}
-
 // The evaporator solvers' result slots.
 constexpr RefrigerantResultSlots kEvaporatorSlots{
     .plates = kEvapSlotPlates,
@@ -90,7 +77,7 @@ constexpr RefrigerantResultSlots kEvaporatorSlots{
 // temperature the liquid arrives from, the plate nozzle, arrangement, inlet and pass counts and
 // the fouling factor the solvers may change in place.
 struct EvaporatorWork {
-    EvaporatorRoute route = EvaporatorRoute::Design;
+    RefrigerantRoute route = RefrigerantRoute::Design;
     RatingTarget target = RatingTarget::Capacity;
     // Whether the values as given passed the test before the conversion to W and the heat
     // balance; and whether the capacity is now in W (given and converted, or rated).
@@ -135,28 +122,22 @@ struct EvaporatorWork {
 // design or selection that fail the evaporator's temperature check. An automatic selection
 // chooses its own pass count.
 void RefuseMeaninglessInputs(const TransferData& d, const EvaporatorWork& w) {
-    bool refused = !w.describable;
-    if (!refused && w.route != EvaporatorRoute::Selection) {
-        const double bound = LargestDesignPack(d.Size, w.arrangement);
-        const double plates = w.route == EvaporatorRoute::Rating ? Num(d.PlateNumberOfPlates) : bound;
-        refused = !PassCountBuildable(w.passes, std::numeric_limits<double>::infinity(), plates);
-    }
+    const double plates = w.route == RefrigerantRoute::Rating ? Num(d.PlateNumberOfPlates)
+                                                              : LargestDesignPack(d.Size, w.arrangement);
     // A design or selection for a brine that does not cool, or cools below the evaporating
     // temperature, has no exchanger to find.
-    if (!refused && w.route != EvaporatorRoute::Rating) refused = !EvaporatorTemperaturesPlausible();
-    Run().InputsRefused = refused;
-    if (refused) RecordError(4);
+    RefuseRefrigerantInputs(w.describable, w.route, w.passes, plates, EvaporatorTemperaturesPlausible());
 }
 
 // Defaults, the duty in W, the heat balance, the starting evaporating temperature of a
 // temperature rating, and the working values.
 void PrepareEvaporator(TransferData& d, EvaporatorWork& w) {
     ApplyInputDefaults();
-    w.route = RouteOf(d);
+    w.route = RefrigerantRouteOf(d);
     // Values that no duty can have are refused before the conversion to W and the heat
     // balance, which would round them into numbers that look meaningful or overflow on them.
     w.describable =
-        ProcessValuesPhysical() && ShellNozzleSetsBuildable(d.Size, d.Application, w.route != EvaporatorRoute::Selection);
+        ProcessValuesPhysical() && ShellNozzleSetsBuildable(d.Size, d.Application, w.route != RefrigerantRoute::Selection);
     if (w.describable) {
         if (Num(d.Capacity) < GivenThreshold) d.Capacity = Num(d.Capacity) * kWPerKw;
         w.capacityInW = true;
@@ -234,12 +215,12 @@ void SelectEvaporator(RunState& run, EvaporatorWork& w, double operation) {
 void SolveEvaporator(RunState& run, EvaporatorWork& w, bool nozzlesDefaulted) {
     TransferData& d = run.Transfer;
     const double operation = Num(d.Operation);
-    if (w.route == EvaporatorRoute::Design) {
+    if (w.route == RefrigerantRoute::Design) {
         d.PlateDnInlet = PlateNozzleDn(d.Size);
         EvaporatorDutyCells duty = w.Cells(run, d.PlateMaxPressDrop);
         d.PlateNumberOfPlates = EvaporatorDesign(duty);
         if (nozzlesDefaulted) SelectRefrigerantNozzles();
-    } else if (w.route == EvaporatorRoute::Rating) {
+    } else if (w.route == RefrigerantRoute::Rating) {
         RateEvaporator(run, w);
         if (nozzlesDefaulted) SelectRefrigerantNozzles();
     } else {

@@ -89,13 +89,7 @@ bool RatingDescribesHeatFlow() {
 // No result for the rating (error 104): the temperatures and flows go back as the host gave them.
 void WithdrawRating(TransferData& d) {
     ClearLiquidResults(kSlotCapacity);
-    const TransferData& given = Run().TransferAsRead;
-    d.PlateInletTemp = given.PlateInletTemp;
-    d.PlateOutletTemp = given.PlateOutletTemp;
-    d.ShellInletTemp = given.ShellInletTemp;
-    d.ShellOutletTemp = given.ShellOutletTemp;
-    d.PlateFlowRate = given.PlateFlowRate;
-    d.ShellFlowRate = given.ShellFlowRate;
+    RestoreBalanceValuesAsGiven(d);
     d.Capacity = 0;
     RecordError(4);
 }

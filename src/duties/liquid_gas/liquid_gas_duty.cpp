@@ -72,25 +72,6 @@ bool RatedHeatFlows(const TransferData& d) {
            Num(DutyResult(kSlotCapacity)) >= 0;
 }
 
-// The four temperatures back as the host gave them (a rating writes what it solved into them).
-void RestoreGivenTemperatures(TransferData& d) {
-    const TransferData& given = Run().TransferAsRead;
-    d.PlateInletTemp = given.PlateInletTemp;
-    d.PlateOutletTemp = given.PlateOutletTemp;
-    d.ShellInletTemp = given.ShellInletTemp;
-    d.ShellOutletTemp = given.ShellOutletTemp;
-}
-
-// The values the heat balance completes, back as the host gave them: the answer of a duty that
-// is not computed states no flow or temperature that the balance derived from meaningless input.
-void RestoreBalanceValues(TransferData& d) {
-    const TransferData& given = Run().TransferAsRead;
-    d.Capacity = given.Capacity;
-    d.PlateFlowRate = given.PlateFlowRate;
-    d.ShellFlowRate = given.ShellFlowRate;
-    RestoreGivenTemperatures(d);
-}
-
 }  // namespace
 
 void RunLiquidGasDuty() {
@@ -110,7 +91,9 @@ void RunLiquidGasDuty() {
             if (describable && ProcessValuesPhysical()) {
                 d.Capacity = Num(d.Capacity) / kWPerKw;
             } else {
-                RestoreBalanceValues(d);
+                // The answer states no flow or temperature the balance derived from them.
+                RestoreBalanceValuesAsGiven(d);
+                d.Capacity = Run().TransferAsRead.Capacity;
                 RecordError(4);
             }
             return;
@@ -146,7 +129,7 @@ void RunLiquidGasDuty() {
             // to resolve) rated nothing.
             if (HasResult() && !RatedHeatFlows(d)) {
                 ClearLiquidResults(kSlotCapacity);
-                RestoreGivenTemperatures(d);
+                RestoreBalanceValuesAsGiven(d);
                 RecordError(4);
             }
         }
