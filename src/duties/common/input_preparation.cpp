@@ -119,6 +119,11 @@ bool ShellNozzleSetsBuildable(const ValueCell& size, const ValueCell& applicatio
            NozzleSetBuildable(d.ShellNumberOfOutlets, d.ShellDnOutlet, size, application, sizeFixed);
 }
 
+bool ValuesDescribeADuty(bool sizeFixed) {
+    const TransferData& d = Run().Transfer;
+    return ProcessValuesPhysical() && ShellNozzleSetsBuildable(d.Size, d.Application, sizeFixed);
+}
+
 bool PassCountBuildable(const ValueCell& passes, double mostPasses, double plates) {
     const double p = Num(passes);
     if (p < 1 || p > mostPasses || p != std::floor(p)) return false;

@@ -38,6 +38,11 @@ bool ProcessValuesPhysical();
 // Run-time errors reach the calling driver.
 bool ShellNozzleSetsBuildable(const ValueCell& size, const ValueCell& application, bool sizeFixed);
 
+// The test every duty driver makes of the values as given, before the conversion to W and the
+// heat balance (which would round them into numbers that look meaningful, or overflow on them):
+// ProcessValuesPhysical() and ShellNozzleSetsBuildable() for the run's size and Application.
+bool ValuesDescribeADuty(bool sizeFixed);
+
 // Whether a pass count is a whole number from 1 to mostPasses that leaves plates to transfer
 // heat in a pack of `plates`: each pass loses its two end plates, so the pack needs more than
 // 2 × passes plates. A design tests it against the largest count its search may reach, a rating

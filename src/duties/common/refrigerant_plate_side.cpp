@@ -27,10 +27,12 @@ RefrigerantRoute RefrigerantRouteOf(const TransferData& d) {
     return RefrigerantRoute::Selection;
 }
 
-bool RefuseRefrigerantInputs(bool describable, RefrigerantRoute route, const ValueCell& passes, double plates,
-                             bool temperaturesPlausible) {
+bool RefuseRefrigerantInputs(const TransferData& d, RefrigerantRoute route, bool describable,
+                             const ValueCell& arrangement, const ValueCell& passes, bool temperaturesPlausible) {
     bool refused = !describable;
     if (!refused && route != RefrigerantRoute::Selection) {
+        const double plates =
+            route == RefrigerantRoute::Rating ? Num(d.PlateNumberOfPlates) : LargestDesignPack(d.Size, arrangement);
         refused = !PassCountBuildable(passes, std::numeric_limits<double>::infinity(), plates);
     }
     if (!refused && route != RefrigerantRoute::Rating) refused = !temperaturesPlausible;

@@ -20,11 +20,12 @@ RefrigerantRoute RefrigerantRouteOf(const TransferData& d);
 // The refusal of a condenser or evaporator driver (error 104, and Run().InputsRefused set so
 // that every design and rating it then calls reports no result): values as given that no duty
 // can have (describable false); on a design or rating a plate-side pass count that is not a
-// whole number or leaves no plates to transfer heat in `plates` (the count rated, or the size's
-// largest pack); on a design or selection temperatures that fail the duty's temperature check.
-// An automatic selection chooses its own pass count. Returns whether the inputs were refused.
-bool RefuseRefrigerantInputs(bool describable, RefrigerantRoute route, const ValueCell& passes, double plates,
-                             bool temperaturesPlausible);
+// whole number or leaves no plates to transfer heat (in the count rated, or in the size's
+// largest pack with the given arrangement); on a design or selection temperatures that fail the
+// duty's temperature check. An automatic selection chooses its own pass count. Returns whether
+// the inputs were refused.
+bool RefuseRefrigerantInputs(const TransferData& d, RefrigerantRoute route, bool describable,
+                             const ValueCell& arrangement, const ValueCell& passes, bool temperaturesPlausible);
 
 struct RefrigerantPlateSide {
     ChannelGeometry geometry;

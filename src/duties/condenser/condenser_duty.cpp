@@ -129,28 +129,12 @@ struct CondenserWork {
     }
 };
 
-// The driver's refusal (error 104, no result from any solver it calls): values that no duty
-// can have, shell nozzle sets that cannot be built, or a plate-side pass count of a design or
-// rating that is not a whole number or leaves no plates to transfer heat, or temperatures of a
-// design or selection that fail the condenser's temperature check. An automatic selection
-// chooses its own pass count.
-void RefuseMeaninglessInputs(const TransferData& d, const CondenserWork& w) {
-    const double plates = w.route == RefrigerantRoute::Rating ? Num(d.PlateNumberOfPlates)
-                                                              : LargestDesignPack(d.Size, w.arrangement);
-    // A design or selection for a cooling medium that does not warm, or warms above the
-    // condensing temperature, has no exchanger to find.
-    RefuseRefrigerantInputs(w.describable, w.route, w.passes, plates, CondenserTemperaturesPlausible());
-}
-
 // Defaults, the duty in W, the heat balance, the starting condensing temperature of a
 // temperature rating, and the working values kept clear of the plate side's temperatures.
 void PrepareCondenser(TransferData& d, CondenserWork& w) {
     ApplyInputDefaults();
     w.route = RefrigerantRouteOf(d);
-    // Values that no duty can have are refused before the conversion to W and the heat
-    // balance, which would round them into numbers that look meaningful or overflow on them.
-    w.describable =
-        ProcessValuesPhysical() && ShellNozzleSetsBuildable(d.Size, d.Application, w.route != RefrigerantRoute::Selection);
+    w.describable = ValuesDescribeADuty(w.route != RefrigerantRoute::Selection);
     if (w.describable) {
         if (Num(d.Capacity) < MissingValue) d.Capacity = Checked(Num(d.Capacity) * kWPerKw);
         w.capacityInW = true;
@@ -187,7 +171,11 @@ void PrepareCondenser(TransferData& d, CondenserWork& w) {
     w.inlets = d.ShellNumberOfInlets;
     w.fouling = d.FoulingFactor;
     w.medium = ShellMedium();
-    RefuseMeaninglessInputs(d, w);
+    // The driver's refusal: values that no duty can have, shell nozzle sets that cannot be
+    // built, a pass count of a design or rating that leaves no plates to transfer heat.
+    // A design or selection for a cooling medium that does not warm, or warms above the
+    // condensing temperature, has no exchanger to find.
+    RefuseRefrigerantInputs(d, w.route, w.describable, w.arrangement, w.passes, CondenserTemperaturesPlausible());
 }
 
 // The answer of a rating: the condensing temperature it solved, or the capacity and the two

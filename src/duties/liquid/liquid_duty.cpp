@@ -140,10 +140,7 @@ void RunLiquidDuty() {
     try {
         ApplyInputDefaults();
         const LiquidRoute route = RouteOf(d.Operation);
-        // Values that no duty can have are refused before the conversion to W and the heat
-        // balance, which would round them into numbers that look meaningful or overflow on them.
-        const bool describable =
-            ProcessValuesPhysical() && ShellNozzleSetsBuildable(d.Size, d.Application, route != LiquidRoute::Selection);
+        const bool describable = ValuesDescribeADuty(route != LiquidRoute::Selection);
         if (describable) {
             if (Num(d.Capacity) < MissingValue) d.Capacity = Checked(Num(d.Capacity) * kWPerKw);
             LiquidHeatBalance();

@@ -79,9 +79,7 @@ void RunLiquidGasDuty() {
     TransferData& d = run.Transfer;
     try {
         ApplyInputDefaults();
-        // Values that no duty can have are refused before the conversion to W and the heat
-        // balance, which would round them into numbers that look meaningful or overflow on them.
-        const bool describable = ProcessValuesPhysical() && ShellNozzleSetsBuildable(d.Size, d.Application, true);
+        const bool describable = ValuesDescribeADuty(true);
         if (describable) {
             if (Num(d.Capacity) < MissingValue) d.Capacity = Checked(Num(d.Capacity) * kWPerKw);
             LiquidHeatBalance();
