@@ -43,9 +43,10 @@ bool CaseUsesColdFlow(int perfCase) { return perfCase <= 4 || perfCase == 7 || p
 // zero or a negative capacity or flow (as given or as the heat balance completed them), a
 // fouling factor not given or negative, liquid properties that are missing or not positive, a
 // duty that is not positive, a design or selection that lacks a temperature the heat balance
-// could not complete or whose temperatures fail the liquid temperature check, pass counts that are not whole numbers from 1 to 5 or that leave no plates
-// to transfer heat, shell nozzle sets that cannot be built, a flow that the rating starts from
-// that is missing or not positive. A solver would otherwise report numbers for them.
+// could not complete or whose temperatures fail the liquid temperature check, pass counts that
+// are not whole numbers from 1 to 5 or that leave no plates to transfer heat, a flow that the
+// rating starts from that is missing or not positive. A solver would otherwise report numbers
+// for them.
 bool InputsMeaningful(LiquidRoute route, int perfCase, const LiquidDutyCells& duty) {
     if (!ProcessValuesPhysical()) return false;
     if (!SideDescribed(duty.plate) || !SideDescribed(duty.shell)) return false;
