@@ -60,6 +60,12 @@ void KeepNoResultErrorOnlyWithoutPlates(const TransferData& d) {
     if (Num(d.PlateNumberOfPlates) > 0) ClearError(3);
 }
 
+void WithdrawRefrigerantRating(const RefrigerantResultSlots& slots) {
+    for (int slot = slots.plates; slot <= slots.extraCapacity; ++slot) SetDutyResult(slot, 0);
+    for (const int slot : {slots.rated, slots.ratedPlateInlet, slots.ratedPlateOutlet}) DutyResult(slot) = ValueCell();
+    RecordError(4);
+}
+
 void CopyCapacityRating(TransferData& d, const RefrigerantResultSlots& slots) {
     d.Capacity = DutyResult(slots.rated);
     d.PlateInletTemp = DutyResult(slots.ratedPlateInlet);

@@ -44,6 +44,11 @@ struct RefrigerantResultSlots {
     int rated, ratedPlateInlet, ratedPlateOutlet;
 };
 
+// A rating that ran but whose solved temperatures fail the duty's temperature check rated
+// nothing: its result slots are left as a failed rating leaves them (plates to extra capacity 0,
+// the rated value and temperatures empty) and error 104 is recorded.
+void WithdrawRefrigerantRating(const RefrigerantResultSlots& slots);
+
 // A capacity rating's answer: the rated capacity [W] and the two plate-side temperatures it
 // solved for [°C], in that order.
 void CopyCapacityRating(TransferData& d, const RefrigerantResultSlots& slots);

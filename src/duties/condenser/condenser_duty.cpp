@@ -209,12 +209,8 @@ void RateCondenser(TransferData& d, CondenserWork& w) {
     // A rating whose solved temperatures fail the temperature check (a condensing temperature
     // below the cooling medium, a medium that does not warm) rated nothing.
     if (SolverHasResult() && !CondenserTemperaturesPlausible()) {
-        ClearCondenserResults();
-        for (const int slot : {kCondSlotRated, kCondSlotRatedPlateInlet, kCondSlotRatedPlateOutlet}) {
-            DutyResult(slot) = ValueCell();
-        }
+        WithdrawRefrigerantRating(kCondenserSlots);
         CopyCondenserRating(d, w);
-        RecordError(4);
     }
 }
 

@@ -176,12 +176,8 @@ void RateEvaporator(RunState& run, EvaporatorWork& w) {
     // A rating whose solved temperatures fail the temperature check (an evaporating temperature
     // above the brine, a brine that does not cool) rated nothing.
     if (SolverHasResult() && !EvaporatorTemperaturesPlausible()) {
-        FailEvaporatorSolver(kEvapSlotExtraCapacity);
-        for (const int slot : {kEvapSlotRated, kEvapSlotRatedPlateInlet, kEvapSlotRatedPlateOutlet}) {
-            DutyResult(slot) = ValueCell();
-        }
+        WithdrawRefrigerantRating(kEvaporatorSlots);
         CopyEvaporatorRating(d, w);
-        RecordError(4);
     }
 }
 
