@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "base/numbers.h"
+#include "duties/duty_routes.h"
 
 namespace dravomant::testing {
 namespace {
@@ -18,9 +19,6 @@ namespace {
 constexpr double kMissing = 1e35;
 // A computed figure of this magnitude or more stands for a value nothing completed.
 constexpr double kNoFigure = 1e30;
-// Designs and ratings of the condenser and evaporator rate only counts below this; Operation 2
-// with more plates (or none given) selects automatically.
-constexpr double kLargestRatedCount = 10000;
 
 std::string Lower(std::string_view text) {
     std::string lower(text);
@@ -208,19 +206,11 @@ DutyRoute RouteOf(const std::map<std::string, std::string>& input) {
     const auto application = InputValue(input, "general/application");
     if (!application) return DutyRoute::None;
     const auto operation = InputValue(input, "general/operation");
-    if (!operation) return DutyRoute::Rating;
-    if (*application == 1) {
-        if (*operation == 0) return DutyRoute::Design;
-        return *operation == 1 ? DutyRoute::Selection : DutyRoute::Rating;
-    }
-    if (*application == 4) return *operation == 0 ? DutyRoute::Design : DutyRoute::Rating;
-    if (*application == 2 || *application == 3 || *application == 31) {
-        if (*operation == 0) return DutyRoute::Design;
-        const auto plates = InputValue(input, "plate_side/number_of_plates");
-        const bool rated = *operation == 2 && (!plates || *plates < kLargestRatedCount);
-        return rated ? DutyRoute::Rating : DutyRoute::Selection;
-    }
-    return DutyRoute::None;
+    const auto plates = InputValue(input, "plate_side/number_of_plates");
+    // An Operation beyond a double fails the run (error 101); a plate count beyond one is no
+    // count below 10000.
+    if (!operation) return DutyRouteOf(*application, 0, 0) == DutyRoute::None ? DutyRoute::None : DutyRoute::Rating;
+    return DutyRouteOf(*application, *operation, plates ? *plates : kMissing);
 }
 
 class RuleCheck {

@@ -31,19 +31,18 @@
 #include <string>
 #include <vector>
 
+#include "duties/duty_routes.h"
+
 namespace dravomant::testing {
 
 // One line per broken rule, naming the rule and the figures; empty when the answer keeps them
 // all. transIn and transOut are the whole texts of "TransIN.xml" and "TransOUT.xml".
 std::vector<std::string> AnswerRuleViolations(const std::string& transIn, const std::string& transOut);
 
-// The route a duty takes for the input's Application and Operation, as the duty drivers choose
-// it: Application 1 designs at Operation 0, selects at 1 and rates otherwise; Application 4
-// designs at 0 and rates otherwise; Applications 2, 3 and 31 design at 0, rate at 2 with fewer
-// than 10000 plates and select otherwise. None for any other Application (or one the program
-// cannot read as a number). An Operation beyond a double fails the run (error 101): Rating,
-// the route held to the fewest rules.
-enum class DutyRoute { None, Design, Selection, Rating };
+// The route a duty takes for the input's Application, Operation and plate count, as the duty
+// drivers choose it (DutyRouteOf). None for an Application the program cannot read as a number.
+// An Operation beyond a double fails the run (error 101): Rating, the route held to the fewest
+// rules.
 DutyRoute RouteOfInput(const std::string& transIn);
 
 }  // namespace dravomant::testing

@@ -13,29 +13,15 @@
 
 namespace dravomant {
 
-namespace {
-
-// A plate count from this on is not rated: the duty is selected automatically.
-constexpr double kLargestRatedCount = 10000;
-
-}  // namespace
-
-RefrigerantRoute RefrigerantRouteOf(const TransferData& d) {
-    const double operation = Num(d.Operation);
-    if (operation == 0) return RefrigerantRoute::Design;
-    if (operation == 2 && Num(d.PlateNumberOfPlates) < kLargestRatedCount) return RefrigerantRoute::Rating;
-    return RefrigerantRoute::Selection;
-}
-
-bool RefuseRefrigerantInputs(const TransferData& d, RefrigerantRoute route, bool describable,
+bool RefuseRefrigerantInputs(const TransferData& d, DutyRoute route, bool describable,
                              const ValueCell& arrangement, const ValueCell& passes, bool temperaturesPlausible) {
     bool refused = !describable;
-    if (!refused && route != RefrigerantRoute::Selection) {
+    if (!refused && route != DutyRoute::Selection) {
         const double plates =
-            route == RefrigerantRoute::Rating ? Num(d.PlateNumberOfPlates) : LargestDesignPack(d.Size, arrangement);
+            route == DutyRoute::Rating ? Num(d.PlateNumberOfPlates) : LargestDesignPack(d.Size, arrangement);
         refused = !PassCountBuildable(passes, std::numeric_limits<double>::infinity(), plates);
     }
-    if (!refused && route != RefrigerantRoute::Rating) refused = !temperaturesPlausible;
+    if (!refused && route != DutyRoute::Rating) refused = !temperaturesPlausible;
     Run().InputsRefused = refused;
     if (refused) RecordError(4);
     return refused;

@@ -8,14 +8,10 @@
 
 #include "thermal/channel_film.h"
 #include "base/value_cell.h"
+#include "duties/duty_routes.h"
 #include "state/run_state.h"
 
 namespace dravomant {
-
-// The routes of the condenser and evaporator drivers: Operation 0 designs, 2 rates a plate count
-// below 10000, anything else (a larger or missing count with Operation 2 among it) selects.
-enum class RefrigerantRoute { Design, Rating, Selection };
-RefrigerantRoute RefrigerantRouteOf(const TransferData& d);
 
 // The refusal of a condenser or evaporator driver (error 104, and Run().InputsRefused set so
 // that every design and rating it then calls reports no result): values as given that no duty
@@ -24,7 +20,7 @@ RefrigerantRoute RefrigerantRouteOf(const TransferData& d);
 // largest pack with the given arrangement); on a design or selection temperatures that fail the
 // duty's temperature check. An automatic selection chooses its own pass count. Returns whether
 // the inputs were refused.
-bool RefuseRefrigerantInputs(const TransferData& d, RefrigerantRoute route, bool describable,
+bool RefuseRefrigerantInputs(const TransferData& d, DutyRoute route, bool describable,
                              const ValueCell& arrangement, const ValueCell& passes, bool temperaturesPlausible);
 
 struct RefrigerantPlateSide {

@@ -91,7 +91,7 @@ constexpr RefrigerantResultSlots kCondenserSlots{
 // (the transfer data keep what the host gave), the plate nozzle, arrangement, pass and inlet
 // counts and the fouling factor the solvers may change in place.
 struct CondenserWork {
-    RefrigerantRoute route = RefrigerantRoute::Design;
+    DutyRoute route = DutyRoute::Design;
     // Whether the values as given passed the test before the conversion to W and the heat
     // balance; and whether the capacity is now in W (given and converted, or rated).
     bool describable = true;
@@ -133,8 +133,8 @@ struct CondenserWork {
 // temperature rating, and the working values kept clear of the plate side's temperatures.
 void PrepareCondenser(TransferData& d, CondenserWork& w) {
     ApplyInputDefaults();
-    w.route = RefrigerantRouteOf(d);
-    w.describable = ValuesDescribeADuty(w.route != RefrigerantRoute::Selection);
+    w.route = DutyRouteOf(d.Application, d.Operation, d.PlateNumberOfPlates);
+    w.describable = ValuesDescribeADuty(w.route != DutyRoute::Selection);
     if (w.describable) {
         if (Num(d.Capacity) < MissingValue) d.Capacity = Checked(Num(d.Capacity) * kWPerKw);
         w.capacityInW = true;
@@ -235,11 +235,11 @@ void SelectCondenser(TransferData& d, CondenserWork& w) {
 // The refrigerant nozzles are chosen by velocity where the host left them to the program (and
 // always after a selection).
 void SolveCondenser(TransferData& d, CondenserWork& w, bool nozzlesDefaulted) {
-    if (w.route == RefrigerantRoute::Design) {
+    if (w.route == DutyRoute::Design) {
         CondenserDutyCells duty = w.Cells(d, d.Capacity, d.PlateMaxPressDrop);
         d.PlateNumberOfPlates = CondenserDesign(duty);
         if (nozzlesDefaulted) SelectRefrigerantNozzles(w.subcooledTemp);
-    } else if (w.route == RefrigerantRoute::Rating) {
+    } else if (w.route == DutyRoute::Rating) {
         RateCondenser(d, w);
         if (nozzlesDefaulted) SelectRefrigerantNozzles(w.subcooledTemp);
     } else {

@@ -77,7 +77,7 @@ constexpr RefrigerantResultSlots kEvaporatorSlots{
 // temperature the liquid arrives from, the plate nozzle, arrangement, inlet and pass counts and
 // the fouling factor the solvers may change in place.
 struct EvaporatorWork {
-    RefrigerantRoute route = RefrigerantRoute::Design;
+    DutyRoute route = DutyRoute::Design;
     RatingTarget target = RatingTarget::Capacity;
     // Whether the values as given passed the test before the conversion to W and the heat
     // balance; and whether the capacity is now in W (given and converted, or rated).
@@ -120,8 +120,8 @@ struct EvaporatorWork {
 // temperature rating, and the working values.
 void PrepareEvaporator(TransferData& d, EvaporatorWork& w) {
     ApplyInputDefaults();
-    w.route = RefrigerantRouteOf(d);
-    w.describable = ValuesDescribeADuty(w.route != RefrigerantRoute::Selection);
+    w.route = DutyRouteOf(d.Application, d.Operation, d.PlateNumberOfPlates);
+    w.describable = ValuesDescribeADuty(w.route != DutyRoute::Selection);
     if (w.describable) {
         if (Num(d.Capacity) < GivenThreshold) d.Capacity = Num(d.Capacity) * kWPerKw;
         w.capacityInW = true;
@@ -199,12 +199,12 @@ void SelectEvaporator(RunState& run, EvaporatorWork& w, double operation) {
 void SolveEvaporator(RunState& run, EvaporatorWork& w, bool nozzlesDefaulted) {
     TransferData& d = run.Transfer;
     const double operation = Num(d.Operation);
-    if (w.route == RefrigerantRoute::Design) {
+    if (w.route == DutyRoute::Design) {
         d.PlateDnInlet = PlateNozzleDn(d.Size);
         EvaporatorDutyCells duty = w.Cells(run, d.PlateMaxPressDrop);
         d.PlateNumberOfPlates = EvaporatorDesign(duty);
         if (nozzlesDefaulted) SelectRefrigerantNozzles();
-    } else if (w.route == RefrigerantRoute::Rating) {
+    } else if (w.route == DutyRoute::Rating) {
         RateEvaporator(run, w);
         if (nozzlesDefaulted) SelectRefrigerantNozzles();
     } else {

@@ -4,6 +4,7 @@
 #include "construction/nozzles.h"
 #include "construction/plate_limit_and_price.h"
 #include "duties/duty_drivers.h"
+#include "duties/duty_routes.h"
 #include "duties/common/heat_balance.h"
 #include "duties/common/input_preparation.h"
 #include "duties/liquid/liquid_design.h"
@@ -22,16 +23,6 @@ namespace dravomant {
 
 namespace {
 
-enum class LiquidRoute { Design, Selection, Rating };
-
-// Operation 0 designs, 1 selects automatically, every other value (a missing one included) rates.
-LiquidRoute RouteOf(const ValueCell& operation) {
-    const double value = Num(operation);
-    if (value == 0) return LiquidRoute::Design;
-    if (value == 1) return LiquidRoute::Selection;
-    return LiquidRoute::Rating;
-}
-
 constexpr int kMostPasses = 5;
 
 // Whether the stepping of a performance case starts from the given hot or cold flow
@@ -47,10 +38,10 @@ bool CaseUsesColdFlow(int perfCase) { return perfCase <= 4 || perfCase == 7 || p
 // are not whole numbers from 1 to 5 or that leave no plates to transfer heat, a flow that the
 // rating starts from that is missing or not positive. A solver would otherwise report numbers
 // for them.
-bool InputsMeaningful(LiquidRoute route, int perfCase, const LiquidDutyCells& duty) {
+bool InputsMeaningful(DutyRoute route, int perfCase, const LiquidDutyCells& duty) {
     if (!ProcessValuesPhysical()) return false;
     if (!SideDescribed(duty.plate) || !SideDescribed(duty.shell)) return false;
-    if (route != LiquidRoute::Rating) {
+    if (route != DutyRoute::Rating) {
         if (Num(duty.capacity) <= 0) return false;
         for (const ValueCell* temperature : {&duty.plate.inletTemp, &duty.plate.outletTemp, &duty.shell.inletTemp,
                                              &duty.shell.outletTemp}) {
@@ -60,15 +51,15 @@ bool InputsMeaningful(LiquidRoute route, int perfCase, const LiquidDutyCells& du
         // exchanger to design.
         if (!LiquidTemperaturesPlausible()) return false;
     }
-    if (route != LiquidRoute::Selection) {
+    if (route != DutyRoute::Selection) {
         const double bound = LargestDesignPack(duty.size, duty.arrangement);
-        const double plates = route == LiquidRoute::Rating && IsGiven(Num(duty.plates)) ? Num(duty.plates) : bound;
+        const double plates = route == DutyRoute::Rating && IsGiven(Num(duty.plates)) ? Num(duty.plates) : bound;
         if (!PassCountBuildable(duty.plate.passes, kMostPasses, plates) ||
             !PassCountBuildable(duty.shell.passes, kMostPasses, plates)) {
             return false;
         }
     }
-    if (route == LiquidRoute::Rating) {
+    if (route == DutyRoute::Rating) {
         const bool shellHot = ShellSideIsHot(Run().Transfer.HotSide);
         const ValueCell& hotFlow = shellHot ? duty.shell.flow : duty.plate.flow;
         const ValueCell& coldFlow = shellHot ? duty.plate.flow : duty.shell.flow;
@@ -97,16 +88,16 @@ void WithdrawRating(TransferData& d) {
 
 // Routes to the solver; returns false when the inputs were rejected (error 104, no result).
 // `describable`: the values as given passed the test that comes before the heat balance.
-bool SolveLiquidDuty(LiquidRoute route, LiquidDutyCells& duty, bool describable) {
+bool SolveLiquidDuty(DutyRoute route, LiquidDutyCells& duty, bool describable) {
     TransferData& d = Run().Transfer;
-    const int perfCase = route == LiquidRoute::Rating && describable ? PerfCase() : 0;
+    const int perfCase = route == DutyRoute::Rating && describable ? PerfCase() : 0;
     const bool meaningful = describable && InputsMeaningful(route, perfCase, duty);
     if (!meaningful) {
         RecordError(4);
         ClearLiquidResults(kSlotCapacity);
-    } else if (route == LiquidRoute::Design) {
+    } else if (route == DutyRoute::Design) {
         LiquidDesign(duty);
-    } else if (route == LiquidRoute::Selection) {
+    } else if (route == DutyRoute::Selection) {
         d.PlateNumberOfPlates = LiquidAutoSelect(duty);
     } else {
         LiquidRating(perfCase, duty);
@@ -116,7 +107,7 @@ bool SolveLiquidDuty(LiquidRoute route, LiquidDutyCells& duty, bool describable)
         }
     }
     // A rating reports the capacity it found [W]; a given one is replaced.
-    if (route == LiquidRoute::Rating) d.Capacity = DutyResult(kSlotCapacity);
+    if (route == DutyRoute::Rating) d.Capacity = DutyResult(kSlotCapacity);
     return meaningful;
 }
 
@@ -140,8 +131,8 @@ void RunLiquidDuty() {
     TransferData& d = run.Transfer;
     try {
         ApplyInputDefaults();
-        const LiquidRoute route = RouteOf(d.Operation);
-        const bool describable = ValuesDescribeADuty(route != LiquidRoute::Selection);
+        const DutyRoute route = DutyRouteOf(d.Application, d.Operation, d.PlateNumberOfPlates);
+        const bool describable = ValuesDescribeADuty(route != DutyRoute::Selection);
         if (describable) {
             if (Num(d.Capacity) < MissingValue) d.Capacity = Checked(Num(d.Capacity) * kWPerKw);
             LiquidHeatBalance();
@@ -157,7 +148,7 @@ void RunLiquidDuty() {
 
         const bool solved = SolveLiquidDuty(route, duty, describable);
         // A duty refused as given keeps the capacity as given [kW].
-        if (describable || route == LiquidRoute::Rating) d.Capacity = RoundHalfEven(Num(d.Capacity) / kWPerKw, 0);
+        if (describable || route == DutyRoute::Rating) d.Capacity = RoundHalfEven(Num(d.Capacity) / kWPerKw, 0);
         CopyLiquidResults();
         ReportDesignedConnection(d, arrangement);
         SetLiquidDesignation();

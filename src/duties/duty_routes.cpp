@@ -1,0 +1,22 @@
+#include "duties/duty_routes.h"
+
+namespace dravomant {
+
+DutyRoute DutyRouteOf(double application, double operation, double plates) {
+    if (application == 1) {
+        if (operation == 0) return DutyRoute::Design;
+        return operation == 1 ? DutyRoute::Selection : DutyRoute::Rating;
+    }
+    if (application == 4) return operation == 0 ? DutyRoute::Design : DutyRoute::Rating;
+    if (application == 2 || application == 3 || application == 31) {
+        if (operation == 0) return DutyRoute::Design;
+        return operation == 2 && plates < kLargestRatedCount ? DutyRoute::Rating : DutyRoute::Selection;
+    }
+    return DutyRoute::None;
+}
+
+DutyRoute DutyRouteOf(const ValueCell& application, const ValueCell& operation, const ValueCell& plates) {
+    return DutyRouteOf(Num(application), Num(operation), Num(plates));
+}
+
+}  // namespace dravomant
