@@ -58,6 +58,9 @@ CPP
   echo 'int main() { return 0; }' >"$project/unit.cpp"
   echo "<answer>liquid</answer>" >"$project/examples/liquid-liquid-design/TransIN.xml"
   echo "<answer>other</answer>" >"$project/examples/other/TransIN.xml"
+  # Beside the examples, a page and a folder that is no example.
+  echo "# Examples" >"$project/examples/README.md"
+  mkdir -p "$project/examples/images"
 }
 
 # Runs a command of the project; its output goes to $log.
@@ -91,6 +94,7 @@ make_project "$scratch/a"
 run "$scratch/a/scripts/example.sh" || fail "example first: $(cat "$log")"
 grep -q "<answer>liquid</answer>" "$log" || fail "example first printed no answer"
 grep -q "^Building the program $scratch/a/build-example/dravomant" "$log" || fail "example did not say what it builds: $(cat "$log")"
+grep -q "the first build takes about 20 s" "$log" || fail "the first build did not say it takes time: $(cat "$log")"
 grep -q "To run the program on a folder of your own: $scratch/a/build-example/dravomant" "$log" ||
   fail "example did not say where the program is: $(cat "$log")"
 run "$scratch/a/scripts/test.sh" || fail "tests after the example: $(cat "$log")"
@@ -122,8 +126,13 @@ cd "$scratch" || exit 1
 for form in other examples/other b/examples/other "$scratch/b/examples/other"; do
   run "$scratch/b/scripts/example.sh" "$form" || fail "example '$form': $(cat "$log")"
   grep -q "<answer>other</answer>" "$log" || fail "example '$form' printed no answer"
+  # The program stands built: no word of the first build's time.
+  if grep -q "takes about" "$log"; then fail "example '$form' spoke of a first build: $(cat "$log")"; fi
 done
+# An unknown example lists the examples: the folders that hold a TransIN.xml, and nothing else.
 if run "$scratch/b/scripts/example.sh" no-such-example; then fail "an unknown example succeeded"; fi
+[ "$(sed -n '/The examples are:/,$p' "$log")" = "$(printf "No transfer folder 'no-such-example'. The examples are:\n  liquid-liquid-design\n  other")" ] ||
+  fail "an unknown example listed other than the examples: $(cat "$log")"
 
 # A failing run leaves no scratch folder behind.
 mkdir -p "$scratch/failing" "$scratch/tmp"
