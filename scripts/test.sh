@@ -8,7 +8,9 @@
 # and the command fails when no test ran. DRAVOMANT_JOBS caps the parallel jobs (default: all
 # processors). The generator checks, which compare the committed data tables with the reference
 # libraries, need a Python with those libraries (DRAVOMANT_PYTHON, else python3); where it has
-# none they are skipped, and the last lines say how many and how to run them.
+# none they are skipped. The output ends with one line counting the tests passed, failed and
+# skipped, followed by the skipped generator checks and how to run them, and the results file
+# (JUnit XML, build/test-results.xml or build-sanitize/test-results.xml).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/ensure-toolchain.sh" --tests
@@ -25,26 +27,46 @@ else
 fi
 cmake -S "$root" -B "$build" -G Ninja "${flags[@]}" >/dev/null
 ninja -C "$build" -j "$jobs"
-# The results with every test's output (CTest 3.21 and later), read below for the skipped
-# generator checks.
+# The results with every test's output (CTest 3.21 and later), read below for the counts and
+# the skipped generator checks.
 results="$build/test-results.xml"
 rm -f "$results"
 junit=()
 if ctest --help | grep -- --output-junit >/dev/null; then junit=(--output-junit "$results"); fi
 status=0
 ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$jobs" "${junit[@]}" "$@" || status=$?
-marker="generator check skipped: "
-reasons=$(grep -o "$marker[^<]*" "$results" 2>/dev/null | sed "s/^$marker//" || true)
-skipped=$(printf '%s' "$reasons" | grep -c . || true)
-if [ "${skipped:-0}" -gt 0 ]; then
-  checks="generator checks were"
-  [ "$skipped" -eq 1 ] && checks="generator check was"
-  echo
-  echo "Of the tests counted as passed, $skipped $checks skipped:"
-  printf '%s\n' "$reasons" | sort | uniq -c | sed 's/^ */  /'
-  echo "They compare the committed data tables with CoolProp and the other reference libraries"
-  echo "pinned in tools/requirements.txt. To run them, give them a Python with those libraries:"
-  echo "  python3 -m venv .venv && .venv/bin/pip install -r tools/requirements.txt"
-  echo "  DRAVOMANT_PYTHON=\$PWD/.venv/bin/python scripts/test.sh"
+
+# One summary line, then what it needs said: the skipped generator checks and how to run them,
+# and where the results are. CTest counts a skipped test among the passed; this line does not.
+echo
+if [ ! -f "$results" ]; then
+  echo "tests: counted by CTest above (this CTest writes no results file; 3.21 and later do)"
+  exit "$status"
 fi
+# The attributes of the opening <testsuite> element: tests, failures, disabled, skipped.
+header=$(sed -n '/<testsuite/,/>/p' "$results")
+count() {
+  local n
+  n=$(printf '%s\n' "$header" | grep -o "[[:space:]]$1=\"[0-9]*\"" | grep -o '[0-9][0-9]*' | head -n 1) || true
+  echo "${n:-0}"
+}
+total=$(count tests)
+failed=$(count failures)
+skipped=$(($(count skipped) + $(count disabled)))
+echo "tests: $((total - failed - skipped)) passed, $failed failed, $skipped skipped"
+[ "$total" -eq 0 ] && echo "  No test ran, which fails the command."
+marker="generator check skipped: "
+reasons=$(grep -o "$marker[^<]*" "$results" | sed "s/^$marker//" || true)
+generator=$(printf '%s' "$reasons" | grep -c . || true)
+if [ "${generator:-0}" -gt 0 ]; then
+  checks="are generator checks"
+  [ "$generator" -eq 1 ] && checks="is a generator check"
+  echo "  $generator of the skipped $checks, which compare the committed data tables with CoolProp"
+  echo "  and the other reference libraries pinned in tools/requirements.txt:"
+  printf '%s\n' "$reasons" | sort | uniq -c | sed 's/^ */    /'
+  echo "  To run them, give them a Python with those libraries:"
+  echo "    python3 -m venv .venv && .venv/bin/pip install -r tools/requirements.txt"
+  echo "    DRAVOMANT_PYTHON=\$PWD/.venv/bin/python scripts/test.sh"
+fi
+echo "  Results of every test, with its output (JUnit XML): $results"
 exit "$status"

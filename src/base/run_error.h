@@ -44,7 +44,8 @@ inline double Checked(double value) {
     return value;
 }
 
-// a / b; b = 0 gives DivisionByZero (0 / 0 gives Overflow, as the runtime did).
+// a / b; b = 0 gives DivisionByZero, except 0 / 0: its quotient is no number (NaN), and a NaN
+// counts as an overflow, as in Checked.
 inline double Div(double a, double b) {
     if (b == 0.0) [[unlikely]] Raise(a == 0.0 ? ErrorKind::Overflow : ErrorKind::DivisionByZero);
     return Checked(a / b);

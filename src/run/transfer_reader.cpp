@@ -176,7 +176,8 @@ bool ReadTransferInput() {
         files.MjaLkm = static_cast<double>(counter);
         StoreInputElements();
     } catch (const RunTimeError&) {
-        // As the reading has always done: a failure part-way ends it quietly.
+        // A failure part-way ends the reading without an error of its own: the run goes on with
+        // the run state as the reading left it, so that the host still gets an answer.
     }
     return true;
 }

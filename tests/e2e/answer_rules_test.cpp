@@ -3,6 +3,7 @@
 // from the input as the drivers choose it.
 #include <algorithm>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,9 @@ struct RuleCase {
     std::vector<std::string> errors;
     std::vector<std::string> expected;  // the start of each violation, in order
 };
+
+// A case prints as what it shows, in GoogleTest's listing and in its failure messages.
+void PrintTo(const RuleCase& c, std::ostream* out) { *out << c.shows; }
 
 class AnswerRuleCases : public ::testing::TestWithParam<RuleCase> {};
 

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/other_user.h"
 #include "support/transfer_folder.h"
 
 extern char** environ;
@@ -67,15 +68,15 @@ std::map<std::string, std::string> FolderState(const fs::path& folder) {
     return state;
 }
 
-// Runs the program on the folder under the process timeout, as another user when asked (the
-// superuser reads and writes whatever the permissions say) and with an address-space limit when
-// asked; returns its exit status.
-int RunBounded(const TransferFolder& t, bool otherUser, bool limitAddressSpace) {
+// Runs `program` on the folder under the process timeout, after the command prefix `asUser`
+// (AsOtherUser() for a run as another user, "" for the tests' own) and with an address-space
+// limit when asked; returns its exit status.
+int RunBounded(const TransferFolder& t, const std::string& program, const std::string& asUser,
+               bool limitAddressSpace) {
     std::string command;
     if (limitAddressSpace) command += "ulimit -v 1000000; ";
-    command += "DRAVOMANT_REGISTRY_DIR='" + t.registry().string() + "' ";
-    if (otherUser && ::geteuid() == 0) command += "setpriv --reuid=65534 --regid=65534 --clear-groups ";
-    command += TimeoutPrefix() + "'" + std::string(DRAVOMANT_EXE) + "' '" + t.folder().string() + "' 2>/dev/null";
+    command += "DRAVOMANT_REGISTRY_DIR='" + t.registry().string() + "' " + asUser;
+    command += TimeoutPrefix() + "'" + program + "' '" + t.folder().string() + "' 2>/dev/null";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -140,12 +141,24 @@ TEST(HostileFolder, EveryOddEntryGetsAnAnswerAndTheFolderHoldsOnlyThisRunsAnswer
         ASSERT_TRUE(HasLine(computed, "<KVDX_Type>3KK-36/1/1</KVDX_Type>")) << computed;
     }
 
+    std::string leftOut;  // the runs as another user that could not be made here, and why
     for (const auto& c : cases) {
         TransferFolder t;
         // Another user may write into the folder, as the host's runs may.
         fs::permissions(t.folder(), fs::perms::all);
         c.prepare(t);
-        EXPECT_EQ(RunBounded(t, c.otherUser, c.limitAddressSpace), 0) << c.what;
+        std::string program = DRAVOMANT_EXE;
+        std::string asUser;
+        if (c.otherUser) {
+            const OtherUserProgram other = ProgramForOtherUser(t);
+            if (!other.obstacle.empty()) {
+                leftOut += std::string("\n  ") + c.what + ": " + other.obstacle;
+                continue;
+            }
+            program = other.path;
+            asUser = AsOtherUser();
+        }
+        EXPECT_EQ(RunBounded(t, program, asUser, c.limitAddressSpace), 0) << c.what;
         const std::map<std::string, std::string> expected = {{"TransIN.xml", c.inputKind}, {"TransOUT.xml", "file"}};
         EXPECT_EQ(FolderState(t.folder()), expected) << c.what;
         EXPECT_FALSE(fs::exists(fs::symlink_status(t.root() / "outside.xml"))) << c.what;
@@ -160,18 +173,21 @@ TEST(HostileFolder, EveryOddEntryGetsAnAnswerAndTheFolderHoldsOnlyThisRunsAnswer
             EXPECT_EQ(TransferFolder::ReadFile(t.input()), TransferInput(LiquidDesignInput())) << c.what;
         }
     }
+    if (!leftOut.empty()) GTEST_SKIP() << "every other case ran; left out:" << leftOut;
 }
 
 TEST(HostileFolder, AFolderThatMayNotBeWrittenKeepsItsOldAnswerAndTheRunSaysSo) {
-    if (::geteuid() != 0) GTEST_SKIP() << "needs a second user to run the program as";
+    if (!TestsRunAsSuperuser()) GTEST_SKIP() << "needs a second user to run the program as";
     TransferFolder t;
     t.WriteInput(LiquidDesignInput());
     TransferFolder::WriteFile(t.output(), "an earlier run's answer");
     fs::permissions(t.folder(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                     fs::perms::others_read | fs::perms::others_exec);
     fs::permissions(t.output(), fs::perms::all);
+    const OtherUserProgram other = ProgramForOtherUser(t);
+    if (!other.obstacle.empty()) GTEST_SKIP() << other.obstacle;
     // The old file cannot be removed or replaced: the exit status tells the host.
-    EXPECT_EQ(RunBounded(t, true, false), 1);
+    EXPECT_EQ(RunBounded(t, other.path, AsOtherUser(), false), 1);
     EXPECT_EQ(t.Output(), "an earlier run's answer");
     EXPECT_EQ(FolderState(t.folder()).size(), 2u);
 }

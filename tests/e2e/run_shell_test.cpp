@@ -1,11 +1,10 @@
 // End-to-end runs of the program on transfer folders: reading, echo, number forms, errors of
 // the run shell and the choice of the transfer folder.
-#include <unistd.h>
-
 #include <filesystem>
 
 #include <gtest/gtest.h>
 
+#include "support/other_user.h"
 #include "support/transfer_folder.h"
 
 namespace dravomant::testing {
@@ -354,8 +353,9 @@ TEST(RunShell, AFolderWhoseAnswerCannotBeWrittenSaysSo) {
                           fs::perms::others_read | fs::perms::others_exec;
     for (const fs::path& p : {t.root(), t.registry()}) fs::permissions(p, readOnly | fs::perms::owner_write);
     fs::permissions(t.folder(), readOnly);
-    const std::string otherUser = ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
-    EXPECT_EQ(t.Run({t.folder().string()}, DRAVOMANT_EXE, otherUser), 1);
+    const OtherUserProgram other = ProgramForOtherUser(t);
+    if (!other.obstacle.empty()) GTEST_SKIP() << other.obstacle;
+    EXPECT_EQ(t.Run({t.folder().string()}, other.path, AsOtherUser()), 1);
     fs::permissions(t.folder(), fs::perms::owner_all);
     EXPECT_FALSE(fs::exists(t.output()));
     EXPECT_EQ(t.ErrorOutput(), "dravomant: could not write " + (t.folder() / "TransOUT.xml").string() + "\n");

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The README's two set-up commands, scripts/example.sh and scripts/test.sh, in both orders and
 # with every form of example folder, and what they tell the user: where the program is, the
-# compiler's messages when the build fails, the generator checks that were skipped. They run on a
+# compiler's messages when the build fails, the closing summary of the tests with the generator
+# checks that were skipped and the results file. They run on a
 # small stand-in project with the same build options (a program that copies its input, a compiled
 # test and a generator check that skips), so that each round is a matter of seconds; what is
 # tested is the scripts' own handling of build folders, options and messages.
@@ -57,6 +58,9 @@ CPP
   echo 'int main() { return 0; }' >"$project/unit.cpp"
   echo "<answer>liquid</answer>" >"$project/examples/liquid-liquid-design/TransIN.xml"
   echo "<answer>other</answer>" >"$project/examples/other/TransIN.xml"
+  # Beside the examples, a page and a folder that is no example.
+  echo "# Examples" >"$project/examples/README.md"
+  mkdir -p "$project/examples/images"
 }
 
 # Runs a command of the project; its output goes to $log.
@@ -67,10 +71,20 @@ run() {
 
 ran_tests() { grep -q "tests passed, 0 tests failed out of 2" "$log"; }
 
-# The end of the test command's output names the skipped generator check and how to run it.
+# The test command's output ends with the summary line "tests: $1" and its indented details
+# only, the last of which names the results file of project $2.
+summary_is() {
+  local line
+  line=$(grep -n "^tests: " "$log" | tail -n 1 | cut -d: -f1)
+  [ -n "$line" ] && [ "$(sed -n "${line}p" "$log")" = "tests: $1" ] &&
+    ! tail -n +"$((line + 1))" "$log" | grep -qv "^  " &&
+    [ "$(tail -n 1 "$log")" = "  Results of every test, with its output (JUnit XML): $2/build/test-results.xml" ]
+}
+
+# The summary's details name the skipped generator check and how to run it.
 told_skipped() {
-  grep -q "Of the tests counted as passed, 1 generator check was skipped:" "$log" &&
-    grep -q "1 python3 cannot import CoolProp" "$log" &&
+  grep -q "^  1 of the skipped is a generator check," "$log" &&
+    grep -q "^    1 python3 cannot import CoolProp$" "$log" &&
     grep -q "pip install -r tools/requirements.txt" "$log" &&
     grep -q "DRAVOMANT_PYTHON=" "$log"
 }
@@ -80,10 +94,12 @@ make_project "$scratch/a"
 run "$scratch/a/scripts/example.sh" || fail "example first: $(cat "$log")"
 grep -q "<answer>liquid</answer>" "$log" || fail "example first printed no answer"
 grep -q "^Building the program $scratch/a/build-example/dravomant" "$log" || fail "example did not say what it builds: $(cat "$log")"
+grep -q "the first build takes about 20 s" "$log" || fail "the first build did not say it takes time: $(cat "$log")"
 grep -q "To run the program on a folder of your own: $scratch/a/build-example/dravomant" "$log" ||
   fail "example did not say where the program is: $(cat "$log")"
 run "$scratch/a/scripts/test.sh" || fail "tests after the example: $(cat "$log")"
 ran_tests || fail "tests after the example ran no test: $(cat "$log")"
+summary_is "1 passed, 0 failed, 1 skipped" "$scratch/a" || fail "tests did not end with their summary: $(cat "$log")"
 told_skipped || fail "tests did not tell of the skipped generator check: $(cat "$log")"
 
 # Order 2: the tests, the example, then the tests again after a test was changed to fail: the
@@ -95,11 +111,14 @@ run "$scratch/b/scripts/example.sh" || fail "example after the tests: $(cat "$lo
 echo 'int main() { return 1; }' >"$scratch/b/unit.cpp"
 if run "$scratch/b/scripts/test.sh"; then fail "a failing test passed: a stale test binary ran"; fi
 grep -q "50% tests passed, 1 tests failed out of 2" "$log" || fail "the changed test did not run: $(cat "$log")"
+summary_is "0 passed, 1 failed, 1 skipped" "$scratch/b" || fail "a failing run did not end with its summary: $(cat "$log")"
 told_skipped || fail "a failing run did not tell of the skipped generator check: $(cat "$log")"
 echo 'int main() { return 0; }' >"$scratch/b/unit.cpp"
 
-# A test command that runs no test fails.
+# A test command that runs no test fails, and says so.
 if run "$scratch/b/scripts/test.sh" -R no-such-test; then fail "a run of no test succeeded"; fi
+summary_is "0 passed, 0 failed, 0 skipped" "$scratch/b" && grep -q "^  No test ran" "$log" ||
+  fail "a run of no test did not say so: $(cat "$log")"
 
 # Every form of example folder: a name of examples/, a path relative to the repository, a path
 # relative to the current folder, an absolute path.
@@ -107,8 +126,13 @@ cd "$scratch" || exit 1
 for form in other examples/other b/examples/other "$scratch/b/examples/other"; do
   run "$scratch/b/scripts/example.sh" "$form" || fail "example '$form': $(cat "$log")"
   grep -q "<answer>other</answer>" "$log" || fail "example '$form' printed no answer"
+  # The program stands built: no word of the first build's time.
+  if grep -q "takes about" "$log"; then fail "example '$form' spoke of a first build: $(cat "$log")"; fi
 done
+# An unknown example lists the examples: the folders that hold a TransIN.xml, and nothing else.
 if run "$scratch/b/scripts/example.sh" no-such-example; then fail "an unknown example succeeded"; fi
+[ "$(sed -n '/The examples are:/,$p' "$log")" = "$(printf "No transfer folder 'no-such-example'. The examples are:\n  liquid-liquid-design\n  other")" ] ||
+  fail "an unknown example listed other than the examples: $(cat "$log")"
 
 # A failing run leaves no scratch folder behind.
 mkdir -p "$scratch/failing" "$scratch/tmp"
