@@ -14,14 +14,15 @@ namespace dravomant {
 
 // The number 1E+35 that marks a transfer value as not given.
 inline constexpr double MissingValue = 1e35;
-// A value counts as given when it is below this threshold.
+// A value counts as given when it is below this threshold; from it on it marks a value as not
+// given (1E+34 itself included).
 inline constexpr double GivenThreshold = 1e34;
 // π as the catalogue calculations use it (pressure drops, nozzle velocities, gas side).
 inline constexpr double Pi = 3.141592654;
 
 inline bool IsGiven(double value) { return value < GivenThreshold; }
-// A value counts as missing when it is above that threshold.
-inline bool IsMissing(double value) { return value > GivenThreshold; }
+// A value counts as missing when it is not given: at or above that threshold.
+inline bool IsMissing(double value) { return !IsGiven(value); }
 
 // The figures an answer states lie below this magnitude: 1E+34 and above mark a value as not
 // given, and a result within four decades of that mark is no measurement of any exchanger.

@@ -101,15 +101,18 @@ struct RunState : PlateData {
     // meaning (a flow of -0.001 that rounding would turn into 0, a duty that the conversion to W
     // would overflow). The run driver sets it once after reading.
     TransferData TransferAsRead;
+    // The transfer values as the duty driver prepared them before any solver ran: after the
+    // construction defaults and, where the values as given describe a duty, the heat balance
+    // (the capacity then in W: PreparedCapacityInW). An answer without a result states what
+    // the preparation completed of the elements the host left out, and nothing a solver left.
+    TransferData TransferPrepared;
+    bool PreparedCapacityInW = false;
 
     std::array<ValueCell, kSlots> DutyResults;
 
     // Flags.
     std::int16_t EvaporatorVariant = 0;
     ValueCell ShellNozzleDefaulted;
-    // Set by a duty driver that refused the inputs before solving (error 104): every design and
-    // rating it then calls reports no result, as for inputs that a solver refuses itself.
-    bool InputsRefused = false;
 
     // Work fields.
     ValueCell ShellInnerDiameter;

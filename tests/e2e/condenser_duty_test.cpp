@@ -338,7 +338,7 @@ TEST(CondenserDuty, Error103ExactlyWhenThereAreNoPlates) {
     struct Case {
         const char* what;
         Changes changes;
-        std::vector<int> errors;  // besides 102, which a pack of 0 plates always shows
+        std::vector<int> errors;
         bool needsTables;
     };
     const Case cases[] = {
@@ -347,7 +347,7 @@ TEST(CondenserDuty, Error103ExactlyWhenThereAreNoPlates) {
          {{"general/Size", "2"}, {"plate_side/Plate_type", "3"}, {"general/Capacity_kw", "3000"}},
          {103}, true},
         {"a condensing temperature below the plate outlet", {{"shell_side/CondTemp_C", "28"}}, {103, 104}, false},
-        {"a design without a duty", {{"general/Capacity_kw", ""}}, {103}, false},
+        {"a design without a duty", {{"general/Capacity_kw", ""}}, {103, 104}, false},
         {"a capacity rating without a plate flow",
          {{"general/Operation", "2"}, {"general/Capacity_kw", ""}, {"plate_side/Number_of_plates", "60"}},
          {103, 104}, false},
@@ -378,11 +378,7 @@ TEST(CondenserDuty, Error103ExactlyWhenThereAreNoPlates) {
     for (const auto& c : cases) {
         if (c.needsTables && !tables) continue;
         const TransferOutput o = RunDuty(AmmoniaCondenser(c.changes));
-        std::vector<int> errors;
-        for (const int e : o.errors) {
-            if (e != 102) errors.push_back(e);
-        }
-        EXPECT_EQ(errors, c.errors) << c.what << "\n" << o.text;
+        EXPECT_EQ(o.errors, c.errors) << c.what << ": 102 only beside a result\n" << o.text;
         const bool noPlates = o.Number("plate_side/Number_of_plates") == 0;
         EXPECT_EQ(noPlates, o.HasError(103)) << c.what;
         if (noPlates) {

@@ -283,10 +283,10 @@ TEST(EvaporatorDuty, Error103ExactlyWhenThereAreNoPlates) {
          {103, 104}},
         // The approach test sees the plate side change by 4 K against 3 K between the inlet and Te.
         {"an evaporating temperature above the plate outlet", {{"shell_side/EvapTemp_C", "-5"}}, {103, 104, 105}},
-        // The approach test takes the missing outlet as it stands (1E+35).
+        // The approach test needs the outlet: a missing one is no temperature to test.
         {"a design without a duty and an outlet temperature",
          {{"general/Capacity_kw", ""}, {"plate_side/Outlet_Temp_C", ""}},
-         {103, 104, 105}},
+         {103, 104}},
     };
     for (const auto& c : cases) {
         const TransferOutput o = RunDuty(BrineChiller(c.changes));
@@ -300,17 +300,20 @@ TEST(EvaporatorDuty, Error103ExactlyWhenThereAreNoPlates) {
     }
 }
 
+// A shell without a demister has no demister velocities: the step is left out, and the result
+// stands without an error beside it.
 TEST(EvaporatorDuty, Size9HasNoDemisterData) {
     const TransferOutput o = RunDuty(BrineChiller({{"general/Size", "9"}, {"plate_side/Plate_type", "3"}}));
     EXPECT_GT(o.Number("plate_side/Number_of_plates"), 0) << o.text;
-    EXPECT_EQ(o.errorLines, std::vector<std::string>{"101 - Syntax errorDivision by zero"});
+    EXPECT_TRUE(o.errorLines.empty()) << o.text;
     EXPECT_TRUE(o.Has("general/List_Price"));
     EXPECT_FALSE(o.Has("shell_side/Dem_Vel_m_s"));
 }
 
-TEST(EvaporatorDuty, AMissingCapacityIsWrittenBackAsAThousandthOfTheMark) {
+TEST(EvaporatorDuty, AMissingCapacityStaysOutOfAnAnswerWithoutResult) {
     const TransferOutput o = RunDuty(BrineChiller({{"general/Capacity_kw", ""}, {"plate_side/Outlet_Temp_C", ""}}));
-    EXPECT_EQ(o.Text("general/Capacity_kw"), "1E+32");
+    EXPECT_FALSE(o.Has("general/Capacity_kw")) << o.text;
+    EXPECT_FALSE(o.Has("plate_side/Outlet_Temp_C")) << o.text;
     EXPECT_EQ(o.Number("plate_side/Number_of_plates"), 0);
     EXPECT_EQ(o.Text("general/Logaritmic_Mean_T_K"), "0") << "nothing computed from 1E+35";
 }

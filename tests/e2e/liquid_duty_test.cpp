@@ -171,7 +171,7 @@ TEST(LiquidDuty, NoResultIsError103WithZeroPlates) {
          {{"general/Operation", "2"}, {"general/Capacity_kw", ""}, {"plate_side/Number_of_plates", "36"},
           {"plate_side/Flow_Rate_kg_s", "3"}, {"shell_side/Flow_Rate_kg_s", "3"}, {"plate_side/Inlet_Temp_C", "15"},
           {"plate_side/Outlet_Temp_C", ""}, {"shell_side/Outlet_Temp_C", ""}},
-         {103, 104, 105}},
+         {103, 104}},
         {"a negative capacity", {{"general/Capacity_kw", "-250"}}, {103, 104}},
         {"a fractional pass count", {{"shell_side/Number_of_passes", "1.5"}}, {103, 104}},
         {"a density of 0", {{"shell_side/Density_kg_m3", "0"}}, {103, 104}},
@@ -185,10 +185,10 @@ TEST(LiquidDuty, NoResultIsError103WithZeroPlates) {
     }
 }
 
-TEST(LiquidDuty, AMissingCapacityIsWrittenAs1E32) {
+TEST(LiquidDuty, AMissingCapacityTheBalanceCannotCompleteIsRefused) {
     const TransferOutput o = RunDuty(WaterDuty({{"general/Capacity_kw", ""}}));
-    EXPECT_EQ(o.Text("general/Capacity_kw"), "1E+32");
-    EXPECT_EQ(o.errors, std::vector<int>{103});
+    EXPECT_FALSE(o.Has("general/Capacity_kw")) << o.text;
+    EXPECT_EQ(o.errors, (std::vector<int>{103, 104}));
 }
 
 TEST(LiquidDuty, TheListPriceOfSize14FailsButTheChecksRun) {

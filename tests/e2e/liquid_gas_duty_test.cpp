@@ -210,15 +210,15 @@ TEST(LiquidGasDuty, RatingFindsWhatTheDesignedExchangerDoes) {
     ExpectResultIdentities(o, kAreaPerPlateSize4);
     EXPECT_TRUE(o.errors.empty()) << o.text;
     EXPECT_EQ(o.Text("plate_side/Number_of_plates"), "214");
-    // The air cools in 0.1 K steps until the balance exceeds what the plates transfer: 59 °C.
-    // With equal passes the rating takes the plain counter-flow mean, so it finds a little more
-    // than the design's 50 kW: 0.55 · 1010 · 91 = 50.55 kW, and the water 20 + 50550/8364.
-    EXPECT_EQ(o.Text("shell_side/Outlet_Temp_C"), "59");
+    // The air cools until what it gives up is what the plates transfer: 59.09 °C. With equal
+    // passes the rating takes the plain counter-flow mean, so it finds a little more than the
+    // design's 50 kW: 0.55 · 1010 · 90.91 = 50.50 kW, and the water 20 + 50503/8364.
+    EXPECT_EQ(o.Text("shell_side/Outlet_Temp_C"), "59.09");
     EXPECT_EQ(o.Text("plate_side/Outlet_Temp_C"), "26.04");
-    EXPECT_NEAR(o.Number("general/Capacity_kw"), 50.5505, 0.001);
-    EXPECT_EQ(o.Text("general/Logaritmic_Mean_T_K"), "73.5");  // counter flow of 150/59 against 20/26.04
+    EXPECT_NEAR(o.Number("general/Capacity_kw"), 50.503, 0.001);
+    EXPECT_EQ(o.Text("general/Logaritmic_Mean_T_K"), "73.5");  // counter flow of 150/59.09 against 20/26.04
     EXPECT_EQ(o.Text("general/Heat_Transfer_Area_m2"), "34.9");
-    // K carries the balance duty: 50550 / (73.47 · 34.92) = 19.7, whole half up.
+    // K carries the balance duty: 50503 / (73.5 · 34.92) = 19.7, whole half up.
     EXPECT_EQ(o.Text("general/K-Value_W_m2K"), "20");
     EXPECT_EQ(o.Text("plate_side/Flow_Rate_kg_s"), "2");
     EXPECT_EQ(o.Text("shell_side/Flow_Rate_kg_s"), ".55");
@@ -321,7 +321,7 @@ TEST(LiquidGasDuty, ADesignWithoutResult) {
     EXPECT_EQ(o.Text("plate_side/Number_of_plates"), "0");
     EXPECT_EQ(o.Text("general/KVDX_Type"), "4KK-0/1/1");
     EXPECT_EQ(o.Text("general/List_Price"), "0");
-    EXPECT_EQ(o.Text("general/Capacity_kw"), "0");
+    EXPECT_EQ(o.Text("general/Capacity_kw"), "50") << "the host's duty comes back";
     EXPECT_EQ(o.Text("plate_side/Outlet_Temp_C"), "25.98") << "the balance's outlet stands";
 }
 

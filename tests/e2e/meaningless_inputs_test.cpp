@@ -19,15 +19,17 @@ std::vector<Element> ExampleInput(const std::string& example) {
     return StoredInput(fs::path(DRAVOMANT_SOURCE_DIR) / "examples" / example / "TransIN.xml");
 }
 
-// The results that no exchanger can have negative.
-void ExpectNoNegativeResult(const TransferOutput& o, const std::string& what) {
+// The results that no exchanger can have negative; an answer without a result gives the host's
+// own values back, also a negative one the host gave (`given`).
+void ExpectNoNegativeResult(const TransferOutput& o, const std::string& what, const Changes& given = {}) {
     for (const char* key :
          {"general/Capacity_kw", "general/Heat_Transfer_Area_m2", "general/Logaritmic_Mean_T_K", "general/K-Value_W_m2K",
           "plate_side/Number_of_plates", "plate_side/Flow_Rate_kg_s", "shell_side/Flow_Rate_kg_s",
           "plate_side/Inlet_nozzle_flow_m3_s", "shell_side/Inlet_nozzle_flow_m3_s", "shell_side/Outlet_nozzle_flow_m3_s"}) {
-        if (o.Has(key)) {
-            EXPECT_GE(o.Number(key), 0) << what << ": " << key << "\n" << o.text;
-        }
+        if (!o.Has(key)) continue;
+        const auto host = given.find(key);
+        if (host != given.end() && !host->second.empty() && std::stod(host->second) == o.Number(key)) continue;
+        EXPECT_GE(o.Number(key), 0) << what << ": " << key << "\n" << o.text;
     }
 }
 
@@ -72,14 +74,18 @@ TEST(MeaninglessInputs, RatingsFarBeyondThePlateLimitGetAnAnswer) {
     }
 }
 
-TEST(MeaninglessInputs, ALiquidRatingBeyondTheLimitStillReportsItsSolvedTemperatures) {
-    // Cases 1: both outlets solved for the given flows; the pack is no exchanger of size 3.
+TEST(MeaninglessInputs, ALiquidRatingBeyondTheLimitStatesNothingItsSearchLeft) {
+    // Case 1 with the example's 250 kW still given: the heat balance completes both outlets from
+    // it; the pack is no exchanger of size 3, so the rating has no result, and the answer states
+    // the outlets the balance completed, not those the stepping reached.
     const TransferOutput o = RunDuty(Changed(ExampleInput("liquid-liquid-design"),
                                              {{"general/Operation", "2"}, {"plate_side/Number_of_plates", "1E9"},
                                               {"plate_side/Flow_Rate_kg_s", "3"}, {"shell_side/Flow_Rate_kg_s", "3"},
                                               {"plate_side/Outlet_Temp_C", ""}, {"shell_side/Outlet_Temp_C", ""}}));
-    EXPECT_EQ(o.Text("plate_side/Outlet_Temp_C"), "20.1") << o.text;
-    EXPECT_EQ(o.Text("shell_side/Outlet_Temp_C"), "79.9") << o.text;
+    EXPECT_EQ(o.Text("plate_side/Outlet_Temp_C"), "60.11") << o.text;
+    EXPECT_EQ(o.Text("shell_side/Outlet_Temp_C"), "39.94") << o.text;
+    EXPECT_EQ(o.Text("general/Capacity_kw"), "250") << o.text;
+    EXPECT_EQ(o.Text("plate_side/Flow_Rate_kg_s"), "3") << o.text;
     EXPECT_EQ(o.Text("plate_side/Press_drop_kPa"), "0");
     EXPECT_TRUE(o.HasError(103));
 }
@@ -122,7 +128,13 @@ TEST(MeaninglessInputs, ProcessValuesNoDutyCanHaveAreError104WithoutAResult) {
         EXPECT_TRUE(o.HasError(103)) << c.what << "\n" << o.text;
         EXPECT_EQ(o.Text("plate_side/Number_of_plates"), "0") << c.what << "\n" << o.text;
         EXPECT_FALSE(o.HasError(101)) << c.what << "\n" << o.text;
-        ExpectNoNegativeResult(o, c.what);
+        ExpectNoNegativeResult(o, c.what, c.changes);
+        // The host's own values come back, the negative ones among them.
+        for (const auto& [key, value] : c.changes) {
+            if (!value.empty() && key != "plate_side/Number_of_plates") {
+                EXPECT_EQ(o.Number(key), std::stod(value)) << c.what << ": " << key << "\n" << o.text;
+            }
+        }
     }
 }
 

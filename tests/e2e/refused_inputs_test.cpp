@@ -39,7 +39,7 @@ void ExpectRefused(const Variant& v) {
     for (const char* key : kNeverNegative) {
         if (!o.Has(key)) continue;
         const auto given = v.changes.find(key);
-        if (given != v.changes.end() && given->second == o.Text(key)) continue;
+        if (given != v.changes.end() && !given->second.empty() && std::stod(given->second) == o.Number(key)) continue;
         EXPECT_GE(o.Number(key), 0) << what << ": " << key << "\n" << o.text;
     }
 }
@@ -98,11 +98,11 @@ TEST(RefusedInputs, ShellNozzleCountsTheCatalogueCannotHoldAreRefused) {
         {"-1 outlets", "evaporator-design", {{"shell_side/Number_of_outlets", "-1"}}},
         {"no inlet", "condenser-design", {{"shell_side/Number_of_inlets", "0"}}},
         {"half an outlet", "condenser-design", {{"shell_side/Number_of_outlets", "0.5"}}},
-        {"1E34 inlets", "condenser-rating", {{"shell_side/Number_of_inlets", "1E34"}}},
+        {"1.5 inlets", "condenser-rating", {{"shell_side/Number_of_inlets", "1.5"}}},
         {"more inlets than the pack has plates", "liquid-liquid-design", {{"shell_side/Number_of_inlets", "400"}}},
         {"inlets whose construction needs more plates than the size carries", "condenser-design",
          {{"shell_side/Number_of_inlets", "30"}}},
-        {"1E34 outlets", "evaporator-selection", {{"shell_side/Number_of_outlets", "1E34"}}},
+        {"1.5 outlets", "evaporator-selection", {{"shell_side/Number_of_outlets", "1.5"}}},
         {"no inlet", "liquid-gas-rating", {{"shell_side/Number_of_inlets", "0"}}},
     };
     for (const auto& v : variants) ExpectRefused(v);

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "base/numbers.h"
-#include "duties/duty_routes.h"
+#include "duties/common/duty_routes.h"
 
 namespace dravomant::testing {
 namespace {

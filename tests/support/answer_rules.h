@@ -31,7 +31,7 @@
 #include <string>
 #include <vector>
 
-#include "duties/duty_routes.h"
+#include "duties/common/duty_routes.h"
 
 namespace dravomant::testing {
 

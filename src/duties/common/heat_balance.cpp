@@ -1,5 +1,8 @@
 #include "duties/common/heat_balance.h"
 
+#include <cstddef>
+#include <cstdint>
+
 #include "duties/common/shared_exchanger.h"
 #include "base/numbers.h"
 #include "base/run_error.h"
@@ -76,20 +79,46 @@ void LiquidHeatBalance() {
     RoundCell(d.PlateFlowRate, 2);
 }
 
-void RestoreBalanceValuesAsGiven(TransferData& d) {
-    const TransferData& given = Run().TransferAsRead;
-    d.PlateInletTemp = given.PlateInletTemp;
-    d.PlateOutletTemp = given.PlateOutletTemp;
-    d.ShellInletTemp = given.ShellInletTemp;
-    d.ShellOutletTemp = given.ShellOutletTemp;
-    d.PlateFlowRate = given.PlateFlowRate;
-    d.ShellFlowRate = given.ShellFlowRate;
-}
-
 bool LiquidTemperaturesPlausible(double pi, double po, double si, double so) {
+    if (!IsGiven(pi) || !IsGiven(po) || !IsGiven(si) || !IsGiven(so)) return false;
     const bool plateHot = pi > po && pi > so && po > si && so > si;
     const bool shellHot = si > so && si > po && so > pi && po > pi;
     return plateHot || shellHot;
+}
+
+namespace {
+
+// a ≥ b where both are given; true where either is not (the comparison cannot be made).
+bool AtLeastWhereStated(double a, double b) { return !IsGiven(a) || !IsGiven(b) || a >= b; }
+
+}  // namespace
+
+bool StatedLiquidTemperaturesPlausible(double pi, double po, double si, double so) {
+    const bool plateHot = AtLeastWhereStated(pi, po) && AtLeastWhereStated(pi, so) && AtLeastWhereStated(po, si) &&
+                          AtLeastWhereStated(so, si);
+    const bool shellHot = AtLeastWhereStated(si, so) && AtLeastWhereStated(si, po) && AtLeastWhereStated(so, pi) &&
+                          AtLeastWhereStated(po, pi);
+    return plateHot || shellHot;
+}
+
+bool CondenserTemperaturesPlausible(double plateInlet, double plateOutlet, double condTemp) {
+    const bool bothGiven = IsGiven(plateInlet) && IsGiven(plateOutlet);
+    return !(condTemp < plateInlet || condTemp < plateOutlet || (bothGiven && plateInlet >= plateOutlet));
+}
+
+bool StatedCondenserTemperaturesPlausible(double plateInlet, double plateOutlet, double condTemp) {
+    return AtLeastWhereStated(condTemp, plateInlet) && AtLeastWhereStated(condTemp, plateOutlet) &&
+           AtLeastWhereStated(plateOutlet, plateInlet);
+}
+
+bool EvaporatorTemperaturesPlausible(double plateInlet, double plateOutlet, double evapTemp) {
+    const bool bothGiven = IsGiven(plateInlet) && IsGiven(plateOutlet);
+    return !(evapTemp > plateInlet || evapTemp > plateOutlet || (bothGiven && plateOutlet >= plateInlet));
+}
+
+bool StatedEvaporatorTemperaturesPlausible(double plateInlet, double plateOutlet, double evapTemp) {
+    return AtLeastWhereStated(plateInlet, evapTemp) && AtLeastWhereStated(plateOutlet, evapTemp) &&
+           AtLeastWhereStated(plateInlet, plateOutlet);
 }
 
 bool LiquidTemperaturesPlausible() {
@@ -103,7 +132,77 @@ bool LiquidTemperaturesPlausible() {
 }
 
 void CheckLiquidTemperatures() {
-    if (!LiquidTemperaturesPlausible()) RecordError(4);
+    bool plausible = false;
+    try {
+        const TransferData& d = Run().Transfer;
+        plausible = StatedLiquidTemperaturesPlausible(Num(d.PlateInletTemp), Num(d.PlateOutletTemp),
+                                                      Num(d.ShellInletTemp), Num(d.ShellOutletTemp));
+    } catch (const RunTimeError&) {
+    }
+    if (!plausible) RecordError(4);
+}
+
+namespace {
+
+// What a performance case asks of one process value.
+enum class Need : std::uint8_t { Any, Missing, Given };
+constexpr Need A = Need::Any;
+constexpr Need M = Need::Missing;
+constexpr Need G = Need::Given;
+
+// Performance cases 1..12 by row: what each asks of Th,in, Th,out, Tc,in, Tc,out, mh, mc
+// (A: not looked at, M: exactly 1E+35, G: any other value).
+constexpr std::array<std::array<Need, 6>, 12> kPerformanceCases{{
+    {A, M, A, M, G, G},  // 1
+    {M, A, M, A, G, G},  // 2
+    {M, A, A, M, G, G},  // 3
+    {A, M, M, A, G, G},  // 4
+    {G, G, G, M, G, M},  // 5
+    {G, G, M, G, G, M},  // 6
+    {G, M, G, G, M, G},  // 7
+    {M, G, G, G, M, G},  // 8
+    {G, M, G, G, G, M},  // 9
+    {M, G, G, G, G, M},  // 10
+    {G, G, G, M, M, G},  // 11
+    {G, G, M, G, M, G},  // 12
+}};
+
+// The two unknowns of cases 1..12.
+constexpr std::array<std::array<LiquidProcessValue, 2>, 12> kCaseUnknowns{{
+    {kHotOut, kColdOut},   {kHotIn, kColdIn},     {kHotIn, kColdOut},   {kHotOut, kColdIn},
+    {kColdOut, kColdFlow}, {kColdIn, kColdFlow},  {kHotOut, kHotFlow},  {kHotIn, kHotFlow},
+    {kHotOut, kColdFlow},  {kHotIn, kColdFlow},   {kColdOut, kHotFlow}, {kColdIn, kHotFlow},
+}};
+
+bool Meets(Need need, double value) {
+    if (need == Need::Missing) return value == MissingValue;
+    if (need == Need::Given) return value != MissingValue;
+    return true;
+}
+
+}  // namespace
+
+int PerfCase() {
+    const TransferData& d = Run().Transfer;
+    const bool shellHot = ShellSideIsHot(d.HotSide);
+    const std::array<double, 6> values{
+        Num(shellHot ? d.ShellInletTemp : d.PlateInletTemp), Num(shellHot ? d.ShellOutletTemp : d.PlateOutletTemp),
+        Num(shellHot ? d.PlateInletTemp : d.ShellInletTemp), Num(shellHot ? d.PlateOutletTemp : d.ShellOutletTemp),
+        Num(shellHot ? d.ShellFlowRate : d.PlateFlowRate),   Num(shellHot ? d.PlateFlowRate : d.ShellFlowRate),
+    };
+    int result = 0;
+    for (std::size_t row = 0; row < kPerformanceCases.size(); ++row) {
+        const auto& needs = kPerformanceCases[row];
+        bool matches = true;
+        for (std::size_t i = 0; i < values.size(); ++i) matches = matches && Meets(needs[i], values[i]);
+        if (matches) result = static_cast<int>(row) + 1;
+    }
+    return result;
+}
+
+std::array<LiquidProcessValue, 2> PerformanceCaseUnknowns(int perfCase) {
+    const int block = JumpIndex(perfCase, 12);
+    return kCaseUnknowns[static_cast<std::size_t>(block < 1 ? 0 : block - 1)];
 }
 
 }  // namespace dravomant

@@ -1,8 +1,11 @@
-// Heat balance and plausibility check of a duty with a single-phase liquid (or gas) on both
-// sides: completes the temperatures, flows and capacity that Q = m·cp·ΔT on each side allows,
-// and checks that one side cools while the other warms without a temperature cross.
-// Serves the liquid/liquid and liquid/gas duty drivers.
+// Heat balance and plausibility checks of the duties: the balance of a duty with a single-phase
+// liquid (or gas) on both sides completes the temperatures, flows and capacity that Q = m·cp·ΔT
+// on each side allows; the performance case names the two process values a rating of such a
+// duty solves for; and the temperature checks of all four duties test that heat flows from the
+// hot stream to the cold one without a temperature cross.
 #pragma once
+
+#include <array>
 
 #include "state/run_state.h"
 
@@ -24,20 +27,53 @@ namespace dravomant {
 // Th,out = 80 − 250000/12570 = 60.11 °C, Tc,out = 20 + 250000/12540 = 39.94 °C.
 void LiquidHeatBalance();
 
-// The values the heat balance completes, the four temperatures and the two flows, back as the
-// host gave them (the run state's values as read): the answer of a duty without a result states
-// no temperature or flow that a balance or a rating derived from inputs it refused.
-void RestoreBalanceValuesAsGiven(TransferData& d);
-
 // Whether the four temperatures of the transfer data describe a hot side that cools and a cold
 // side that warms, with each outlet short of the other side's inlet:
 //   plate side hot: PI > PO, PI > SO, PO > SI, SO > SI;  or shell side hot: the same mirrored.
 // All comparisons strict; Hot_side is not consulted. A run-time error counts as false.
 bool LiquidTemperaturesPlausible();
 // The same for the plate inlet and outlet and shell inlet and outlet temperatures given [°C].
+// A temperature that is not given fails.
 bool LiquidTemperaturesPlausible(double pi, double po, double si, double so);
 
-// Records error 104 ("Incorrect Input Values") unless LiquidTemperaturesPlausible().
+// The temperatures a condenser may have [°C]: the condensing temperature at or above both plate
+// temperatures, and the cooling medium warming (plate inlet below the outlet) where both are
+// given. Not given temperatures fail the comparisons they enter, as 1E+35 would.
+bool CondenserTemperaturesPlausible(double plateInlet, double plateOutlet, double condTemp);
+
+// The temperatures an evaporator may have [°C]: the evaporating temperature at or below both
+// plate temperatures, and the liquid cooling (plate outlet below the inlet) where both are given.
+bool EvaporatorTemperaturesPlausible(double plateInlet, double plateOutlet, double evapTemp);
+
+// The same three tests on the temperatures an answer states, each comparison taken only where
+// both of its temperatures are given (a rating without a result leaves the temperatures it
+// solves for out) and equal temperatures allowed (a rating may solve an outlet to within the
+// printed hundredth of a degree of the other stream's inlet). A liquid duty passes when one of
+// the two orientations holds for every comparison it can make.
+bool StatedLiquidTemperaturesPlausible(double pi, double po, double si, double so);
+bool StatedCondenserTemperaturesPlausible(double plateInlet, double plateOutlet, double condTemp);
+bool StatedEvaporatorTemperaturesPlausible(double plateInlet, double plateOutlet, double evapTemp);
+
+// Records error 104 ("Incorrect Input Values") unless the answer's stated liquid temperatures
+// are plausible (StatedLiquidTemperaturesPlausible). A run-time error counts as implausible.
 void CheckLiquidTemperatures();
+
+// The six process values of a liquid duty as hot and cold stream (Hot_side rule).
+enum LiquidProcessValue : int { kHotIn, kHotOut, kColdIn, kColdOut, kHotFlow, kColdFlow };
+
+// The performance case 1..12 of the run state's values, hot and cold side by the Hot_side
+// rule; 0 when no case matches. A value counts as missing when it is exactly 1E+35. The last
+// matching case wins (all four temperatures missing with both flows given: case 4).
+//   case  Th,in  Th,out  Tc,in  Tc,out  mh  mc     (unknowns)
+//     1     .     miss    .     miss   giv giv    both outlets
+//     2    miss    .     miss    .     giv giv    both inlets
+//     3    miss    .      .     miss   giv giv    hot inlet, cold outlet
+//     4     .     miss   miss    .     giv giv    hot outlet, cold inlet
+//   5..12  three temperatures and one flow given: one temperature and the other flow unknown
+int PerfCase();
+
+// The two process values a rating of the performance case solves for (case 0 and any case above
+// 12 are rated as case 1, both outlets); it works from the other four.
+std::array<LiquidProcessValue, 2> PerformanceCaseUnknowns(int perfCase);
 
 }  // namespace dravomant

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "duties/common/heat_balance.h"
+#include "duties/common/solver_shapes.h"
 #include "duties/common/shared_exchanger.h"
 #include "duties/common/type_designation.h"
 #include "base/common_helpers.h"
@@ -12,8 +13,122 @@
 #include "base/error_list.h"
 #include "construction/nozzles.h"
 #include "thermal/mean_temperature.h"
+#include "base/units.h"
 
 namespace dravomant {
+
+bool AnswerHasResult(const TransferData& d) {
+    try {
+        const double plates = Num(d.PlateNumberOfPlates);
+        return IsGiven(plates) && plates > 0;
+    } catch (const RunTimeError&) {
+        return false;
+    }
+}
+
+namespace {
+
+// The elements of the duty's description that the host writes: everything but the capacity
+// (which changes its unit during the duty), the plate count, the plate-side nozzle, the medium
+// code (a 16-bit whole number) and the result elements.
+constexpr ValueCell TransferData::*kHostElements[] = {
+    &TransferData::Application,
+    &TransferData::Operation,
+    &TransferData::Size,
+    &TransferData::HotSide,
+    &TransferData::FoulingFactor,
+    &TransferData::PlateType,
+    &TransferData::PlateNumberOfPasses,
+    &TransferData::PlateMaxPressDrop,
+    &TransferData::PlateFlowRate,
+    &TransferData::PlateInletTemp,
+    &TransferData::PlateOutletTemp,
+    &TransferData::PlateDynViscosity,
+    &TransferData::PlateDensity,
+    &TransferData::PlateSpecHeat,
+    &TransferData::PlateConduct,
+    &TransferData::PlateEndPlateNo,
+    &TransferData::ShellNumberOfPasses,
+    &TransferData::ShellMaxPressDrop,
+    &TransferData::ShellFlowRate,
+    &TransferData::ShellEvapTemp,
+    &TransferData::ShellEvaporatorSuperheat,
+    &TransferData::ShellTVaporInCondenser,
+    &TransferData::ShellCondTemp,
+    &TransferData::ShellTSubcooledCondenser,
+    &TransferData::ShellInletTemp,
+    &TransferData::ShellOutletTemp,
+    &TransferData::ShellDynViscosity,
+    &TransferData::ShellDensity,
+    &TransferData::ShellSpecHeat,
+    &TransferData::ShellConduct,
+    &TransferData::ShellDnInlet,
+    &TransferData::ShellDnOutlet,
+    &TransferData::ShellNumberOfInlets,
+    &TransferData::ShellNumberOfOutlets,
+};
+
+// Whether the input held the element: the reader gives an element it did not find 1E+35.
+bool InputHeld(const ValueCell& asRead) { return !(asRead.IsNumber() && asRead.RawNumber() == MissingValue); }
+
+// A value the preparation completed: a given number, not a marker of a missing one.
+bool Completed(const ValueCell& prepared) {
+    try {
+        return IsGiven(Num(prepared));
+    } catch (const RunTimeError&) {
+        return false;
+    }
+}
+
+// The capacity [kW] an answer states for a duty [W] the heat balance completed: whole kW, as the
+// liquid/liquid, condenser and evaporator drivers write it; the liquid/gas driver writes the
+// duty of whole watts in kW.
+ValueCell CompletedCapacityInKw(DutyKind kind, double watts) {
+    if (kind == DutyKind::LiquidGas) return RoundHalfEven(watts, 0) / kWPerKw;
+    return RoundHalfEven(watts / kWPerKw, 0);
+}
+
+}  // namespace
+
+void GiveBackHostValues(DutyKind kind) {
+    RunState& run = Run();
+    TransferData& d = run.Transfer;
+    const TransferData& given = run.TransferAsRead;
+    const TransferData& prepared = run.TransferPrepared;
+    const bool failedSelection = Num(d.Size) == kNoSelectedSize;
+    for (const auto element : kHostElements) {
+        if (element == &TransferData::Size && failedSelection) continue;
+        if (InputHeld(given.*element)) {
+            d.*element = given.*element;
+        } else {
+            d.*element = Completed(prepared.*element) ? prepared.*element : ValueCell(MissingValue);
+        }
+    }
+    if (InputHeld(given.Capacity)) {
+        d.Capacity = given.Capacity;
+    } else if (Completed(prepared.Capacity)) {
+        d.Capacity = run.PreparedCapacityInW ? CompletedCapacityInKw(kind, Num(prepared.Capacity)) : prepared.Capacity;
+    } else {
+        d.Capacity = MissingValue;
+    }
+}
+
+void AnswerDuty(DutyKind kind, const std::function<void()>& compute, const std::function<void()>& checks) {
+    bool computed = false;
+    try {
+        compute();
+        computed = true;
+    } catch (const RunTimeError& error) {
+        RecordError(1, error.Description());
+    }
+    if (!AnswerHasResult(Run().Transfer)) GiveBackHostValues(kind);
+    if (!computed) return;
+    try {
+        checks();
+    } catch (const RunTimeError& error) {
+        RecordError(1, error.Description());
+    }
+}
 
 void CopyLiquidResults() {
     TransferData& d = Run().Transfer;
@@ -46,8 +161,13 @@ void SetLiquidNozzleFlows() {
 void RunLiquidEndChecks() {
     const TransferData& d = Run().Transfer;
     CheckLiquidTemperatures();
-    if (Num(d.PlateNumberOfPlates) == 0) RecordError(3);
-    if (TemperatureApproachTooClose(d.ShellInletTemp, d.ShellOutletTemp, d.PlateInletTemp, d.PlateOutletTemp) == 1) {
+    if (!AnswerHasResult(d)) RecordError(3);
+    KeepNoResultErrorOnlyWithoutPlates(d);
+    // The approach test needs all four temperatures; a missing one is no temperature to test.
+    const bool allStated = IsGiven(Num(d.ShellInletTemp)) && IsGiven(Num(d.ShellOutletTemp)) &&
+                           IsGiven(Num(d.PlateInletTemp)) && IsGiven(Num(d.PlateOutletTemp));
+    if (allStated &&
+        TemperatureApproachTooClose(d.ShellInletTemp, d.ShellOutletTemp, d.PlateInletTemp, d.PlateOutletTemp) == 1) {
         RecordError(5);
     }
 }
@@ -58,12 +178,6 @@ void ReportDesignedConnection(TransferData& d, const ValueCell& arrangement) {
 
 void KeepNoResultErrorOnlyWithoutPlates(const TransferData& d) {
     if (Num(d.PlateNumberOfPlates) > 0) ClearError(3);
-}
-
-void WithdrawRefrigerantRating(const RefrigerantResultSlots& slots) {
-    for (int slot = slots.plates; slot <= slots.extraCapacity; ++slot) SetDutyResult(slot, 0);
-    for (const int slot : {slots.rated, slots.ratedPlateInlet, slots.ratedPlateOutlet}) DutyResult(slot) = ValueCell();
-    RecordError(4);
 }
 
 void CopyCapacityRating(TransferData& d, const RefrigerantResultSlots& slots) {

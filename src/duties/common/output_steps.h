@@ -4,10 +4,33 @@
 // drivers another. Each driver keeps its own order and conditions.
 #pragma once
 
+#include <functional>
+
 #include "base/value_cell.h"
+#include "duties/common/input_preparation.h"
 #include "state/run_state.h"
 
 namespace dravomant {
+
+// Whether the answer states an exchanger: a plate count above 0 (and not the mark of a missing
+// value).
+bool AnswerHasResult(const TransferData& d);
+
+// An answer without a result gives the host its own values back: every element of the duty's
+// description (the process values, properties, construction inputs, Application and Operation;
+// not the plate count, the plate-side nozzle or the results) that the input gave, with the value
+// it gave in its own unit; one the input left out with the value the driver's preparation
+// completed for it (a default, the heat balance; the capacity in kW), or left out where the
+// preparation completed none. So no value a solver left on the way, no marker of a missing
+// value and no conversion of a given one reaches such an answer. A failed automatic selection
+// keeps the size 9999 that says so.
+void GiveBackHostValues(DutyKind kind);
+
+// A duty driver's frame: `compute` (preparation, solver, results, construction) runs; a run-time
+// error ends it and records message 1 with the error's description. An answer without a result
+// then gives the host's values back (GiveBackHostValues), and `checks` (the closing tests for
+// errors 103 to 105) run on the answer, unless a run-time error ended `compute`.
+void AnswerDuty(DutyKind kind, const std::function<void()>& compute, const std::function<void()>& checks);
 
 // Copies DutyResults 1 to 10 into the plate count, the two flows, the two pressure drops, the
 // area, the mean temperature difference, the K value, the actual fouling and the extra capacity
@@ -23,9 +46,10 @@ void SetLiquidDesignation();
 // A zero density raises (division by zero).
 void SetLiquidNozzleFlows();
 
-// The closing checks: error 104 for temperatures that do not describe one side cooling and the
-// other warming, 103 when there are no plates, 105 when one stream's temperature change exceeds
-// 0.95 of the difference of the two inlets (the outlet may not be attained).
+// The closing checks of the liquid/liquid and liquid/gas answers: error 104 for stated
+// temperatures that do not describe one side cooling and the other warming, 103 when there are
+// no plates (taken back from a result), 105 when one stream's temperature change exceeds 0.95 of
+// the difference of the two inlets (the outlet may not be attained), where all four are stated.
 void RunLiquidEndChecks();
 
 // End_Plate_No of an answer with a result: the connection arrangement the exchanger was designed
@@ -43,11 +67,6 @@ struct RefrigerantResultSlots {
     int actualFouling, area, meanTempDiff, kValue, extraCapacity;
     int rated, ratedPlateInlet, ratedPlateOutlet;
 };
-
-// A rating that ran but whose solved temperatures fail the duty's temperature check rated
-// nothing: its result slots are left as a failed rating leaves them (plates to extra capacity 0,
-// the rated value and temperatures empty) and error 104 is recorded.
-void WithdrawRefrigerantRating(const RefrigerantResultSlots& slots);
 
 // A capacity rating's answer: the rated capacity [W] and the two plate-side temperatures it
 // solved for [°C], in that order.

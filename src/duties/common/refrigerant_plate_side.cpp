@@ -13,20 +13,6 @@
 
 namespace dravomant {
 
-bool RefuseRefrigerantInputs(const TransferData& d, DutyRoute route, bool describable,
-                             const ValueCell& arrangement, const ValueCell& passes, bool temperaturesPlausible) {
-    bool refused = !describable;
-    if (!refused && route != DutyRoute::Selection) {
-        const double plates =
-            route == DutyRoute::Rating ? Num(d.PlateNumberOfPlates) : LargestDesignPack(d.Size, arrangement);
-        refused = !PassCountBuildable(passes, std::numeric_limits<double>::infinity(), plates);
-    }
-    if (!refused && route != DutyRoute::Rating) refused = !temperaturesPlausible;
-    Run().InputsRefused = refused;
-    if (refused) RecordError(4);
-    return refused;
-}
-
 std::optional<RefrigerantPlateSide> PrepareRefrigerantPlateSide(
     const ValueCell& size, const ValueCell& plateType, const ValueCell& plateNozzleDn, const ValueCell& passes,
     const ValueCell& foulingFactor, const ValueCell& viscosity, const ValueCell& density,
@@ -39,18 +25,12 @@ std::optional<RefrigerantPlateSide> PrepareRefrigerantPlateSide(
     side.nozzleDiameter = Num(NozzleInnerDiameter(plateNozzleDn)) / kMmPerM;
     side.passes = Num(passes);
     // Plates are shared out over whole passes.
-    if (side.passes < 1 || side.passes != std::floor(side.passes)) {
-        RecordError(4);
-        return std::nullopt;
-    }
+    if (side.passes < 1 || side.passes != std::floor(side.passes)) return std::nullopt;
     side.foulingFactor = Num(foulingFactor);
     side.plate = {Num(viscosity), Num(density), Num(specificHeat), Num(conductivity)};
     for (const double property :
          {side.plate.viscosity, side.plate.density, side.plate.specificHeat, side.plate.conductivity}) {
-        if (!IsGiven(property) || property <= 0) {
-            RecordError(4);
-            return std::nullopt;
-        }
+        if (!IsGiven(property) || property <= 0) return std::nullopt;
     }
     return side;
 }

@@ -8,20 +8,10 @@
 
 #include "thermal/channel_film.h"
 #include "base/value_cell.h"
-#include "duties/duty_routes.h"
+#include "duties/common/duty_routes.h"
 #include "state/run_state.h"
 
 namespace dravomant {
-
-// The refusal of a condenser or evaporator driver (error 104, and Run().InputsRefused set so
-// that every design and rating it then calls reports no result): values as given that no duty
-// can have (describable false); on a design or rating a plate-side pass count that is not a
-// whole number or leaves no plates to transfer heat (in the count rated, or in the size's
-// largest pack with the given arrangement); on a design or selection temperatures that fail the
-// duty's temperature check. An automatic selection chooses its own pass count. Returns whether
-// the inputs were refused.
-bool RefuseRefrigerantInputs(const TransferData& d, DutyRoute route, bool describable,
-                             const ValueCell& arrangement, const ValueCell& passes, bool temperaturesPlausible);
 
 struct RefrigerantPlateSide {
     ChannelGeometry geometry;
@@ -34,9 +24,9 @@ struct RefrigerantPlateSide {
 // The steps before every condenser and evaporator solver: shell nozzles capped at the size's
 // largest and MinNbOfPlates set, the plate geometry read, the Nusselt and friction coefficients
 // of the size and plate type loaded, the plate nozzle bore looked up. A pass count that is not a
-// whole number from 1 up, or a liquid property that is missing or not positive, records error
-// 104 and gives nothing: every trial uses all four properties, and a missing one would stand in
-// as 1E+35. Other run-time errors reach the caller.
+// whole number from 1 up, or a liquid property that is missing or not positive, gives nothing
+// (the driver refuses such values before any solver runs; every trial uses all four properties,
+// and a missing one would stand in as 1E+35). Other run-time errors reach the caller.
 std::optional<RefrigerantPlateSide> PrepareRefrigerantPlateSide(
     const ValueCell& size, const ValueCell& plateType, const ValueCell& plateNozzleDn, const ValueCell& passes,
     const ValueCell& foulingFactor, const ValueCell& viscosity, const ValueCell& density,

@@ -12,6 +12,7 @@
 #include "base/numbers.h"
 #include "base/run_error.h"
 #include "base/units.h"
+#include "thermal/mean_temperature.h"
 
 namespace dravomant {
 
@@ -122,6 +123,24 @@ void CapShellNozzlesAndSetMinPlates(const ValueCell& size) {
     const ValueCell forInlets = ConstructionMinPlates(size, 1, 1, d.ShellNumberOfInlets, d.ShellDnInlet, d.Application);
     const ValueCell forOutlets = ConstructionMinPlates(size, 1, 1, d.ShellNumberOfOutlets, d.ShellDnOutlet, d.Application);
     d.MinNbOfPlates = RoundHalfEven(Num(MaxOf(forInlets, forOutlets)), 0);
+}
+
+std::optional<double> StreamsMeanTempDiff(const StreamTemperatures& t, bool unequalPasses) {
+    const double hotEnd = t.hotIn - t.coldOut;
+    const double coldEnd = t.hotOut - t.coldIn;
+    if (!(t.hotIn > t.hotOut && t.coldOut > t.coldIn && hotEnd > 0 && coldEnd > 0)) return std::nullopt;
+    try {
+        ValueCell hotIn = t.hotIn, hotOut = t.hotOut, coldIn = t.coldIn, coldOut = t.coldOut;
+        const double counterflow = PlainLmtd(hotIn, hotOut, coldIn, coldOut);
+        if (!unequalPasses) return counterflow;
+        // The factor works on copies: it nudges equal end temperatures apart.
+        if (CorrectionFactorValid(hotIn, hotOut, coldIn, coldOut) != 1) return std::nullopt;
+        const double factor = LmtdCorrectionFactor(hotIn, hotOut, coldIn, coldOut);
+        if (!(factor > 0)) return std::nullopt;
+        return Checked(counterflow * factor);
+    } catch (const RunTimeError&) {
+        return std::nullopt;
+    }
 }
 
 bool ShellSideIsHot(const ValueCell& hotSide) { return Num(hotSide) == 2; }

@@ -5,6 +5,8 @@
 // take the same cells and report in the same result layout.
 #pragma once
 
+#include <optional>
+
 #include "thermal/channel_film.h"
 #include "state/run_state.h"
 #include "base/value_cell.h"
@@ -129,6 +131,20 @@ void CapShellNozzlesAndSetMinPlates(const ValueCell& size);
 bool PositiveAndGiven(const ValueCell& cell);
 bool WholePassCount(const ValueCell& passes, double mostPasses);
 bool SideDescribed(const LiquidSideCells& side);
+
+// The four temperatures of two streams in counter flow [°C].
+struct StreamTemperatures {
+    double hotIn, hotOut, coldIn, coldOut;
+};
+
+// Mean temperature difference [K] of two streams in the exchanger: the counter-flow logarithmic
+// mean of the end differences (hot inlet to cold outlet, hot outlet to cold inlet), times the
+// correction factor where the two sides have different pass counts (unequalPasses). Nothing
+// where the temperatures cannot belong to the exchanger: the hot stream not cooling, the cold one
+// not warming, an end difference not positive, or a pass arrangement whose correction factor
+// cannot be formed for them (it cannot reach those temperatures).
+// Example: 80 → 60 against 20 → 40 in counter flow: 40 K.
+std::optional<double> StreamsMeanTempDiff(const StreamTemperatures& t, bool unequalPasses);
 
 // The hot-side rule of the liquid duties: Hot_side 2 means the shell side is hot; any other
 // value, a missing one included, means the plate side is hot.

@@ -20,6 +20,28 @@ double RoundUpToMultiple(double plates, double multiple, double limit) {
     return plates;
 }
 
+int BalanceSide(const RatingState& state) {
+    if (!state.reachable || state.transferable < state.exchanged) return -1;
+    return state.transferable > state.exchanged ? 1 : 0;
+}
+
+bool IsOperatingPoint(const RatingState& state) {
+    // A millionth of the duty, and half a watt: far below the kilowatt an answer prints.
+    constexpr double kRelativeTolerance = 1e-6;
+    constexpr double kAbsoluteTolerance = 0.5;  // W
+    return state.reachable && state.exchanged > 0 &&
+           std::fabs(state.transferable - state.exchanged) <=
+               kRelativeTolerance * state.exchanged + kAbsoluteTolerance;
+}
+
+bool IsRefined(const RatingState& state) {
+    constexpr double kRelativeTolerance = 1e-9;
+    constexpr double kAbsoluteTolerance = 1e-3;  // W
+    return state.reachable && state.exchanged > 0 &&
+           std::fabs(state.transferable - state.exchanged) <=
+               kRelativeTolerance * state.exchanged + kAbsoluteTolerance;
+}
+
 std::vector<PassPlateCandidate> PassPlateCandidates(double size, int mostPasses) {
     std::vector<PassPlateCandidate> candidates;
     for (int passes = 1; passes <= mostPasses; ++passes) {

@@ -73,6 +73,96 @@ int StepUntil(Done&& done, Step&& step, int stepLimit) {
     return steps;
 }
 
+// One state of a rating: whether the streams' temperatures and flows can belong to the exchanger
+// at all (heat flowing from the hot stream to the cold one at both ends, the pass arrangement
+// able to reach them), the heat the streams exchange by their balance, Q_b [W], and the heat the
+// exchanger transfers between them, Q_t = K·A·ΔTm [W].
+struct RatingState {
+    bool reachable = false;
+    double exchanged = 0;     // Q_b [W]
+    double transferable = 0;  // Q_t [W]
+};
+
+// The side of the balance a state lies on: +1 where the exchanger transfers more than the streams
+// exchange, −1 where it transfers less, 0 at the balance. A state the temperatures cannot reach
+// transfers nothing: −1.
+int BalanceSide(const RatingState& state);
+
+// Whether a state is an operating point: reachable, with the two duties apart by no more than a
+// millionth of the duty and half a watt (a bracket across a jump of the transfer is no balance).
+bool IsOperatingPoint(const RatingState& state);
+
+// Whether a state is an operating point refined as far as a bisection needs to: the two duties
+// apart by no more than a milliwatt and a billionth of the duty.
+bool IsRefined(const RatingState& state);
+
+// The operating point of a rating: where the heat the streams exchange meets the heat the
+// exchanger transfers, along a stepping x = x0 + k·step, k = 1 .. steps. The steps before the first
+// reachable one do not count; from it on, the first step on the other side of the balance closes
+// a bracket, which bisection narrows until one of its ends is a refined operating point (or the
+// bracket can be split no further). startSide, where known, is the side of x0 itself: a first step
+// already on the other side brackets [x0, x0 + step].
+// Returns the end of the bracket that is a refined operating point, else the reachable end (for
+// the caller to accept or reject with IsOperatingPoint); nothing when no step crosses the balance (the
+// stepping reaches its limit, or stays on one side up to where the temperatures can no longer
+// be reached): the exchanger has no operating point there. state: RatingState(double x).
+template <class State>
+std::optional<double> FindOperatingPoint(double x0, double step, int steps, int startSide, State&& state) {
+    constexpr int kMostBisections = 200;  // a double is split to its last digit in far fewer
+    int side = startSide;
+    double lo = x0, hi = x0;
+    RatingState loState, hiState;
+    bool bracketed = false;
+    for (int k = 1; k <= steps && !bracketed; ++k) {
+        const double x = x0 + k * step;
+        const RatingState s = state(x);
+        if (side == 0) {
+            // The side is taken at the first reachable step.
+            if (!s.reachable) continue;
+            side = BalanceSide(s);
+            if (side == 0) return x;
+        } else if (BalanceSide(s) != side) {
+            if (BalanceSide(s) == 0 && s.reachable) return x;
+            bracketed = true;
+            hi = x;
+            hiState = s;
+            continue;
+        }
+        lo = x;
+        loState = s;
+    }
+    if (!bracketed) return std::nullopt;
+    for (int i = 0; i < kMostBisections; ++i) {
+        if (IsRefined(loState)) return lo;
+        if (IsRefined(hiState)) return hi;
+        const double mid = lo + (hi - lo) / 2;
+        if (mid == lo || mid == hi) break;
+        const RatingState s = state(mid);
+        if (BalanceSide(s) == side) {
+            lo = mid;
+            loState = s;
+        } else {
+            hi = mid;
+            hiState = s;
+        }
+    }
+    return loState.reachable ? lo : hi;
+}
+
+// Bisection of a test that holds on one side of a threshold and fails on the other: from
+// `failing`, where it fails, and `holding`, where it holds, the bracket is halved until it is no
+// wider than `resolution`; returns its end where the test holds. holds: bool(double).
+// Example: failing 30, holding 80, holds(t) = t ≥ 50.6, resolution 0.001: about 50.6005.
+template <class Holds>
+double BisectThreshold(double failing, double holding, double resolution, Holds&& holds) {
+    while (std::fabs(holding - failing) > resolution) {
+        const double mid = failing + (holding - failing) / 2;
+        if (mid == failing || mid == holding) break;
+        (holds(mid) ? holding : failing) = mid;
+    }
+    return holding;
+}
+
 // A plate count above every real one: the starting best of each size.
 inline constexpr double kNoPlatesYet = 9999;
 

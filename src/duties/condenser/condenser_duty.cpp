@@ -12,7 +12,9 @@
 #include "duties/condenser/condenser_zones.h"
 #include "duties/duty_drivers.h"
 #include "duties/common/input_preparation.h"
+#include "duties/common/heat_balance.h"
 #include "duties/common/output_steps.h"
+#include "duties/common/refrigerant_duty.h"
 #include "duties/common/shared_exchanger.h"
 #include "duties/common/type_designation.h"
 #include "properties/medium.h"
@@ -47,29 +49,6 @@ constexpr double kSelectionNozzleVelocity = 3;
 // An exchanger whose condensing temperature comes this close to the plate outlet may not reach it [K].
 constexpr double kClosestApproach = 1.5;
 
-// Whether the solver found an exchanger. Without one there is no refrigerant flow to size the
-// nozzles for, and the refrigerant's properties are not asked at a condensing temperature that
-// may be missing: the nozzles stay as they are and the flows 0.
-bool SolverHasResult() { return Num(DutyResult(kCondSlotPlates)) != 0; }
-
-// Whether the size is one of the catalogue (a failed automatic selection leaves 9999): only
-// then are there nozzles, a construction sheet and a price to look up.
-bool CatalogueSize(const ValueCell& size) { return !MaxShellNozzleDn(size).IsEmpty(); }
-
-// The refrigerant nozzles chosen by velocity from the solver's refrigerant flow: saturated
-// vapour enters at 15 m/s at most, the subcooled liquid leaves at 0.5 m/s at most.
-void SelectRefrigerantNozzles(const ValueCell& subcooledTemp) {
-    if (!SolverHasResult()) return;
-    TransferData& d = Run().Transfer;
-    const MediumId medium = ShellMedium();
-    const double refrigerantFlow = Num(DutyResult(kCondSlotRefrigerantFlow));
-    const double vapourDensity = Div(1, Num(SaturatedVapourSpecificVolume(d.ShellCondTemp, medium)));
-    d.ShellDnInlet = SelectShellNozzleDn(d.Size, Div(refrigerantFlow, Num(d.ShellNumberOfInlets)), vapourDensity,
-                                         kVapourInletVelocity);
-    d.ShellDnOutlet = SelectShellNozzleDn(d.Size, Div(refrigerantFlow, Num(d.ShellNumberOfOutlets)),
-                                          SaturatedLiquidDensity(subcooledTemp, medium), kLiquidOutletVelocity);
-}
-
 // The condenser solvers' result slots.
 constexpr RefrigerantResultSlots kCondenserSlots{
     .plates = kCondSlotPlates,
@@ -87,238 +66,171 @@ constexpr RefrigerantResultSlots kCondenserSlots{
     .ratedPlateOutlet = kCondSlotRatedPlateOutlet,
 };
 
-// The driver's working values: the refrigerant and plate temperatures the solvers work with
-// (the transfer data keep what the host gave), the plate nozzle, arrangement, pass and inlet
-// counts and the fouling factor the solvers may change in place.
-struct CondenserWork {
-    DutyRoute route = DutyRoute::Design;
-    // Whether the values as given passed the test before the conversion to W and the heat
-    // balance; and whether the capacity is now in W (given and converted, or rated).
-    bool describable = true;
-    bool capacityInW = false;
-    ValueCell vapourTemp, subcooledTemp, plateInlet, plateOutlet;
-    ValueCell plateNozzleDn, arrangement, passes, inlets, fouling;
-    MediumId medium;
-    ValueCell noLimit = MissingValue;
-    bool condTempMissing = false;  // a rating that is to find the condensing temperature
-    bool outletKnown = false, inletKnown = false;
+class CondenserDriver final : public RefrigerantDutyDriver {
+public:
+    CondenserDriver() : RefrigerantDutyDriver(DutyKind::Condenser, kCondenserSlots) {}
+
+private:
+    void HeatBalance() override { CondenserHeatBalance(); }
+    ValueCell& SaturationTemperature(TransferData& d) override { return d.ShellCondTemp; }
+    double RatingStartFromOutlet() const override { return kRatingStartAboveOutlet; }
+
+    // A missing vapour inlet temperature is the condensing temperature plus 100 K (so written
+    // back); the refrigerant temperatures the solvers work with keep clear of the plate side's
+    // where that is known (a plate temperature that a capacity rating solves for is no bound).
+    void PrepareRefrigerantSide(TransferData& d) override {
+        d.ShellTVaporInCondenser = MinOf(d.ShellTVaporInCondenser, Num(d.ShellCondTemp) + kMostSuperheat);
+        vapourTemp_ = d.ShellTVaporInCondenser;
+        subcooledTemp_ = d.ShellTSubcooledCondenser;
+        const double condTemp = Num(d.ShellCondTemp);
+        outletKnown_ = IsGiven(Num(plateOutlet_));
+        inletKnown_ = IsGiven(Num(plateInlet_));
+        if (outletKnown_ && Num(vapourTemp_) < Num(plateOutlet_) + kWorkingApproach) {
+            vapourTemp_ = MaxOf(Num(plateOutlet_) + kWorkingApproach, condTemp + kCondTempMargin);
+        }
+        if (inletKnown_ && Num(subcooledTemp_) < Num(plateInlet_) + kWorkingApproach) {
+            subcooledTemp_ = MinOf(Num(plateInlet_) + kWorkingApproach, condTemp - kCondTempMargin);
+        }
+    }
 
     // The solvers' view of the duty: the working values and the transfer data.
-    CondenserDutyCells Cells(TransferData& d, ValueCell& duty, ValueCell& pressDropLimit) {
+    CondenserDutyCells Cells(TransferData& d, ValueCell& pressDropLimit) {
         return CondenserDutyCells{
-            .duty = duty,
+            .duty = d.Capacity,
             .size = d.Size,
-            .passes = passes,
+            .passes = passes_,
             .pressDropLimit = pressDropLimit,
-            .vapourTemp = vapourTemp,
+            .vapourTemp = vapourTemp_,
             .condTemp = d.ShellCondTemp,
-            .subcooledTemp = subcooledTemp,
-            .plateInlet = plateInlet,
-            .plateOutlet = plateOutlet,
-            .foulingFactor = fouling,
+            .subcooledTemp = subcooledTemp_,
+            .plateInlet = plateInlet_,
+            .plateOutlet = plateOutlet_,
+            .foulingFactor = fouling_,
             .plateType = d.PlateType,
-            .medium = medium,
+            .medium = medium_,
             .viscosity = d.PlateDynViscosity,
             .density = d.PlateDensity,
             .specificHeat = d.PlateSpecHeat,
             .conductivity = d.PlateConduct,
-            .plateNozzleDn = plateNozzleDn,
-            .arrangement = arrangement,
-            .inlets = inlets,
+            .plateNozzleDn = plateNozzleDn_,
+            .arrangement = arrangement_,
+            .inlets = inlets_,
         };
     }
-};
 
-// Defaults, the duty in W, the heat balance, the starting condensing temperature of a
-// temperature rating, and the working values kept clear of the plate side's temperatures.
-void PrepareCondenser(TransferData& d, CondenserWork& w) {
-    ApplyInputDefaults();
-    w.route = DutyRouteOf(d.Application, d.Operation, d.PlateNumberOfPlates);
-    w.describable = ValuesDescribeADuty(w.route != DutyRoute::Selection);
-    if (w.describable) {
-        if (Num(d.Capacity) < MissingValue) d.Capacity = Checked(Num(d.Capacity) * kWPerKw);
-        w.capacityInW = true;
-        CondenserHeatBalance();
+    void Design(TransferData& d) override {
+        CondenserDutyCells duty = Cells(d, d.PlateMaxPressDrop);
+        d.PlateNumberOfPlates = CondenserDesign(duty);
     }
 
-    if (Num(d.Operation) == 2 && !IsGiven(Num(d.ShellCondTemp))) {
-        d.ShellCondTemp = Num(d.PlateOutletTemp) + kRatingStartAboveOutlet;
-        w.condTempMissing = true;
+    // A rating keeps the refrigerant's ends 2 K clear of the plate side's known temperatures.
+    void RatingWorkingValues() {
+        if (outletKnown_ && Num(vapourTemp_) < Num(plateOutlet_) + kWorkingApproach) {
+            vapourTemp_ = Num(plateOutlet_) + kWorkingApproach;
+        }
+        if (inletKnown_ && Num(subcooledTemp_) < Num(plateInlet_) + kWorkingApproach) {
+            subcooledTemp_ = Num(plateInlet_) + kWorkingApproach;
+        }
     }
-    d.ShellTVaporInCondenser = MinOf(d.ShellTVaporInCondenser, Num(d.ShellCondTemp) + kMostSuperheat);
 
-    w.vapourTemp = d.ShellTVaporInCondenser;
-    w.subcooledTemp = d.ShellTSubcooledCondenser;
-    w.plateInlet = d.PlateInletTemp;
-    w.plateOutlet = d.PlateOutletTemp;
-    // The refrigerant's ends are kept clear of the plate side's, where that is known: a plate
-    // temperature that a capacity rating is to find is no bound (1E+35 + 2 would be taken for one).
-    const double condTemp = Num(d.ShellCondTemp);
-    w.outletKnown = IsGiven(Num(w.plateOutlet));
-    w.inletKnown = IsGiven(Num(w.plateInlet));
-    if (w.outletKnown && Num(w.vapourTemp) < Num(w.plateOutlet) + kWorkingApproach) {
-        w.vapourTemp = MaxOf(Num(w.plateOutlet) + kWorkingApproach, condTemp + kCondTempMargin);
-    }
-    if (w.inletKnown && Num(w.subcooledTemp) < Num(w.plateInlet) + kWorkingApproach) {
-        w.subcooledTemp = MinOf(Num(w.plateInlet) + kWorkingApproach, condTemp - kCondTempMargin);
-    }
-    d.ShellEvaporatorSuperheat = 0;
-    w.plateNozzleDn = PlateNozzleDn(d.Size);
-    d.PlateDnInlet = w.plateNozzleDn;
-    w.arrangement = d.PlateEndPlateNo;
-    if (Num(d.PlateNumberOfPasses) > 1) w.arrangement = 2;
-    w.passes = d.PlateNumberOfPasses;
-    w.inlets = d.ShellNumberOfInlets;
-    w.fouling = d.FoulingFactor;
-    w.medium = ShellMedium();
-    // The driver's refusal: values that no duty can have, shell nozzle sets that cannot be
-    // built, a pass count of a design or rating that leaves no plates to transfer heat.
-    // A design or selection for a cooling medium that does not warm, or warms above the
-    // condensing temperature, has no exchanger to find.
-    RefuseRefrigerantInputs(d, w.route, w.describable, w.arrangement, w.passes, CondenserTemperaturesPlausible());
-}
-
-// The answer of a rating: the condensing temperature it solved, or the capacity and the two
-// plate-side temperatures.
-void CopyCondenserRating(TransferData& d, const CondenserWork& w) {
-    if (w.condTempMissing) {
+    void RateSaturationTemperature(TransferData& d) override {
+        RatingWorkingValues();
+        CondenserDutyCells duty = Cells(d, noLimit_);
+        d.PlateNumberOfPlates = CondenserSolveCondTemp(duty, d.PlateNumberOfPlates);
         d.ShellCondTemp = DutyResult(kCondSlotRated);
-    } else {
+    }
+
+    void RateCapacity(TransferData& d) override {
+        RatingWorkingValues();
+        CondenserDutyCells duty = Cells(d, noLimit_);
+        d.PlateNumberOfPlates = CondenserSolveCapacity(duty, d.PlateNumberOfPlates);
         CopyCapacityRating(d, kCondenserSlots);
     }
-}
 
-// A rating of the given plate count: the condensing temperature when it was not given, else
-// the capacity and the plate-side temperatures.
-void RateCondenser(TransferData& d, CondenserWork& w) {
-    w.plateNozzleDn = PlateNozzleDn(d.Size);
-    if (w.outletKnown && Num(w.vapourTemp) < Num(w.plateOutlet) + kWorkingApproach) {
-        w.vapourTemp = Num(w.plateOutlet) + kWorkingApproach;
-    }
-    if (w.inletKnown && Num(w.subcooledTemp) < Num(w.plateInlet) + kWorkingApproach) {
-        w.subcooledTemp = Num(w.plateInlet) + kWorkingApproach;
-    }
-    CondenserDutyCells duty = w.Cells(d, d.Capacity, w.noLimit);
-    if (w.condTempMissing) {
-        d.PlateNumberOfPlates = CondenserSolveCondTemp(duty, d.PlateNumberOfPlates);
-    } else {
-        d.PlateNumberOfPlates = CondenserSolveCapacity(duty, d.PlateNumberOfPlates);
-        w.capacityInW = true;
-    }
-    CopyCondenserRating(d, w);
-    // A rating whose solved temperatures fail the temperature check (a condensing temperature
-    // below the cooling medium, a medium that does not warm) rated nothing.
-    if (SolverHasResult() && !CondenserTemperaturesPlausible()) {
-        WithdrawRefrigerantRating(kCondenserSlots);
-        CopyCondenserRating(d, w);
-    }
-}
-
-// An automatic selection: the plate flow from the duty, the plate nozzle for it, the selection.
-// Refused inputs have no plate flow to size a nozzle for; their selection finds nothing. The
-// selection hands back the pass count and the connection it designed with, as it does the size
-// and the plate type, and the answer reports them.
-void SelectCondenser(TransferData& d, CondenserWork& w) {
-    if (!Run().InputsRefused) {
+    // The plate flow from the duty, the plate nozzle for it (the shell nozzle list searched up to
+    // the largest nozzle of size 9, at 3 m/s), the selection. The selection hands back the pass
+    // count it designed with, as it does the size and the plate type, and the answer reports it.
+    void Select(TransferData& d) override {
         const double plateFlow = Div(Div(Num(d.Capacity), Num(d.PlateSpecHeat)),
-                                     std::fabs(Checked(Num(w.plateOutlet) - Num(w.plateInlet))));
+                                     std::fabs(Checked(Num(plateOutlet_) - Num(plateInlet_))));
         d.PlateFlowRate = plateFlow;
-        w.plateNozzleDn = SelectShellNozzleDn(kSelectionNozzleSize, Div(plateFlow, Num(w.inlets)), d.PlateDensity,
-                                              kSelectionNozzleVelocity);
+        plateNozzleDn_ = SelectShellNozzleDn(kSelectionNozzleSize, Div(plateFlow, Num(inlets_)), d.PlateDensity,
+                                             kSelectionNozzleVelocity);
+        CondenserDutyCells duty = Cells(d, d.PlateMaxPressDrop);
+        d.PlateNumberOfPlates = CondenserAutoSelect(duty);
+        if (HasResult()) d.PlateNumberOfPasses = passes_;
     }
-    CondenserDutyCells duty = w.Cells(d, d.Capacity, d.PlateMaxPressDrop);
-    d.PlateNumberOfPlates = CondenserAutoSelect(duty);
-    if (SolverHasResult()) d.PlateNumberOfPasses = w.passes;
-}
 
-// Solves by operation: 0 designs, 2 rates a plate count below 10000, anything else selects.
-// The refrigerant nozzles are chosen by velocity where the host left them to the program (and
-// always after a selection).
-void SolveCondenser(TransferData& d, CondenserWork& w, bool nozzlesDefaulted) {
-    if (w.route == DutyRoute::Design) {
-        CondenserDutyCells duty = w.Cells(d, d.Capacity, d.PlateMaxPressDrop);
-        d.PlateNumberOfPlates = CondenserDesign(duty);
-        if (nozzlesDefaulted) SelectRefrigerantNozzles(w.subcooledTemp);
-    } else if (w.route == DutyRoute::Rating) {
-        RateCondenser(d, w);
-        if (nozzlesDefaulted) SelectRefrigerantNozzles(w.subcooledTemp);
-    } else {
-        SelectCondenser(d, w);
-        SelectRefrigerantNozzles(w.subcooledTemp);
+    // Saturated vapour enters at 15 m/s at most, the subcooled liquid leaves at 0.5 m/s at most.
+    void SelectRefrigerantNozzles(TransferData& d) override {
+        const double refrigerantFlow = Num(DutyResult(kCondSlotRefrigerantFlow));
+        const double vapourDensity = Div(1, Num(SaturatedVapourSpecificVolume(d.ShellCondTemp, medium_)));
+        d.ShellDnInlet = SelectShellNozzleDn(d.Size, Div(refrigerantFlow, Num(d.ShellNumberOfInlets)), vapourDensity,
+                                             kVapourInletVelocity);
+        d.ShellDnOutlet = SelectShellNozzleDn(d.Size, Div(refrigerantFlow, Num(d.ShellNumberOfOutlets)),
+                                              SaturatedLiquidDensity(subcooledTemp_, medium_), kLiquidOutletVelocity);
     }
-}
 
-// The results into the transfer data: the duty back in kW, the solver's results, the type
-// designation and the nozzle volume flows [m³/s].
-void CopyCondenserResults(TransferData& d, const CondenserWork& w) {
-    // A duty refused as given keeps the capacity as given [kW].
-    if (w.capacityInW) d.Capacity = RoundHalfEven(Num(d.Capacity) / kWPerKw, 0);
-    const bool hasResult = SolverHasResult();
-    CopyRefrigerantResults(d, kCondenserSlots, [] { return DutyResult(kCondSlotRefrigerantFlow); });
+    bool NozzlesChosenAfterSelection(const TransferData&) const override { return true; }
 
-    d.KvdxType = ReplaceText(CondenserDesignation(DecimalText(d.Size), d.PlateType, DecimalText(d.PlateNumberOfPlates),
-                                                  DecimalText(w.passes)),
-                             " ", "");
+    ValueCell AnswerRefrigerantFlow(const TransferData&) override { return DutyResult(kCondSlotRefrigerantFlow); }
 
-    // Without an exchanger there is no flow through its nozzles (and the densities of refused
-    // inputs may have no meaning).
-    d.PlateInletNozzleFlow = 0;
-    d.ShellInletNozzleFlow = 0;
-    d.ShellOutletNozzleFlow = 0;
-    if (hasResult) {
+    void SetDesignation(TransferData& d) override {
+        d.KvdxType = ReplaceText(CondenserDesignation(DecimalText(d.Size), d.PlateType,
+                                                      DecimalText(d.PlateNumberOfPlates), DecimalText(passes_)),
+                                 " ", "");
+    }
+
+    // The plate flow at the plate density; the whole refrigerant flow as saturated vapour in and
+    // as saturated liquid out, both at the condensing temperature.
+    void SetNozzleFlows(TransferData& d) override {
         d.PlateInletNozzleFlow = NozzleVolumeFlow(Num(DutyResult(kCondSlotPlateFlow)), Num(d.PlateDensity));
         const double refrigerantFlow = Num(d.ShellFlowRate);
         d.ShellInletNozzleFlow = WithoutNegativeZero(RoundHalfEven(
-            Checked(Num(SaturatedVapourSpecificVolume(d.ShellCondTemp, w.medium)) * refrigerantFlow), 6));
-        d.ShellOutletNozzleFlow =
-            NozzleVolumeFlow(refrigerantFlow, Num(SaturatedLiquidDensity(d.ShellCondTemp, w.medium)));
+            Checked(Num(SaturatedVapourSpecificVolume(d.ShellCondTemp, medium_)) * refrigerantFlow), 6));
+        d.ShellOutletNozzleFlow = NozzleVolumeFlow(refrigerantFlow, Num(SaturatedLiquidDensity(d.ShellCondTemp, medium_)));
     }
-}
 
-// The construction minimum of the shell nozzles (error 102 when the pack is shorter) and the
-// list price. A size outside the catalogue has no construction sheet, and nozzle sets that
-// cannot be built have no construction: no minimum.
-void CondenserConstruction(TransferData& d, bool catalogueSize) {
-    if (catalogueSize && ShellNozzleSetsBuildable(d.Size, d.Application, false)) {
-        const ValueCell forInlets =
-            ConstructionMinPlates(d.Size, 1, 1, d.ShellNumberOfInlets, d.ShellDnInlet, d.Application);
-        const ValueCell forOutlets =
-            ConstructionMinPlates(d.Size, 1, 1, d.ShellNumberOfOutlets, d.ShellDnOutlet, d.Application);
-        d.MinNbOfPlates = RoundHalfEven(Num(MaxOf(forInlets, forOutlets)), 0);
-        if (Num(d.MinNbOfPlates) > Num(d.PlateNumberOfPlates)) {
-            RecordError(2, " (" + DecimalText(d.MinNbOfPlates) + ")");
+    // The construction minimum of the shell nozzles (error 102 when the pack of a result is
+    // shorter) and the list price. A size outside the catalogue has no construction sheet, and
+    // nozzle sets that cannot be built have no construction: no minimum.
+    void Construction(TransferData& d) override {
+        const bool catalogueSize = !MaxShellNozzleDn(d.Size).IsEmpty();
+        if (catalogueSize && ShellNozzleSetsBuildable(d.Size, d.Application, false)) {
+            const ValueCell forInlets =
+                ConstructionMinPlates(d.Size, 1, 1, d.ShellNumberOfInlets, d.ShellDnInlet, d.Application);
+            const ValueCell forOutlets =
+                ConstructionMinPlates(d.Size, 1, 1, d.ShellNumberOfOutlets, d.ShellDnOutlet, d.Application);
+            d.MinNbOfPlates = RoundHalfEven(Num(MaxOf(forInlets, forOutlets)), 0);
+            if (HasResult() && Num(d.MinNbOfPlates) > Num(d.PlateNumberOfPlates)) {
+                RecordError(2, " (" + DecimalText(d.MinNbOfPlates) + ")");
+            }
+        } else {
+            d.MinNbOfPlates = MissingValue;
         }
-    } else {
-        d.MinNbOfPlates = MissingValue;
+        const ValueCell priceFlag = Num(d.Size) == 2 ? 1 : 0;
+        d.ListPrice = RoundHalfEven(ComputeListPrice(d.Size, d.PlateNumberOfPlates, d.ShellDnInlet, d.ShellDnOutlet,
+                                                     d.ShellNumberOfInlets, d.ShellNumberOfOutlets, priceFlag),
+                                    0);
     }
-    const ValueCell priceFlag = Num(d.Size) == 2 ? 1 : 0;
-    d.ListPrice = RoundHalfEven(ComputeListPrice(d.Size, d.PlateNumberOfPlates, d.ShellDnInlet, d.ShellDnOutlet,
-                                                 d.ShellNumberOfInlets, d.ShellNumberOfOutlets, priceFlag),
-                                0);
-}
 
-// The closing checks: the temperatures (104), no plates (103), a condensing temperature within
-// 1.5 K of the plate outlet (105).
-void CondenserChecks(const TransferData& d, const CondenserWork& w) {
-    CheckCondenserTemperatures();
-    if (Num(d.PlateNumberOfPlates) == 0) RecordError(3);
-    KeepNoResultErrorOnlyWithoutPlates(d);
-    if (std::fabs(Checked(Num(d.ShellCondTemp) - Num(w.plateOutlet))) < kClosestApproach) RecordError(5);
-}
+    // The closing checks: the stated temperatures (104), no plates (103), a condensing
+    // temperature within 1.5 K of the plate outlet (105; the outlet the solver worked with, or
+    // the answer's where there is no result, and only where both are stated).
+    void Checks(const TransferData& d) override {
+        CheckCondenserTemperatures();
+        if (!AnswerHasResult(d)) RecordError(3);
+        KeepNoResultErrorOnlyWithoutPlates(d);
+        const double outlet = AnswerHasResult(d) ? Num(plateOutlet_) : Num(d.PlateOutletTemp);
+        const double condTemp = Num(d.ShellCondTemp);
+        if (IsGiven(outlet) && IsGiven(condTemp) && std::fabs(Checked(condTemp - outlet)) < kClosestApproach) {
+            RecordError(5);
+        }
+    }
 
-void Condense() {
-    RunState& run = Run();
-    TransferData& d = run.Transfer;
-    CondenserWork w;
-    PrepareCondenser(d, w);
-    SolveCondenser(d, w, Num(run.ShellNozzleDefaulted) == 1);
-    const bool catalogueSize = CatalogueSize(d.Size);
-    if (catalogueSize) CapShellNozzles(d);
-    CopyCondenserResults(d, w);
-    ReportDesignedConnection(d, w.arrangement);
-    CondenserConstruction(d, catalogueSize);
-    CondenserChecks(d, w);
-}
+    ValueCell vapourTemp_, subcooledTemp_;
+    bool outletKnown_ = false, inletKnown_ = false;
+};
 
 }  // namespace
 
@@ -378,21 +290,15 @@ void CondenserHeatBalance() {
     }
 }
 
-bool CondenserTemperaturesPlausible() {
-    const TransferData& d = Run().Transfer;
-    try {
-        const double condTemp = Num(d.ShellCondTemp);
-        const double inlet = Num(d.PlateInletTemp);
-        const double outlet = Num(d.PlateOutletTemp);
-        const bool bothGiven = IsGiven(inlet) && IsGiven(outlet);
-        return !(condTemp < inlet || condTemp < outlet || (bothGiven && inlet >= outlet));
-    } catch (const RunTimeError&) {
-        return false;
-    }
-}
-
 void CheckCondenserTemperatures() {
-    if (!CondenserTemperaturesPlausible()) RecordError(4);
+    bool plausible = false;
+    try {
+        const TransferData& d = Run().Transfer;
+        plausible = StatedCondenserTemperaturesPlausible(Num(d.PlateInletTemp), Num(d.PlateOutletTemp),
+                                                         Num(d.ShellCondTemp));
+    } catch (const RunTimeError&) {
+    }
+    if (!plausible) RecordError(4);
 }
 
 std::string CondenserDesignation(std::string_view sizeText, const ValueCell& plateType, std::string_view platesText,
@@ -400,12 +306,6 @@ std::string CondenserDesignation(std::string_view sizeText, const ValueCell& pla
     return LiquidDesignation(sizeText, plateType, platesText, passesText, DecimalText(1));
 }
 
-void RunCondenserDuty() {
-    try {
-        Condense();
-    } catch (const RunTimeError& error) {
-        RecordError(1, error.Description());
-    }
-}
+void RunCondenserDuty() { CondenserDriver().Run(); }
 
 }  // namespace dravomant

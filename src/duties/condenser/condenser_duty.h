@@ -28,11 +28,8 @@ namespace dravomant {
 // Example: 25 → ? °C, 300 kW, 14.35 kg/s of water (cp 4180): PO = 25 + 300000/59983 = 30.00 °C.
 void CondenserHeatBalance();
 
-// Whether CondTemp lies at or above both plate temperatures and, when both are given, the plate
-// inlet lies below the outlet (the cooling medium warms). A run-time error counts as false.
-bool CondenserTemperaturesPlausible();
-
-// Records error 104 unless CondenserTemperaturesPlausible().
+// Records error 104 unless the answer's stated temperatures are those of a condenser: CondTemp at
+// or above both plate temperatures, the cooling medium warming (StatedCondenserTemperaturesPlausible).
 void CheckCondenserTemperatures();
 
 // The type designation before the blanks are removed: size text, the pattern letters of the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "duties/common/solver_shapes.h"
 #include "base/numbers.h"
@@ -13,29 +14,25 @@ namespace dravomant {
 
 namespace {
 
-// Closest approach of the refrigerant's temperatures to the plate side's, and of the plate
-// outlet to Tc and to the plate inlet [K].
+// The condensing temperature is searched this far clear of the plate outlet and the vapour
+// inlet [K]; the subcooled liquid of a trial stays this far below it and above the plate inlet.
 constexpr double kApproach = 0.1;
 // A missing subcooled temperature is first taken this far below Tc [K].
 constexpr double kSaturatedLiquidOffset = 0.01;
-// The temperature bisection ends when Tc moves by less than this [K].
-constexpr double kCondTempResolution = 0.05;
-// Step counters at which a rating gives up.
-constexpr int kCondTempRoundLimit = 50;
+// The condensing temperature is scanned in steps of this [K] before the crossing is refined.
+constexpr double kCondTempScanStep = 1;
+// Below this fraction of a hundredth a condensing temperature counts as on the hundredth itself.
+constexpr double kRoundingSlack = 1e-9;
+// Capacity steps of the capacity rating [W], at most this many (50 MW).
 constexpr int kCapacityStepLimit = 500;
-// Capacity steps of the three phases of the capacity rating [W].
 constexpr double kFirstCapacityStep = 100000;
-constexpr int kCapacityPhases = 3;
 
 // A rating that cannot be completed.
 struct NoRating {};
 
-// Records error 104 and ends the rating unless every value is given and positive where asked.
+// Ends the rating without a result unless every value is given and positive where asked.
 void RequireRatingInput(bool usable) {
-    if (!usable) {
-        RecordError(4);
-        throw NoRating{};
-    }
+    if (!usable) throw NoRating{};
 }
 
 double PlatesToRate(ValueCell& plates, const CondenserBasis& basis) {
@@ -54,6 +51,17 @@ double TakePlatePressDrop(CondenserDutyCells& duty, const CondenserBasis& basis,
     return Num(drop);
 }
 
+// A trial's outcome as a state of the rating; a trial whose zones cannot be formed at these
+// temperatures (an end difference of a zone not positive) transfers nothing.
+template <class Trial>
+RatingState ConditionOf(double duty, Trial&& trial) {
+    try {
+        return {true, duty, trial()};
+    } catch (const RunTimeError&) {
+        return {false, duty, 0};
+    }
+}
+
 ValueCell RateCondTemp(CondenserDutyCells& duty, ValueCell& platesCell) {
     CondenserBasis basis = PrepareCondenser(duty);
     const double plates = PlatesToRate(platesCell, basis);
@@ -67,38 +75,46 @@ ValueCell RateCondTemp(CondenserDutyCells& duty, ValueCell& platesCell) {
         Div(requiredDuty, Checked(std::fabs(plateInlet - plateOutlet) * basis.plate.specificHeat));
     const double handedInSubcooled = Num(duty.subcooledTemp);
 
-    double lo = Checked(plateOutlet + kApproach);
-    double hi = Checked(Num(duty.vapourTemp) - kApproach);
-    duty.condTemp = (lo + hi) / 2;
-    double previous = MissingValue;
     CondenserZones zones;
     CondenserTrial trial;
     double shellDropPa = 0;
-    for (int round = 1; std::fabs(Num(duty.condTemp) - previous) >= kCondTempResolution; ++round) {
-        if (round >= kCondTempRoundLimit) throw NoRating{};
-        const double condTemp = Num(duty.condTemp);
-        previous = condTemp;
-        const double subcooled = RatingSubcooledTemp(handedInSubcooled, condTemp, plateInlet);
-        duty.subcooledTemp = subcooled;
-        Run().Transfer.ShellTSubcooledCondenser = RoundHalfEven(subcooled, 2);
-
-        const RefrigerantZoneProperties r = RefrigerantPropertiesAt(duty, false);
-        const ZoneTemperatures t = ZoneTemperaturesOf(duty);
-        zones = RatingZones(requiredDuty, t, r, basis.plateFlow, basis.plate.specificHeat);
-        const double shellChannelFlow = Div(zones.refrigerantFlow, plates / 2);
-        shellDropPa = CondenserShellPressDrop(duty, zones.refrigerantFlow, plates);
-        trial = EvaluateCondenserZones(duty, basis, r, zones, t, plates, shellChannelFlow, requiredDuty);
-        if (trial.transferable >= requiredDuty) {
-            hi = condTemp;
-        } else {
-            lo = condTemp;
-        }
-        duty.condTemp = (lo + hi) / 2;
-    }
+    // The exchanger at the condensing temperature Tc: Qt against the required duty.
+    const auto at = [&](double condTemp) {
+        return ConditionOf(requiredDuty, [&] {
+            duty.condTemp = condTemp;
+            const double subcooled = RatingSubcooledTemp(handedInSubcooled, condTemp, plateInlet);
+            duty.subcooledTemp = subcooled;
+            const RefrigerantZoneProperties r = RefrigerantPropertiesAt(duty, false);
+            const ZoneTemperatures t = ZoneTemperaturesOf(duty);
+            zones = RatingZones(requiredDuty, t, r, basis.plateFlow, basis.plate.specificHeat);
+            const double shellChannelFlow = Div(zones.refrigerantFlow, plates / 2);
+            shellDropPa = CondenserShellPressDrop(duty, zones.refrigerantFlow, plates);
+            trial = EvaluateCondenserZones(duty, basis, r, zones, t, plates, shellChannelFlow, requiredDuty);
+            return trial.transferable;
+        });
+    };
+    // The condensing temperature lies between the plate outlet and the vapour inlet, 0.1 K clear
+    // of each; the exchanger transfers more the higher it condenses. From the lower bound, where
+    // it must not carry the duty yet (else the crossing lies below the range), Tc rises in steps of
+    // 1 K to the first that carries it, and the crossing between is refined. Where no Tc of the
+    // range carries the duty there is no operating point.
+    const double lo = Checked(plateOutlet + kApproach);
+    const double hi = Checked(Num(duty.vapourTemp) - kApproach);
+    if (!(hi > lo)) throw NoRating{};
+    if (BalanceSide(at(lo)) >= 0) throw NoRating{};
+    const auto withinRange = [&](double tc) { return tc <= hi ? at(tc) : RatingState{false, requiredDuty, 0}; };
+    const int steps = static_cast<int>(std::ceil((hi - lo) / kCondTempScanStep));
+    const std::optional<double> crossing = FindOperatingPoint(lo, kCondTempScanStep, steps, -1, withinRange);
+    if (!crossing) throw NoRating{};
+    // The exchanger at the condensing temperature reported: the crossing to the printed
+    // hundredth, not below it.
+    const double reported = std::ceil(*crossing * 100 - kRoundingSlack) / 100;
+    if (!(reported <= hi) || !at(reported).reachable) throw NoRating{};
+    Run().Transfer.ShellTSubcooledCondenser = RoundHalfEven(Num(duty.subcooledTemp), 2);
     const double platePressDrop = TakePlatePressDrop(duty, basis, plates);
 
     StoreCondenserResults(requiredDuty, basis, zones, trial, plates, platePressDrop, shellDropPa);
-    DutyResult(kCondSlotRated) = RoundHalfEven(Num(duty.condTemp), 2);
+    DutyResult(kCondSlotRated) = RoundHalfEven(reported, 2);
     return plates;
 }
 
@@ -110,53 +126,47 @@ ValueCell RateCapacity(CondenserDutyCells& duty, ValueCell& platesCell) {
     // for the other to follow from the capacity.
     const double plateFlow = Num(Run().Transfer.PlateFlowRate);
     RequireRatingInput(IsGiven(plateFlow) && plateFlow > 0);
+    // With the inlet given the outlet is what is rated, whatever outlet is handed in as well.
     const bool completeInlet = !IsGiven(Num(duty.plateInlet));
-    const bool completeOutlet = !IsGiven(Num(duty.plateOutlet));
-    RequireRatingInput(!(completeInlet && completeOutlet));
+    const bool completeOutlet = !completeInlet;
+    RequireRatingInput(!(completeInlet && !IsGiven(Num(duty.plateOutlet))));
     const double condTemp = Num(duty.condTemp);
     RequireGivenCondenserInputs({condTemp, Num(duty.vapourTemp), Num(duty.subcooledTemp)});
     basis.plateFlow = plateFlow;
     const double specificHeat = basis.plate.specificHeat;
+    const double knownInlet = Num(duty.plateInlet);
+    const double knownOutlet = Num(duty.plateOutlet);
     const RefrigerantZoneProperties r = RefrigerantPropertiesAt(duty, false);
 
-    double step = kFirstCapacityStep;
-    double capacity = 0;
-    duty.duty = capacity;
-    int counter = 0;
     CondenserZones zones;
     CondenserTrial trial;
-    for (int phase = 1; phase <= kCapacityPhases; ++phase) {
-        double mostPlateSideTakes = MissingValue;  // W
-        StepUntil([&] { return capacity > mostPlateSideTakes || capacity > trial.transferable; },
-                  [&] {
-                      if (++counter >= kCapacityStepLimit) throw NoRating{};
-                      capacity = Checked(capacity + step);
-                      duty.duty = capacity;
-                      const double change = Div(Div(capacity, specificHeat), plateFlow);
-                      if (completeInlet) duty.plateInlet = Checked(Num(duty.plateOutlet) - change);
-                      if (completeOutlet) duty.plateOutlet = Checked(Num(duty.plateInlet) + change);
-                      if (Num(duty.plateOutlet) > condTemp - kApproach) duty.plateOutlet = condTemp - kApproach;
-                      if (Num(duty.plateInlet) > Num(duty.plateOutlet) - kApproach) {
-                          duty.plateInlet = Num(duty.plateOutlet) - kApproach;
-                      }
-                      mostPlateSideTakes = Checked((condTemp - Num(duty.plateInlet)) * specificHeat * plateFlow);
-                      const ZoneTemperatures t = ZoneTemperaturesOf(duty);
-                      zones = RatingZones(capacity, t, r, plateFlow, specificHeat);
-                      const double shellChannelFlow = Div(zones.refrigerantFlow, plates / 2);
-                      trial = EvaluateCondenserZones(duty, basis, r, zones, t, plates, shellChannelFlow, capacity);
-                  },
-                  kCapacityStepLimit);
-        if (phase < kCapacityPhases) {
-            capacity = std::max(std::min(capacity - step, trial.transferable - step / 10), 0.0);
-            duty.duty = capacity;
-            step /= 10;
+    // The exchanger at the capacity Q: the plate temperature it solves for follows from Q, and
+    // the cooling medium stays below the condensing temperature (it cannot be heated beyond it).
+    const auto at = [&](double capacity) {
+        duty.duty = capacity;
+        const double change = Div(Div(capacity, specificHeat), plateFlow);
+        if (completeInlet) duty.plateInlet = Checked(knownOutlet - change);
+        if (completeOutlet) duty.plateOutlet = Checked(knownInlet + change);
+        if (!(Num(duty.plateOutlet) < condTemp && Num(duty.plateInlet) < Num(duty.plateOutlet))) {
+            return RatingState{false, capacity, 0};
         }
-    }
+        return ConditionOf(capacity, [&] {
+            const ZoneTemperatures t = ZoneTemperaturesOf(duty);
+            zones = RatingZones(capacity, t, r, plateFlow, specificHeat);
+            const double shellChannelFlow = Div(zones.refrigerantFlow, plates / 2);
+            trial = EvaluateCondenserZones(duty, basis, r, zones, t, plates, shellChannelFlow, capacity);
+            return trial.transferable;
+        });
+    };
+    // The capacity rises in steps of 100 kW from nothing, where the exchanger transfers more
+    // than nothing, to the first step it no longer carries; the crossing between is refined.
+    const std::optional<double> capacity = FindOperatingPoint(0, kFirstCapacityStep, kCapacityStepLimit, 1, at);
+    if (!capacity || !IsOperatingPoint(at(*capacity))) throw NoRating{};
     const double shellDropPa = CondenserShellPressDrop(duty, zones.refrigerantFlow, plates);
     const double platePressDrop = TakePlatePressDrop(duty, basis, plates);
 
-    StoreCondenserResults(capacity, basis, zones, trial, plates, platePressDrop, shellDropPa);
-    DutyResult(kCondSlotRated) = RoundHalfEven(Stated(capacity), 0);
+    StoreCondenserResults(*capacity, basis, zones, trial, plates, platePressDrop, shellDropPa);
+    DutyResult(kCondSlotRated) = RoundHalfEven(Stated(*capacity), 0);
     DutyResult(kCondSlotRatedPlateInlet) = RoundHalfEven(Num(duty.plateInlet), 2);
     DutyResult(kCondSlotRatedPlateOutlet) = RoundHalfEven(Num(duty.plateOutlet), 2);
     return plates;

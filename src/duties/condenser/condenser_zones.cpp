@@ -41,17 +41,8 @@ double SuperheatProperty(const CondenserDutyCells& duty, SuperheatKind kind) {
 double RefrigerantZoneProperties::LatentHeat() const { return Checked(vapourEnthalpy - liquidEnthalpy); }
 
 CondenserBasis PrepareCondenser(CondenserDutyCells& duty) {
-    // Inputs the driver refused: no exchanger, as for inputs refused here.
-    if (Run().InputsRefused) {
-        RecordError(4);
-        throw UnusableCondenserInput{};
-    }
     const std::optional<RefrigerantPlateSide> plateSide = PrepareRefrigerantPlateSide(duty);
     if (!plateSide) throw UnusableCondenserInput{};
-    if (!ProcessValuesPhysical()) {
-        RecordError(4);
-        throw UnusableCondenserInput{};
-    }
     return CondenserBasis{*plateSide};
 }
 
@@ -62,10 +53,7 @@ void RequireGivenCondenserInputs(std::initializer_list<double> values) {
 }
 
 void RequirePositiveCondenserDuty(double duty) {
-    if (!(duty > 0)) {
-        RecordError(4);
-        throw UnusableCondenserInput{};
-    }
+    if (!(duty > 0)) throw UnusableCondenserInput{};
 }
 
 void SeparateZoneEnds(CondenserDutyCells& duty) {

@@ -69,15 +69,13 @@ struct CondenserBasis : RefrigerantPlateSide {
 struct UnusableCondenserInput {};
 
 // The plate side prepared for every condenser solver (PrepareRefrigerantPlateSide); where it
-// records error 104 this throws UnusableCondenserInput. So it does, with error 104, when the
-// process values describe no real duty (ProcessValuesPhysical: a temperature below absolute zero,
-// a negative capacity or flow). Other run-time errors reach the caller.
+// gives nothing this throws UnusableCondenserInput. Other run-time errors reach the caller.
 CondenserBasis PrepareCondenser(CondenserDutyCells& duty);
 
 // Throws UnusableCondenserInput unless every value is given (below 1E+34).
 void RequireGivenCondenserInputs(std::initializer_list<double> values);
 
-// Records error 104 and throws UnusableCondenserInput unless the duty to size or rate for [W] is
+// Throws UnusableCondenserInput unless the duty to size or rate for [W] is
 // positive: a duty of zero or less has no exchanger, as in the other duties.
 void RequirePositiveCondenserDuty(double duty);
 

@@ -1,5 +1,6 @@
 #include "duties/evaporator/evaporator_duty.h"
 
+#include <cmath>
 #include <cstddef>
 
 #include "construction/demister.h"
@@ -10,7 +11,9 @@
 #include "duties/evaporator/evaporator_rating.h"
 #include "duties/evaporator/evaporator_selection.h"
 #include "duties/common/input_preparation.h"
+#include "duties/common/heat_balance.h"
 #include "duties/common/output_steps.h"
+#include "duties/common/refrigerant_duty.h"
 #include "duties/common/shared_exchanger.h"
 #include "duties/common/type_designation.h"
 #include "properties/medium.h"
@@ -35,27 +38,6 @@ constexpr double kVapourOutletVelocity = 7;
 // Pack length per plate that the demister rule takes [mm].
 constexpr double kDemisterPitchMm = 2.8;
 
-// Whether the solver found an exchanger. Without one there is no refrigerant flow, and the
-// steps that read the refrigerant's properties at the evaporating temperature (which may then be
-// missing) are left out: flows stay 0 and the nozzles as they are.
-bool SolverHasResult() { return Num(DutyResult(kEvapSlotPlates)) != 0; }
-
-// The refrigerant nozzles chosen by velocity from the solver's refrigerant flow: the liquid
-// enters at 0.2 m/s at most, the saturated vapour leaves at 7 m/s at most.
-void SelectRefrigerantNozzles() {
-    if (!SolverHasResult()) return;
-    TransferData& d = Run().Transfer;
-    const MediumId medium = ShellMedium();
-    const double refrigerantFlow = Num(DutyResult(kEvapSlotRefrigerantFlow));
-    d.ShellDnInlet = SelectShellNozzleDn(d.Size, Div(refrigerantFlow, Num(d.ShellNumberOfInlets)),
-                                         SaturatedLiquidDensity(d.ShellEvapTemp, medium), kLiquidInletVelocity);
-    const double vapourDensity = Div(1, Num(SaturatedVapourSpecificVolume(d.ShellEvapTemp, medium)));
-    d.ShellDnOutlet = SelectShellNozzleDn(d.Size, Div(refrigerantFlow, Num(d.ShellNumberOfOutlets)),
-                                          vapourDensity, kVapourOutletVelocity);
-}
-
-enum class RatingTarget { Capacity, EvapTemp };
-
 // The evaporator solvers' result slots.
 constexpr RefrigerantResultSlots kEvaporatorSlots{
     .plates = kEvapSlotPlates,
@@ -73,219 +55,153 @@ constexpr RefrigerantResultSlots kEvaporatorSlots{
     .ratedPlateOutlet = kEvapSlotRatedPlateOutlet,
 };
 
-// The driver's working values: the plate temperatures the solvers work with, the condensing
-// temperature the liquid arrives from, the plate nozzle, arrangement, inlet and pass counts and
-// the fouling factor the solvers may change in place.
-struct EvaporatorWork {
-    DutyRoute route = DutyRoute::Design;
-    RatingTarget target = RatingTarget::Capacity;
-    // Whether the values as given passed the test before the conversion to W and the heat
-    // balance; and whether the capacity is now in W (given and converted, or rated).
-    bool describable = true;
-    bool capacityInW = false;
-    ValueCell plateInlet, plateOutlet, condTemp;
-    ValueCell plateNozzleDn, arrangement, inlets, passes;
-    ValueCell fouling;  // the solvers write the actual fouling into their copy
-    MediumId medium;
-    ValueCell noLimit = MissingValue;
+// The sizes whose shell has a demister (and a width for its flow area).
+bool SizeHasDemister(const ValueCell& size) {
+    const double s = Num(size);
+    return s >= 2 && s <= 7 && s == std::floor(s);
+}
+
+class EvaporatorDriver final : public RefrigerantDutyDriver {
+public:
+    EvaporatorDriver() : RefrigerantDutyDriver(DutyKind::Evaporator, kEvaporatorSlots) {}
+
+private:
+    void HeatBalance() override { EvaporatorHeatBalance(); }
+    ValueCell& SaturationTemperature(TransferData& d) override { return d.ShellEvapTemp; }
+    double RatingStartFromOutlet() const override { return -kRatingStartBelowOutlet; }
+    // The condensing temperature at which the liquid refrigerant arrives.
+    void PrepareRefrigerantSide(TransferData& d) override { condTemp_ = d.ShellCondTemp; }
 
     // The solvers' view of the duty: the working values and the transfer data.
-    EvaporatorDutyCells Cells(RunState& run, ValueCell& pressDropLimit) {
-        TransferData& d = run.Transfer;
+    EvaporatorDutyCells Cells(TransferData& d, ValueCell& pressDropLimit) {
         return EvaporatorDutyCells{
             .duty = d.Capacity,
             .size = d.Size,
             .plateType = d.PlateType,
-            .passes = passes,
+            .passes = passes_,
             .pressDropLimit = pressDropLimit,
             .evapTemp = d.ShellEvapTemp,
             .superheat = d.ShellEvaporatorSuperheat,
-            .plateInlet = plateInlet,
-            .plateOutlet = plateOutlet,
-            .foulingFactor = fouling,
-            .medium = medium,
+            .plateInlet = plateInlet_,
+            .plateOutlet = plateOutlet_,
+            .foulingFactor = fouling_,
+            .medium = medium_,
             .viscosity = d.PlateDynViscosity,
             .density = d.PlateDensity,
             .specificHeat = d.PlateSpecHeat,
             .conductivity = d.PlateConduct,
-            .plateNozzleDn = plateNozzleDn,
-            .arrangement = arrangement,
-            .inlets = inlets,
-            .variant = run.EvaporatorVariant,
+            .plateNozzleDn = plateNozzleDn_,
+            .arrangement = arrangement_,
+            .inlets = inlets_,
+            .variant = dravomant::Run().EvaporatorVariant,
         };
     }
-};
 
-// Defaults, the duty in W, the heat balance, the starting evaporating temperature of a
-// temperature rating, and the working values.
-void PrepareEvaporator(TransferData& d, EvaporatorWork& w) {
-    ApplyInputDefaults();
-    w.route = DutyRouteOf(d.Application, d.Operation, d.PlateNumberOfPlates);
-    w.describable = ValuesDescribeADuty(w.route != DutyRoute::Selection);
-    if (w.describable) {
-        if (Num(d.Capacity) < GivenThreshold) d.Capacity = Num(d.Capacity) * kWPerKw;
-        w.capacityInW = true;
-        EvaporatorHeatBalance();
+    void Design(TransferData& d) override {
+        EvaporatorDutyCells duty = Cells(d, d.PlateMaxPressDrop);
+        d.PlateNumberOfPlates = EvaporatorDesign(duty);
     }
 
-    if (Num(d.Operation) == 2 && !IsGiven(Num(d.ShellEvapTemp))) {
-        d.ShellEvapTemp = Num(d.PlateOutletTemp) - kRatingStartBelowOutlet;
-        w.target = RatingTarget::EvapTemp;
-    }
-    w.plateInlet = d.PlateInletTemp;
-    w.plateOutlet = d.PlateOutletTemp;
-    d.ShellEvaporatorSuperheat = 0;
-    w.condTemp = d.ShellCondTemp;
-    w.plateNozzleDn = PlateNozzleDn(d.Size);
-    w.arrangement = d.PlateEndPlateNo;
-    if (Num(d.PlateNumberOfPasses) > 1) w.arrangement = 2;
-    w.inlets = d.ShellNumberOfInlets;
-    w.passes = d.PlateNumberOfPasses;
-    w.fouling = d.FoulingFactor;
-    w.medium = ShellMedium();
-    // The driver's refusal: values that no duty can have, shell nozzle sets that cannot be
-    // built, a pass count of a design or rating that leaves no plates to transfer heat.
-    // A design or selection for a brine that does not cool, or cools below the evaporating
-    // temperature, has no exchanger to find.
-    RefuseRefrigerantInputs(d, w.route, w.describable, w.arrangement, w.passes, EvaporatorTemperaturesPlausible());
-}
-
-// The answer of a rating: the evaporating temperature it solved, or the capacity and the two
-// plate-side temperatures.
-void CopyEvaporatorRating(TransferData& d, const EvaporatorWork& w) {
-    if (w.target == RatingTarget::EvapTemp) {
+    void RateSaturationTemperature(TransferData& d) override {
+        EvaporatorDutyCells duty = Cells(d, noLimit_);
+        d.PlateNumberOfPlates = EvaporatorSolveEvapTemp(duty, d.PlateNumberOfPlates);
         d.ShellEvapTemp = DutyResult(kEvapSlotRated);
-    } else {
+    }
+
+    void RateCapacity(TransferData& d) override {
+        EvaporatorDutyCells duty = Cells(d, noLimit_);
+        d.PlateNumberOfPlates = EvaporatorSolveCapacity(duty, d.PlateNumberOfPlates);
         CopyCapacityRating(d, kEvaporatorSlots);
     }
-}
 
-// A rating of the given plate count: the evaporating temperature when it was not given, else
-// the capacity and the plate-side temperatures.
-void RateEvaporator(RunState& run, EvaporatorWork& w) {
-    TransferData& d = run.Transfer;
-    d.PlateDnInlet = PlateNozzleDn(d.Size);
-    EvaporatorDutyCells duty = w.Cells(run, w.noLimit);
-    if (w.target == RatingTarget::EvapTemp) {
-        d.PlateNumberOfPlates = EvaporatorSolveEvapTemp(duty, d.PlateNumberOfPlates);
-    } else {
-        d.PlateNumberOfPlates = EvaporatorSolveCapacity(duty, d.PlateNumberOfPlates);
-        w.capacityInW = true;
-    }
-    CopyEvaporatorRating(d, w);
-    // A rating whose solved temperatures fail the temperature check (an evaporating temperature
-    // above the brine, a brine that does not cool) rated nothing.
-    if (SolverHasResult() && !EvaporatorTemperaturesPlausible()) {
-        WithdrawRefrigerantRating(kEvaporatorSlots);
-        CopyEvaporatorRating(d, w);
-    }
-}
-
-// An automatic selection; it hands back the pass count it designed with, as it does the size,
-// and the answer reports Operation 0.
-void SelectEvaporator(RunState& run, EvaporatorWork& w, double operation) {
-    TransferData& d = run.Transfer;
-    EvaporatorDutyCells duty = w.Cells(run, d.PlateMaxPressDrop);
-    d.PlateNumberOfPlates = EvaporatorAutoSelect(duty);
-    d.PlateNumberOfPasses = w.passes;
-    d.PlateDnInlet = PlateNozzleDn(d.Size);
-    if (operation == 1) SelectRefrigerantNozzles();
-    d.Operation = 0;
-}
-
-// Solves by operation: 0 designs, 2 rates a plate count below 10000, anything else selects.
-// The refrigerant nozzles are chosen by velocity where the host left them to the program (and
-// after a selection of Operation 1).
-void SolveEvaporator(RunState& run, EvaporatorWork& w, bool nozzlesDefaulted) {
-    TransferData& d = run.Transfer;
-    const double operation = Num(d.Operation);
-    if (w.route == DutyRoute::Design) {
+    // The selection hands back the pass count it designed with, as it does the size; the plate
+    // nozzle is the chosen size's, and the answer reports Operation 0.
+    void Select(TransferData& d) override {
+        nozzlesAfterSelection_ = Num(d.Operation) == 1;
+        EvaporatorDutyCells duty = Cells(d, d.PlateMaxPressDrop);
+        d.PlateNumberOfPlates = EvaporatorAutoSelect(duty);
+        d.PlateNumberOfPasses = passes_;
         d.PlateDnInlet = PlateNozzleDn(d.Size);
-        EvaporatorDutyCells duty = w.Cells(run, d.PlateMaxPressDrop);
-        d.PlateNumberOfPlates = EvaporatorDesign(duty);
-        if (nozzlesDefaulted) SelectRefrigerantNozzles();
-    } else if (w.route == DutyRoute::Rating) {
-        RateEvaporator(run, w);
-        if (nozzlesDefaulted) SelectRefrigerantNozzles();
-    } else {
-        SelectEvaporator(run, w, operation);
+        d.Operation = 0;
     }
-}
 
-// The results into the transfer data: the duty back in kW, the solver's results (the
-// refrigerant flow corrected for the liquid arriving from the condenser), the type designation
-// and the nozzle volume flows [m³/s].
-void CopyEvaporatorResults(RunState& run, const EvaporatorWork& w) {
-    TransferData& d = run.Transfer;
-    // A duty refused as given keeps the capacity as given [kW].
-    if (w.capacityInW) d.Capacity = RoundHalfEven(Num(d.Capacity) / kWPerKw, 0);
-    const bool hasResult = SolverHasResult();
-    const double solverFlow = Num(DutyResult(kEvapSlotRefrigerantFlow));
-    CopyRefrigerantResults(d, kEvaporatorSlots, [&]() -> ValueCell {
-        return hasResult ? CorrectedRefrigerantFlow(solverFlow, d.ShellEvapTemp, w.condTemp, w.medium) : 0;
-    });
+    // The liquid enters at 0.2 m/s at most, the saturated vapour leaves at 7 m/s at most.
+    void SelectRefrigerantNozzles(TransferData& d) override {
+        const double refrigerantFlow = Num(DutyResult(kEvapSlotRefrigerantFlow));
+        d.ShellDnInlet = SelectShellNozzleDn(d.Size, Div(refrigerantFlow, Num(d.ShellNumberOfInlets)),
+                                             SaturatedLiquidDensity(d.ShellEvapTemp, medium_), kLiquidInletVelocity);
+        const double vapourDensity = Div(1, Num(SaturatedVapourSpecificVolume(d.ShellEvapTemp, medium_)));
+        d.ShellDnOutlet = SelectShellNozzleDn(d.Size, Div(refrigerantFlow, Num(d.ShellNumberOfOutlets)),
+                                              vapourDensity, kVapourOutletVelocity);
+    }
 
-    d.KvdxType = ReplaceText(EvaporatorDesignation(DecimalText(d.Size), d.PlateType,
-                                                   DecimalText(d.PlateNumberOfPlates), DecimalText(w.passes),
-                                                   run.EvaporatorVariant),
-                             " ", "");
+    // Only an automatic selection of Operation 1 chooses the refrigerant nozzles.
+    bool NozzlesChosenAfterSelection(const TransferData&) const override { return nozzlesAfterSelection_; }
 
-    d.PlateInletNozzleFlow = 0;
-    d.ShellInletNozzleFlow = 0;
-    d.ShellOutletNozzleFlow = 0;
-    if (hasResult) {
+    // The solvers' refrigerant flow enters as saturated liquid at Te; the answer's arrives from
+    // the condenser.
+    ValueCell AnswerRefrigerantFlow(const TransferData& d) override {
+        return CorrectedRefrigerantFlow(Num(DutyResult(kEvapSlotRefrigerantFlow)), d.ShellEvapTemp, condTemp_,
+                                        medium_);
+    }
+
+    void SetDesignation(TransferData& d) override {
+        d.KvdxType = ReplaceText(EvaporatorDesignation(DecimalText(d.Size), d.PlateType,
+                                                       DecimalText(d.PlateNumberOfPlates), DecimalText(passes_),
+                                                       dravomant::Run().EvaporatorVariant),
+                                 " ", "");
+    }
+
+    // The plate flow at the plate density; the solvers' refrigerant flow as saturated liquid in
+    // and saturated vapour out, both at the evaporating temperature.
+    void SetNozzleFlows(TransferData& d) override {
+        const double solverFlow = Num(DutyResult(kEvapSlotRefrigerantFlow));
         d.PlateInletNozzleFlow = NozzleVolumeFlow(Num(DutyResult(kEvapSlotPlateFlow)), Num(d.PlateDensity));
-        d.ShellInletNozzleFlow =
-            NozzleVolumeFlow(solverFlow, Num(SaturatedLiquidDensity(d.ShellEvapTemp, w.medium)));
+        d.ShellInletNozzleFlow = NozzleVolumeFlow(solverFlow, Num(SaturatedLiquidDensity(d.ShellEvapTemp, medium_)));
         d.ShellOutletNozzleFlow = WithoutNegativeZero(RoundHalfEven(
-            Checked(solverFlow * Num(SaturatedVapourSpecificVolume(d.ShellEvapTemp, w.medium))), 6));
+            Checked(solverFlow * Num(SaturatedVapourSpecificVolume(d.ShellEvapTemp, medium_))), 6));
     }
-}
 
-// The list price (the variant's own list for variant 3) and, where there are plates, the
-// demister velocities.
-void EvaporatorConstruction(RunState& run, const EvaporatorWork& w) {
-    TransferData& d = run.Transfer;
-    if (run.EvaporatorVariant == 3) {
-        d.ListPrice = RoundHalfEven(ComputeVariantListPrice(d.Size, d.PlateNumberOfPlates, d.ShellDnInlet,
-                                                            d.ShellDnOutlet, d.ShellNumberOfInlets,
-                                                            d.ShellNumberOfOutlets),
-                                    0);
-    } else {
-        d.ListPrice = RoundHalfEven(ComputeListPrice(d.Size, d.PlateNumberOfPlates, d.ShellDnInlet, d.ShellDnOutlet,
-                                                     d.ShellNumberOfInlets, d.ShellNumberOfOutlets, 1),
-                                    0);
+    // The list price (the variant's own list for variant 3) and, for a result in a shell with a
+    // demister, the demister velocities.
+    void Construction(TransferData& d) override {
+        if (dravomant::Run().EvaporatorVariant == 3) {
+            d.ListPrice = RoundHalfEven(ComputeVariantListPrice(d.Size, d.PlateNumberOfPlates, d.ShellDnInlet,
+                                                                d.ShellDnOutlet, d.ShellNumberOfInlets,
+                                                                d.ShellNumberOfOutlets),
+                                        0);
+        } else {
+            d.ListPrice = RoundHalfEven(ComputeListPrice(d.Size, d.PlateNumberOfPlates, d.ShellDnInlet,
+                                                         d.ShellDnOutlet, d.ShellNumberOfInlets,
+                                                         d.ShellNumberOfOutlets, 1),
+                                        0);
+        }
+        if (HasResult() && SizeHasDemister(d.Size)) {
+            DemisterVelocities(d.Size, d.ShellDnOutlet, d.ShellNumberOfOutlets, kDemisterPitchMm,
+                               d.PlateNumberOfPlates, d.ShellFlowRate, d.ShellEvapTemp, medium_, d.ShellDemVel,
+                               d.ShellAllowedDemVel);
+        }
     }
-    // Without plates there is no pack, no vapour and no demister to size.
-    if (SolverHasResult()) {
-        DemisterVelocities(d.Size, d.ShellDnOutlet, d.ShellNumberOfOutlets, kDemisterPitchMm,
-                           d.PlateNumberOfPlates, d.ShellFlowRate, d.ShellEvapTemp, w.medium, d.ShellDemVel,
-                           d.ShellAllowedDemVel);
-    }
-}
 
-// The closing checks: the temperatures (104), no plates (103), a plate side that may not reach
-// its outlet against the evaporating temperature (105).
-void EvaporatorChecks(const TransferData& d, const EvaporatorWork& w) {
-    CheckEvaporatorTemperatures();
-    if (Num(d.PlateNumberOfPlates) == 0) RecordError(3);
-    KeepNoResultErrorOnlyWithoutPlates(d);
-    if (Num(TemperatureApproachTooClose(w.plateInlet, w.plateOutlet, d.ShellEvapTemp, d.ShellEvapTemp)) == 1) {
-        RecordError(5);
+    // The closing checks: the stated temperatures (104), no plates (103), a plate side that may
+    // not reach its outlet against the evaporating temperature (105; the plate temperatures the
+    // solver worked with, or the answer's where there is no result, and only where all are stated).
+    void Checks(const TransferData& d) override {
+        CheckEvaporatorTemperatures();
+        if (!AnswerHasResult(d)) RecordError(3);
+        KeepNoResultErrorOnlyWithoutPlates(d);
+        const bool result = AnswerHasResult(d);
+        const ValueCell& inlet = result ? plateInlet_ : d.PlateInletTemp;
+        const ValueCell& outlet = result ? plateOutlet_ : d.PlateOutletTemp;
+        if (IsGiven(Num(inlet)) && IsGiven(Num(outlet)) && IsGiven(Num(d.ShellEvapTemp)) &&
+            Num(TemperatureApproachTooClose(inlet, outlet, d.ShellEvapTemp, d.ShellEvapTemp)) == 1) {
+            RecordError(5);
+        }
     }
-}
 
-void Evaporate() {
-    RunState& run = Run();
-    EvaporatorWork w;
-    PrepareEvaporator(run.Transfer, w);
-    SolveEvaporator(run, w, Num(run.ShellNozzleDefaulted) == 1);
-    CapShellNozzles(run.Transfer);
-    CopyEvaporatorResults(run, w);
-    ReportDesignedConnection(run.Transfer, w.arrangement);
-    EvaporatorConstruction(run, w);
-    EvaporatorChecks(run.Transfer, w);
-}
+    ValueCell condTemp_;
+    bool nozzlesAfterSelection_ = false;
+};
 
 }  // namespace
 
@@ -331,21 +247,15 @@ void EvaporatorHeatBalance() {
     }
 }
 
-bool EvaporatorTemperaturesPlausible() {
-    const TransferData& d = Run().Transfer;
-    try {
-        const double evapTemp = Num(d.ShellEvapTemp);
-        const double inlet = Num(d.PlateInletTemp);
-        const double outlet = Num(d.PlateOutletTemp);
-        const bool bothGiven = IsGiven(inlet) && IsGiven(outlet);
-        return !(evapTemp > inlet || evapTemp > outlet || (bothGiven && outlet >= inlet));
-    } catch (const RunTimeError&) {
-        return false;
-    }
-}
-
 void CheckEvaporatorTemperatures() {
-    if (!EvaporatorTemperaturesPlausible()) RecordError(4);
+    bool plausible = false;
+    try {
+        const TransferData& d = Run().Transfer;
+        plausible = StatedEvaporatorTemperaturesPlausible(Num(d.PlateInletTemp), Num(d.PlateOutletTemp),
+                                                          Num(d.ShellEvapTemp));
+    } catch (const RunTimeError&) {
+    }
+    if (!plausible) RecordError(4);
 }
 
 std::string EvaporatorDesignation(std::string_view sizeText, const ValueCell& plateType,
@@ -379,12 +289,6 @@ double CorrectedRefrigerantFlow(double solverFlow, const ValueCell& evapTemp, co
     return WithoutNegativeZero(RoundHalfEven(flow, 2));
 }
 
-void RunEvaporatorDuty() {
-    try {
-        Evaporate();
-    } catch (const RunTimeError& error) {
-        RecordError(1, error.Description());
-    }
-}
+void RunEvaporatorDuty() { EvaporatorDriver().Run(); }
 
 }  // namespace dravomant

@@ -26,11 +26,8 @@ namespace dravomant {
 // Example: 12 → ? °C, 200 kW, 9.6 kg/s of water (cp 4190): Tout = 12 − 200000/40224 = 7.03 °C.
 void EvaporatorHeatBalance();
 
-// Whether EvapTemp lies at or below both plate temperatures and, when both are given, the plate
-// outlet lies below the inlet (the brine cools). A run-time error counts as false.
-bool EvaporatorTemperaturesPlausible();
-
-// Records error 104 unless EvaporatorTemperaturesPlausible().
+// Records error 104 unless the answer's stated temperatures are those of an evaporator: EvapTemp
+// at or below both plate temperatures, the liquid cooling (StatedEvaporatorTemperaturesPlausible).
 void CheckEvaporatorTemperatures();
 
 // The type designation before the blanks are removed: size text, the pattern letters of the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "construction/demister.h"
 #include "duties/common/shared_exchanger.h"
@@ -14,17 +15,15 @@ namespace dravomant {
 
 namespace {
 
-// Closest approach of the plate side to the evaporating temperature, and of its outlet to its
-// inlet [K].
+// The evaporating temperature is searched this far below the plate outlet [K].
 constexpr double kApproach = 0.1;
-// The temperature bisection ends when Te moves by less than this [K].
-constexpr double kEvapTempResolution = 0.05;
-// Step counters at which a rating gives up.
-constexpr int kEvapTempStepLimit = 50;
+// The evaporating temperature is scanned in steps of this [K] before the crossing is refined.
+constexpr double kEvapTempScanStep = 1;
+// Below this fraction of a hundredth an evaporating temperature counts as on the hundredth itself.
+constexpr double kRoundingSlack = 1e-9;
+// Capacity steps of the capacity rating [W], at most this many (50 MW).
 constexpr int kCapacityStepLimit = 500;
-// Capacity steps of the three phases of the capacity rating [W].
 constexpr double kFirstCapacityStep = 100000;
-constexpr int kCapacityPhases = 3;
 
 // A rating that cannot be completed.
 struct NoRating {};
@@ -57,6 +56,12 @@ void SetEnhancement(EvaporatorDutyCells& duty, EvaporatorBasis& basis) {
     basis.enhancement = BoilingEnhancementFactor(duty.variant, duty.size, plainLmtd);
 }
 
+// A trial's outcome as a state of the rating: a trial without a mean temperature difference
+// (the plate side not above the evaporating temperature at both ends) transfers nothing.
+RatingState ConditionOf(double duty, const EvaporatorTrialState& trial) {
+    return {trial.meanTempDiff > 0, duty, trial.transferable};
+}
+
 ValueCell RateEvapTemp(EvaporatorDutyCells& duty, ValueCell& platesCell) {
     EvaporatorBasis basis = PrepareEvaporator(duty);
     const double plates = PlatesToRate(platesCell, duty);
@@ -68,31 +73,37 @@ ValueCell RateEvapTemp(EvaporatorDutyCells& duty, ValueCell& platesCell) {
     const double plateOutlet = Num(duty.plateOutlet);
     basis.plateFlow = Div(requiredDuty, Checked(basis.plate.specificHeat * std::fabs(plateInlet - plateOutlet)));
 
-    const double lowest = MinEvaporatingTemperature(duty.medium.code);
-    double lo = lowest;
-    double hi = Checked(plateOutlet - kApproach);
-    duty.evapTemp = (lo + hi) / 2;
-    double previous = MissingValue;
     EvaporatorTrialState trial;
-    for (int step = 1; std::fabs(Num(duty.evapTemp) - previous) >= kEvapTempResolution; ++step) {
-        if (step >= kEvapTempStepLimit) throw NoRating{};
-        previous = Num(duty.evapTemp);
+    // The exchanger evaporating at Te: Qt against the required duty. A Te the boiling side caps
+    // (medium 1 above 100 °C) is no state of this Te.
+    const auto at = [&](double evapTemp) {
+        duty.evapTemp = evapTemp;
         SetEnhancement(duty, basis);
         RunEvaporatorTrial(duty, basis, plates, requiredDuty, false, trial);
-        // The boiling side may have capped Te (medium 1): the bound moves to the capped value.
-        const double tried = Num(duty.evapTemp);
-        if (trial.transferable >= requiredDuty) {
-            lo = tried;
-        } else {
-            hi = tried;
-        }
-        duty.evapTemp = (lo + hi) / 2;
-    }
+        if (Num(duty.evapTemp) != evapTemp) return RatingState{false, requiredDuty, 0};
+        return ConditionOf(requiredDuty, trial);
+    };
+    // The evaporating temperature lies between the medium's lowest and the plate outlet less
+    // 0.1 K; the exchanger transfers more the lower it evaporates. From the upper bound, where it
+    // must not carry the duty yet (else the crossing lies above the range), Te falls in steps of
+    // 1 K to the first that carries it, and the crossing between is refined. Where no Te of the
+    // range carries the duty there is no operating point.
+    const double lowest = MinEvaporatingTemperature(duty.medium.code);
+    const double hi = Checked(plateOutlet - kApproach);
+    if (!(hi > lowest)) throw NoRating{};
+    if (BalanceSide(at(hi)) >= 0) throw NoRating{};
+    const auto withinRange = [&](double te) { return te > lowest ? at(te) : RatingState{false, requiredDuty, 0}; };
+    const int steps = static_cast<int>(std::ceil((hi - lowest) / kEvapTempScanStep));
+    const std::optional<double> crossing = FindOperatingPoint(hi, -kEvapTempScanStep, steps, -1, withinRange);
+    if (!crossing) throw NoRating{};
+    // The exchanger at the evaporating temperature reported: the crossing to the printed
+    // hundredth, not above it.
+    const double reported = std::floor(*crossing * 100 + kRoundingSlack) / 100;
+    if (!(reported > lowest) || !at(reported).reachable) throw NoRating{};
     TakePlatePressDrop(duty, basis, plates, trial);
-    if (Num(duty.evapTemp) <= lowest) throw NoRating{};
 
     StoreEvaporatorResults(duty, basis, trial, plates, requiredDuty);
-    DutyResult(kEvapSlotRated) = RoundHalfEven(Num(duty.evapTemp), 2);
+    DutyResult(kEvapSlotRated) = RoundHalfEven(reported, 2);
     return plates;
 }
 
@@ -107,46 +118,37 @@ ValueCell RateCapacity(EvaporatorDutyCells& duty, ValueCell& platesCell) {
     basis.plateFlow = Num(plateFlow);
     const double specificHeat = basis.plate.specificHeat;
     const double evapTemp = Num(duty.evapTemp);
+    // With the inlet given the outlet is what is rated, whatever outlet is handed in as well.
     const bool completeInlet = Missing(duty.plateInlet);
-    const bool completeOutlet = Missing(duty.plateOutlet);
+    const bool completeOutlet = !completeInlet;
+    const double knownInlet = Num(duty.plateInlet);
+    const double knownOutlet = Num(duty.plateOutlet);
+    if (Num(duty.superheat) < 0) duty.superheat = 0;
+    basis.superheat = Num(duty.superheat);
 
-    double step = kFirstCapacityStep;
-    double capacity = 0;
-    duty.duty = capacity;
-    int counter = 0;
     EvaporatorTrialState trial;
-    for (int phase = 1; phase <= kCapacityPhases; ++phase) {
-        double mostPlateSideGives = MissingValue;
-        StepUntil([&] { return capacity > trial.transferable || capacity > mostPlateSideGives; },
-                  [&] {
-                      if (++counter >= kCapacityStepLimit) throw NoRating{};
-                      capacity = Checked(capacity + step);
-                      duty.duty = capacity;
-                      const double change = Div(Div(capacity, specificHeat), basis.plateFlow);
-                      if (completeInlet) duty.plateInlet = Checked(Num(duty.plateOutlet) + change);
-                      if (completeOutlet) duty.plateOutlet = Checked(Num(duty.plateInlet) - change);
-                      if (Num(duty.plateOutlet) < evapTemp + kApproach) duty.plateOutlet = evapTemp + kApproach;
-                      if (Num(duty.plateInlet) < Num(duty.plateOutlet) + kApproach) {
-                          duty.plateInlet = Num(duty.plateOutlet) + kApproach;
-                      }
-                      if (Num(duty.superheat) < 0) duty.superheat = 0;
-                      basis.superheat = Num(duty.superheat);
-                      mostPlateSideGives =
-                          Checked(basis.plateFlow * specificHeat * (Num(duty.plateInlet) - evapTemp - kApproach));
-                      SetEnhancement(duty, basis);
-                      RunEvaporatorTrial(duty, basis, plates, capacity, false, trial);
-                  },
-                  kCapacityStepLimit);
-        if (phase < kCapacityPhases) {
-            capacity = std::max(std::min(trial.transferable - step / 10, capacity - step), 0.0);
-            duty.duty = capacity;
-            step /= 10;
+    // The exchanger at the capacity Q: the plate temperature it solves for follows from Q, and
+    // the liquid stays above the evaporating temperature (it cannot be cooled below it).
+    const auto at = [&](double capacity) {
+        duty.duty = capacity;
+        const double change = Div(Div(capacity, specificHeat), basis.plateFlow);
+        if (completeInlet) duty.plateInlet = Checked(knownOutlet + change);
+        if (completeOutlet) duty.plateOutlet = Checked(knownInlet - change);
+        if (!(Num(duty.plateOutlet) > evapTemp && Num(duty.plateInlet) > Num(duty.plateOutlet))) {
+            return RatingState{false, capacity, 0};
         }
-    }
+        SetEnhancement(duty, basis);
+        RunEvaporatorTrial(duty, basis, plates, capacity, false, trial);
+        return ConditionOf(capacity, trial);
+    };
+    // The capacity rises in steps of 100 kW from nothing, where the exchanger transfers more
+    // than nothing, to the first step it no longer carries; the crossing between is refined.
+    const std::optional<double> capacity = FindOperatingPoint(0, kFirstCapacityStep, kCapacityStepLimit, 1, at);
+    if (!capacity || !IsOperatingPoint(at(*capacity))) throw NoRating{};
     TakePlatePressDrop(duty, basis, plates, trial);
 
-    StoreEvaporatorResults(duty, basis, trial, plates, capacity);
-    DutyResult(kEvapSlotRated) = RoundHalfEven(Stated(capacity), 0);
+    StoreEvaporatorResults(duty, basis, trial, plates, *capacity);
+    DutyResult(kEvapSlotRated) = RoundHalfEven(Stated(*capacity), 0);
     DutyResult(kEvapSlotRatedPlateInlet) = RoundHalfEven(Num(duty.plateInlet), 2);
     DutyResult(kEvapSlotRatedPlateOutlet) = RoundHalfEven(Num(duty.plateOutlet), 2);
     return plates;

@@ -26,17 +26,8 @@ constexpr double kMedium1ShellDropFactor = 4;
 }  // namespace
 
 EvaporatorBasis PrepareEvaporator(EvaporatorDutyCells& duty) {
-    // Inputs the driver refused: no exchanger, as for inputs refused here.
-    if (Run().InputsRefused) {
-        RecordError(4);
-        throw UnusableEvaporatorInput{};
-    }
     const std::optional<RefrigerantPlateSide> plateSide = PrepareRefrigerantPlateSide(duty);
     if (!plateSide) throw UnusableEvaporatorInput{};
-    if (!ProcessValuesPhysical()) {
-        RecordError(4);
-        throw UnusableEvaporatorInput{};
-    }
     EvaporatorBasis b{*plateSide};
     b.superheat = Num(duty.superheat);
     return b;
@@ -139,18 +130,12 @@ void StoreEvaporatorResults(EvaporatorDutyCells& duty, const EvaporatorBasis& b,
 
 void RequireGivenEvaporatorInputs(std::initializer_list<double> values) {
     for (const double value : values) {
-        if (!IsGiven(value)) {
-            RecordError(4);
-            throw UnusableEvaporatorInput{};
-        }
+        if (!IsGiven(value)) throw UnusableEvaporatorInput{};
     }
 }
 
 void RequirePositiveEvaporatorDuty(double duty) {
-    if (!(duty > 0)) {
-        RecordError(4);
-        throw UnusableEvaporatorInput{};
-    }
+    if (!(duty > 0)) throw UnusableEvaporatorInput{};
 }
 
 void FailEvaporatorSolver(int lastSlot) {

@@ -67,9 +67,8 @@ struct EvaporatorBasis : RefrigerantPlateSide {
 
 // The plate side prepared for every evaporator solver (PrepareRefrigerantPlateSide) and the
 // superheat; the plate flow and the enhancement factor are left 0 for the solver to set. Where
-// the plate side records error 104 this throws UnusableEvaporatorInput; so it does, with error
-// 104, when the process values describe no real duty (ProcessValuesPhysical: a temperature below
-// absolute zero, a negative capacity or flow). Other run-time errors reach the caller.
+// the plate side gives nothing this throws UnusableEvaporatorInput. Other run-time errors reach
+// the caller.
 EvaporatorBasis PrepareEvaporator(EvaporatorDutyCells& duty);
 
 // Logarithmic mean of the plate side's end differences to the evaporating temperature [K]:
@@ -124,15 +123,13 @@ void StoreEvaporatorResults(EvaporatorDutyCells& duty, const EvaporatorBasis& ba
                             const EvaporatorTrialState& trial, double plates, double trialDuty);
 
 // A solver input that is missing or not physical: the solver gives no result rather than one
-// worked out from 1E+35 (error 104 has been recorded).
+// worked out from 1E+35 (the driver refuses such values before any solver runs).
 struct UnusableEvaporatorInput {};
 
-// Records error 104 and throws UnusableEvaporatorInput unless every value is given (below
-// 1E+34): the duty, plate temperatures, evaporating temperature or plate flow a solver needs.
+// Throws UnusableEvaporatorInput unless every value is given (below 1E+34): the duty, plate temperatures, evaporating temperature or plate flow a solver needs.
 void RequireGivenEvaporatorInputs(std::initializer_list<double> values);
 
-// Records error 104 and throws UnusableEvaporatorInput unless the duty to size or rate for [W]
-// is positive: a duty of zero or less has no exchanger.
+// Throws UnusableEvaporatorInput unless the duty to size or rate for [W] is positive: a duty of zero or less has no exchanger.
 void RequirePositiveEvaporatorDuty(double duty);
 
 // No result: slots 1 to lastSlot set to 0, and error 103 recorded unless Operation is 1

@@ -4,68 +4,51 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
-#include <cstdint>
+#include <optional>
 
-#include "construction/nozzles.h"
-#include "duties/common/solver_shapes.h"
 #include "base/numbers.h"
 #include "base/run_error.h"
-#include "state/run_state.h"
-#include "thermal/mean_temperature.h"
-#include "thermal/pressure_drop.h"
 #include "base/units.h"
+#include "construction/nozzles.h"
+#include "duties/common/solver_shapes.h"
+#include "state/run_state.h"
+#include "thermal/pressure_drop.h"
 
 namespace dravomant {
 
 namespace {
 
-// What a performance case asks of one process value.
-enum class Need : std::uint8_t { Any, Missing, Given };
-constexpr Need A = Need::Any;
-constexpr Need M = Need::Missing;
-constexpr Need G = Need::Given;
-
-// Performance cases 1..12 by row: what each asks of Th,in, Th,out, Tc,in, Tc,out, mh, mc
-// (A: not looked at, M: exactly 1E+35, G: any other value).
-constexpr std::array<std::array<Need, 6>, 12> kPerformanceCases{{
-    {A, M, A, M, G, G},  // 1
-    {M, A, M, A, G, G},  // 2
-    {M, A, A, M, G, G},  // 3
-    {A, M, M, A, G, G},  // 4
-    {G, G, G, M, G, M},  // 5
-    {G, G, M, G, G, M},  // 6
-    {G, M, G, G, M, G},  // 7
-    {M, G, G, G, M, G},  // 8
-    {G, M, G, G, G, M},  // 9
-    {M, G, G, G, G, M},  // 10
-    {G, G, G, M, M, G},  // 11
-    {G, G, M, G, M, G},  // 12
-}};
-
-bool Meets(Need need, double value) {
-    if (need == Need::Missing) return value == MissingValue;
-    if (need == Need::Given) return value != MissingValue;
-    return true;
-}
-
 constexpr int kStepLimit = 5000;
 // Step of the temperature being solved [K].
 constexpr double kTemperatureStep = 0.1;
-// Case 1 keeps each outlet this far short of the other stream's inlet [K].
+// Case 1 keeps each outlet this far short of the other stream's inlet on its way [K], and
+// crosses the inlet-to-inlet range so reduced in this many steps.
 constexpr double kOutletApproach = 0.1;
-// Case 1 crosses the inlet-to-inlet range in this many steps.
 constexpr double kCase1Steps = 1000;
 // A rating takes its pressure drops without limits, so the port model always runs.
 constexpr double kNoLimit = 1e35;
 
-// U = 0 ends the rating without a result.
-struct OverallCoefficientIsZero {};
+// The six process values of one state of the rating, hot and cold stream.
+struct Streams {
+    double hotIn, hotOut, coldIn, coldOut;  // °C
+    double hotFlow, coldFlow;               // kg/s
+    double exchanged;                       // Q_b [W]
+};
 
-// When a step recomputes the overall coefficient.
-enum class OverallUpdate : std::uint8_t {
-    Fixed,         // cases 1 to 4: once, at the given flows, before the stepping
-    EachStep,      // cases 5 to 8
-    EachStepOrEnd  // cases 9 to 12: a coefficient of 0 ends the rating
+// How a performance case steps: which temperature moves, from where, by how much, and how the
+// other unknown follows.
+struct Stepping {
+    double start;  // x0 [°C]
+    double step;   // K per step, signed
+    int side;      // side of the balance known at the start (0: unknown)
+};
+
+// One evaluation of a state: its mean temperature difference, overall coefficient and the heat
+// the exchanger transfers.
+struct Evaluation {
+    RatingState state;
+    double meanTempDiff = 0;  // K
+    double overall = 0;       // U [W/(m²·K)]
 };
 
 class LiquidRatingRun {
@@ -82,46 +65,25 @@ public:
           foulingFactor_(Num(duty.foulingFactor)),
           hot_(PropertiesOf(hotSide_)),
           cold_(PropertiesOf(coldSide_)),
-          hotIn_(Num(hotSide_.inletTemp)),
-          hotOut_(Num(hotSide_.outletTemp)),
-          coldIn_(Num(coldSide_.inletTemp)),
-          coldOut_(Num(coldSide_.outletTemp)),
-          hotFlow_(Num(hotSide_.flow)),
-          coldFlow_(Num(coldSide_.flow)) {}
+          given_{Num(hotSide_.inletTemp), Num(hotSide_.outletTemp), Num(coldSide_.inletTemp),
+                 Num(coldSide_.outletTemp), Num(hotSide_.flow), Num(coldSide_.flow), 0} {}
 
-    // Runs the block of the case (1 to 12; any other value runs case 1); returns the number of
-    // steps it ran.
-    int Solve(int perfCase);
+    // Finds the operating point of the case (1 to 12; any other value runs case 1); false when
+    // there is none.
+    bool Solve(int perfCase);
     // Writes back the flows and temperatures and fills the result slots.
-    void Report(double plateCountBound);
+    void Report();
 
 private:
-    double OverallAtCurrentFlows(double foulingFactor) const {
-        return LiquidOverallU(plates_, duty_.size, Run().Transfer.HotSide, hotFlow_, coldFlow_, platePasses_,
+    double OverallAt(double hotFlow, double coldFlow, double foulingFactor) const {
+        return LiquidOverallU(plates_, duty_.size, Run().Transfer.HotSide, hotFlow, coldFlow, platePasses_,
                               shellPasses_, foulingFactor, duty_.plateType, hot_, cold_);
     }
-    void SetOverallOnce() {
-        overall_ = OverallAtCurrentFlows(foulingFactor_);
-        if (overall_ == 0) throw OverallCoefficientIsZero{};
-    }
-    double HotDuty() const { return Checked((hotIn_ - hotOut_) * hotFlow_ * hot_.specificHeat); }
-    double ColdDuty() const { return Checked((coldOut_ - coldIn_) * coldFlow_ * cold_.specificHeat); }
-    double HotFlowFor(double duty) const { return Div(duty, Checked((hotIn_ - hotOut_) * hot_.specificHeat)); }
-    double ColdFlowFor(double duty) const {
-        return Div(duty, Checked((coldOut_ - coldIn_) * cold_.specificHeat));
-    }
-    void Evaluate(OverallUpdate update);
-    int SolveBothOutlets();
-    int SolveTemperaturePair(int perfCase);
-    int SolveFlowForKnownDuty(int perfCase);
-    int SolveFlowOfOtherStream(int perfCase);
-    template <class Done, class Step>
-    int Stepping(Done&& done, Step&& step, OverallUpdate update) {
-        return StepUntil(done, [&] {
-            step();
-            Evaluate(update);
-        }, kStepLimit);
-    }
+    double HotRate(double flow) const { return Checked(flow * hot_.specificHeat); }
+    double ColdRate(double flow) const { return Checked(flow * cold_.specificHeat); }
+    Stepping SteppingOf(int perfCase) const;
+    Streams StreamsAt(int perfCase, double x) const;
+    Evaluation Evaluate(int perfCase, const Streams& s) const;
 
     LiquidDutyCells& duty_;
     bool shellHot_;
@@ -134,234 +96,166 @@ private:
     double foulingFactor_;
     LiquidProperties hot_;
     LiquidProperties cold_;
-    // Working process values [°C, kg/s].
-    double hotIn_, hotOut_, coldIn_, coldOut_, hotFlow_, coldFlow_;
-    double exchanged_ = 0;     // Q_b [W], from the energy balance of the streams
-    double transferable_ = 0;  // Q_t [W], what the exchanger transfers
-    double meanTempDiff_ = 0;  // ΔTm [K]
-    double overall_ = 0;       // U [W/(m²·K)]
+    Streams given_;              // the values as handed in (the unknowns among them unused)
+    double fixedOverall_ = 0;    // U at the given flows (cases 1 to 4)
+    Streams solved_{};
+    Evaluation at_{};
 };
 
-// The common part of every step: mean temperature difference, arrangement, overall
-// coefficient as the case asks, transferable heat.
-void LiquidRatingRun::Evaluate(OverallUpdate update) {
-    ValueCell hotIn = hotIn_, hotOut = hotOut_, coldIn = coldIn_, coldOut = coldOut_;
-    meanTempDiff_ = Num(CounterflowLmtd(hotIn, hotOut, coldIn, coldOut));
-    if (shellPasses_ != platePasses_) {
-        // The correction factor nudges equal end temperatures apart in the working values.
-        meanTempDiff_ = Checked(meanTempDiff_ * LmtdCorrectionFactor(hotIn, hotOut, coldIn, coldOut));
-        hotIn_ = Num(hotIn);
-        coldOut_ = Num(coldOut);
-    }
-    Run().Transfer.LogaritmicMeanT = meanTempDiff_;
-    if (platePasses_ > 1) duty_.arrangement = 2;
-    if (update != OverallUpdate::Fixed) {
-        overall_ = OverallAtCurrentFlows(foulingFactor_);
-        if (update == OverallUpdate::EachStepOrEnd && overall_ == 0) throw OverallCoefficientIsZero{};
-    }
-    transferable_ =
-        Checked(meanTempDiff_ * geometry_.areaPerPlate * overall_ * (plates_ - 2 * platePasses_));
-}
-
-// Case 1, both outlets unknown: the hot outlet falls from the hot inlet in equal steps until
-// the streams' duty reaches what the exchanger transfers at the overall coefficient of the
-// given flows.
-int LiquidRatingRun::SolveBothOutlets() {
-    constexpr double kStartHigh = MissingValue;
-    SetOverallOnce();
-    const double step =
-        Checked(((hotIn_ - kOutletApproach) - (coldIn_ + kOutletApproach)) / kCase1Steps);
-    hotOut_ = hotIn_;
-    exchanged_ = 0;
-    transferable_ = kStartHigh;
-    return Stepping([&] { return exchanged_ >= transferable_ || hotOut_ < coldIn_; }, [&] {
-        hotOut_ = std::max(Checked(hotOut_ - step), coldIn_ + kOutletApproach);
-        exchanged_ = HotDuty();
-        coldOut_ = std::min(Checked(coldIn_ + Div(exchanged_, Checked(coldFlow_ * cold_.specificHeat))),
-                            hotIn_ - kOutletApproach);
-        exchanged_ = ColdDuty();
-    }, OverallUpdate::Fixed);
-}
-
-// Cases 2 to 4, two temperatures unknown: one steps by 0.1 K, the other follows from the
-// energy balance, at the overall coefficient of the given flows.
-int LiquidRatingRun::SolveTemperaturePair(int perfCase) {
-    const auto balanceReached = [&] { return exchanged_ >= transferable_; };
-    constexpr double kStartHigh = MissingValue;
+// Cases 1 to 4 move a temperature of each stream at the given flows; 5 to 8 a temperature and
+// the flow of one stream at the other stream's duty; 9 to 12 a temperature of one stream and the
+// flow of the other.
+Stepping LiquidRatingRun::SteppingOf(int perfCase) const {
+    const Streams& g = given_;
     const double dt = kTemperatureStep;
     switch (perfCase) {
-        case 2:  // both inlets unknown: the hot inlet rises
-            SetOverallOnce();
-            hotIn_ = std::max(hotOut_, coldOut_);
-            exchanged_ = 0;
-            transferable_ = kStartHigh;
-            return Stepping(balanceReached, [&] {
-                hotIn_ += dt;
-                exchanged_ = HotDuty();
-                coldIn_ = Checked(coldOut_ - Div(exchanged_, Checked(coldFlow_ * cold_.specificHeat)));
-            }, OverallUpdate::Fixed);
-        case 3:  // hot inlet and cold outlet unknown: the hot inlet rises
-            SetOverallOnce();
-            hotIn_ = std::max(hotOut_, coldIn_);
-            exchanged_ = 0;
-            transferable_ = kStartHigh;
-            return Stepping(balanceReached, [&] {
-                hotIn_ += dt;
-                exchanged_ = HotDuty();
-                coldOut_ = Checked(coldIn_ + Div(exchanged_, Checked(coldFlow_ * cold_.specificHeat)));
-            }, OverallUpdate::Fixed);
-        case 4:  // hot outlet and cold inlet unknown: the hot outlet falls
-            SetOverallOnce();
-            hotOut_ = std::max(hotIn_, coldOut_);
-            exchanged_ = 0;
-            transferable_ = kStartHigh;
-            return Stepping(balanceReached, [&] {
-                hotOut_ -= dt;
-                exchanged_ = HotDuty();
-                coldIn_ = Checked(coldOut_ - Div(exchanged_, Checked(coldFlow_ * cold_.specificHeat)));
-            }, OverallUpdate::Fixed);
-        default: return 0;
+        case 2: return {std::max(g.hotOut, g.coldOut), dt, 0};   // hot inlet rises
+        case 3: return {std::max(g.hotOut, g.coldIn), dt, 0};    // hot inlet rises
+        case 4: return {std::max(g.hotIn, g.coldOut), -dt, 0};   // hot outlet falls
+        case 5: return {g.coldIn, dt, 0};                        // cold outlet rises
+        case 6: return {g.coldOut, -dt, 0};                      // cold inlet falls
+        case 7: return {g.hotIn, -dt, 0};                        // hot outlet falls
+        case 8: return {std::max(g.hotOut, g.coldOut), dt, 0};   // hot inlet rises
+        case 9: return {g.hotIn, -dt, 0};                        // hot outlet falls
+        case 10: return {g.hotOut, dt, 0};                       // hot inlet rises
+        case 11: return {g.coldIn, dt, 0};                       // cold outlet rises
+        case 12: return {g.coldOut, -dt, 0};                     // cold inlet falls
+        default: break;
     }
+    // Case 1: the hot outlet falls from the hot inlet, where nothing is exchanged yet and the
+    // exchanger transfers more than that.
+    const double fall = Checked(((g.hotIn - kOutletApproach) - (g.coldIn + kOutletApproach)) / kCase1Steps);
+    return {g.hotIn, -fall, 1};
 }
 
-// Cases 5 to 8, a flow and a temperature of one stream unknown: the other stream fixes the
-// duty; the temperature steps by 0.1 K, the flow follows, the overall coefficient each step.
-int LiquidRatingRun::SolveFlowForKnownDuty(int perfCase) {
-    const auto transferReachesBalance = [&] { return transferable_ >= exchanged_; };
-    const auto transferFallsToBalance = [&] { return transferable_ <= exchanged_; };
-    constexpr double kStartHigh = MissingValue;
-    const double dt = kTemperatureStep;
+// The state at x of the case's moving temperature, the other unknown by the energy balance.
+Streams LiquidRatingRun::StreamsAt(int perfCase, double x) const {
+    Streams s = given_;
+    const auto hotDuty = [&] { return Checked((s.hotIn - s.hotOut) * HotRate(s.hotFlow)); };
+    const auto coldDuty = [&] { return Checked((s.coldOut - s.coldIn) * ColdRate(s.coldFlow)); };
+    const auto coldFlowFor = [&](double duty) { return Div(duty, Checked((s.coldOut - s.coldIn) * cold_.specificHeat)); };
+    const auto hotFlowFor = [&](double duty) { return Div(duty, Checked((s.hotIn - s.hotOut) * hot_.specificHeat)); };
     switch (perfCase) {
-        case 5:  // cold outlet and cold flow unknown: the cold outlet rises
-            exchanged_ = HotDuty();
-            coldOut_ = coldIn_;
-            transferable_ = kStartHigh;
-            return Stepping(transferFallsToBalance, [&] {
-                coldOut_ += dt;
-                coldFlow_ = ColdFlowFor(exchanged_);
-            }, OverallUpdate::EachStep);
-        case 6:  // cold inlet and cold flow unknown: the cold inlet falls
-            exchanged_ = HotDuty();
-            coldIn_ = coldOut_;
-            transferable_ = 0;
-            return Stepping(transferReachesBalance, [&] {
-                coldIn_ -= dt;
-                coldFlow_ = ColdFlowFor(exchanged_);
-            }, OverallUpdate::EachStep);
-        case 7:  // hot outlet and hot flow unknown: the hot outlet falls
-            exchanged_ = ColdDuty();
-            hotOut_ = hotIn_;
-            transferable_ = kStartHigh;
-            return Stepping(transferFallsToBalance, [&] {
-                hotOut_ -= dt;
-                hotFlow_ = HotFlowFor(exchanged_);
-            }, OverallUpdate::EachStep);
-        case 8:  // hot inlet and hot flow unknown: the hot inlet rises
-            exchanged_ = ColdDuty();
-            hotIn_ = std::max(hotOut_, coldOut_);
-            transferable_ = 0;
-            return Stepping(transferReachesBalance, [&] {
-                hotIn_ += dt;
-                hotFlow_ = HotFlowFor(exchanged_);
-            }, OverallUpdate::EachStep);
-        default: return 0;
+        case 2:
+            s.hotIn = x;
+            s.exchanged = hotDuty();
+            s.coldIn = Checked(s.coldOut - Div(s.exchanged, ColdRate(s.coldFlow)));
+            break;
+        case 3:
+            s.hotIn = x;
+            s.exchanged = hotDuty();
+            s.coldOut = Checked(s.coldIn + Div(s.exchanged, ColdRate(s.coldFlow)));
+            break;
+        case 4:
+            s.hotOut = x;
+            s.exchanged = hotDuty();
+            s.coldIn = Checked(s.coldOut - Div(s.exchanged, ColdRate(s.coldFlow)));
+            break;
+        case 5:
+        case 6:
+            (perfCase == 5 ? s.coldOut : s.coldIn) = x;
+            s.exchanged = hotDuty();
+            s.coldFlow = coldFlowFor(s.exchanged);
+            break;
+        case 7:
+        case 8:
+            (perfCase == 7 ? s.hotOut : s.hotIn) = x;
+            s.exchanged = coldDuty();
+            s.hotFlow = hotFlowFor(s.exchanged);
+            break;
+        case 9:
+        case 10:
+            (perfCase == 9 ? s.hotOut : s.hotIn) = x;
+            s.exchanged = hotDuty();
+            s.coldFlow = coldFlowFor(s.exchanged);
+            break;
+        case 11:
+        case 12:
+            (perfCase == 11 ? s.coldOut : s.coldIn) = x;
+            s.exchanged = coldDuty();
+            s.hotFlow = hotFlowFor(s.exchanged);
+            break;
+        default:
+            s.hotOut = x;
+            s.exchanged = hotDuty();
+            s.coldOut = Checked(s.coldIn + Div(s.exchanged, ColdRate(s.coldFlow)));
+            break;
     }
+    return s;
 }
 
-// Cases 9 to 12, a temperature of one stream and the flow of the other unknown: the temperature
-// steps by 0.1 K, the duty and the other flow follow; a zero overall coefficient ends it.
-int LiquidRatingRun::SolveFlowOfOtherStream(int perfCase) {
-    const auto balanceReached = [&] { return exchanged_ >= transferable_; };
-    constexpr double kStartHigh = MissingValue;
-    const double dt = kTemperatureStep;
-    switch (perfCase) {
-        case 9:  // hot outlet and cold flow unknown: the hot outlet falls
-            hotOut_ = hotIn_;
-            exchanged_ = 0;
-            transferable_ = kStartHigh;
-            return Stepping(balanceReached, [&] {
-                hotOut_ -= dt;
-                exchanged_ = HotDuty();
-                coldFlow_ = ColdFlowFor(exchanged_);
-            }, OverallUpdate::EachStepOrEnd);
-        case 10:  // hot inlet and cold flow unknown: the hot inlet rises
-            hotIn_ = hotOut_;
-            exchanged_ = 0;
-            transferable_ = kStartHigh;
-            return Stepping(balanceReached, [&] {
-                hotIn_ += dt;
-                exchanged_ = HotDuty();
-                coldFlow_ = ColdFlowFor(exchanged_);
-            }, OverallUpdate::EachStepOrEnd);
-        case 11:  // cold outlet and hot flow unknown: the cold outlet rises
-            coldOut_ = coldIn_;
-            exchanged_ = 0;
-            transferable_ = kStartHigh;
-            return Stepping(balanceReached, [&] {
-                coldOut_ += dt;
-                exchanged_ = ColdDuty();
-                hotFlow_ = HotFlowFor(exchanged_);
-            }, OverallUpdate::EachStepOrEnd);
-        case 12:  // cold inlet and hot flow unknown: the cold inlet falls
-            coldIn_ = coldOut_;
-            exchanged_ = 0;
-            transferable_ = kStartHigh;
-            return Stepping(balanceReached, [&] {
-                coldIn_ -= dt;
-                exchanged_ = ColdDuty();
-                hotFlow_ = HotFlowFor(exchanged_);
-            }, OverallUpdate::EachStepOrEnd);
-        default: return 0;
+// The mean temperature difference, the overall coefficient (at the given flows in cases 1 to 4,
+// at the state's flows otherwise) and the heat transferred; a state that cannot belong to the
+// exchanger transfers nothing.
+Evaluation LiquidRatingRun::Evaluate(int perfCase, const Streams& s) const {
+    Evaluation e;
+    e.state.exchanged = s.exchanged;
+    if (!(s.exchanged > 0 && s.hotFlow > 0 && s.coldFlow > 0)) return e;
+    const std::optional<double> meanTempDiff =
+        StreamsMeanTempDiff({s.hotIn, s.hotOut, s.coldIn, s.coldOut}, platePasses_ != shellPasses_);
+    if (!meanTempDiff) return e;
+    e.meanTempDiff = *meanTempDiff;
+    const bool flowsGiven = perfCase >= 1 && perfCase <= 4;
+    e.overall = flowsGiven ? fixedOverall_ : OverallAt(s.hotFlow, s.coldFlow, foulingFactor_);
+    if (!(e.overall > 0)) return e;
+    e.state.transferable = Checked(e.meanTempDiff * geometry_.areaPerPlate * e.overall * (plates_ - 2 * platePasses_));
+    e.state.reachable = true;
+    return e;
+}
+
+bool LiquidRatingRun::Solve(int perfCase) {
+    const int block = perfCase >= 2 && perfCase <= 12 ? perfCase : 1;
+    if (block <= 4) {
+        fixedOverall_ = OverallAt(given_.hotFlow, given_.coldFlow, foulingFactor_);
+        if (!(fixedOverall_ > 0)) return false;
     }
+    const Stepping stepping = SteppingOf(block);
+    const auto state = [&](double x) -> RatingState {
+        try {
+            return Evaluate(block, StreamsAt(block, x)).state;
+        } catch (const RunTimeError&) {
+            return {};  // a state the arithmetic cannot form transfers nothing
+        }
+    };
+    const std::optional<double> x =
+        FindOperatingPoint(stepping.start, stepping.step, kStepLimit, stepping.side, state);
+    if (!x) return false;
+    solved_ = StreamsAt(block, *x);
+    at_ = Evaluate(block, solved_);
+    return IsOperatingPoint(at_.state);
 }
 
-int LiquidRatingRun::Solve(int perfCase) {
-    if (perfCase >= 2 && perfCase <= 4) return SolveTemperaturePair(perfCase);
-    if (perfCase >= 5 && perfCase <= 8) return SolveFlowForKnownDuty(perfCase);
-    if (perfCase >= 9 && perfCase <= 12) return SolveFlowOfOtherStream(perfCase);
-    return SolveBothOutlets();
-}
-
-void LiquidRatingRun::Report(double plateCountBound) {
+void LiquidRatingRun::Report() {
     TransferData& d = Run().Transfer;
+    if (platePasses_ > 1) duty_.arrangement = 2;
+    d.LogaritmicMeanT = at_.meanTempDiff;
     const double countedArea = Checked((plates_ - 2 * platePasses_) * geometry_.areaPerPlate);
-    const double kValue = Div(transferable_, Checked(meanTempDiff_ * countedArea));
-    const double actualFouling = std::max(0.0, Checked(foulingFactor_ + Div(1, kValue) - Div(1, overall_)));
+    const double kValue = Div(at_.state.transferable, Checked(at_.meanTempDiff * countedArea));
+    const double actualFouling = std::max(0.0, Checked(foulingFactor_ + Div(1, kValue) - Div(1, at_.overall)));
     d.ActualFoulingFactor = actualFouling;
 
-    hotSide_.flow = hotFlow_;
-    coldSide_.flow = coldFlow_;
+    hotSide_.flow = solved_.hotFlow;
+    coldSide_.flow = solved_.coldFlow;
+    const ValueCell& shellDiameter = Run().ShellInnerDiameter;
+    const ValueCell platePressDrop =
+        PressureDrop(Run(), kNoLimit, kLiquidKind, duty_.size, duty_.plate.flow, plates_, shellDiameter, platePasses_,
+                     duty_.plateType, kPlateSide, duty_.arrangement, Num(PlateNozzleDn(duty_.size)) / kMmPerM,
+                     duty_.doubledInlets, duty_.plate.viscosity, duty_.plate.density);
+    const ValueCell shellPressDrop =
+        PressureDrop(Run(), kNoLimit, kLiquidKind, duty_.size, duty_.shell.flow, plates_, shellDiameter, shellPasses_,
+                     duty_.plateType, kShellSide, duty_.arrangement, duty_.shellNozzleDiameter, duty_.doubledInlets,
+                     duty_.shell.viscosity, duty_.shell.density);
+    // A pressure drop that cannot be formed leaves the exchanger unrated.
+    if (platePressDrop.IsEmpty() || shellPressDrop.IsEmpty()) return ClearLiquidResults(kSlotCapacity);
 
-    // At or beyond the size's plate limit plus 2 no exchanger of the size exists: the rating
-    // reports its temperatures, flows and coefficients but no result, and the pressure drops,
-    // which no answer carries then, are not formed (the port model would march over every
-    // channel of a pack that may hold a billion plates).
-    const bool beyondPlateLimit = plates_ >= plateCountBound;
-    ValueCell platePressDrop = 0;
-    ValueCell shellPressDrop = 0;
-    if (!beyondPlateLimit) {
-        const ValueCell& shellDiameter = Run().ShellInnerDiameter;
-        platePressDrop = PressureDrop(Run(), kNoLimit, kLiquidKind, duty_.size, duty_.plate.flow, plates_,
-                                      shellDiameter, platePasses_, duty_.plateType, kPlateSide, duty_.arrangement,
-                                      Num(PlateNozzleDn(duty_.size)) / kMmPerM, duty_.doubledInlets,
-                                      duty_.plate.viscosity, duty_.plate.density);
-        shellPressDrop = PressureDrop(Run(), kNoLimit, kLiquidKind, duty_.size, duty_.shell.flow, plates_,
-                                      shellDiameter, shellPasses_, duty_.plateType, kShellSide, duty_.arrangement,
-                                      duty_.shellNozzleDiameter, duty_.doubledInlets, duty_.shell.viscosity,
-                                      duty_.shell.density);
-        // A pressure drop that cannot be formed leaves the exchanger unrated.
-        if (platePressDrop.IsEmpty() || shellPressDrop.IsEmpty()) return ClearLiquidResults(kSlotCapacity);
-    }
-
-    const double overallClean = OverallAtCurrentFlows(0);
+    const double overallClean = OverallAt(solved_.hotFlow, solved_.coldFlow, 0);
     const double extraCapacity = std::max(0.0, Checked((Div(overallClean, kValue) - 1) * 100));
     d.ExtraCapacity = extraCapacity;
 
-    hotSide_.inletTemp = RoundHalfEven(hotIn_, 2);
-    hotSide_.outletTemp = RoundHalfEven(hotOut_, 2);
-    coldSide_.inletTemp = RoundHalfEven(coldIn_, 2);
-    coldSide_.outletTemp = RoundHalfEven(coldOut_, 2);
-    if (beyondPlateLimit) return ClearLiquidResults(kSlotCapacity);
+    hotSide_.inletTemp = RoundHalfEven(solved_.hotIn, 2);
+    hotSide_.outletTemp = RoundHalfEven(solved_.hotOut, 2);
+    coldSide_.inletTemp = RoundHalfEven(solved_.coldIn, 2);
+    coldSide_.outletTemp = RoundHalfEven(solved_.coldOut, 2);
 
     RequireStatedVolumeFlow(Num(duty_.plate.flow), duty_.plate.density);
     RequireStatedVolumeFlow(Num(duty_.shell.flow), duty_.shell.density);
@@ -372,12 +266,12 @@ void LiquidRatingRun::Report(double plateCountBound) {
         .platePressDrop = Num(platePressDrop) / kPaPerKPa,
         .shellPressDrop = Num(shellPressDrop) / kPaPerKPa,
         .area = countedArea,
-        .meanTempDiff = meanTempDiff_,
+        .meanTempDiff = at_.meanTempDiff,
         .kValue = kValue,
         .actualFouling = actualFouling,
         .extraCapacity = extraCapacity,
     });
-    DutyResult(kSlotCapacity) = RoundHalfEven(Stated(Checked((exchanged_ + transferable_) / 2)), 1);
+    DutyResult(kSlotCapacity) = RoundHalfEven(Stated(solved_.exchanged), 1);
 }
 
 void Rate(const ValueCell& perfCase, LiquidDutyCells& duty) {
@@ -385,12 +279,12 @@ void Rate(const ValueCell& perfCase, LiquidDutyCells& duty) {
     CapShellNozzlesAndSetMinPlates(duty.size);
     const double plates = RatedPlateCount(Num(duty.plates), Num(Run().Transfer.MinNbOfPlates), bound);
     duty.plates = plates;
+    // At or beyond the size's plate limit plus 2 no exchanger of the size exists.
+    if (plates >= bound) return ClearLiquidResults(kSlotCapacity);
 
     LiquidRatingRun rating(duty, plates);
-    const int steps = rating.Solve(JumpIndex(Num(perfCase), 12));
-    // Stepping that never evaluated the exchanger has nothing to report.
-    if (steps == 0) return ClearLiquidResults(kSlotCapacity);
-    rating.Report(bound);
+    if (!rating.Solve(JumpIndex(Num(perfCase), 12))) return ClearLiquidResults(kSlotCapacity);
+    rating.Report();
 }
 
 }  // namespace
@@ -398,24 +292,6 @@ void Rate(const ValueCell& perfCase, LiquidDutyCells& duty) {
 double RatedPlateCount(double given, double minimum, double bound) {
     const double plates = minimum > given ? minimum : given;
     return RoundUpToMultiple(std::ceil(plates), 2, bound);
-}
-
-int PerfCase() {
-    const TransferData& d = Run().Transfer;
-    const bool shellHot = ShellSideIsHot(d.HotSide);
-    const std::array<double, 6> values{
-        Num(shellHot ? d.ShellInletTemp : d.PlateInletTemp), Num(shellHot ? d.ShellOutletTemp : d.PlateOutletTemp),
-        Num(shellHot ? d.PlateInletTemp : d.ShellInletTemp), Num(shellHot ? d.PlateOutletTemp : d.ShellOutletTemp),
-        Num(shellHot ? d.ShellFlowRate : d.PlateFlowRate),   Num(shellHot ? d.PlateFlowRate : d.ShellFlowRate),
-    };
-    int result = 0;
-    for (std::size_t row = 0; row < kPerformanceCases.size(); ++row) {
-        const auto& needs = kPerformanceCases[row];
-        bool matches = true;
-        for (std::size_t i = 0; i < values.size(); ++i) matches = matches && Meets(needs[i], values[i]);
-        if (matches) result = static_cast<int>(row) + 1;
-    }
-    return result;
 }
 
 double LiquidOverallU(double plates, const ValueCell& size, const ValueCell& hotSide, double hotFlow,
@@ -434,8 +310,6 @@ void LiquidRating(const ValueCell& perfCase, LiquidDutyCells& duty) {
     try {
         Rate(perfCase, duty);
     } catch (const RunTimeError&) {
-        ClearLiquidResults(kSlotCapacity);
-    } catch (const OverallCoefficientIsZero&) {
         ClearLiquidResults(kSlotCapacity);
     }
 }

@@ -54,15 +54,21 @@ public:
 
     // Film and overall coefficients once, at the given flows.
     void SetCoefficients();
-    // Runs the stepping of the case; returns the number of steps it ran.
-    int Solve();
+    // Finds the operating point of the case; false when there is none.
+    bool Solve();
     // Pressure drops, K-value and fouling; writes back the temperatures and fills the slots.
     void Report();
 
 private:
     double HotRate() const { return Checked(Num(hotSide_.flow) * Num(hotSide_.specificHeat)); }
     double ColdRate() const { return Checked(Num(coldSide_.flow) * Num(coldSide_.specificHeat)); }
-    void Evaluate();
+    // The mean temperature difference of a state, nothing where it cannot belong to the exchanger.
+    std::optional<double> MeanTempDiff(const LiquidGasStreams& s) const {
+        return StreamsMeanTempDiff({s.hotIn, s.hotOut, s.coldIn, s.coldOut}, platePasses_ != shellPasses_);
+    }
+    double Transferable(double meanTempDiff) const {
+        return Checked(meanTempDiff * geometry_.areaPerPlate * overall_ * Checked(plates_ - 2 * platePasses_));
+    }
 
     LiquidDutyCells& duty_;
     const ValueCell& shellDiameter_;
@@ -81,7 +87,6 @@ private:
     double overall_ = 0;       // U [W/(m²·K)]
     double overallClean_ = 0;  // U without fouling [W/(m²·K)]
     double exchanged_ = 0;     // Q_b [W], from the energy balance of the streams
-    double transferable_ = 0;  // Q_t [W], what the exchanger transfers
     double meanTempDiff_ = 0;  // ΔTm [K]
 };
 
@@ -93,35 +98,23 @@ void LiquidGasRatingRun::SetCoefficients() {
     overallClean_ = OverallCoefficient(liquidFilm, gasFilm, 0);
 }
 
-// Mean temperature difference and transferable duty of the present working temperatures.
-void LiquidGasRatingRun::Evaluate() {
-    ValueCell hotIn = hotIn_, hotOut = hotOut_, coldIn = coldIn_, coldOut = coldOut_;
-    meanTempDiff_ = Num(CounterflowLmtd(hotIn, hotOut, coldIn, coldOut));
-    if (platePasses_ != shellPasses_) {
-        // The correction factor nudges equal end temperatures apart in the working values.
-        meanTempDiff_ = Checked(meanTempDiff_ * LmtdCorrectionFactor(hotIn, hotOut, coldIn, coldOut));
-        hotIn_ = Num(hotIn);
-        coldOut_ = Num(coldOut);
-    }
+bool LiquidGasRatingRun::Solve() {
+    const LiquidGasStreams given{hotIn_, hotOut_, coldIn_, coldOut_, HotRate(), ColdRate()};
+    const std::optional<LiquidGasPoint> point =
+        FindLiquidGasOperatingPoint(given, [&](const LiquidGasStreams& s) -> std::optional<double> {
+            const std::optional<double> meanTempDiff = MeanTempDiff(s);
+            if (!meanTempDiff) return std::nullopt;
+            return Transferable(*meanTempDiff);
+        });
+    if (!point) return false;
+    hotIn_ = point->streams.hotIn;
+    hotOut_ = point->streams.hotOut;
+    coldIn_ = point->streams.coldIn;
+    coldOut_ = point->streams.coldOut;
+    meanTempDiff_ = *MeanTempDiff(point->streams);
+    exchanged_ = point->exchanged;
     Run().Transfer.LogaritmicMeanT = meanTempDiff_;
-    transferable_ =
-        Checked(meanTempDiff_ * geometry_.areaPerPlate * overall_ * Checked(plates_ - 2 * platePasses_));
-}
-
-int LiquidGasRatingRun::Solve() {
-    LiquidGasStreams streams{hotIn_, hotOut_, coldIn_, coldOut_, HotRate(), ColdRate()};
-    const LiquidGasStepping stepping = StepLiquidGasRating(streams, [&](LiquidGasStreams& s) {
-        hotIn_ = s.hotIn;
-        hotOut_ = s.hotOut;
-        coldIn_ = s.coldIn;
-        coldOut_ = s.coldOut;
-        Evaluate();
-        s.hotIn = hotIn_;
-        s.coldOut = coldOut_;
-        return transferable_;
-    });
-    exchanged_ = stepping.exchanged;
-    return stepping.steps;
+    return true;
 }
 
 void LiquidGasRatingRun::Report() {
@@ -188,8 +181,7 @@ void Rate(LiquidDutyCells& duty, const ValueCell& shellDiameter) {
 
     LiquidGasRatingRun rating(duty, shellDiameter, plates);
     rating.SetCoefficients();
-    // Stepping that never evaluated the exchanger has nothing to report.
-    if (rating.Solve() == 0) throw NoRatingResult{};
+    if (!rating.Solve()) throw NoRatingResult{};
     rating.Report();
 }
 
@@ -202,61 +194,61 @@ LiquidGasRatingCase LiquidGasCaseOf(double hotIn, double hotOut, double coldIn, 
     return LiquidGasRatingCase::None;
 }
 
-LiquidGasStepping StepLiquidGasRating(LiquidGasStreams& s,
-                                      const std::function<double(LiquidGasStreams&)>& transferable) {
-    LiquidGasStepping r{0, 0, MissingValue};
-    const auto step = [&](auto&& move) {
-        move();
-        r.transferable = transferable(s);
+std::optional<LiquidGasPoint> FindLiquidGasOperatingPoint(
+    const LiquidGasStreams& given, const std::function<std::optional<double>(const LiquidGasStreams&)>& transferable) {
+    const LiquidGasRatingCase ratingCase = LiquidGasCaseOf(given.hotIn, given.hotOut, given.coldIn, given.coldOut);
+    if (ratingCase == LiquidGasRatingCase::None) return std::nullopt;
+    // The state at x of the case's moving temperature, the other unknown by the balance.
+    const auto streamsAt = [&](double x, double& exchanged) {
+        LiquidGasStreams s = given;
+        switch (ratingCase) {
+            case LiquidGasRatingCase::A:
+                s.hotOut = x;
+                exchanged = Checked((s.hotIn - s.hotOut) * s.hotRate);
+                s.coldOut = Checked(s.coldIn + Div(exchanged, s.coldRate));
+                break;
+            case LiquidGasRatingCase::B:
+                s.hotOut = x;
+                exchanged = Checked((s.hotIn - s.hotOut) * s.hotRate);
+                s.coldIn = Checked(s.coldOut - Div(exchanged, s.coldRate));
+                break;
+            default:
+                s.coldOut = x;
+                exchanged = Checked((s.coldOut - s.coldIn) * s.coldRate);
+                s.hotIn = Checked(s.hotOut + Div(exchanged, s.hotRate));
+                break;
+        }
+        return s;
     };
-    const auto reached = [&] { return r.exchanged >= r.transferable; };
-
-    switch (LiquidGasCaseOf(s.hotIn, s.hotOut, s.coldIn, s.coldOut)) {
+    const auto state = [&](double x) -> RatingState {
+        try {
+            double exchanged = 0;
+            const LiquidGasStreams s = streamsAt(x, exchanged);
+            const std::optional<double> t = exchanged > 0 ? transferable(s) : std::nullopt;
+            return {t.has_value(), exchanged, t.value_or(0)};
+        } catch (const RunTimeError&) {
+            return {};
+        }
+    };
+    std::optional<double> x;
+    switch (ratingCase) {
         case LiquidGasRatingCase::A:
-            s.hotOut = s.hotIn;
-            r.steps = StepUntil([&] { return !(r.exchanged <= r.transferable && s.hotOut >= s.coldIn); },
-                                [&] {
-                                    step([&] {
-                                        s.hotOut = std::max(Checked(s.hotOut - kHotOutletStep), s.coldIn + kApproach);
-                                        r.exchanged = Checked((s.hotIn - s.hotOut) * s.hotRate);
-                                        s.coldOut = std::min(Checked(s.coldIn + Div(r.exchanged, s.coldRate)),
-                                                             s.hotIn - kApproach);
-                                    });
-                                },
-                                kCaseAStepLimit);
+            // Where nothing is exchanged yet the exchanger transfers more than that.
+            x = FindOperatingPoint(given.hotIn, -kHotOutletStep, kCaseAStepLimit, 1, state);
             break;
         case LiquidGasRatingCase::B: {
-            s.hotOut = s.hotIn;
-            const double fall = Checked(((s.hotIn - kApproach) - (s.coldOut + kApproach)) / kCaseBSteps);
-            r.steps = StepUntil(reached,
-                                [&] {
-                                    step([&] {
-                                        s.hotOut = Checked(s.hotOut - fall);
-                                        r.exchanged = Checked((s.hotIn - s.hotOut) * s.hotRate);
-                                        s.coldIn = std::min(Checked(s.coldOut - Div(r.exchanged, s.coldRate)),
-                                                            s.hotOut - kApproach);
-                                    });
-                                },
-                                kStepLimit);
+            const double fall = Checked(((given.hotIn - kApproach) - (given.coldOut + kApproach)) / kCaseBSteps);
+            x = FindOperatingPoint(given.hotIn, -fall, kStepLimit, 0, state);
             break;
         }
-        case LiquidGasRatingCase::C:
-            s.coldOut = s.coldIn;
-            s.hotIn = MissingValue;
-            r.steps = StepUntil(reached,
-                                [&] {
-                                    step([&] {
-                                        s.coldOut = std::min(Checked(s.coldOut + kColdOutletStep), s.hotIn - kApproach);
-                                        r.exchanged = Checked((s.coldOut - s.coldIn) * s.coldRate);
-                                        s.hotIn = std::max(Checked(s.hotOut + Div(r.exchanged, s.hotRate)),
-                                                           s.hotOut + kApproach);
-                                    });
-                                },
-                                kStepLimit);
-            break;
-        case LiquidGasRatingCase::None: break;
+        default: x = FindOperatingPoint(given.coldIn, kColdOutletStep, kStepLimit, 0, state); break;
     }
-    return r;
+    if (!x) return std::nullopt;
+    double exchanged = 0;
+    const LiquidGasStreams streams = streamsAt(*x, exchanged);
+    const RatingState at = state(*x);
+    if (!IsOperatingPoint(at)) return std::nullopt;
+    return LiquidGasPoint{streams, exchanged, at.transferable};
 }
 
 void LiquidGasRating(LiquidDutyCells& duty, const ValueCell& shellDiameter) {

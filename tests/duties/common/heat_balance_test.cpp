@@ -108,8 +108,11 @@ TEST(CheckLiquidTemperatures, AHotSideThatCoolsAndAColdSideThatWarms) {
         {"either orientation passes whatever Hot_side says", 2, 80, 60, 20, 40, false},
         {"the plate side warms and cools at once", 1, 80, 90, 20, 40, true},
         {"temperature cross: cold outlet above hot inlet", 1, 80, 60, 20, 85, true},
-        {"hot outlet equal to the cold inlet (strict)", 1, 80, 20, 20, 40, true},
-        {"a missing temperature", 1, 80, M, 20, 40, true},
+        // A rating may solve an outlet to within the printed hundredth of the other inlet.
+        {"hot outlet equal to the cold inlet", 1, 80, 20, 20, 40, false},
+        {"hot outlet below the cold inlet", 1, 80, 19.99, 20, 40, true},
+        {"a missing temperature is no temperature to compare (a rating without result)", 1, 80, M, 20, 40, false},
+        {"the temperatures that are stated still cross", 1, 80, M, 20, 85, true},
     };
     for (const auto& c : cases) {
         Load({c.hotSide, 250000, c.plateIn, c.plateOut, c.shellIn, c.shellOut, 3, 3});

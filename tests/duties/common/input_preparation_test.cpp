@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/error_list.h"
 #include "base/numbers.h"
 #include "state/run_state.h"
 
@@ -96,32 +97,162 @@ TEST(AdjustRatingInputs, ClearsSaturationTemperaturesARatingCannotUse) {
     }
 }
 
-TEST(ProcessValuesPhysical, ValuesAsGivenAndAsCompletedAndTheFoulingFactor) {
+// A liquid/liquid duty that describes a duty: hot water 80 → 60 °C on the plate side against
+// cooling water 20 → 40 °C, 250 kW, size 3, with its flows as the heat balance completes them.
+void LoadDescribedDuty() {
+    ResetRun();
+    SetMessageTexts();
+    TransferData& d = T();
+    d.Application = 1;
+    d.Operation = 0;
+    d.Capacity = 250;
+    d.Size = 3;
+    d.FoulingFactor = 0;
+    d.PlateType = 1;
+    d.PlateNumberOfPasses = 1;
+    d.ShellNumberOfPasses = 1;
+    d.PlateEndPlateNo = 1;
+    d.PlateNumberOfPlates = M;
+    d.PlateFlowRate = M;
+    d.ShellFlowRate = M;
+    d.PlateInletTemp = 80;
+    d.PlateOutletTemp = 60;
+    d.ShellInletTemp = 20;
+    d.ShellOutletTemp = 40;
+    for (ValueCell* viscosity : {&d.PlateDynViscosity, &d.ShellDynViscosity}) *viscosity = 0.0005;
+    for (ValueCell* density : {&d.PlateDensity, &d.ShellDensity}) *density = 990;
+    for (ValueCell* heat : {&d.PlateSpecHeat, &d.ShellSpecHeat}) *heat = 4180;
+    for (ValueCell* conductivity : {&d.PlateConduct, &d.ShellConduct}) *conductivity = 0.62;
+    d.ShellEvapTemp = M;
+    d.ShellCondTemp = M;
+    d.ShellTVaporInCondenser = M;
+    d.ShellTSubcooledCondenser = M;
+    d.ShellDnInlet = 50;
+    d.ShellDnOutlet = 50;
+    d.ShellNumberOfInlets = 1;
+    d.ShellNumberOfOutlets = 1;
+    dravomant::Run().TransferAsRead = d;
+}
+
+TEST(DutyDescribed, ValuesAsGivenAndAsCompletedForTheRoute) {
     struct Case {
         const char* what;
+        DutyKind kind;
+        DutyRoute route;
         ValueCell TransferData::*field;
-        double asGiven;  // in TransferAsRead
-        double now;      // in Transfer
-        bool physical;
+        double asGiven;    // in TransferAsRead and Transfer before the preparation completes
+        double completed;  // what the preparation leaves
+        bool described;
     };
+    constexpr DutyKind L = DutyKind::Liquid;
+    constexpr DutyRoute D = DutyRoute::Design;
     const Case cases[] = {
-        {"a flow that rounding turned into 0", &TransferData::PlateFlowRate, -0.004, 0, false},
-        {"the smallest negative flow", &TransferData::ShellFlowRate, -1e-300, 0, false},
-        {"a condensing temperature a rating cleared", &TransferData::ShellCondTemp, -274, M, false},
-        {"a flow the heat balance made negative", &TransferData::ShellFlowRate, M, -0.55, false},
-        {"absolute zero itself", &TransferData::PlateInletTemp, -273.15, -273.15, true},
-        {"a missing temperature", &TransferData::ShellInletTemp, M, M, true},
-        {"a zero capacity", &TransferData::Capacity, 0, 0, true},
-        {"no fouling factor", &TransferData::FoulingFactor, M, M, false},
-        {"a negative fouling factor", &TransferData::FoulingFactor, -1e-9, -1e-9, false},
-        {"a fouling factor the solvers replaced", &TransferData::FoulingFactor, 0.0001, -5, true},
+        {"the duty itself", L, D, &TransferData::Size, 3, 3, true},
+        {"a flow that rounding would turn into 0", L, D, &TransferData::PlateFlowRate, -0.004, 0, false},
+        {"the smallest negative flow", L, D, &TransferData::ShellFlowRate, -1e-300, 0, false},
+        {"a flow the heat balance made negative", L, D, &TransferData::ShellFlowRate, M, -0.55, false},
+        {"a negative capacity", L, D, &TransferData::Capacity, -25, -25000, false},
+        {"absolute zero itself", L, D, &TransferData::ShellInletTemp, -273.15, -273.15, true},
+        {"below absolute zero", L, D, &TransferData::PlateOutletTemp, -274, -274, false},
+        {"an evaporating temperature the liquid duty does not read", L, D, &TransferData::ShellEvapTemp, -300, -300,
+         true},
+        {"a subcooled temperature the liquid duty does not read", L, D, &TransferData::ShellTSubcooledCondenser,
+         -274, -274, true},
+        {"no fouling factor", L, D, &TransferData::FoulingFactor, M, M, false},
+        {"a negative fouling factor", L, D, &TransferData::FoulingFactor, -1e-9, -1e-9, false},
+        {"a zero duty", L, D, &TransferData::Capacity, 0, 0, false},
+        {"a duty the heat balance cannot complete", L, D, &TransferData::Capacity, M, M, false},
+        {"a design without a temperature", L, D, &TransferData::ShellOutletTemp, M, M, false},
+        {"a plate side without a density", L, D, &TransferData::PlateDensity, M, M, false},
+        {"a shell side without conductivity", L, D, &TransferData::ShellConduct, 0, 0, false},
+        {"half a pass", L, D, &TransferData::PlateNumberOfPasses, 1.5, 1.5, false},
+        {"six passes, one more than the duty builds", L, D, &TransferData::ShellNumberOfPasses, 6, 6, false},
+        {"a selection chooses its own passes", L, DutyRoute::Selection, &TransferData::PlateNumberOfPasses, 6, 6,
+         true},
+        {"1.5 shell inlets", L, D, &TransferData::ShellNumberOfInlets, 1.5, 1.5, false},
+        {"the gas duty reads the same temperatures", DutyKind::LiquidGas, D, &TransferData::ShellCondTemp, -300,
+         -300, true},
     };
     for (const auto& c : cases) {
-        ResetRun();
-        dravomant::Run().TransferAsRead.FoulingFactor = 0;
+        LoadDescribedDuty();
+        T().*c.field = c.asGiven;
         dravomant::Run().TransferAsRead.*c.field = c.asGiven;
-        T().*c.field = c.now;
-        EXPECT_EQ(ProcessValuesPhysical(), c.physical) << c.what;
+        bool completed = false;
+        const bool described = DutyDescribed(c.kind, c.route, [&] {
+            completed = true;
+            T().*c.field = c.completed;
+        });
+        EXPECT_EQ(described, c.described) << c.what;
+        EXPECT_EQ(IsBlank(RunErrors().Slots[4]), c.described) << c.what << ": error 104 goes with a refusal";
+        // The preparation is kept for an answer without a result: after the heat balance where
+        // the values describe a duty, after the defaults alone where they do not.
+        EXPECT_EQ(dravomant::Run().PreparedCapacityInW, c.described) << c.what;
+        EXPECT_EQ(Num(dravomant::Run().TransferPrepared.*c.field), c.described ? c.completed : c.asGiven) << c.what;
+        if (c.described) {
+            EXPECT_TRUE(completed) << c.what;
+        }
+    }
+}
+
+TEST(DutyDescribed, AValueAsGivenThatFailsLeavesTheHeatBalanceUnrun) {
+    LoadDescribedDuty();
+    T().PlateFlowRate = -1;
+    dravomant::Run().TransferAsRead.PlateFlowRate = -1;
+    bool completed = false;
+    EXPECT_FALSE(DutyDescribed(DutyKind::Liquid, DutyRoute::Design, [&] { completed = true; }));
+    EXPECT_FALSE(completed);
+}
+
+// A condenser duty: ammonia condensing at 35 °C (vapour in at 70 °C, liquid out at 33 °C) against
+// cooling water 25 → 30 °C, 300 kW.
+void LoadCondenserDuty() {
+    LoadDescribedDuty();
+    TransferData& d = T();
+    d.Application = 2;
+    d.Capacity = 300;
+    d.PlateInletTemp = 25;
+    d.PlateOutletTemp = 30;
+    d.ShellInletTemp = M;
+    d.ShellOutletTemp = M;
+    d.ShellCondTemp = 35;
+    d.ShellTVaporInCondenser = 70;
+    d.ShellTSubcooledCondenser = 33;
+    d.ShellMediumNo = 1;
+    dravomant::Run().TransferAsRead = d;
+}
+
+TEST(DutyDescribed, ARefrigerantDutyTestsItsOwnTemperatures) {
+    struct Case {
+        const char* what;
+        DutyRoute route;
+        ValueCell TransferData::*field;
+        double value;
+        bool described;
+    };
+    const Case cases[] = {
+        {"the condenser as given", DutyRoute::Design, &TransferData::Size, 4, true},
+        {"vapour entering below the condensing temperature", DutyRoute::Design, &TransferData::ShellTVaporInCondenser,
+         30, false},
+        {"vapour entering at the condensing temperature", DutyRoute::Design, &TransferData::ShellTVaporInCondenser, 35,
+         true},
+        {"liquid leaving colder than the water enters", DutyRoute::Design, &TransferData::ShellTSubcooledCondenser,
+         24.9, false},
+        {"liquid leaving as cold as the water enters", DutyRoute::Design, &TransferData::ShellTSubcooledCondenser, 25,
+         true},
+        {"a selection does not leave it to its candidates", DutyRoute::Selection,
+         &TransferData::ShellTSubcooledCondenser, -50, false},
+        {"a condensing temperature below the water outlet", DutyRoute::Design, &TransferData::ShellCondTemp, 29,
+         false},
+        {"a subcooled temperature the design needs", DutyRoute::Design, &TransferData::ShellTSubcooledCondenser, M,
+         false},
+        {"the shell temperatures of a liquid duty, which the condenser does not read", DutyRoute::Design,
+         &TransferData::ShellInletTemp, -300, true},
+    };
+    for (const auto& c : cases) {
+        LoadCondenserDuty();
+        T().*c.field = c.value;
+        dravomant::Run().TransferAsRead.*c.field = c.value;
+        EXPECT_EQ(DutyDescribed(DutyKind::Condenser, c.route, [] {}), c.described) << c.what;
     }
 }
 

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/values_as_read.h"
+
 #include "duties/condenser/condenser_fixture.h"
 #include "duties/duty_drivers.h"
 #include "base/common_helpers.h"
@@ -142,9 +144,12 @@ TEST(CheckCondenserTemperatures, TheRefrigerantCondensesAboveTheWarmingPlateSide
         {"Tc below the plate outlet", 29, 25, 30, true},
         {"Tc below the plate inlet", 24, 25, X, true},
         {"the plate side cools", 35, 30, 25, true},
-        {"equal plate temperatures", 35, 25, 25, true},
-        {"a missing outlet lies above every condensing temperature", 35, 25, X, true},
-        {"so does a missing inlet", 35, X, 30, true},
+        {"equal plate temperatures (a duty that rounds to nothing)", 35, 25, 25, false},
+        {"the plate side cooling by a hundredth", 35, 25, 24.99, true},
+        {"a missing outlet is no temperature to compare (a rating without result)", 35, 25, X, false},
+        {"nor is a missing inlet", 35, X, 30, false},
+        {"nor a missing condensing temperature", X, 25, 30, false},
+        {"a stated outlet above the condensing temperature", 35, X, 36, true},
     };
     for (const auto& c : cases) {
         LoadAmmoniaCondenser();
@@ -176,7 +181,7 @@ protected:
 TEST_F(CondenserDriver, AMissingVapourTemperatureIsTheCondensingTemperaturePlus100) {
     TransferData& d = dravomant::Run().Transfer;
     d.ShellTVaporInCondenser = MissingValue;
-    RunCondenserDuty();
+    RunOnValuesAsRead(RunCondenserDuty);
     EXPECT_EQ(Num(d.ShellTVaporInCondenser), 135);
 }
 
@@ -186,19 +191,19 @@ TEST_F(CondenserDriver, ARatingWithoutCondensingTemperatureStartsAtThePlateOutle
     d.PlateNumberOfPlates = 60;
     d.ShellCondTemp = MissingValue;
     d.ShellTVaporInCondenser = MissingValue;
-    RunCondenserDuty();
+    RunOnValuesAsRead(RunCondenserDuty);
     EXPECT_NEAR(Num(d.ShellTVaporInCondenser), 130.1, 1e-12) << "the plate outlet 30 + 0.1 + 100, written back";
 }
 
 TEST_F(CondenserDriver, TheCapacityGoesInAsWattsAndComesBackAsKilowatts) {
     dravomant::Run().Transfer.Capacity = 500;
-    RunCondenserDuty();
+    RunOnValuesAsRead(RunCondenserDuty);
     EXPECT_EQ(Num(dravomant::Run().Transfer.Capacity), 500);
     LoadAmmoniaCondenser();
     TransferData& d = dravomant::Run().Transfer;
     d.Capacity = MissingValue;
-    RunCondenserDuty();
-    EXPECT_EQ(Num(d.Capacity), 1e32) << "a capacity still missing is written as a thousandth of the mark";
+    RunOnValuesAsRead(RunCondenserDuty);
+    EXPECT_EQ(Num(d.Capacity), MissingValue) << "a capacity still missing stays out of the answer";
     EXPECT_EQ(Num(d.PlateNumberOfPlates), 0);
     EXPECT_TRUE(ErrorRecorded(3));
 }
@@ -213,7 +218,7 @@ TEST_F(CondenserDriver, Error105WhenTheCondensingTemperatureIsWithin15KOfThePlat
         LoadAmmoniaCondenser();
         dravomant::Run().Transfer.Capacity = 300;
         dravomant::Run().Transfer.PlateOutletTemp = c.outlet;
-        RunCondenserDuty();
+        RunOnValuesAsRead(RunCondenserDuty);
         EXPECT_EQ(ErrorRecorded(5), c.tooClose) << "plate outlet " << c.outlet;
     }
 }
@@ -221,7 +226,7 @@ TEST_F(CondenserDriver, Error105WhenTheCondensingTemperatureIsWithin15KOfThePlat
 TEST_F(CondenserDriver, Error102CarriesTheMinimumPlateCount) {
     TransferData& d = dravomant::Run().Transfer;
     d.ShellDnInlet = 250;  // a pipe of 273 mm needs more than 100 plates of pack
-    RunCondenserDuty();
+    RunOnValuesAsRead(RunCondenserDuty);
     const double minimum = Num(d.MinNbOfPlates);
     ASSERT_GT(minimum, Num(d.PlateNumberOfPlates));
     EXPECT_EQ(dravomant::RunErrors().Slots[2].AsText(),
@@ -229,7 +234,7 @@ TEST_F(CondenserDriver, Error102CarriesTheMinimumPlateCount) {
 }
 
 TEST_F(CondenserDriver, NozzlesThePackCanCarryRecordNo102) {
-    RunCondenserDuty();
+    RunOnValuesAsRead(RunCondenserDuty);
     TransferData& d = dravomant::Run().Transfer;
     const double plates = Num(d.PlateNumberOfPlates);
     if (plates == 0) GTEST_SKIP() << "no design without the superheated-vapour tables";

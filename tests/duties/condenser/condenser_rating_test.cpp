@@ -85,15 +85,16 @@ TEST(CondenserSolveCondTemp, FindsTheTemperatureAtWhichThePackCarriesTheDuty) {
     EXPECT_LT(CondSlot(kCondSlotRated), tc);
 }
 
-TEST(CondenserSolveCondTemp, ADutyNoTemperatureReachesEndsAtTheUpperBound) {
+TEST(CondenserSolveCondTemp, ADutyNoTemperatureOfTheRangeCarriesHasNoResult) {
     REQUIRE_SUPERHEAT_TABLES();
     LoadAmmoniaCondenser();
     TransferData& d = dravomant::Run().Transfer;
     d.Capacity = 5e6;
     d.PlateNumberOfPlates = 40;
     RatingArguments args;
-    ASSERT_GT(Num(CondenserSolveCondTemp(args.cells, d.PlateNumberOfPlates)), 0);
-    EXPECT_NEAR(CondSlot(kCondSlotRated), 70 - 0.1, 0.05) << "every trial raised the lower end";
+    EXPECT_TRUE(CondenserSolveCondTemp(args.cells, d.PlateNumberOfPlates).IsEmpty())
+        << "condensing just below the vapour inlet is the bound of the search, no operating point";
+    EXPECT_EQ(CondSlot(kCondSlotPlates), 0);
 }
 
 TEST(CondenserSolveCapacity, StepsTheCapacityUpToWhatThePackCarries) {
@@ -115,17 +116,30 @@ TEST(CondenserSolveCapacity, StepsTheCapacityUpToWhatThePackCarries) {
     EXPECT_EQ(CondSlot(kCondSlotRatedPlateInlet), 25);
 }
 
-TEST(CondenserSolveCapacity, APlateOutletAboveTheCondensingTemperatureIsHeldBelowIt) {
+TEST(CondenserSolveCapacity, WithTheInletGivenTheOutletIsWhatIsRated) {
     REQUIRE_SUPERHEAT_TABLES();
     LoadAmmoniaCondenser();
     TransferData& d = dravomant::Run().Transfer;
     d.PlateNumberOfPlates = 70;
     d.PlateFlowRate = 14.35;
-    RatingArguments args;
-    args.plateOutlet = 36;
-    ASSERT_GT(Num(CondenserSolveCapacity(args.cells, d.PlateNumberOfPlates)), 0);
-    EXPECT_EQ(CondSlot(kCondSlotRatedPlateOutlet), 34.9);
-    EXPECT_EQ(CondSlot(kCondSlotRatedPlateInlet), 25);
+    RatingArguments plain;
+    plain.plateOutlet = MissingValue;
+    ASSERT_GT(Num(CondenserSolveCapacity(plain.cells, d.PlateNumberOfPlates)), 0);
+    const double capacity = CondSlot(kCondSlotRated);
+    const double outlet = CondSlot(kCondSlotRatedPlateOutlet);
+    // An outlet handed in as well, even one above the condensing temperature, changes nothing.
+    for (const double handedIn : {30.0, 36.0}) {
+        LoadAmmoniaCondenser();
+        dravomant::Run().Transfer.PlateNumberOfPlates = 70;
+        dravomant::Run().Transfer.PlateFlowRate = 14.35;
+        RatingArguments args;
+        args.plateOutlet = handedIn;
+        ASSERT_GT(Num(CondenserSolveCapacity(args.cells, dravomant::Run().Transfer.PlateNumberOfPlates)), 0);
+        EXPECT_EQ(CondSlot(kCondSlotRated), capacity) << handedIn;
+        EXPECT_EQ(CondSlot(kCondSlotRatedPlateOutlet), outlet) << handedIn;
+        EXPECT_EQ(CondSlot(kCondSlotRatedPlateInlet), 25) << handedIn;
+    }
+    EXPECT_LT(outlet, 35) << "the water stays below the condensing temperature";
 }
 
 TEST(CondenserSolveCapacity, WithoutAPlateFlowThereIsNoCapacity) {
@@ -135,7 +149,7 @@ TEST(CondenserSolveCapacity, WithoutAPlateFlowThereIsNoCapacity) {
     d.PlateFlowRate = MissingValue;
     RatingArguments args;
     EXPECT_TRUE(CondenserSolveCapacity(args.cells, d.PlateNumberOfPlates).IsEmpty());
-    EXPECT_TRUE(ErrorRecorded(4));
+    EXPECT_FALSE(ErrorRecorded(4)) << "the driver refuses such values; the solver only gives no result";
     EXPECT_EQ(CondSlot(kCondSlotPlates), 0);
     EXPECT_TRUE(dravomant::Run().DutyResults[kCondSlotRated].IsEmpty()) << "the rating slots stay empty";
 
@@ -146,7 +160,7 @@ TEST(CondenserSolveCapacity, WithoutAPlateFlowThereIsNoCapacity) {
     neither.plateInlet = MissingValue;
     neither.plateOutlet = MissingValue;
     EXPECT_TRUE(CondenserSolveCapacity(neither.cells, dravomant::Run().Transfer.PlateNumberOfPlates).IsEmpty());
-    EXPECT_TRUE(ErrorRecorded(4)) << "neither plate temperature to start from";
+    EXPECT_FALSE(ErrorRecorded(4)) << "neither plate temperature to start from: no result";
 }
 
 TEST(CondenserRatings, APressureDropThatCannotBeFormedLeavesNoResult) {

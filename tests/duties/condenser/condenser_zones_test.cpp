@@ -194,7 +194,9 @@ TEST_F(CondenserZoneModel, ResultsCarryTheDutyOverTheWeightedMeanDifference) {
     for (int slot = 1; slot <= 12; ++slot) EXPECT_EQ(CondSlot(slot), 0) << slot;
 }
 
-TEST_F(CondenserZoneModel, UnusablePlateSideInputsRecord104) {
+// The driver refuses such values before any solver runs (error 104); a solver handed them anyway
+// gives no result and records nothing.
+TEST_F(CondenserZoneModel, UnusablePlateSideInputsGiveNoResult) {
     struct Case {
         const char* what;
         void (*change)(TransferData&);
@@ -210,7 +212,7 @@ TEST_F(CondenserZoneModel, UnusablePlateSideInputsRecord104) {
         c.change(dravomant::Run().Transfer);
         CondenserArguments args;
         EXPECT_THROW(PrepareCondenser(args.cells), UnusableCondenserInput) << c.what;
-        EXPECT_TRUE(ErrorRecorded(4)) << c.what;
+        EXPECT_FALSE(ErrorRecorded(4)) << c.what;
     }
 }
 

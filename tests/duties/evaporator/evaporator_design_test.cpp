@@ -214,15 +214,16 @@ TEST(EvaporatorDesign, NoResultClearsTheSlotsAndRecords103UnlessSelecting) {
          },
          false, false},
         // Each would otherwise stand in as 1E+35: a conductivity of 1E+35 gives the plate side
-        // an unbounded film coefficient and far too few plates.
-        {"a missing duty", [](TransferData& d) { d.Capacity = MissingValue; }, true, true},
-        {"a missing evaporating temperature", [](TransferData& d) { d.ShellEvapTemp = MissingValue; }, true, true},
-        {"a missing plate outlet temperature", [](TransferData& d) { d.PlateOutletTemp = MissingValue; }, true, true},
-        {"a missing plate-side conductivity", [](TransferData& d) { d.PlateConduct = MissingValue; }, true, true},
-        {"a missing plate-side density", [](TransferData& d) { d.PlateDensity = MissingValue; }, true, true},
-        {"a negative plate-side viscosity", [](TransferData& d) { d.PlateDynViscosity = -0.0055; }, true, true},
-        {"two and a half passes", [](TransferData& d) { d.PlateNumberOfPasses = 2.5; }, true, true},
-        {"no passes", [](TransferData& d) { d.PlateNumberOfPasses = 0; }, true, true},
+        // an unbounded film coefficient and far too few plates. The driver refuses such values
+        // (error 104) before any solver runs; the design handed them anyway has no result.
+        {"a missing duty", [](TransferData& d) { d.Capacity = MissingValue; }, true, false},
+        {"a missing evaporating temperature", [](TransferData& d) { d.ShellEvapTemp = MissingValue; }, true, false},
+        {"a missing plate outlet temperature", [](TransferData& d) { d.PlateOutletTemp = MissingValue; }, true, false},
+        {"a missing plate-side conductivity", [](TransferData& d) { d.PlateConduct = MissingValue; }, true, false},
+        {"a missing plate-side density", [](TransferData& d) { d.PlateDensity = MissingValue; }, true, false},
+        {"a negative plate-side viscosity", [](TransferData& d) { d.PlateDynViscosity = -0.0055; }, true, false},
+        {"two and a half passes", [](TransferData& d) { d.PlateNumberOfPasses = 2.5; }, true, false},
+        {"no passes", [](TransferData& d) { d.PlateNumberOfPasses = 0; }, true, false},
     };
     for (const auto& c : cases) {
         LoadBrineChiller();

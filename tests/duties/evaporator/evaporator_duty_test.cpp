@@ -111,9 +111,11 @@ TEST(CheckEvaporatorTemperatures, Records104WhenTheTemperaturesAreOutOfOrder) {
         {"evaporating above the inlet", 13, 12, 7, true},
         {"evaporating above the outlet", 8, 12, 7, true},
         {"evaporating at the outlet is allowed here", 7, 12, 6.99 + 0.01, false},
-        {"an outlet not below the inlet", 2, 12, 12, true},
+        {"an outlet equal to the inlet (a duty that rounds to nothing)", 2, 12, 12, false},
+        {"an outlet above the inlet", 2, 12, 12.01, true},
         {"a missing outlet is not compared", 2, 12, X, false},
-        {"a missing evaporating temperature lies above every plate temperature", X, 12, 7, true},
+        {"a missing evaporating temperature is no temperature to compare", X, 12, 7, false},
+        {"a stated inlet below the evaporating temperature", 13, 12, X, true},
     };
     for (const auto& c : cases) {
         LoadBrineChiller();

@@ -69,9 +69,9 @@ TEST(EvaporatorSolveCapacity, TheDesignedExchangerTransfersItsDutyAtTheDesignTem
     EXPECT_EQ(EvapSlot(kEvapSlotPlateFlow), 10);
 }
 
-TEST(EvaporatorSolveCapacity, AnOutletThatWouldPassTheEvaporatingTemperatureStopsShortOfIt) {
-    // A big pack on a small plate flow: the plate side gives up at most
-    // 1 · 3750 · (-2 + 10 - 0.1) = 29625 W with its outlet 0.1 K above Te.
+TEST(EvaporatorSolveCapacity, ABigPackOnASmallFlowCoolsTheLiquidAlmostToTheEvaporatingTemperature) {
+    // A big pack on a small plate flow: the plate side can give up no more than
+    // 1 · 3750 · (-2 + 10) = 30000 W, with its outlet at Te; the pack takes nearly all of it.
     DesignedBrineChiller();
     TransferData& d = dravomant::Run().Transfer;
     d.PlateNumberOfPlates = 500;
@@ -80,9 +80,11 @@ TEST(EvaporatorSolveCapacity, AnOutletThatWouldPassTheEvaporatingTemperatureStop
     args.plateOutlet = MissingValue;
     ASSERT_FALSE(EvaporatorSolveCapacity(args.cells, d.PlateNumberOfPlates).IsEmpty());
     const double capacity = EvapSlot(kEvapSlotRated);
-    EXPECT_GT(capacity, 29625);
-    EXPECT_LE(capacity, 29625 + 1000);
-    EXPECT_EQ(EvapSlot(kEvapSlotRatedPlateOutlet), RoundHalfEven(kBrineEvapTemp + 0.1, 2));
+    EXPECT_GT(capacity, 29000);
+    EXPECT_LT(capacity, 30000);
+    const double outlet = Num(args.plateOutlet);
+    EXPECT_GT(outlet, kBrineEvapTemp) << "never at or below the evaporating temperature";
+    EXPECT_NEAR(capacity, 1 * 3750 * (-2 - outlet), 0.5) << "the plate side's balance";
 }
 
 TEST(EvaporatorRatings, ThePlateCountRated) {
@@ -118,12 +120,14 @@ TEST(EvaporatorRatings, NoResult) {
         bool records104;
     };
     const Case cases[] = {
+        // The driver refuses these values (error 104) before any solver runs; a solver handed
+        // them anyway has no result and records no 104 of its own.
         {"a capacity rating without a plate flow", true,
-         [](TransferData& d, EvaporatorArguments&) { d.PlateFlowRate = MissingValue; }, true},
+         [](TransferData& d, EvaporatorArguments&) { d.PlateFlowRate = MissingValue; }, false},
         {"a temperature rating without a duty", false,
-         [](TransferData& d, EvaporatorArguments&) { d.Capacity = MissingValue; }, true},
+         [](TransferData& d, EvaporatorArguments&) { d.Capacity = MissingValue; }, false},
         {"a temperature rating without a plate outlet temperature", false,
-         [](TransferData&, EvaporatorArguments& a) { a.plateOutlet = MissingValue; }, true},
+         [](TransferData&, EvaporatorArguments& a) { a.plateOutlet = MissingValue; }, false},
         {"a plate outlet at the lowest evaporating temperature + 0.1 K", false,
          [](TransferData&, EvaporatorArguments& a) {
              a.plateInlet = -50;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/values_as_read.h"
+
 #include "base/error_list.h"
 #include "duties/duty_drivers.h"
 #include "duties/liquid/liquid_duty_fixture.h"
@@ -24,7 +26,7 @@ void LoadHostInput() {
 
 TEST(RunLiquidDuty, DesignWritesTheResultElements) {
     LoadHostInput();
-    RunLiquidDuty();
+    RunOnValuesAsRead(RunLiquidDuty);
     const double plates = Num(T().PlateNumberOfPlates);
     ASSERT_GT(plates, 0);
     EXPECT_EQ(Num(T().Capacity), 250) << "back in kW";
@@ -49,7 +51,7 @@ TEST(RunLiquidDuty, RatingReplacesTheGivenCapacity) {
     T().PlateOutletTemp = MissingValue;
     T().ShellOutletTemp = MissingValue;
     T().Capacity = MissingValue;
-    RunLiquidDuty();
+    RunOnValuesAsRead(RunLiquidDuty);
     EXPECT_EQ(Num(T().PlateNumberOfPlates), 36);
     const double capacity = Num(T().Capacity);
     // Rated capacity [kW] against the hot side's balance with the solved outlet.
@@ -91,7 +93,7 @@ TEST(RunLiquidDuty, InputsWithoutPhysicalMeaningAreRejected) {
     for (const auto& c : cases) {
         LoadHostInput();
         c.change();
-        RunLiquidDuty();
+        RunOnValuesAsRead(RunLiquidDuty);
         EXPECT_EQ(Error(4), "Incorrect Input Values") << c.what;
         EXPECT_EQ(Error(3), "No result by these input values") << c.what;
         EXPECT_EQ(Error(1), "") << c.what;
@@ -104,19 +106,19 @@ TEST(RunLiquidDuty, SelectionIgnoresTheGivenPassCounts) {
     LoadHostInput();
     T().Operation = 1;
     T().PlateNumberOfPasses = 7;
-    RunLiquidDuty();
+    RunOnValuesAsRead(RunLiquidDuty);
     EXPECT_GT(Num(T().PlateNumberOfPlates), 0);
     EXPECT_EQ(Error(4), "");
 }
 
-TEST(RunLiquidDuty, AMissingCapacityIsWrittenAs1E32) {
+TEST(RunLiquidDuty, AMissingCapacityTheBalanceCannotCompleteIsRefusedAndStaysOut) {
     LoadHostInput();
     T().Capacity = MissingValue;  // four temperatures, no flows: nothing completes it
-    RunLiquidDuty();
-    EXPECT_EQ(Num(T().Capacity), 1e32);
+    RunOnValuesAsRead(RunLiquidDuty);
+    EXPECT_EQ(Num(T().Capacity), MissingValue) << "the answer leaves it out, as the input did";
     EXPECT_EQ(Num(T().PlateNumberOfPlates), 0);
     EXPECT_EQ(Error(3), "No result by these input values");
-    EXPECT_EQ(Error(4), "");
+    EXPECT_EQ(Error(4), "Incorrect Input Values");
 }
 
 TEST(RunLiquidDuty, AListPriceThatFailsStillLeavesTheChecks) {
@@ -126,7 +128,7 @@ TEST(RunLiquidDuty, AListPriceThatFailsStillLeavesTheChecks) {
     LoadFrictionCoefficients(dravomant::Run(), T().Size, T().PlateType);
     // A close approach: the plate side cools by 58.5 K of the 60 K between the inlets.
     T().PlateOutletTemp = 21.5;
-    RunLiquidDuty();
+    RunOnValuesAsRead(RunLiquidDuty);
     ASSERT_GT(Num(T().PlateNumberOfPlates), 0);
     EXPECT_EQ(Error(1).rfind("Syntax error", 0), 0u) << "size 14 has no list price";
     EXPECT_NE(Error(1), "Syntax error");
@@ -139,7 +141,7 @@ TEST(RunLiquidDuty, ChecksRecordedTogether) {
     // The hot side warms: incorrect temperatures and no design that carries them.
     T().PlateOutletTemp = 90;
     T().FoulingFactor = 1;
-    RunLiquidDuty();
+    RunOnValuesAsRead(RunLiquidDuty);
     EXPECT_EQ(Error(4), "Incorrect Input Values");
     EXPECT_EQ(Error(3), "No result by these input values");
     EXPECT_EQ(T().KvdxType, "3KK-0/1/1");
@@ -148,7 +150,7 @@ TEST(RunLiquidDuty, ChecksRecordedTogether) {
 TEST(RunLiquidDuty, AnImpossibleHeatBalanceIsError101) {
     LoadHostInput();
     T().PlateOutletTemp = 80;  // the hot flow of equal hot temperatures divides by zero
-    RunLiquidDuty();
+    RunOnValuesAsRead(RunLiquidDuty);
     EXPECT_EQ(Error(1).rfind("Syntax error", 0), 0u);
     EXPECT_EQ(Error(3), "") << "the driver stops at the failure";
 }

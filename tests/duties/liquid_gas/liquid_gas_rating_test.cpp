@@ -3,6 +3,7 @@
 #include "duties/liquid_gas/liquid_gas_rating.h"
 
 #include <cmath>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -16,9 +17,12 @@ namespace {
 
 constexpr double M = MissingValue;
 
-// A fixed transferable duty: the stepping alone decides where it stops.
+// A fixed transferable duty wherever the temperatures can belong to an exchanger.
 auto Fixed(double transferable) {
-    return [transferable](LiquidGasStreams&) { return transferable; };
+    return [transferable](const LiquidGasStreams& s) -> std::optional<double> {
+        if (!StreamsMeanTempDiff({s.hotIn, s.hotOut, s.coldIn, s.coldOut}, false)) return std::nullopt;
+        return transferable;
+    };
 }
 
 TEST(LiquidGasCaseOf, TheFirstGivenPairDecides) {
@@ -30,72 +34,63 @@ TEST(LiquidGasCaseOf, TheFirstGivenPairDecides) {
     EXPECT_EQ(LiquidGasCaseOf(150, M, M, M), LiquidGasRatingCase::None) << "only the hot inlet";
 }
 
-TEST(StepLiquidGasRating, CaseAStopsAtTheFirstStepBeyondTheTransferableDuty) {
-    // Hot 150 °C at 100 W/K, cold 20 °C at 200 W/K: 10 W more per 0.1 K step.
-    LiquidGasStreams s{150, M, 20, M, 100, 200};
-    const LiquidGasStepping r = StepLiquidGasRating(s, Fixed(5005));
-    EXPECT_EQ(r.steps, 501);
-    EXPECT_NEAR(r.exchanged, 5010, 1e-6);
-    EXPECT_NEAR(s.hotOut, 99.9, 1e-9);
-    EXPECT_NEAR(s.coldOut, 20 + 5010 / 200.0, 1e-9);
-    EXPECT_EQ(s.hotIn, 150);
-    EXPECT_EQ(s.coldIn, 20);
+// Hot stream at 100 W/K, cold at 200 W/K, an exchanger that transfers 5005 W: every case lands
+// where the streams exchange exactly that, each stream's balance kept.
+TEST(FindLiquidGasOperatingPoint, EveryCaseLandsWhereTheStreamsExchangeWhatTheExchangerTransfers) {
+    struct Case {
+        const char* what;
+        LiquidGasStreams given;
+        LiquidGasStreams expected;
+    };
+    const Case cases[] = {
+        {"A: both inlets given", {150, M, 20, M, 100, 200}, {150, 99.95, 20, 45.025, 100, 200}},
+        {"B: hot inlet and cold outlet", {150, M, M, 45.05, 100, 200}, {150, 99.95, 20.025, 45.05, 100, 200}},
+        {"C: hot outlet and cold inlet", {M, 99.9, 20, M, 100, 200}, {149.95, 99.9, 20, 45.025, 100, 200}},
+    };
+    for (const auto& c : cases) {
+        const std::optional<LiquidGasPoint> p = FindLiquidGasOperatingPoint(c.given, Fixed(5005));
+        ASSERT_TRUE(p) << c.what;
+        EXPECT_NEAR(p->exchanged, 5005, 1e-3) << c.what;
+        EXPECT_NEAR(p->streams.hotIn, c.expected.hotIn, 1e-5) << c.what;
+        EXPECT_NEAR(p->streams.hotOut, c.expected.hotOut, 1e-5) << c.what;
+        EXPECT_NEAR(p->streams.coldIn, c.expected.coldIn, 1e-5) << c.what;
+        EXPECT_NEAR(p->streams.coldOut, c.expected.coldOut, 1e-5) << c.what;
+    }
 }
 
-TEST(StepLiquidGasRating, CaseAHoldsBothApproachesAndStopsAfter50001Steps) {
-    // An exchanger that transfers anything: the hot outlet falls to the cold inlet + 0.1 K and
-    // stays there; the cold outlet would pass the hot inlet and is held 0.1 K below it.
-    LiquidGasStreams s{150, M, 20, M, 100, 50};
-    const LiquidGasStepping r = StepLiquidGasRating(s, Fixed(1e35));
-    EXPECT_EQ(r.steps, 50001);
-    EXPECT_NEAR(s.hotOut, 20.1, 1e-9);
-    EXPECT_NEAR(s.coldOut, 149.9, 1e-9);
-    EXPECT_NEAR(r.exchanged, (150 - 20.1) * 100, 1e-6);
+TEST(FindLiquidGasOperatingPoint, NoCrossingNoOperatingPoint) {
+    // An exchanger that transfers more than the streams can ever exchange between the inlets:
+    // the balance is never reached where heat can flow.
+    EXPECT_FALSE(FindLiquidGasOperatingPoint({150, M, 20, M, 100, 50}, [](const LiquidGasStreams&) {
+        return std::optional<double>(1e35);
+    }));
+    // A hot inlet below the cold inlet exchanges nothing.
+    EXPECT_FALSE(FindLiquidGasOperatingPoint({20, M, 30, M, 100, 200}, Fixed(5005)));
+    // Only outlets: no case.
+    EXPECT_FALSE(FindLiquidGasOperatingPoint({M, 60, M, 26, 100, 200}, Fixed(5005)));
+    // A transfer that jumps past the balance without meeting it is no operating point.
+    EXPECT_FALSE(FindLiquidGasOperatingPoint({150, M, 20, M, 100, 200}, [](const LiquidGasStreams& s) {
+        return std::optional<double>(s.hotOut > 100 ? 1e6 : 0);
+    }));
 }
 
-TEST(StepLiquidGasRating, CaseANeverStepsAHotInletBelowTheColdInlet) {
-    LiquidGasStreams s{20, M, 30, M, 100, 200};
-    EXPECT_EQ(StepLiquidGasRating(s, Fixed(5005)).steps, 0);
-}
-
-TEST(StepLiquidGasRating, CaseBCrossesTheRangeInAThousandSteps) {
-    // Hot inlet 150 °C, cold outlet 45.05 °C: steps of (149.9 − 45.15)/1000 = 0.10475 K, each
-    // 10.475 W at 100 W/K; 478 steps reach 5005 W.
-    LiquidGasStreams s{150, M, M, 45.05, 100, 200};
-    const LiquidGasStepping r = StepLiquidGasRating(s, Fixed(5005));
-    EXPECT_EQ(r.steps, 478);
-    EXPECT_NEAR(s.hotOut, 150 - 478 * 0.10475, 1e-9);
-    EXPECT_NEAR(s.coldIn, 45.05 - 478 * 10.475 / 200, 1e-9);
-
-    // It may go on below the cold outlet, for 5001 steps at most, the cold inlet held 0.1 K
-    // below the falling hot outlet.
-    LiquidGasStreams t{150, M, M, 45.05, 100, 200};
-    EXPECT_EQ(StepLiquidGasRating(t, Fixed(1e35)).steps, 5001);
-    EXPECT_NEAR(t.hotOut, 150 - 5001 * 0.10475, 1e-6);
-    EXPECT_NEAR(t.coldIn, t.hotOut - 0.1, 1e-9);
-}
-
-TEST(StepLiquidGasRating, CaseCRaisesTheColdOutletByHundredthsOfAKelvin) {
-    // Cold 20 °C in at 200 W/K: 2 W per 0.01 K step; 2503 steps reach 5005 W. The hot inlet
-    // follows from the balance above the hot outlet of 99.9 °C.
-    LiquidGasStreams s{M, 99.9, 20, M, 100, 200};
-    const LiquidGasStepping r = StepLiquidGasRating(s, Fixed(5005));
-    EXPECT_EQ(r.steps, 2503);
-    EXPECT_NEAR(s.coldOut, 45.03, 1e-9);
-    EXPECT_NEAR(s.hotIn, 99.9 + 5006 / 100.0, 1e-9);
-
-    // 5001 steps at most: about 50 K.
-    LiquidGasStreams t{M, 99.9, 20, M, 100, 200};
-    EXPECT_EQ(StepLiquidGasRating(t, Fixed(1e35)).steps, 5001);
-    EXPECT_NEAR(t.coldOut, 70.01, 1e-9);
-}
-
-TEST(StepLiquidGasRating, NoCaseNoSteps) {
-    LiquidGasStreams s{M, 60, M, 26, 100, 200};
-    const LiquidGasStepping r = StepLiquidGasRating(s, Fixed(5005));
-    EXPECT_EQ(r.steps, 0);
-    EXPECT_EQ(s.hotIn, M);
-    EXPECT_EQ(s.coldIn, M);
+TEST(FindLiquidGasOperatingPoint, TheStreamThatSaturatesLimitsTheDuty) {
+    // The cold stream of 50 W/K can take at most 50 W/K × 130 K = 6500 W: an exchanger of
+    // UA 200 W/K (four transfer units of the cold stream) takes the hot stream's heat until the
+    // cold outlet has nearly reached the hot inlet; the counter-flow effectiveness of four units
+    // at a capacity ratio of 1/2 is 0.93.
+    const auto big = [](const LiquidGasStreams& s) -> std::optional<double> {
+        const auto meanTempDiff = StreamsMeanTempDiff({s.hotIn, s.hotOut, s.coldIn, s.coldOut}, false);
+        if (!meanTempDiff) return std::nullopt;
+        return 200 * *meanTempDiff;
+    };
+    const std::optional<LiquidGasPoint> p = FindLiquidGasOperatingPoint({150, M, 20, M, 100, 50}, big);
+    ASSERT_TRUE(p);
+    const double effectiveness = (1 - std::exp(-4 * 0.5)) / (1 - 0.5 * std::exp(-4 * 0.5));
+    EXPECT_NEAR(p->exchanged, effectiveness * 6500, 0.01);
+    EXPECT_LT(p->streams.coldOut, 150);
+    EXPECT_NEAR(p->exchanged, (p->streams.coldOut - 20) * 50, 1e-6);
+    EXPECT_NEAR(p->exchanged, (150 - p->streams.hotOut) * 100, 1e-6);
 }
 
 // The fixture's exchanger of 214 plates rated with its outlets unknown.
@@ -119,12 +114,12 @@ TEST(LiquidGasRating, AirHeatingWaterInTheDesignedExchanger) {
     Rate();
     const TransferData& d = dravomant::Run().Transfer;
     ASSERT_EQ(Slot(kSlotPlates), 214);
-    // The air cools until the balance first exceeds what 214 plates transfer; the design's
-    // 50 kW needed the corrected mean, so the plain counter-flow rating finds a little more.
+    // The air cools until what it gives up is what 214 plates transfer; the design's 50 kW
+    // needed the corrected mean, so the plain counter-flow rating finds a little more.
     const double airOut = Num(d.ShellOutletTemp);
-    EXPECT_NEAR(airOut, 59.0, 1e-9);
+    EXPECT_NEAR(airOut, 59.09, 1e-9);
     const double duty = Slot(kSlotCapacity);
-    EXPECT_NEAR(duty, 0.55 * 1010 * (150 - airOut), 1.0);
+    EXPECT_NEAR(duty, 0.55 * 1010 * (150 - airOut), 0.55 * 1010 * 0.005 + 0.5) << "the air's balance";
     EXPECT_GT(duty, 50000);
     // The water takes it all: 2 kg/s at 4182 J/(kg·K).
     EXPECT_NEAR(Num(d.PlateOutletTemp), 20 + duty / (2 * 4182), 0.005);

@@ -1,4 +1,4 @@
-#include "duties/duty_routes.h"
+#include "duties/common/duty_routes.h"
 
 namespace dravomant {
 

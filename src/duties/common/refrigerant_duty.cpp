@@ -1,0 +1,111 @@
+#include "duties/common/refrigerant_duty.h"
+
+#include "base/numbers.h"
+#include "base/run_error.h"
+#include "base/units.h"
+#include "construction/nozzles.h"
+
+namespace dravomant {
+
+namespace {
+
+// Whether the size is one of the catalogue (a failed automatic selection leaves 9999): only then
+// are there nozzles, a construction sheet and a price to look up.
+bool CatalogueSize(const ValueCell& size) { return !MaxShellNozzleDn(size).IsEmpty(); }
+
+}  // namespace
+
+bool RefrigerantDutyDriver::HasResult() const { return Num(DutyResult(slots_.plates)) > 0; }
+
+void RefrigerantDutyDriver::Run() {
+    AnswerDuty(kind_, [this] { Compute(); }, [this] { Checks(dravomant::Run().Transfer); });
+}
+
+void RefrigerantDutyDriver::Compute() {
+    TransferData& d = dravomant::Run().Transfer;
+    ApplyInputDefaults();
+    Prepare(d);
+    Solve(d);
+    if (CatalogueSize(d.Size)) CapShellNozzles(d);
+    CopyResults(d);
+    ReportDesignedConnection(d, arrangement_);
+    Construction(d);
+}
+
+// The test of the values (the capacity in W and the heat balance), the start of a temperature
+// rating, and the working values. A capacity rating solves for the plate temperature that the
+// host did not give as the one it works from: that end is no working value.
+void RefrigerantDutyDriver::Prepare(TransferData& d) {
+    route_ = DutyRouteOf(d.Application, d.Operation, d.PlateNumberOfPlates);
+    accepted_ = DutyDescribed(kind_, route_, [this] {
+        TransferData& t = dravomant::Run().Transfer;
+        if (IsGiven(Num(t.Capacity))) t.Capacity = Checked(Num(t.Capacity) * kWPerKw);
+        HeatBalance();
+    });
+    ValueCell& saturation = SaturationTemperature(d);
+    temperatureRating_ = route_ == DutyRoute::Rating && !IsGiven(Num(saturation));
+    if (accepted_ && temperatureRating_) saturation = Num(d.PlateOutletTemp) + RatingStartFromOutlet();
+
+    plateInlet_ = d.PlateInletTemp;
+    plateOutlet_ = d.PlateOutletTemp;
+    if (route_ == DutyRoute::Rating && !temperatureRating_) {
+        const RatedPlateEnd rated = CapacityRatingSolvesFor(dravomant::Run().TransferAsRead);
+        (rated == RatedPlateEnd::Outlet ? plateOutlet_ : plateInlet_) = MissingValue;
+    }
+    d.ShellEvaporatorSuperheat = 0;
+    plateNozzleDn_ = PlateNozzleDn(d.Size);
+    d.PlateDnInlet = plateNozzleDn_;
+    arrangement_ = ConnectionArrangement(d);
+    passes_ = d.PlateNumberOfPasses;
+    inlets_ = d.ShellNumberOfInlets;
+    fouling_ = d.FoulingFactor;
+    medium_ = ShellMedium();
+    PrepareRefrigerantSide(d);
+}
+
+// Solves by route: 0 designs, 2 rates a plate count below 10000, anything else selects. A duty
+// the values do not describe runs no solver. The refrigerant nozzles are chosen by velocity where
+// the host left them to the program (and after a selection, as the duty says).
+void RefrigerantDutyDriver::Solve(TransferData& d) {
+    if (!accepted_) {
+        for (int slot = slots_.plates; slot <= slots_.extraCapacity; ++slot) SetDutyResult(slot, 0);
+        return;
+    }
+    const bool nozzlesDefaulted = Num(dravomant::Run().ShellNozzleDefaulted) == 1;
+    switch (route_) {
+        case DutyRoute::Design:
+            Design(d);
+            if (nozzlesDefaulted && HasResult()) SelectRefrigerantNozzles(d);
+            break;
+        case DutyRoute::Rating:
+            if (temperatureRating_) {
+                RateSaturationTemperature(d);
+            } else {
+                RateCapacity(d);
+            }
+            if (nozzlesDefaulted && HasResult()) SelectRefrigerantNozzles(d);
+            break;
+        case DutyRoute::Selection:
+        case DutyRoute::None:
+            Select(d);
+            if (NozzlesChosenAfterSelection(d) && HasResult()) SelectRefrigerantNozzles(d);
+            break;
+    }
+}
+
+// The results into the transfer data: the duty in kW, the solver's results, the type designation
+// and, for a result, the nozzle volume flows [m³/s] (without an exchanger there is no flow
+// through its nozzles, and the refrigerant's properties are not asked at a saturation
+// temperature that may be missing).
+void RefrigerantDutyDriver::CopyResults(TransferData& d) {
+    const bool result = HasResult();
+    if (result) d.Capacity = RoundHalfEven(Num(d.Capacity) / kWPerKw, 0);
+    CopyRefrigerantResults(d, slots_, [&] { return result ? AnswerRefrigerantFlow(d) : ValueCell(0); });
+    SetDesignation(d);
+    d.PlateInletNozzleFlow = 0;
+    d.ShellInletNozzleFlow = 0;
+    d.ShellOutletNozzleFlow = 0;
+    if (result) SetNozzleFlows(d);
+}
+
+}  // namespace dravomant

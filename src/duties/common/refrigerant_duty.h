@@ -1,0 +1,78 @@
+// The steps that the condenser and the evaporator drivers share: the values prepared and tested,
+// the start of a temperature rating, the working values handed to the solvers, the route to the
+// design, a rating or the automatic selection, the refrigerant nozzles chosen where the host left
+// them to the program, the nozzle cap, and the results, designation and nozzle flows copied into
+// the transfer data. Each duty supplies its own heat balance, solvers, nozzle rules,
+// construction and closing checks.
+#pragma once
+
+#include "base/numbers.h"
+#include "base/value_cell.h"
+#include "duties/common/duty_routes.h"
+#include "duties/common/input_preparation.h"
+#include "duties/common/output_steps.h"
+#include "properties/medium.h"
+#include "state/run_state.h"
+
+namespace dravomant {
+
+class RefrigerantDutyDriver {
+public:
+    RefrigerantDutyDriver(DutyKind kind, const RefrigerantResultSlots& slots) : kind_(kind), slots_(slots) {}
+    virtual ~RefrigerantDutyDriver() = default;
+
+    // Runs the duty in the frame of every driver (AnswerDuty): defaults, the test of the values
+    // with the capacity in W and the heat balance, the working values, the solver of the route,
+    // the nozzles, the results in the transfer data, the duty's construction; then its checks.
+    void Run();
+
+protected:
+    // The duty's heat balance on the run state (capacity in W).
+    virtual void HeatBalance() = 0;
+    // The refrigerant's saturation temperature: CondTemp_C or EvapTemp_C.
+    virtual ValueCell& SaturationTemperature(TransferData& d) = 0;
+    // Where a temperature rating starts: the plate outlet plus this [K].
+    virtual double RatingStartFromOutlet() const = 0;
+    // The duty's own working values, after the shared ones are taken.
+    virtual void PrepareRefrigerantSide(TransferData& d) = 0;
+    // The solvers; each leaves its plate count in PlateNumberOfPlates and its results in the
+    // duty result vector.
+    virtual void Design(TransferData& d) = 0;
+    virtual void RateSaturationTemperature(TransferData& d) = 0;
+    virtual void RateCapacity(TransferData& d) = 0;
+    virtual void Select(TransferData& d) = 0;
+    // The refrigerant nozzles chosen by velocity from the solver's refrigerant flow.
+    virtual void SelectRefrigerantNozzles(TransferData& d) = 0;
+    // Whether the refrigerant nozzles are chosen after an automatic selection.
+    virtual bool NozzlesChosenAfterSelection(const TransferData& d) const = 0;
+    // The refrigerant flow [kg/s] the answer states, from the solver's.
+    virtual ValueCell AnswerRefrigerantFlow(const TransferData& d) = 0;
+    virtual void SetDesignation(TransferData& d) = 0;
+    // The volume flows of the nozzles [m³/s] of a result.
+    virtual void SetNozzleFlows(TransferData& d) = 0;
+    virtual void Construction(TransferData& d) = 0;
+    virtual void Checks(const TransferData& d) = 0;
+
+    bool HasResult() const;
+
+    // The working values of one run.
+    DutyRoute route_ = DutyRoute::Design;
+    bool accepted_ = false;            // the values describe a duty of the route
+    bool temperatureRating_ = false;   // a rating that solves for the saturation temperature
+    ValueCell plateInlet_, plateOutlet_;  // plate-side temperatures the solvers work with [°C]
+    ValueCell plateNozzleDn_, arrangement_, passes_, inlets_;
+    ValueCell fouling_;  // the solvers write the actual fouling into their copy
+    MediumId medium_;
+    ValueCell noLimit_ = MissingValue;  // a rating's pressure drops have no limit
+
+private:
+    void Compute();
+    void Prepare(TransferData& d);
+    void Solve(TransferData& d);
+    void CopyResults(TransferData& d);
+
+    DutyKind kind_;
+    RefrigerantResultSlots slots_;
+};
+
+}  // namespace dravomant
