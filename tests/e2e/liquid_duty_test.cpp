@@ -148,13 +148,52 @@ TEST(LiquidDuty, RatingSolvesBothOutletsOfAGivenExchanger) {
     EXPECT_EQ(o.Text("shell_side/Flow_Rate_kg_s"), "3");
 }
 
+// A selection states the unit its own design gives: designing the chosen size, plate pattern and
+// pass counts from the same input gives the same plates, designation and nozzles, also where the
+// selection settled on another size than the input's (whose shell diameter and nozzles differ).
+TEST(LiquidDuty, ASelectionNamesTheUnitItsDesignGives) {
+    const Changes duties[] = {
+        {{"general/Size", "6"}, {"shell_side/DN_inlet", "150"}, {"shell_side/DN_outlet", "150"}},
+        {{"general/Size", "7"}, {"general/Capacity_kw", "900"}, {"shell_side/DN_inlet", "200"},
+         {"shell_side/DN_outlet", "200"}},
+        {{"general/Size", "5"}, {"general/Capacity_kw", "1500"}, {"plate_side/Max_Press_drop_kPa", "40"},
+         {"shell_side/Max_Press_drop_kPa", "40"}},
+        {{"general/Size", "2"}, {"general/Capacity_kw", "1200"}, {"shell_side/Outlet_Temp_C", "55"},
+         {"shell_side/DN_inlet", "300"}},
+        {{"general/Size", "3"}, {"general/Capacity_kw", "60"}, {"plate_side/Outlet_Temp_C", "30"},
+         {"shell_side/Outlet_Temp_C", "70"}},
+    };
+    int movedOff = 0;
+    for (const Changes& duty : duties) {
+        Changes selection = duty;
+        selection["general/Operation"] = "1";
+        const TransferOutput s = RunDuty(WaterDuty(selection));
+        ASSERT_GT(s.Number("plate_side/Number_of_plates"), 0) << s.text;
+        if (s.Text("general/Size") != duty.at("general/Size")) ++movedOff;
+        Changes design = duty;
+        design["general/Operation"] = "0";
+        for (const char* key : {"general/Size", "plate_side/Plate_type", "plate_side/Number_of_passes",
+                                "shell_side/Number_of_passes"}) {
+            design[key] = s.Text(key);
+        }
+        const TransferOutput d = RunDuty(WaterDuty(design));
+        for (const char* key : {"plate_side/Number_of_plates", "general/KVDX_Type", "general/Heat_Transfer_Area_m2",
+                                "plate_side/DN_inlet", "shell_side/DN_inlet", "shell_side/DN_outlet",
+                                "plate_side/Press_drop_kPa", "shell_side/Press_drop_kPa"}) {
+            EXPECT_EQ(s.Text(key), d.Text(key)) << key << "\n--- selection ---\n" << s.text << "--- design ---\n" << d.text;
+        }
+    }
+    EXPECT_GE(movedOff, 3) << "the table must exercise selections that leave the input's size";
+}
+
 TEST(LiquidDuty, AutomaticSelectionFromTheSmallestSize) {
     const TransferOutput o = RunDuty(WaterDuty({{"general/Operation", "1"}, {"general/Size", "7"}}));
     const double size = o.Number("general/Size");
     EXPECT_LT(size, 7) << "a smaller size carries 250 kW";
     ExpectResultIdentities(o, AreaPerPlate(size));
     EXPECT_TRUE(o.errors.empty()) << o.text;
-    EXPECT_EQ(o.Text("plate_side/DN_inlet"), "150") << "the plate nozzle of the size the input gave";
+    EXPECT_EQ(size, 2);
+    EXPECT_EQ(o.Text("plate_side/DN_inlet"), "25") << "the plate nozzle of the chosen size";
     EXPECT_LE(o.Number("general/Logaritmic_Mean_T_K"), 40) << "the correction factor is at most 1";
 }
 

@@ -58,7 +58,11 @@ void SolveLiquid(TransferData& d, LiquidWork& w) {
     LiquidDutyCells duty = LiquidDutyCellsOf(d, w.arrangement, w.shellNozzleDiameter, w.doubledInlets);
     switch (w.route) {
         case DutyRoute::Design: LiquidDesign(duty); break;
-        case DutyRoute::Selection: d.PlateNumberOfPlates = LiquidAutoSelect(duty); break;
+        case DutyRoute::Selection:
+            d.PlateNumberOfPlates = LiquidAutoSelect(duty);
+            // The plate nozzle of the chosen size, as its design states it.
+            if (AnswerHasResult(d)) d.PlateDnInlet = PlateNozzleDn(d.Size);
+            break;
         case DutyRoute::Rating:
         case DutyRoute::None: LiquidRating(PerfCase(), duty); break;
     }

@@ -6,6 +6,7 @@
 #include "duties/common/solver_shapes.h"
 #include "state/run_state.h"
 #include "thermal/mean_temperature.h"
+#include "thermal/plate_geometry.h"
 
 namespace dravomant {
 
@@ -35,10 +36,21 @@ std::vector<LiquidCandidate> CandidatesOf(double size, LiquidDutyCells& duty) {
     return candidates;
 }
 
-// Sets the exchanger of a candidate into the duty and designs it; returns its plate count.
+// The shell nozzles as the selection found them: each candidate's design caps them at the largest
+// its own size takes, as a design of that size would.
+struct GivenShellNozzles {
+    ValueCell inlet, outlet;
+};
+
+// Sets the exchanger of a candidate into the duty and designs it as a design of that size would:
+// with its own shell's inner diameter and the shell nozzles as given; returns its plate count.
 double DesignCandidate(LiquidDutyCells& duty, const ValueCell& size, const ValueCell& platePasses,
-                       const ValueCell& shellPasses, const ValueCell& plateType, SearchPressureDrops& drops,
-                       double plateCap = kNoPlateCap) {
+                       const ValueCell& shellPasses, const ValueCell& plateType, const GivenShellNozzles& nozzles,
+                       SearchPressureDrops& drops, double plateCap = kNoPlateCap) {
+    TransferData& d = Run().Transfer;
+    d.ShellDnInlet = nozzles.inlet;
+    d.ShellDnOutlet = nozzles.outlet;
+    Run().ShellInnerDiameter = SelectShellDiameter(2, size, 1, 2, "1");
     duty.size = size;
     duty.plateType = plateType;
     duty.plate.passes = platePasses;
@@ -55,22 +67,23 @@ double LiquidAutoSelect(LiquidDutyCells& duty, SearchPressureDrops* drops) {
     // the chosen one is designed again at the end: one memory of the drops serves them all.
     SearchPressureDrops ownDrops;
     SearchPressureDrops& searchDrops = drops != nullptr ? *drops : ownDrops;
+    const GivenShellNozzles nozzles{Run().Transfer.ShellDnInlet, Run().Transfer.ShellDnOutlet};
     const auto choice = SelectFewestPlates<LiquidCandidate>(
         kSelectionSizes, [&](double size) { return CandidatesOf(size, duty); },
         [&](double size, const LiquidCandidate& c, double plateCap) {
             // A candidate that cannot beat the fewest plates so far may stop its search early: its
             // outcome reaches nothing but the choice, since the chosen one is designed again.
             const double plates =
-                DesignCandidate(duty, size, c.platePasses, c.shellPasses, c.plateType, searchDrops,
+                DesignCandidate(duty, size, c.platePasses, c.shellPasses, c.plateType, nozzles, searchDrops,
                                 searchDrops.StopsHopelessCandidates() ? plateCap : kNoPlateCap);
             Run().Transfer.PlateNumberOfPlates = DutyResult(kSlotPlates);
             return plates;
         });
     if (choice) {
         const LiquidCandidate& c = choice->candidate;
-        DesignCandidate(duty, choice->size, c.platePasses, c.shellPasses, c.plateType, searchDrops);
+        DesignCandidate(duty, choice->size, c.platePasses, c.shellPasses, c.plateType, nozzles, searchDrops);
     } else {
-        DesignCandidate(duty, kNoSelectedSize, ValueCell(), ValueCell(), ValueCell(), searchDrops);
+        DesignCandidate(duty, kNoSelectedSize, ValueCell(), ValueCell(), ValueCell(), nozzles, searchDrops);
     }
     return Num(DutyResult(kSlotPlates));
 }

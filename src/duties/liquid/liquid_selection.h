@@ -14,7 +14,10 @@ namespace dravomant {
 // 4, 5, 6, 7, 9 and 14 in turn, and stops at the first size with a result. Keeps the fewest
 // plates (a later candidate wins a tie), writes the chosen size, passes and plate type back
 // through duty (Size 9999 and empty cells when no size gives a result), designs the winner once
-// more so that DutyResults and the loaded coefficients are its own, and returns its plate count
+// more so that DutyResults and the loaded coefficients are its own, and returns its plate count.
+// Each candidate is designed as a design of its size would be: with that shell's inner diameter
+// (ShellInnerDiameter, left at the winner's) and the shell nozzles as the selection found them,
+// capped at the largest its size takes, so that the answer is the design of the unit it names
 // (0 for none). No handler of its own: the designs catch theirs. The designs share the pressure
 // drops of the selection, `drops` when given (so a caller can count the port-model runs),
 // otherwise its own.
