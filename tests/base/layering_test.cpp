@@ -1,5 +1,6 @@
 // The folders of src/ are layers: base → properties → thermal → construction → state → duties
-// → run. A file includes only its own layer and the layers below it, with no exception: the run
+// → run. Every quoted include starts with the folder of its layer, and a file includes only its
+// own layer and the layers below it, with no exception: the run
 // state has a layer of its own below the duties, so a kernel (properties, thermal,
 // construction) that reached the run state or a layer above would fail here, naming the file
 // and the include.
@@ -28,6 +29,9 @@ int LayerOf(const std::string& folder) {
 TEST(Layering, EveryIncludePointsDownwardOrIntoItsOwnLayer) {
     const fs::path src = fs::path(DRAVOMANT_SOURCE_DIR) / "src";
     const std::regex include(R"(^\s*#\s*include\s+"([a-z_]+)/([^"]+)\")");
+    // Every quoted include names its layer's folder first; one that does not (a bare file name,
+    // a path up and out of a folder) would escape the test of its direction.
+    const std::regex quoted(R"(^\s*#\s*include\s+")");
     std::vector<std::string> violations;
     int checked = 0;
     for (const auto& entry : fs::recursive_directory_iterator(src)) {
@@ -40,7 +44,16 @@ TEST(Layering, EveryIncludePointsDownwardOrIntoItsOwnLayer) {
         std::string line;
         while (std::getline(in, line)) {
             std::smatch m;
-            if (!std::regex_search(line, m, include)) continue;
+            if (!std::regex_search(line, m, include)) {
+                if (std::regex_search(line, quoted)) {
+                    violations.push_back(relative.string() + " includes without a layer: " + line);
+                }
+                continue;
+            }
+            if (LayerOf(m[1].str()) < 0) {
+                violations.push_back(relative.string() + " includes from no layer: " + line);
+                continue;
+            }
             ++checked;
             const int target = LayerOf(m[1].str());
             const std::string header = m[1].str() + "/" + m[2].str();
