@@ -114,6 +114,10 @@ struct RunState : PlateData {
     std::int16_t EvaporatorVariant = 0;
     ValueCell ShellNozzleDefaulted;
 
+    // The solvers (a design, a rating or an automatic selection) that the duty driver ran in
+    // this run: one for a duty it computed, none for one it refused.
+    int SolverRuns = 0;
+
     // Work fields.
     ValueCell ShellInnerDiameter;
     ValueCell ProcessFluidNo;

@@ -123,12 +123,9 @@ TEST(RefusedInputs, AHeatBalanceThatNeedsANegativeFlowIsRefused) {
 }
 
 // Temperatures that cross, or that have the medium to be heated cooling (or the reverse), describe
-// no exchanger: a design or selection is refused before it searches, and a rating whose solved
-// temperatures do so (inlets too close for its steps to resolve) rated nothing.
+// no exchanger: a design or selection is refused before it searches, and so is a rating whose
+// given inlets let no heat flow.
 TEST(RefusedInputs, TemperaturesThatDescribeNoExchangerAreRefused) {
-    const Changes closeInlets = {{"shell_side/Inlet_Temp_C", "79.9"}, {"plate_side/Outlet_Temp_C", ""},
-                                 {"shell_side/Outlet_Temp_C", ""}, {"plate_side/Flow_Rate_kg_s", "2.98"},
-                                 {"shell_side/Flow_Rate_kg_s", "2.99"}};
     const Variant variants[] = {
         {"the hot side leaving below the cold inlet", "liquid-liquid-design", {{"plate_side/Outlet_Temp_C", "3"}}},
         {"the hot side leaving at 0 °C", "liquid-liquid-selection", {{"plate_side/Outlet_Temp_C", "0"}}},
@@ -137,7 +134,6 @@ TEST(RefusedInputs, TemperaturesThatDescribeNoExchangerAreRefused) {
         {"water entering above its outlet", "condenser-selection", {{"plate_side/Inlet_Temp_C", "31"}}},
         {"brine warming", "evaporator-design", {{"plate_side/Outlet_Temp_C", "13"}}},
         {"evaporating above the brine outlet", "evaporator-selection", {{"shell_side/EvapTemp_C", "8"}}},
-        {"inlets 0.1 K apart", "liquid-liquid-rating", closeInlets},
         {"equal inlets", "liquid-gas-rating", {{"plate_side/Inlet_Temp_C", "150"}}},
     };
     for (const auto& v : variants) ExpectRefused(v);

@@ -71,6 +71,7 @@ void RefrigerantDutyDriver::Solve(TransferData& d) {
         for (int slot = slots_.plates; slot <= slots_.extraCapacity; ++slot) SetDutyResult(slot, 0);
         return;
     }
+    ++dravomant::Run().SolverRuns;
     const bool nozzlesDefaulted = Num(dravomant::Run().ShellNozzleDefaulted) == 1;
     switch (route_) {
         case DutyRoute::Design:

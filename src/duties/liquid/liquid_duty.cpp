@@ -55,6 +55,7 @@ void PrepareLiquid(TransferData& d, LiquidWork& w) {
 // values do not describe runs no solver: no result.
 void SolveLiquid(TransferData& d, LiquidWork& w) {
     if (!w.accepted) return ClearLiquidResults(kSlotCapacity);
+    ++Run().SolverRuns;
     LiquidDutyCells duty = LiquidDutyCellsOf(d, w.arrangement, w.shellNozzleDiameter, w.doubledInlets);
     switch (w.route) {
         case DutyRoute::Design: LiquidDesign(duty); break;

@@ -123,8 +123,10 @@ Stepping LiquidRatingRun::SteppingOf(int perfCase) const {
         default: break;
     }
     // Case 1: the hot outlet falls from the hot inlet, where nothing is exchanged yet and the
-    // exchanger transfers more than that.
-    const double fall = Checked(((g.hotIn - kOutletApproach) - (g.coldIn + kOutletApproach)) / kCase1Steps);
+    // exchanger transfers more than that, over the inlet difference less both approaches (the
+    // whole difference where it is no wider than they are).
+    const double span = Checked(g.hotIn - g.coldIn);
+    const double fall = (span > 2 * kOutletApproach ? span - 2 * kOutletApproach : span) / kCase1Steps;
     return {g.hotIn, -fall, 1};
 }
 

@@ -64,6 +64,7 @@ void PrepareLiquidGasConstruction(TransferData& d, LiquidGasWork& w) {
 // bypasses the pack, is unknown: no result.
 void SolveLiquidGas(TransferData& d, LiquidGasWork& w) {
     if (!w.accepted || !w.shellDiameterKnown) return ClearLiquidResults(kSlotCapacity);
+    ++Run().SolverRuns;
     const ValueCell& shellDiameter = Run().ShellInnerDiameter;
     if (w.route == DutyRoute::Design) {
         LiquidDutyCells duty = LiquidDutyCellsOf(d, w.arrangement, w.shellNozzleDiameter, w.doubledInlets);

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 
+#include "support/plate_area.h"
 #include "base/error_list.h"
 #include "construction/nozzles.h"
 #include "duties/evaporator/evaporator_trial.h"
@@ -18,7 +19,6 @@
 namespace dravomant::testing {
 
 inline constexpr double kBrineDuty = 150000;           // W
-inline constexpr double kAreaPerPlateSize4 = 0.1647;   // m²
 inline constexpr double kBrineEvapTemp = -10;          // °C
 inline constexpr int kRefrigerant2 = 2;
 

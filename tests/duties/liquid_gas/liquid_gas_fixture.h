@@ -5,6 +5,7 @@
 // Counter-flow end differences 124.02 K and 40 K: ΔTm = 84.02 / ln(124.02/40) = 74.25 K.
 #pragma once
 
+#include "support/plate_area.h"
 #include "duties/liquid/liquid_duty_fixture.h"
 #include "duties/common/shared_exchanger.h"
 #include "base/numbers.h"
@@ -15,7 +16,6 @@
 
 namespace dravomant::testing {
 
-inline constexpr double kAreaPerPlateSize4 = 0.1647;  // m²
 inline constexpr double kShellDiameterSize4 = 0.49;   // m
 
 inline void LoadAirWaterDuty() {
