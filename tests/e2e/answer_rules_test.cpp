@@ -3,6 +3,7 @@
 // from the input as the drivers choose it.
 #include <algorithm>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -78,7 +79,11 @@ struct RuleCase {
     std::vector<Edit> answerEdits;
     std::vector<std::string> errors;
     std::vector<std::string> expected;  // the start of each violation, in order
+    bool designsKeepGivenInletsAndFlows = kDesignsKeepGivenInletsAndFlows;
 };
+
+// CTest and GoogleTest name a case by what it shows.
+void PrintTo(const RuleCase& c, std::ostream* os) { *os << "\"" << c.shows << "\" (" << c.folder << ")"; }
 
 class AnswerRuleCases : public ::testing::TestWithParam<RuleCase> {};
 
@@ -89,7 +94,7 @@ TEST_P(AnswerRuleCases, FindsExactlyTheBrokenRule) {
     for (const auto& e : c.inputEdits) transIn = WithElement(transIn, e.section, e.name, e.value);
     for (const auto& e : c.answerEdits) transOut = WithElement(transOut, e.section, e.name, e.value);
     if (!c.errors.empty()) transOut = WithErrors(transOut, c.errors);
-    const auto violations = AnswerRuleViolations(transIn, transOut);
+    const auto violations = AnswerRuleViolations(transIn, transOut, {c.designsKeepGivenInletsAndFlows});
     ASSERT_EQ(violations.size(), c.expected.size()) << Joined(violations);
     for (std::size_t i = 0; i < violations.size(); ++i) {
         EXPECT_EQ(violations[i].rfind(c.expected[i], 0), 0u) << violations[i];
@@ -99,19 +104,21 @@ TEST_P(AnswerRuleCases, FindsExactlyTheBrokenRule) {
 const RuleCase kRuleCases[] = {
     {"a result with error 103 breaks rule 1", "evaporator-design", {}, {}, {"103 - No result by these input values"},
      {"rule 1: a result (plate_side/Number_of_plates 76) carries error 103"}},
-    {"no plates with error 103 is no result", "condenser-selection-negative-duty", {}, {}, {}, {}},
+    {"no plates with error 103 is no result", "condenser-selection-negative-duty", {},
+     {{"plate_side", "Plate_type", "1"}}, {}, {}},
     {"a negative area", "evaporator-rating", {}, {{"general", "Heat_Transfer_Area_m2", "-.3"}}, {},
      {"rule 2: general/Heat_Transfer_Area_m2 -.3 is not above 0"}},
     {"a zero mean temperature difference", "evaporator-rating", {}, {{"general", "Logaritmic_Mean_T_K", "0"}}, {},
      {"rule 2: general/Logaritmic_Mean_T_K 0 is not above 0"}},
     {"a negative K-value", "liquid-liquid-design", {}, {{"general", "K-Value_W_m2K", "-1"}}, {},
      {"rule 2: general/K-Value_W_m2K -1 is below 0"}},
-    {"a K-value printed as 0 may be a tiny true value", "liquid-liquid-design", {},
-     {{"general", "K-Value_W_m2K", "0"}}, {}, {}},
+    {"a K-value printed as 0 is not below 0 but cannot transfer 250 kW", "liquid-liquid-design", {},
+     {{"general", "K-Value_W_m2K", "0"}}, {}, {"rule 6: K x A x mean difference gives -0.05"}},
     {"a mean difference beyond the spread of 25..70 °C", "condenser-rating", {},
-     {{"general", "Logaritmic_Mean_T_K", "46.1"}}, {}, {"rule 2: general/Logaritmic_Mean_T_K 46.1 exceeds the spread"}},
+     {{"general", "Logaritmic_Mean_T_K", "46.1"}, {"general", "K-Value_W_m2K", "581"}}, {},
+     {"rule 2: general/Logaritmic_Mean_T_K 46.1 exceeds the spread"}},
     {"a mean difference within the spread and its rounding", "condenser-rating", {},
-     {{"general", "Logaritmic_Mean_T_K", "46"}}, {}, {}},
+     {{"general", "Logaritmic_Mean_T_K", "46"}, {"general", "K-Value_W_m2K", "582"}}, {}, {}},
     {"a computed figure of 1E30 or more", "liquid-liquid-rating", {}, {{"general", "Extra_capacity", "4.5E+40"}}, {},
      {"rule 2: general/Extra_capacity 4.5E+40 is a computed figure of 1E30 or more"}},
     {"a large figure the input gave is no computed one", "liquid-liquid-rating",
@@ -143,22 +150,164 @@ const RuleCase kRuleCases[] = {
     {"a selection whose plate side does not carry its capacity", "condenser-selection", {},
      {{"plate_side", "Flow_Rate_kg_s", "10"}}, {}, {"rule 3: the plate side carries"}},
     {"a capacity within the rounding of 14.35 kg/s x 4180 J/kgK x (30 - 25) K (239.8 .. 360.07 kW)",
-     "condenser-design", {}, {{"general", "Capacity_kw", "360"}}, {}, {}},
+     "condenser-design", {}, {{"general", "Capacity_kw", "360"}, {"general", "K-Value_W_m2K", "4095"}}, {}, {}},
     {"a capacity beyond the rounding of 14.35 kg/s x 4180 J/kgK x (30 - 25) K", "condenser-design", {},
-     {{"general", "Capacity_kw", "361"}}, {}, {"rule 3: the plate side carries"}},
+     {{"general", "Capacity_kw", "361"}, {"general", "K-Value_W_m2K", "4106"}}, {}, {"rule 3: the plate side carries"}},
     {"a design's capacity in W", "condenser-design", {}, {{"general", "Capacity_kw", "300000"}}, {},
-     {"rule 3: the plate side carries"}},
-    {"a rating is not held to the balance", "condenser-rating", {}, {{"plate_side", "Flow_Rate_kg_s", "10"}}, {},
-     {}},
+     {"rule 3: the plate side carries", "rule 5: general/Capacity_kw 300000 exceeds the 660.", "rule 6: K x A x mean"}},
+    {"a rating whose plate side does not carry its capacity", "condenser-rating", {},
+     {{"plate_side", "Flow_Rate_kg_s", "10"}}, {}, {"rule 3: the plate side carries 158.8"}},
     {"a negative computed flow", "liquid-gas-design", {}, {{"shell_side", "Flow_Rate_kg_s", "-.55"}}, {},
-     {"rule 4: shell_side/Flow_Rate_kg_s -.55 is negative and not the input's value"}},
-    {"a negative price without a result", "condenser-selection-negative-duty", {}, {{"general", "List_Price", "-1411"}},
-     {}, {"rule 4: general/List_Price -1411 is negative"}},
+     {"rule 3: the shell side carries -51.0", "rule 5: general/Capacity_kw 50 exceeds the -72.",
+      "rule 4: shell_side/Flow_Rate_kg_s -.55 is negative and not the input's value"}},
+    {"a negative price without a result", "condenser-selection-negative-duty", {},
+     {{"general", "List_Price", "-1411"}, {"plate_side", "Plate_type", "1"}}, {},
+     {"rule 4: general/List_Price -1411 is negative"}},
     {"a negative demister velocity", "evaporator-design", {}, {{"shell_side", "Dem_Vel_m_s", "-.26"}}, {},
      {"rule 2: shell_side/Dem_Vel_m_s -.26 is below 0", "rule 4: shell_side/Dem_Vel_m_s -.26 is negative"}},
-    {"a negative flow the input gave", "liquid-liquid-rating", {{"shell_side", "Flow_Rate_kg_s", "-2.99"}},
-     {{"shell_side", "Flow_Rate_kg_s", "-2.99"}}, {}, {}},
+    {"a negative flow the input gave, written back without a result", "condenser-selection-negative-duty",
+     {{"shell_side", "Flow_Rate_kg_s", "-2.99"}},
+     {{"shell_side", "Flow_Rate_kg_s", "-2.99"}, {"plate_side", "Plate_type", "1"}}, {}, {}},
     {"an application without a duty keeps every rule", "echo", {}, {{"general", "List_Price", "-1"}}, {}, {}},
+
+    // Rule 3 on the shell side and in ratings.
+    {"a liquid/liquid rating whose shell side does not carry its capacity", "liquid-liquid-rating", {},
+     {{"shell_side", "Outlet_Temp_C", "45"}}, {}, {"rule 3: the shell side carries 299."}},
+    {"a shell side whose outlet just reaches 363.5 kW: 2.995 x 4180.5 x (48.535 - 19.5)", "liquid-liquid-rating", {},
+     {{"shell_side", "Outlet_Temp_C", "48.53"}}, {}, {}},
+    {"a shell side whose outlet falls just short of 363.5 kW", "liquid-liquid-rating", {},
+     {{"shell_side", "Outlet_Temp_C", "48.52"}}, {}, {"rule 3: the shell side carries"}},
+    {"a gas flow of .54 kg/s just carries 49.5 kW: .545 x 1010.5 x 91", "liquid-gas-design", {},
+     {{"shell_side", "Flow_Rate_kg_s", ".54"}}, {}, {}},
+    {"a gas flow of .53 kg/s does not carry the liquid/gas design's 50 kW", "liquid-gas-design", {},
+     {{"shell_side", "Flow_Rate_kg_s", ".53"}}, {}, {"rule 3: the shell side carries 47."}},
+
+    // Rule 5: what the streams can carry.
+    {"hot water 30 -> 10 C against cold 20 -> 40 C: 250 kW beyond 10 K between the inlets", "liquid-liquid-design",
+     {{"plate_side", "Inlet_Temp_C", "30"}, {"plate_side", "Outlet_Temp_C", "10"}},
+     {{"plate_side", "Inlet_Temp_C", "30"}, {"plate_side", "Outlet_Temp_C", "10"},
+      {"general", "Logaritmic_Mean_T_K", "10"}, {"general", "K-Value_W_m2K", "9615"}},
+     {}, {"rule 5: general/Capacity_kw 250 exceeds the 137."}},
+    {"a condensing temperature of 29.49 C just lets the cooling water from 25 C take 300 kW", "condenser-design",
+     {}, {{"shell_side", "CondTemp_C", "29.49"}}, {}, {}},
+    {"a condensing temperature of 29.48 C cannot heat the cooling water from 25 C by 300 kW", "condenser-design",
+     {}, {{"shell_side", "CondTemp_C", "29.48"}}, {}, {"rule 5: general/Capacity_kw 300 exceeds the 299.1"}},
+    {"an evaporating temperature of 7.51 C just lets the liquid from 12 C give 200 kW", "evaporator-design", {},
+     {{"shell_side", "EvapTemp_C", "7.51"}}, {}, {}},
+    {"an evaporating temperature of 7.52 C cannot cool the liquid from 12 C by 200 kW", "evaporator-design", {},
+     {{"shell_side", "EvapTemp_C", "7.52"}}, {}, {"rule 5: general/Capacity_kw 200 exceeds the 199.4"}},
+    {"a condenser result without a condensing temperature", "condenser-rating", {},
+     {{"shell_side", "CondTemp_C", ""}}, {}, {"rule 5: the streams' carrying capacity lacks a figure"}},
+
+    // Rule 6: K x A x mean difference.
+    {"K 2487 W/m2K x 2.6 m2 x 40 K reaches down to 250.5 kW: 2486.5 x 2.55 x 39.5", "liquid-liquid-design", {},
+     {{"general", "K-Value_W_m2K", "2487"}}, {}, {}},
+    {"K 2488 W/m2K x 2.6 m2 x 40 K gives more than the 250 kW stated", "liquid-liquid-design", {},
+     {{"general", "K-Value_W_m2K", "2488"}}, {}, {"rule 6: K x A x mean difference gives 250.55"}},
+    {"an evaporator rating whose mean difference does not give its capacity", "evaporator-rating", {},
+     {{"general", "Logaritmic_Mean_T_K", "8"}}, {}, {"rule 6: K x A x mean difference gives 174."}},
+    {"a liquid/gas rating whose coefficient does not give its capacity to the watt", "liquid-gas-rating", {},
+     {{"general", "K-Value_W_m2K", "21"}}, {}, {"rule 6: K x A x mean difference gives 52."}},
+
+    // Rule 7: a rating keeps the given streams.
+    {"a given plate flow of 2.975 kg/s stands as 2.98", "liquid-liquid-rating",
+     {{"plate_side", "Flow_Rate_kg_s", "2.975"}, {"shell_side", "Flow_Rate_kg_s", "2.99"}}, {}, {}, {}},
+    {"a given plate flow of 2.974 kg/s does not stand as 2.98", "liquid-liquid-rating",
+     {{"plate_side", "Flow_Rate_kg_s", "2.974"}, {"shell_side", "Flow_Rate_kg_s", "2.99"}}, {}, {},
+     {"rule 7: plate_side/Flow_Rate_kg_s 2.98 is not the given 2.974"}},
+    {"a given shell inlet of 20.6 C does not stand as 20", "liquid-liquid-rating",
+     {{"shell_side", "Inlet_Temp_C", "20.6"}}, {}, {}, {"rule 7: shell_side/Inlet_Temp_C 20 is not the given 20.6"}},
+    {"a given shell inlet of 20.5 C stands as 20", "liquid-liquid-rating", {{"shell_side", "Inlet_Temp_C", "20.5"}},
+     {}, {}, {}},
+    {"a rated plate inlet that moved", "liquid-gas-rating", {}, {{"plate_side", "Inlet_Temp_C", "20.01"}}, {},
+     {"rule 7: plate_side/Inlet_Temp_C 20.01 is not the given 20"}},
+    {"a condenser's refrigerant flow is no given stream", "condenser-rating", {{"shell_side", "Flow_Rate_kg_s", ".3"}},
+     {}, {}, {}},
+    {"a design may change a given flow unless asked to keep it", "liquid-liquid-design",
+     {{"plate_side", "Flow_Rate_kg_s", "3.1"}}, {}, {}, {}, false},
+    {"a design asked to keep its given flows", "liquid-liquid-design", {{"plate_side", "Flow_Rate_kg_s", "3.1"}}, {},
+     {}, {"rule 7: plate_side/Flow_Rate_kg_s 2.98 is not the given 3.1"}, true},
+
+    // Rule 8: an answer without a result writes the duty description back.
+    {"a design without a result that writes back the duty it was given", "liquid-liquid-design", {},
+     {{"plate_side", "Number_of_plates", "0"}}, {"103 - No result by these input values"}, {}},
+    {"an answer without a result that moved a given inlet", "liquid-liquid-design", {},
+     {{"plate_side", "Number_of_plates", "0"}, {"plate_side", "Inlet_Temp_C", "80.6"}},
+     {"103 - No result by these input values"}, {"rule 8: plate_side/Inlet_Temp_C 80.6 is not the given 80"}},
+    {"a viscosity of .00036 may stand for the given .000355", "liquid-liquid-design", {},
+     {{"plate_side", "Number_of_plates", "0"}, {"plate_side", "Dyn_viscosity_kg_ms", ".00036"}},
+     {"103 - No result by these input values"}, {}},
+    {"a viscosity of .000361 is not the given .000355", "liquid-liquid-design", {},
+     {{"plate_side", "Number_of_plates", "0"}, {"plate_side", "Dyn_viscosity_kg_ms", ".000361"}},
+     {"103 - No result by these input values"},
+     {"rule 8: plate_side/Dyn_viscosity_kg_ms .000361 is not the given 0.000355"}},
+    {"an answer without a result that leaves out the given fouling", "liquid-liquid-design", {},
+     {{"plate_side", "Number_of_plates", "0"}, {"general", "Fouling_factor_m2K_W", ""}},
+     {"103 - No result by these input values"},
+     {"rule 8: general/fouling_factor_m2k_w absent is not the given 0"}},
+    {"a failed selection without the designation 9999- may not state Size 9999", "condenser-selection-negative-duty",
+     {}, {{"plate_side", "Plate_type", "1"}, {"general", "KVDX_Type", "4KK-0/1/1"}}, {},
+     {"rule 8: general/Size 9999 is not the given 4"}},
+    {"a design without a result may not state Size 9999", "liquid-liquid-design", {},
+     {{"plate_side", "Number_of_plates", "0"}, {"general", "Size", "9999"}, {"general", "KVDX_Type", "9999-0/0/1"}},
+     {"103 - No result by these input values"}, {"rule 8: general/Size 9999 is not the given 3"}},
+    {"a Medium_no out of the 16-bit range is not compared", "liquid-liquid-design",
+     {{"shell_side", "Medium_no", "70000"}}, {{"plate_side", "Number_of_plates", "0"}},
+     {"103 - No result by these input values"}, {}},
+    {"a limit given as \"20 kPa\" reads as 20, as the engine reads it", "liquid-liquid-design",
+     {{"plate_side", "Max_Press_drop_kPa", "20 kPa"}}, {{"plate_side", "Number_of_plates", "0"}},
+     {"103 - No result by these input values"}, {}},
+    {"a limit at the bottom of the double range written back as given", "liquid-liquid-design",
+     {{"plate_side", "Max_Press_drop_kPa", "-1.7976931348623157E308"}},
+     {{"plate_side", "Number_of_plates", "0"}, {"plate_side", "Max_Press_drop_kPa", "-1.7976931348623157E308"}},
+     {"103 - No result by these input values"}, {}},
+    {"a value marked not given (1E+35) need not come back", "liquid-liquid-design",
+     {{"general", "Hot_side", "1E+35"}}, {{"plate_side", "Number_of_plates", "0"}, {"general", "Hot_side", ""}},
+     {"103 - No result by these input values"}, {}},
+    {"a condenser answer without a result that states the superheat as 0 in place of the given 5",
+     "condenser-selection-negative-duty", {{"shell_side", "evaporator_superheat_K", "5"}},
+     {{"plate_side", "Plate_type", "1"}}, {}, {"rule 8: shell_side/evaporator_superheat_K 0 is not the given 5"}},
+
+    // Rule 9: no marker figure without a result.
+    {"a figure of 1E30 or more without a result", "liquid-liquid-design", {},
+     {{"plate_side", "Number_of_plates", "0"}, {"general", "Extra_capacity", "4.5E+40"}},
+     {"103 - No result by these input values"},
+     {"rule 9: general/Extra_capacity 4.5E+40 is a figure of 1E30 or more the input did not give"}},
+    {"a figure just below 1E30 without a result", "liquid-liquid-design", {},
+     {{"plate_side", "Number_of_plates", "0"}, {"general", "Extra_capacity", "9.99E+29"}},
+     {"103 - No result by these input values"}, {}},
+    {"a large figure the input gave, without a result", "liquid-liquid-design",
+     {{"plate_side", "Max_Press_drop_kPa", "1E+33"}},
+     {{"plate_side", "Number_of_plates", "0"}, {"plate_side", "Max_Press_drop_kPa", "1E+33"}},
+     {"103 - No result by these input values"}, {}},
+
+    // Rule 10: no error 102 without a result.
+    {"error 102 without a result", "condenser-selection-negative-duty", {}, {{"plate_side", "Plate_type", "1"}},
+     {"102 - Minimum number of plates less than construction requirement ( 25)"},
+     {"rule 10: error 102 (too few plates for the construction) without a result"}},
+    {"error 102 beside a condenser's result", "condenser-design", {},
+     {{"general", "Min_Nb_of_Plates", "72"}},
+     {"102 - Minimum number of plates less than construction requirement ( 72)"}, {}},
+
+    // Rule 11: error 105 beside the temperatures it compares.
+    {"error 105 beside the four temperatures of a liquid/liquid result", "liquid-liquid-design", {}, {},
+     {"105 - Temp.diff of prim.side inlet and sec.side outlet too close. Outlet temp may not be attained!"}, {}},
+    {"error 105 of a liquid/liquid answer without a shell outlet", "liquid-liquid-design",
+     {{"shell_side", "Outlet_Temp_C", ""}},
+     {{"plate_side", "Number_of_plates", "0"}, {"shell_side", "Outlet_Temp_C", ""}},
+     {"103 - No result by these input values",
+      "105 - Temp.diff of prim.side inlet and sec.side outlet too close. Outlet temp may not be attained!"},
+     {"rule 11: error 105 (approach too close) beside temperatures not stated (shell_side/outlet_temp_c absent)"}},
+    {"error 105 of a condenser without a condensing temperature", "condenser-selection-negative-duty",
+     {{"shell_side", "CondTemp_C", ""}}, {{"plate_side", "Plate_type", "1"}, {"shell_side", "CondTemp_C", ""}},
+     {"105 - Temp.diff of prim.side inlet and sec.side outlet too close. Outlet temp may not be attained!"},
+     {"rule 11: error 105 (approach too close) beside temperatures not stated (shell_side/condtemp_c absent)"}},
+    {"error 105 of an evaporator whose evaporating temperature is a marker", "evaporator-design",
+     {{"shell_side", "EvapTemp_C", "1E+35"}},
+     {{"plate_side", "Number_of_plates", "0"}, {"shell_side", "EvapTemp_C", "1E+35"}},
+     {"103 - No result by these input values",
+      "105 - Temp.diff of prim.side inlet and sec.side outlet too close. Outlet temp may not be attained!"},
+     {"rule 11: error 105 (approach too close) beside temperatures not stated (shell_side/EvapTemp_C 1E+35)"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rules, AnswerRuleCases, ::testing::ValuesIn(kRuleCases),
