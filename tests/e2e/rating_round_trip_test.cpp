@@ -12,10 +12,11 @@
 //     temperatures condenses no warmer than designed, an evaporator rated for its evaporating
 //     temperature evaporates no colder (half a unit of the printed 0.01 K allowed);
 //   - a liquid/liquid unit solves each of the twelve performance cases, two of the six stream
-//     values (two flows, four temperatures) unknown: around the operating point it reaches at
-//     the design's inlets and flows, where each case has that very point as a solution, and
-//     around the design point, in the cases that have a solution there for a unit with more
-//     area than its duty needs (see RatePerformanceCases).
+//     values (two flows, four temperatures) unknown, around the operating point it reaches at
+//     the design's inlets and flows, where each case has that very point as a solution; around
+//     the design point it solves the cases that have a solution there within the given
+//     temperatures for a unit with more area than its duty needs, and answers the others
+//     without a result or with one that keeps every rule (see RatePerformanceCases).
 // Every answer keeps the rules of a duty answer (support/answer_rules.h); every rating has a
 // result. A drawn duty whose design has no result is skipped and counted; most designs must
 // have one, so that no test passes on nothing.
@@ -630,24 +631,28 @@ bool WellPosed(const Duty& duty, const Run& plain) {
     return std::fabs(*hotOut - *coldOut) >= (*hotIn - *hotOut) / 3;
 }
 
+// Whether a case's solution lies within the temperatures given around the design point: the
+// unknown outlet of cases 5, 7, 9 and 11 lies between the two inlets given, whatever the area.
+bool SolvedWithinTheGivenTemperatures(int number) { return number == 5 || number == 7 || number == 9 || number == 11; }
+
 // Rates the unit through the twelve cases (case 1 is the plain rating) around two points:
-//   - its operating point, where each case has the operating point itself as a solution;
+//   - its operating point, where each case has the operating point itself as a solution: each
+//     must give a result;
 //   - the design point (the design's six stream values), which a unit with more area than its
-//     duty needs does not reach. Cases 3, 4, 5, 7 and 9 to 12 have a solution there all the
-//     same: the unknown flow or inlet moves continuously from a duty the unit exceeds (the
-//     design point's own values: the plain rating transfers at least the design duty) to one it
-//     cannot reach. Case 2 has one only while ε · (1 + C_min/C_max) < 1 (the design's outlets do
-//     not cross), that is while the operating point's outlets do not cross either; it is left
-//     out there when they do. Cases 6 and 8 are left out there: an unlimited flow of the one
-//     stream at its given outlet may already carry the other stream beyond its given outlet,
-//     and then no flow and inlet of the first stream give the design's outlets.
+//     duty needs does not reach. Cases 5, 7, 9 and 11 have a solution there all the same, within
+//     the given temperatures: the unknown flow moves continuously from a duty the unit exceeds
+//     (the design point's own flow: the plain rating transfers at least the design duty) to
+//     one it cannot reach, and each must give a result. The other cases may have none (case 2
+//     once ε · (1 + C_min/C_max) passes 1, which the operating point's crossing outlets show;
+//     cases 6 and 8 once an unlimited flow of the one stream at its given outlet already
+//     carries the other beyond its given outlet), or one far beyond the given temperatures
+//     (cases 3, 4, 10 and 12 as ε nears 1: case 3 asks a hot inlet of some 2000 °C of a unit
+//     that rates four times its design duty); they may answer without a result, but a result
+//     they give keeps every rule.
 void RatePerformanceCases(const TransferFolder& folder, const Duty& duty, Trips& trips) {
     Rater rater(folder, trips);
     const Run& design = trips.design;
     const Run& plain = trips.plain;
-    const auto hotOut = plain.Number(KeyOf(duty, {Side::Hot, Quantity::Outlet}));
-    const auto coldOut = plain.Number(KeyOf(duty, {Side::Cold, Quantity::Outlet}));
-    const bool crossed = hotOut && coldOut && *hotOut < *coldOut;
     const std::vector<Element> unit = Changed(RatedUnit(duty, design), {{"general/Capacity_kw", ""}});
     for (const Run* point : {&plain, &design}) {
         const bool operating = point == &plain;
@@ -655,13 +660,13 @@ void RatePerformanceCases(const TransferFolder& folder, const Duty& duty, Trips&
         for (const char* key : kStreamKeys) values[key] = Answered(*point, key);
         for (const auto& c : kPerformanceCases) {
             if (c.number == 1) continue;  // the plain rating
-            if (!operating && (c.number == 6 || c.number == 8 || (c.number == 2 && crossed))) continue;
             Changes input = values;
             input[KeyOf(duty, c.first)] = "";
             input[KeyOf(duty, c.second)] = "";
             const std::string trip =
                 "case " + std::to_string(c.number) + (operating ? " at the operating point" : " at the design point");
-            rater.Answered(rater.RunOf(Changed(unit, input), trip), trip, true);
+            const bool resultExpected = operating || SolvedWithinTheGivenTemperatures(c.number);
+            rater.Answered(rater.RunOf(Changed(unit, input), trip), trip, resultExpected);
         }
     }
 }
