@@ -8,7 +8,6 @@
 // to every value instead of a drawn few (15,762 runs), for a longer campaign.
 #include <algorithm>
 #include <atomic>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -22,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include "support/answer_rules.h"
+#include "support/split_mix64.h"
 #include "support/transfer_folder.h"
 #include "support/transfer_output.h"
 
@@ -30,21 +30,8 @@ namespace {
 
 fs::path GoldenRoot() { return fs::path(DRAVOMANT_SOURCE_DIR) / "tests" / "e2e" / "golden"; }
 
-// SplitMix64: a small generator whose sequence is the same everywhere.
-class Generator {
-public:
-    explicit Generator(std::uint64_t seed) : state_(seed) {}
-    std::uint64_t Next() {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-        return z ^ (z >> 31);
-    }
-    std::size_t Below(std::size_t n) { return static_cast<std::size_t>(Next() % n); }
-
-private:
-    std::uint64_t state_;
-};
+// The variants are drawn by a generator whose sequence is the same everywhere.
+using Generator = SplitMix64;
 
 // Values no host should send for any element.
 const std::vector<std::string> kOddValues = {"0",     "-1",   "-0.005", "0.5",  "1.5",   "2.5",

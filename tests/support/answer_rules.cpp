@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -19,6 +20,8 @@ namespace {
 constexpr double kMissing = 1e35;
 // A computed figure of this magnitude or more stands for a value nothing completed.
 constexpr double kNoFigure = 1e30;
+// An input value counts as given below this (the engine's reading of a value not given).
+constexpr double kGivenBelow = 1e34;
 
 std::string Lower(std::string_view text) {
     std::string lower(text);
@@ -129,6 +132,13 @@ Interval Times(const Interval& a, const Interval& b) {
     return {*std::min_element(std::begin(p), std::end(p)), *std::max_element(std::begin(p), std::end(p))};
 }
 
+// Whether a printed figure may stand for the value: the value lies within half a unit of the
+// figure's last printed digit (and a relative 1E-12 for the binary form of both).
+bool Holds(const Figure& f, double value) {
+    const double slack = 1e-12 * std::max(std::fabs(value), std::fabs(f.value));
+    return std::fabs(value - f.value) <= f.half + slack;
+}
+
 Interval Magnitude(const Interval& a) {
     if (a.low <= 0 && a.high >= 0) return {0, std::max(-a.low, a.high)};
     return {std::min(std::fabs(a.low), std::fabs(a.high)), std::max(std::fabs(a.low), std::fabs(a.high))};
@@ -213,10 +223,40 @@ DutyRoute RouteOf(const std::map<std::string, std::string>& input) {
     return DutyRouteOf(*application, *operation, plates ? *plates : kMissing);
 }
 
+// The elements of the host's duty description: an answer without a result writes each one the
+// input gave back as given (rule 8).
+constexpr const char* kDutyDescription[] = {
+    "general/application",           "general/operation",
+    "general/capacity_kw",           "general/size",
+    "general/hot_side",              "general/fouling_factor_m2k_w",
+    "plate_side/plate_type",         "plate_side/number_of_passes",
+    "plate_side/max_press_drop_kpa", "plate_side/flow_rate_kg_s",
+    "plate_side/inlet_temp_c",       "plate_side/outlet_temp_c",
+    "plate_side/dyn_viscosity_kg_ms", "plate_side/density_kg_m3",
+    "plate_side/spec_heat_j_kgk",    "plate_side/conduct_w_mk",
+    "plate_side/end_plate_no",       "shell_side/number_of_passes",
+    "shell_side/max_press_drop_kpa", "shell_side/flow_rate_kg_s",
+    "shell_side/evaptemp_c",         "shell_side/evaporator_superheat_k",
+    "shell_side/t_vapor_in_condenser_c", "shell_side/condtemp_c",
+    "shell_side/t_subcooled_condenser_c", "shell_side/inlet_temp_c",
+    "shell_side/outlet_temp_c",      "shell_side/dyn_viscosity_kg_ms",
+    "shell_side/density_kg_m3",      "shell_side/spec_heat_j_kgk",
+    "shell_side/conduct_w_mk",       "shell_side/dn_inlet",
+    "shell_side/dn_outlet",          "shell_side/number_of_inlets",
+    "shell_side/number_of_outlets",
+};
+
+// The size a failed automatic selection states in place of one it found.
+constexpr double kNoSelectedSize = 9999;
+
 class RuleCheck {
 public:
-    RuleCheck(const std::string& transIn, const std::string& transOut)
-        : input_(ReadInputElements(transIn)), answer_(ReadAnswer(transOut)), route_(RouteOf(input_)) {}
+    RuleCheck(const std::string& transIn, const std::string& transOut, const AnswerRuleOptions& options)
+        : input_(ReadInputElements(transIn)),
+          answer_(ReadAnswer(transOut)),
+          route_(RouteOf(input_)),
+          application_(InputValue(input_, "general/application").value_or(kMissing)),
+          options_(options) {}
 
     std::vector<std::string> Violations() {
         if (route_ == DutyRoute::None) return {};
@@ -228,9 +268,22 @@ public:
         if (result && !HasError(101)) {
             CheckResultFigures();
             CheckDesignation();
-            if (route_ == DutyRoute::Design || route_ == DutyRoute::Selection) CheckHeatBalance();
+            CheckHeatBalance("plate_side", "the plate side");
+            if (TwoLiquidStreams()) CheckHeatBalance("shell_side", "the shell side");
+            CheckStreamsCarryTheCapacity();
+            CheckCoefficientAreaAndMeanDifference();
+            if (route_ == DutyRoute::Rating || options_.designsKeepGivenInletsAndFlows) CheckGivenInletsAndFlows();
         }
         CheckNothingNegativeUnlessGiven();
+        if (!result) {
+            CheckDutyDescriptionWrittenBack();
+            CheckNoMarkerFigures();
+            if (HasError(102)) {
+                Report(10, "error 102 (too few plates for the construction) without a result (" +
+                               Shown("plate_side/number_of_plates") + ")");
+            }
+        }
+        CheckApproachTemperaturesStated();
         return violations_;
     }
 
@@ -370,28 +423,197 @@ private:
         }
     }
 
-    // Capacity [kW] against flow × cp × |outlet − inlet| / 1000 of the plate side.
-    void CheckHeatBalance() {
+    // Applications 1 and 4: a liquid (or the gas) on each side, each carrying the capacity.
+    bool TwoLiquidStreams() const { return application_ == 1 || application_ == 4; }
+    bool Condenser() const { return application_ == 2; }
+    bool Evaporator() const { return application_ == 3 || application_ == 31; }
+
+    // The figures' texts for a message.
+    std::string ShownAll(std::initializer_list<std::string> keys) const {
+        std::string text;
+        for (const auto& key : keys) text += (text.empty() ? "" : ", ") + Shown(key);
+        return text;
+    }
+
+    // Heat capacity flow m·cp [W/K] of one side from its printed flow and cp.
+    std::optional<Interval> CapacityFlow(const std::string& side) const {
+        const auto flow = FigureOf(side + "/flow_rate_kg_s");
+        const auto cp = FigureOf(side + "/spec_heat_j_kgk");
+        if (!flow || !cp) return std::nullopt;
+        return Times(Around(*flow), Around(*cp));
+    }
+
+    // Rule 3: capacity [kW] against flow × cp × |outlet − inlet| / 1000 of one side.
+    void CheckHeatBalance(const std::string& side, const std::string& sideName) {
         const auto capacity = FigureOf("general/capacity_kw");
-        const auto flow = FigureOf("plate_side/flow_rate_kg_s");
-        const auto cp = FigureOf("plate_side/spec_heat_j_kgk");
-        const auto inlet = FigureOf("plate_side/inlet_temp_c");
-        const auto outlet = FigureOf("plate_side/outlet_temp_c");
-        const std::string figures = Shown("general/capacity_kw") + ", " + Shown("plate_side/flow_rate_kg_s") + ", " +
-                                    Shown("plate_side/spec_heat_j_kgk") + ", " + Shown("plate_side/inlet_temp_c") +
-                                    ", " + Shown("plate_side/outlet_temp_c");
-        if (!capacity || !flow || !cp || !inlet || !outlet) {
-            Report(3, "the plate-side heat balance lacks a figure (" + figures + ")");
+        const auto streamCapacity = CapacityFlow(side);
+        const auto inlet = FigureOf(side + "/inlet_temp_c");
+        const auto outlet = FigureOf(side + "/outlet_temp_c");
+        const std::string figures = ShownAll({"general/capacity_kw", side + "/flow_rate_kg_s",
+                                              side + "/spec_heat_j_kgk", side + "/inlet_temp_c",
+                                              side + "/outlet_temp_c"});
+        if (!capacity || !streamCapacity || !inlet || !outlet) {
+            Report(3, sideName + "'s heat balance lacks a figure (" + figures + ")");
             return;
         }
         const Interval in = Around(*inlet), out = Around(*outlet);
         const Interval change = Magnitude({out.low - in.high, out.high - in.low});
-        Interval duty = Times(Times(Around(*flow), Around(*cp)), change);
+        Interval duty = Times(*streamCapacity, change);
         duty = {duty.low / 1000, duty.high / 1000};
         const Interval stated = Around(*capacity);
         if (duty.high < stated.low || duty.low > stated.high) {
-            Report(3, "the plate side carries " + Number(duty.low) + " .. " + Number(duty.high) +
+            Report(3, sideName + " carries " + Number(duty.low) + " .. " + Number(duty.high) +
                           " kW, not the capacity (" + figures + ")");
+        }
+    }
+
+    // Rule 5: the capacity [kW] is no more than the streams can carry between the temperatures
+    // they enter with (Applications 1, 4), or the plate stream between its inlet and the
+    // refrigerant's saturation temperature (condenser, evaporator).
+    void CheckStreamsCarryTheCapacity() {
+        const auto capacity = FigureOf("general/capacity_kw");
+        const auto plateStream = CapacityFlow("plate_side");
+        const auto plateInlet = FigureOf("plate_side/inlet_temp_c");
+        std::optional<Interval> stream = plateStream;  // the limiting heat capacity flow [W/K]
+        std::string otherKey;                           // the temperature the stream can reach
+        if (TwoLiquidStreams()) {
+            const auto shellStream = CapacityFlow("shell_side");
+            stream = plateStream && shellStream
+                         ? std::optional<Interval>(Interval{std::min(plateStream->low, shellStream->low),
+                                                            std::min(plateStream->high, shellStream->high)})
+                         : std::nullopt;
+            otherKey = "shell_side/inlet_temp_c";
+        } else if (Condenser()) {
+            otherKey = "shell_side/condtemp_c";
+        } else if (Evaporator()) {
+            otherKey = "shell_side/evaptemp_c";
+        } else {
+            return;
+        }
+        const auto other = FigureOf(otherKey);
+        std::string figures = ShownAll({"general/capacity_kw", "plate_side/flow_rate_kg_s",
+                                        "plate_side/spec_heat_j_kgk", "plate_side/inlet_temp_c"});
+        if (TwoLiquidStreams()) figures += ", " + ShownAll({"shell_side/flow_rate_kg_s", "shell_side/spec_heat_j_kgk"});
+        figures += ", " + Shown(otherKey);
+        if (!capacity || !stream || !plateInlet || !other) {
+            Report(5, "the streams' carrying capacity lacks a figure (" + figures + ")");
+            return;
+        }
+        const Interval in = Around(*plateInlet), reach = Around(*other);
+        // The largest temperature change the limiting stream can undergo [K].
+        double largestChange = 0;
+        if (TwoLiquidStreams()) {
+            largestChange = Magnitude({reach.low - in.high, reach.high - in.low}).high;
+        } else if (Condenser()) {
+            largestChange = std::max(0.0, reach.high - in.low);  // heated up to the condensing temperature
+        } else {
+            largestChange = std::max(0.0, in.high - reach.low);  // cooled down to the evaporating temperature
+        }
+        const double largestCarry = stream->high * largestChange / 1000;
+        if (Around(*capacity).low > largestCarry) {
+            Report(5, Shown("general/capacity_kw") + " exceeds the " + Number(largestCarry) +
+                          " kW the streams can carry at most (" + figures + ")");
+        }
+    }
+
+    // Rule 6: Q [kW] = K [W/(m²K)] × A [m²] × ΔTm [K] / 1000.
+    void CheckCoefficientAreaAndMeanDifference() {
+        const auto capacity = FigureOf("general/capacity_kw");
+        const auto k = FigureOf("general/k-value_w_m2k");
+        const auto area = FigureOf("general/heat_transfer_area_m2");
+        const auto lmtd = FigureOf("general/logaritmic_mean_t_k");
+        // Rule 2 names a coefficient, area or mean difference that is missing or cannot be.
+        if (!capacity || !k || !area || !lmtd || k->value < 0 || !(area->value > 0) || !(lmtd->value > 0)) return;
+        Interval transferred = Times(Times(Around(*k), Around(*area)), Around(*lmtd));
+        transferred = {transferred.low / 1000, transferred.high / 1000};
+        const Interval stated = Around(*capacity);
+        if (transferred.high < stated.low || transferred.low > stated.high) {
+            Report(6, "K x A x mean difference gives " + Number(transferred.low) + " .. " +
+                          Number(transferred.high) + " kW, not the capacity (" +
+                          ShownAll({"general/capacity_kw", "general/k-value_w_m2k", "general/heat_transfer_area_m2",
+                                    "general/logaritmic_mean_t_k"}) +
+                          ")");
+        }
+    }
+
+    // The input's value of an element when the input gave it: present, readable as the engine
+    // reads it, and below 1E+34.
+    std::optional<double> GivenValue(const std::string& key) const {
+        if (input_.find(key) == input_.end()) return std::nullopt;
+        const auto value = InputValue(input_, key);
+        if (!value || !(*value < kGivenBelow)) return std::nullopt;
+        return value;
+    }
+
+    // Whether the answer states the element as a figure that may stand for `value`; reports it
+    // under `rule` otherwise.
+    void ExpectWrittenAs(int rule, const std::string& key, double value) {
+        const auto f = FigureOf(key);
+        if (f && Holds(*f, value)) return;
+        const auto it = input_.find(key);
+        Report(rule, Shown(key) + " is not the given " + Number(value) + " (input \"" + it->second + "\")");
+    }
+
+    // Rule 7: the inlet temperatures and flows of the given streams stand as given.
+    void CheckGivenInletsAndFlows() {
+        std::vector<std::string> keys = {"plate_side/inlet_temp_c", "plate_side/flow_rate_kg_s"};
+        if (TwoLiquidStreams()) {
+            keys.push_back("shell_side/inlet_temp_c");
+            keys.push_back("shell_side/flow_rate_kg_s");
+        }
+        for (const auto& key : keys) {
+            if (const auto given = GivenValue(key)) ExpectWrittenAs(7, key, *given);
+        }
+    }
+
+    // Rule 8: an answer without a result writes the duty description back as given.
+    void CheckDutyDescriptionWrittenBack() {
+        for (const char* key : kDutyDescription) {
+            const auto given = GivenValue(key);
+            if (!given) continue;
+            if (std::string(key) == "general/size" && FailedSelection()) continue;
+            ExpectWrittenAs(8, key, *given);
+        }
+    }
+
+    // A failed automatic selection: Size 9999 and a designation "9999-...".
+    bool FailedSelection() const {
+        if (route_ != DutyRoute::Selection) return false;
+        const auto size = FigureOf("general/size");
+        const Answer::Element* type = ElementOf("general/kvdx_type");
+        return size && size->value == kNoSelectedSize && type && type->text.rfind("9999-", 0) == 0;
+    }
+
+    // Rule 9: no figure of 1E30 or more in an answer without a result unless the input gave it.
+    void CheckNoMarkerFigures() {
+        for (const auto& [key, element] : answer_.elements) {
+            const auto f = ReadFigure(element.text);
+            if (f && std::fabs(f->value) >= kNoFigure && !InputGave(key, f->value)) {
+                Report(9, element.name + " " + element.text + " is a figure of 1E30 or more the input did not give");
+            }
+        }
+    }
+
+    // Rule 11: error 105 compares temperatures the answer states.
+    void CheckApproachTemperaturesStated() {
+        if (!HasError(105)) return;
+        std::vector<std::string> keys;
+        if (TwoLiquidStreams()) {
+            keys = {"plate_side/inlet_temp_c", "plate_side/outlet_temp_c", "shell_side/inlet_temp_c",
+                    "shell_side/outlet_temp_c"};
+        } else if (Condenser()) {
+            keys = {"shell_side/condtemp_c", "plate_side/outlet_temp_c"};
+        } else if (Evaporator()) {
+            keys = {"plate_side/inlet_temp_c", "plate_side/outlet_temp_c", "shell_side/evaptemp_c"};
+        }
+        std::string unstated;
+        for (const auto& key : keys) {
+            const auto t = FigureOf(key);
+            if (t && std::fabs(t->value) < kNoFigure) continue;
+            unstated += (unstated.empty() ? "" : ", ") + Shown(key);
+        }
+        if (!unstated.empty()) {
+            Report(11, "error 105 (approach too close) beside temperatures not stated (" + unstated + ")");
         }
     }
 
@@ -410,6 +632,8 @@ private:
     std::map<std::string, std::string> input_;
     Answer answer_;
     DutyRoute route_;
+    double application_;
+    AnswerRuleOptions options_;
     std::vector<std::string> violations_;
 };
 
@@ -417,8 +641,9 @@ private:
 
 DutyRoute RouteOfInput(const std::string& transIn) { return RouteOf(ReadInputElements(transIn)); }
 
-std::vector<std::string> AnswerRuleViolations(const std::string& transIn, const std::string& transOut) {
-    return RuleCheck(transIn, transOut).Violations();
+std::vector<std::string> AnswerRuleViolations(const std::string& transIn, const std::string& transOut,
+                                              const AnswerRuleOptions& options) {
+    return RuleCheck(transIn, transOut, options).Violations();
 }
 
 }  // namespace dravomant::testing

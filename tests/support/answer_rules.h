@@ -5,7 +5,8 @@
 //
 // The rules speak for Applications 1 (liquid/liquid), 2 (condenser), 3 and 31 (evaporator) and
 // 4 (liquid/gas); any other answer keeps them trivially. A result is an answer whose
-// Number_of_plates is above 0.
+// Number_of_plates is above 0. A value is given when the input holds the element with a number
+// below 1E+34 (read as the engine reads it); 1E+35 is the host's mark of a value not given.
 //   1. A result carries no error 103.
 //   2. A result without error 101 has a heat transfer area and a mean temperature difference
 //      above 0, a K-value and a capacity not below 0; a mean temperature difference no larger
@@ -14,11 +15,36 @@
 //      a type designation naming the answer's size, plate count and plate-side pass count; and
 //      End_Plate_No 2 wherever the plate side has more than one pass (such a pack is always
 //      connected as arrangement 2).
-//   3. A design's or a selection's plate-side heat balance closes within the rounding of the
-//      printed figures: capacity against flow × cp × |outlet − inlet| / 1000. Ratings report
-//      what the unit transfers at the given temperatures and are not held to it.
+//   3. The heat balance of a result without error 101 closes within the rounding of the
+//      printed figures, in designs, selections and ratings alike: the capacity against
+//      flow × cp × |outlet − inlet| / 1000 of the plate side, and of the shell side too for
+//      Applications 1 and 4 (the gas of Application 4 by the same formula).
 //   4. No flow, price or demister velocity is written negative unless the input gave that very
 //      value.
+//   5. A result without error 101 states no capacity beyond what its streams can carry: for
+//      Applications 1 and 4 the smaller heat capacity flow times the difference of the two
+//      inlet temperatures, min(m·cp plate, m·cp shell) × |plate inlet − shell inlet| / 1000; for
+//      the condenser the cooling liquid heated up to the condensing temperature,
+//      m·cp × (CondTemp_C − plate inlet) / 1000; for the evaporator the liquid cooled down to
+//      the evaporating temperature, m·cp × (plate inlet − EvapTemp_C) / 1000.
+//   6. A result without error 101 transfers what its coefficient, area and mean temperature
+//      difference give: K-Value × Heat_Transfer_Area × Logaritmic_Mean_T / 1000 is the
+//      capacity within the rounding of the printed figures.
+//   7. A rating's result without error 101 keeps the given inlet temperatures and flows: the
+//      plate side's, and the shell side's too for Applications 1 and 4, stand in the answer as
+//      given. Designs and selections are held to it only where AnswerRuleOptions says so.
+//   8. An answer without a result writes back every element of the duty description that the
+//      input gave, with the value given (a failed automatic selection may state Size 9999 beside
+//      a KVDX_Type "9999-..."); Number_of_plates, the plate-side DN_inlet and Medium_no are held
+//      otherwise and not compared.
+//   9. An answer without a result has no figure of magnitude 1E30 or more that the input did
+//      not give.
+//  10. An answer without a result carries no error 102: there is no plate count to fall short
+//      of the construction's minimum.
+//  11. Error 105 (an approach too close) stands only beside the temperatures its approach test
+//      reads, each stated in the answer as a number of magnitude below 1E30: both sides' inlet
+//      and outlet for Applications 1 and 4; CondTemp_C and the plate outlet for the condenser;
+//      the plate inlet and outlet and EvapTemp_C for the evaporator.
 // That an answer comes within a second (work bounded by the size's limits, never by the
 // magnitude of an input) cannot be read from the files: the fuzz target's per-input timeout
 // and the tests' process timeouts stand for it.
@@ -35,9 +61,21 @@
 
 namespace dravomant::testing {
 
+// Whether designs and selections keep their given inlet temperatures and flows (rule 7) by
+// default. Ratings always do: a rating solves the unknowns of a given unit at the given streams.
+// A design may complete an over-determined duty by its heat balance, and whether that may change
+// a given value is not settled; so the rule holds them only when asked.
+inline constexpr bool kDesignsKeepGivenInletsAndFlows = false;
+
+struct AnswerRuleOptions {
+    // Rule 7 for designs and selections too.
+    bool designsKeepGivenInletsAndFlows = kDesignsKeepGivenInletsAndFlows;
+};
+
 // One line per broken rule, naming the rule and the figures; empty when the answer keeps them
 // all. transIn and transOut are the whole texts of "TransIN.xml" and "TransOUT.xml".
-std::vector<std::string> AnswerRuleViolations(const std::string& transIn, const std::string& transOut);
+std::vector<std::string> AnswerRuleViolations(const std::string& transIn, const std::string& transOut,
+                                              const AnswerRuleOptions& options = {});
 
 // The route a duty takes for the input's Application, Operation and plate count, as the duty
 // drivers choose it (DutyRouteOf). None for an Application the program cannot read as a number.
