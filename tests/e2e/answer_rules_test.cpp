@@ -205,7 +205,7 @@ const RuleCase kRuleCases[] = {
     {"K 2488 W/m2K x 2.6 m2 x 40 K gives more than the 250 kW stated", "liquid-liquid-design", {},
      {{"general", "K-Value_W_m2K", "2488"}}, {}, {"rule 6: K x A x mean difference gives 250.55"}},
     {"an evaporator rating whose mean difference does not give its capacity", "evaporator-rating", {},
-     {{"general", "Logaritmic_Mean_T_K", "8"}}, {}, {"rule 6: K x A x mean difference gives 174."}},
+     {{"general", "Logaritmic_Mean_T_K", "8.5"}}, {}, {"rule 6: K x A x mean difference gives 194.441 .. 198.884 kW"}},
     {"a liquid/gas rating whose coefficient does not give its capacity to the watt", "liquid-gas-rating", {},
      {{"general", "K-Value_W_m2K", "21"}}, {}, {"rule 6: K x A x mean difference gives 52."}},
 
@@ -246,7 +246,7 @@ const RuleCase kRuleCases[] = {
      {"103 - No result by these input values"},
      {"rule 8: general/fouling_factor_m2k_w absent is not the given 0"}},
     {"a failed selection without the designation 9999- may not state Size 9999", "condenser-selection-negative-duty",
-     {}, {{"plate_side", "Plate_type", "1"}, {"general", "KVDX_Type", "4KK-0/1/1"}}, {},
+     {}, {{"general", "Size", "9999"}}, {},
      {"rule 8: general/Size 9999 is not the given 4"}},
     {"a design without a result may not state Size 9999", "liquid-liquid-design", {},
      {{"plate_side", "Number_of_plates", "0"}, {"general", "Size", "9999"}, {"general", "KVDX_Type", "9999-0/0/1"}},
@@ -266,7 +266,7 @@ const RuleCase kRuleCases[] = {
      {"103 - No result by these input values"}, {}},
     {"a condenser answer without a result that states the superheat as 0 in place of the given 5",
      "condenser-selection-negative-duty", {{"shell_side", "evaporator_superheat_K", "5"}},
-     {{"plate_side", "Plate_type", "1"}}, {}, {"rule 8: shell_side/evaporator_superheat_K 0 is not the given 5"}},
+     {{"shell_side", "evaporator_superheat_K", "0"}}, {}, {"rule 8: shell_side/evaporator_superheat_K 0 is not the given 5"}},
 
     // Rule 9: no marker figure without a result.
     {"a figure of 1E30 or more without a result", "liquid-liquid-design", {},

@@ -8,6 +8,7 @@
 #include "base/run_error.h"
 #include "state/run_state.h"
 #include "base/error_list.h"
+#include "base/units.h"
 
 namespace dravomant {
 
@@ -92,6 +93,8 @@ namespace {
 bool AtLeastWhereStated(double a, double b) { return !IsGiven(a) || !IsGiven(b) || a >= b; }
 
 }  // namespace
+
+bool StatedTemperature(double celsius) { return celsius >= kAbsoluteZeroC && celsius < kLargestStatedFigure; }
 
 bool StatedLiquidTemperaturesPlausible(double pi, double po, double si, double so) {
     const bool plateHot = AtLeastWhereStated(pi, po) && AtLeastWhereStated(pi, so) && AtLeastWhereStated(po, si) &&

@@ -54,6 +54,11 @@ bool StatedLiquidTemperaturesPlausible(double pi, double po, double si, double s
 bool StatedCondenserTemperaturesPlausible(double plateInlet, double plateOutlet, double condTemp);
 bool StatedEvaporatorTemperaturesPlausible(double plateInlet, double plateOutlet, double evapTemp);
 
+// Whether an answer states a temperature [°C] that a test can compare: given, at or above
+// absolute zero and below the magnitude of figures an answer states (1E+30). The approach test
+// (error 105) runs only on stated temperatures.
+bool StatedTemperature(double celsius);
+
 // Records error 104 ("Incorrect Input Values") unless the answer's stated liquid temperatures
 // are plausible (StatedLiquidTemperaturesPlausible). A run-time error counts as implausible.
 void CheckLiquidTemperatures();

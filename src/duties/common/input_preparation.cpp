@@ -252,11 +252,25 @@ bool LiquidGasRatingDescribed(const TransferData& d) {
            Num(*streams.values[kHotIn]) > Num(*streams.values[kColdIn]);
 }
 
+// Half the kilowatt to which an answer states a duty [W]: given values that disagree by more
+// than that contradict each other.
+constexpr double kStatedDutyHalfUnit = 500;
+
+// A saturation-temperature rating rates the duty the host gave over the plate temperatures it
+// gave; a plate flow given as well must carry that duty over them (to the kilowatt an answer
+// states), since the answer states the given flow.
+bool GivenPlateFlowCarriesTheDuty(const TransferData& d) {
+    if (!Given(Run().TransferAsRead.PlateFlowRate)) return true;
+    const double carried = Num(d.PlateFlowRate) * Num(d.PlateSpecHeat) *
+                           std::fabs(Num(d.PlateOutletTemp) - Num(d.PlateInletTemp));
+    return std::fabs(carried - Num(d.Capacity)) <= kStatedDutyHalfUnit;
+}
+
 // What a condenser rating works from. A capacity rating (the condensing temperature given): the
 // plate flow, the subcooled temperature and the plate temperature it does not solve for, which
 // lies below the condensing temperature. A condensing-temperature rating: the duty and both plate
-// temperatures (the cooling medium warming); a vapour inlet temperature left out is the start of
-// its search plus 100 K.
+// temperatures (the cooling medium warming), with a plate flow given as well carrying the duty;
+// a vapour inlet temperature left out is the start of its search plus 100 K.
 bool CondenserRatingDescribed(const TransferData& d) {
     if (Given(d.ShellCondTemp)) {
         const ValueCell& known = CapacityRatingSolvesFor(Run().TransferAsRead) == RatedPlateEnd::Outlet
@@ -266,13 +280,13 @@ bool CondenserRatingDescribed(const TransferData& d) {
                Num(known) < Num(d.ShellCondTemp);
     }
     return PositiveAndGiven(d.Capacity) && AllGiven({&d.PlateInletTemp, &d.PlateOutletTemp}) &&
-           Num(d.PlateInletTemp) < Num(d.PlateOutletTemp);
+           Num(d.PlateInletTemp) < Num(d.PlateOutletTemp) && GivenPlateFlowCarriesTheDuty(d);
 }
 
 // What an evaporator rating works from. A capacity rating (the evaporating temperature given):
 // the plate flow and the plate temperature it does not solve for, which lies above the
 // evaporating temperature. An evaporating-temperature rating: the duty and both plate
-// temperatures (the liquid cooling).
+// temperatures (the liquid cooling), with a plate flow given as well carrying the duty.
 bool EvaporatorRatingDescribed(const TransferData& d) {
     if (Given(d.ShellEvapTemp)) {
         const ValueCell& known = CapacityRatingSolvesFor(Run().TransferAsRead) == RatedPlateEnd::Outlet
@@ -281,7 +295,7 @@ bool EvaporatorRatingDescribed(const TransferData& d) {
         return PositiveAndGiven(d.PlateFlowRate) && Given(known) && Num(known) > Num(d.ShellEvapTemp);
     }
     return PositiveAndGiven(d.Capacity) && AllGiven({&d.PlateInletTemp, &d.PlateOutletTemp}) &&
-           Num(d.PlateInletTemp) > Num(d.PlateOutletTemp);
+           Num(d.PlateInletTemp) > Num(d.PlateOutletTemp) && GivenPlateFlowCarriesTheDuty(d);
 }
 
 bool RatingValuesDescribeADuty(DutyKind kind, const TransferData& d) {

@@ -164,8 +164,8 @@ void RunLiquidEndChecks() {
     if (!AnswerHasResult(d)) RecordError(3);
     KeepNoResultErrorOnlyWithoutPlates(d);
     // The approach test needs all four temperatures; a missing one is no temperature to test.
-    const bool allStated = IsGiven(Num(d.ShellInletTemp)) && IsGiven(Num(d.ShellOutletTemp)) &&
-                           IsGiven(Num(d.PlateInletTemp)) && IsGiven(Num(d.PlateOutletTemp));
+    const bool allStated = StatedTemperature(Num(d.ShellInletTemp)) && StatedTemperature(Num(d.ShellOutletTemp)) &&
+                           StatedTemperature(Num(d.PlateInletTemp)) && StatedTemperature(Num(d.PlateOutletTemp));
     if (allStated &&
         TemperatureApproachTooClose(d.ShellInletTemp, d.ShellOutletTemp, d.PlateInletTemp, d.PlateOutletTemp) == 1) {
         RecordError(5);

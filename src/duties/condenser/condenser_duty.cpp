@@ -223,7 +223,8 @@ private:
         KeepNoResultErrorOnlyWithoutPlates(d);
         const double outlet = AnswerHasResult(d) ? Num(plateOutlet_) : Num(d.PlateOutletTemp);
         const double condTemp = Num(d.ShellCondTemp);
-        if (IsGiven(outlet) && IsGiven(condTemp) && std::fabs(Checked(condTemp - outlet)) < kClosestApproach) {
+        if (StatedTemperature(outlet) && StatedTemperature(condTemp) &&
+            std::fabs(Checked(condTemp - outlet)) < kClosestApproach) {
             RecordError(5);
         }
     }

@@ -193,7 +193,7 @@ private:
         const bool result = AnswerHasResult(d);
         const ValueCell& inlet = result ? plateInlet_ : d.PlateInletTemp;
         const ValueCell& outlet = result ? plateOutlet_ : d.PlateOutletTemp;
-        if (IsGiven(Num(inlet)) && IsGiven(Num(outlet)) && IsGiven(Num(d.ShellEvapTemp)) &&
+        if (StatedTemperature(Num(inlet)) && StatedTemperature(Num(outlet)) && StatedTemperature(Num(d.ShellEvapTemp)) &&
             Num(TemperatureApproachTooClose(inlet, outlet, d.ShellEvapTemp, d.ShellEvapTemp)) == 1) {
             RecordError(5);
         }
