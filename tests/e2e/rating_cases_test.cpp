@@ -1,0 +1,146 @@
+// Ratings that state one operating point of the unit: each stream's heat balance, no more than
+// the streams can carry, the given inlets and flows unchanged, and nothing left in the input
+// that a rating solves for changing its answer. Each case is a stored input with a few elements
+// changed; every answer is also held to the rules of a duty answer (support/answer_rules.h),
+// which fail the test on their own.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "support/transfer_output.h"
+
+namespace dravomant::testing {
+namespace {
+
+// The capacities a host may leave in a rating's input: none, and three that disagree with the unit.
+const char* const kLeftInCapacities[] = {"", "100", "300", "1000"};
+
+// The unit's capacity at the given streams, whatever capacity the input also holds.
+void ExpectOneCapacity(const char* stored, Changes changes, const std::string& solvedOutlet) {
+    std::string first;
+    for (const char* capacity : kLeftInCapacities) {
+        changes["general/Capacity_kw"] = capacity;
+        const TransferOutput o = RunDuty(Changed(GoldenInput(stored), changes));
+        ASSERT_GT(o.Number("plate_side/Number_of_plates"), 0) << stored << ", capacity " << capacity << "\n" << o.text;
+        EXPECT_TRUE(o.errors.empty()) << o.text;
+        const std::string rated = o.Text("general/Capacity_kw") + " at " + o.Text(solvedOutlet);
+        if (first.empty()) first = rated;
+        EXPECT_EQ(rated, first) << stored << ", capacity " << capacity << " left in\n" << o.text;
+    }
+}
+
+TEST(RatingCases, ACondenserRatesOneCapacityWhateverCapacityIsLeftIn) {
+    // 4KK-70, 14.35 kg/s of water entering at 25 °C, condensing at 35 °C, no outlet given.
+    ExpectOneCapacity("condenser-rating",
+                      {{"plate_side/Flow_Rate_kg_s", "14.35"}, {"plate_side/Outlet_Temp_C", ""},
+                       {"shell_side/CondTemp_C", "35"}},
+                      "plate_side/Outlet_Temp_C");
+    // An outlet left in is rated as well: the same answer.
+    ExpectOneCapacity("condenser-rating",
+                      {{"plate_side/Flow_Rate_kg_s", "14.35"}, {"plate_side/Outlet_Temp_C", "30"},
+                       {"shell_side/CondTemp_C", "35"}},
+                      "plate_side/Outlet_Temp_C");
+}
+
+TEST(RatingCases, AnEvaporatorRatesOneCapacityWhateverCapacityIsLeftIn) {
+    // 4KK-60, 9.5 kg/s entering at 12 °C, evaporating at 2 °C; the stored rating's outlet of
+    // 7 °C left in is rated too.
+    ExpectOneCapacity("evaporator-rating",
+                      {{"plate_side/Flow_Rate_kg_s", "9.5"}, {"plate_side/Outlet_Temp_C", ""}},
+                      "plate_side/Outlet_Temp_C");
+    ExpectOneCapacity("evaporator-rating", {{"plate_side/Flow_Rate_kg_s", "9.5"}}, "plate_side/Outlet_Temp_C");
+    // The stored rating states the capacity the water gives over its rated outlet.
+    const TransferOutput o = RunDuty(GoldenInput("evaporator-rating"));
+    const double water = 9.5 * 4192 * (12 - o.Number("plate_side/Outlet_Temp_C")) / 1000;
+    EXPECT_NEAR(o.Number("general/Capacity_kw"), water, 0.5 + 9.5 * 4192 * 0.005 / 1000) << o.text;
+}
+
+TEST(RatingCases, GivenInletsStandUnchanged) {
+    struct Case {
+        const char* what;
+        const char* stored;
+        Changes changes;
+        const char* inlet;
+    };
+    const Case cases[] = {
+        {"an evaporator's water entering 1 K above evaporating", "evaporator-rating",
+         {{"plate_side/Flow_Rate_kg_s", "9.54"}, {"plate_side/Inlet_Temp_C", "3"}}, "3"},
+        {"a condenser's water entering 1 K below condensing", "condenser-rating",
+         {{"shell_side/CondTemp_C", "35"}, {"plate_side/Inlet_Temp_C", "34"}, {"plate_side/Flow_Rate_kg_s", "14.35"},
+          {"shell_side/T_subcooled_condenser_C", "34.5"}},
+         "34"},
+    };
+    for (const auto& c : cases) {
+        const TransferOutput o = RunDuty(Changed(GoldenInput(c.stored), c.changes));
+        ASSERT_GT(o.Number("plate_side/Number_of_plates"), 0) << c.what << "\n" << o.text;
+        EXPECT_EQ(o.Text("plate_side/Inlet_Temp_C"), c.inlet) << c.what << "\n" << o.text;
+    }
+}
+
+// Liquid/liquid and liquid/gas ratings in which one stream carries far less than the other: the
+// capacity is what both streams carry, no more than the smaller one can between the inlets.
+TEST(RatingCases, TheSmallerStreamLimitsTheCapacity) {
+    struct Case {
+        const char* what;
+        const char* stored;
+        Changes changes;
+        double mostKw;  // the smaller stream between the two inlets
+    };
+    const Case cases[] = {
+        {"100 plates with a shell flow of 0.05 kg/s", "liquid-liquid-rating",
+         {{"plate_side/Number_of_plates", "100"}, {"shell_side/Flow_Rate_kg_s", "0.05"}}, 0.05 * 4180 * 60 / 1000},
+        {"a plate flow of 0.02 kg/s against 3 kg/s", "liquid-liquid-rating",
+         {{"plate_side/Flow_Rate_kg_s", "0.02"}, {"shell_side/Flow_Rate_kg_s", "3"}, {"general/Capacity_kw", ""},
+          {"plate_side/Outlet_Temp_C", ""}, {"shell_side/Outlet_Temp_C", ""}},
+         0.02 * 4190 * 60 / 1000},
+        {"a liquid flow of 0.02 kg/s heated by air", "liquid-gas-rating", {{"plate_side/Flow_Rate_kg_s", "0.02"}},
+         0.02 * 4182 * 130 / 1000},
+    };
+    for (const auto& c : cases) {
+        const TransferOutput o = RunDuty(Changed(GoldenInput(c.stored), c.changes));
+        ASSERT_GT(o.Number("plate_side/Number_of_plates"), 0) << c.what << "\n" << o.text;
+        EXPECT_LE(o.Number("general/Capacity_kw"), c.mostKw + 0.5) << c.what << "\n" << o.text;
+        EXPECT_GE(o.Number("general/Capacity_kw"), 0.9 * c.mostKw - 0.5) << c.what << ": a long pack takes nearly all";
+    }
+}
+
+TEST(RatingCases, UnequalPassesKeepBothStreamsBalances) {
+    // Size 5, 32 plates, four plate passes against one shell pass: the streams' duties agree
+    // with the capacity stated (the checker holds them to it), within what the arrangement reaches.
+    const TransferOutput o = RunDuty(Changed(GoldenInput("liquid-liquid-rating"),
+                                             {{"general/Size", "5"}, {"plate_side/Number_of_plates", "32"},
+                                              {"plate_side/Number_of_passes", "4"}, {"plate_side/Flow_Rate_kg_s", "1"},
+                                              {"plate_side/Inlet_Temp_C", "140"}, {"shell_side/Flow_Rate_kg_s", "5"},
+                                              {"shell_side/Inlet_Temp_C", "10"}, {"general/Capacity_kw", ""},
+                                              {"plate_side/Outlet_Temp_C", ""}, {"shell_side/Outlet_Temp_C", ""}}));
+    ASSERT_GT(o.Number("plate_side/Number_of_plates"), 0) << o.text;
+    const double plate = 1 * 4190 * (140 - o.Number("plate_side/Outlet_Temp_C")) / 1000;
+    const double shell = 5 * 4180 * (o.Number("shell_side/Outlet_Temp_C") - 10) / 1000;
+    EXPECT_NEAR(o.Number("general/Capacity_kw"), plate, 0.5 + 4190 * 0.005 / 1000) << o.text;
+    EXPECT_NEAR(o.Number("general/Capacity_kw"), shell, 0.5 + 5 * 4180 * 0.005 / 1000) << o.text;
+}
+
+TEST(RatingCases, ACondensingTemperatureRatingWithoutACrossingHasNoResult) {
+    // 1000 kW on 70 plates: with the vapour entering at 60 °C no condensing temperature below it
+    // carries the duty; entering at 150 °C (the search reaching to 130 °C), one does.
+    const TransferOutput cold =
+        RunDuty(Changed(GoldenInput("condenser-rating"),
+                        {{"general/Capacity_kw", "1000"}, {"shell_side/T_vapor_IN_condenser_C", "60"}}));
+    EXPECT_EQ(cold.Text("plate_side/Number_of_plates"), "0") << cold.text;
+    EXPECT_TRUE(cold.HasError(103)) << cold.text;
+    EXPECT_FALSE(cold.Has("shell_side/CondTemp_C")) << "no condensing temperature the search left\n" << cold.text;
+
+    const TransferOutput hot =
+        RunDuty(Changed(GoldenInput("condenser-rating"),
+                        {{"general/Capacity_kw", "1000"}, {"shell_side/T_vapor_IN_condenser_C", "150"}}));
+    ASSERT_GT(hot.Number("plate_side/Number_of_plates"), 0) << hot.text;
+    EXPECT_GT(hot.Number("shell_side/CondTemp_C"), 60) << hot.text;
+    EXPECT_LT(hot.Number("shell_side/CondTemp_C"), 130) << hot.text;
+    EXPECT_TRUE(hot.errors.empty()) << hot.text;
+    // At the rated condensing temperature the unit carries its duty: no extra capacity short of it.
+    EXPECT_GE(hot.Number("general/Extra_capacity"), 0) << hot.text;
+}
+
+}  // namespace
+}  // namespace dravomant::testing
