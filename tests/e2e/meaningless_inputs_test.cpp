@@ -20,7 +20,8 @@ std::vector<Element> ExampleInput(const std::string& example) {
 }
 
 // The results that no exchanger can have negative; an answer without a result gives the host's
-// own values back, also a negative one the host gave (`given`).
+// own values back, also a negative one the host gave (`given`). The values no duty can have are
+// refused with the other refusals (refused_inputs_test.cpp).
 void ExpectNoNegativeResult(const TransferOutput& o, const std::string& what, const Changes& given = {}) {
     for (const char* key :
          {"general/Capacity_kw", "general/Heat_Transfer_Area_m2", "general/Logaritmic_Mean_T_K", "general/K-Value_W_m2K",
@@ -88,54 +89,6 @@ TEST(MeaninglessInputs, ALiquidRatingBeyondTheLimitStatesNothingItsSearchLeft) {
     EXPECT_EQ(o.Text("plate_side/Flow_Rate_kg_s"), "3") << o.text;
     EXPECT_EQ(o.Text("plate_side/Press_drop_kPa"), "0");
     EXPECT_TRUE(o.HasError(103));
-}
-
-TEST(MeaninglessInputs, ProcessValuesNoDutyCanHaveAreError104WithoutAResult) {
-    struct Case {
-        const char* what;
-        const char* example;
-        Changes changes;
-    };
-    const Case cases[] = {
-        {"a liquid design with a plate inlet below absolute zero", "liquid-liquid-design",
-         {{"plate_side/Inlet_Temp_C", "-300"}}},
-        {"a liquid selection with a shell outlet below absolute zero", "liquid-liquid-design",
-         {{"general/Operation", "1"}, {"shell_side/Outlet_Temp_C", "-274"}}},
-        {"a liquid design with a negative plate flow", "liquid-liquid-design", {{"plate_side/Flow_Rate_kg_s", "-5"}}},
-        {"a condenser design with a vapour inlet below absolute zero", "condenser-design",
-         {{"shell_side/T_vapor_IN_condenser_C", "-300"}}},
-        {"a condenser design with a plate inlet below absolute zero", "condenser-design",
-         {{"plate_side/Inlet_Temp_C", "-300"}}},
-        {"a condenser capacity rating with a negative plate flow", "condenser-design",
-         {{"general/Operation", "2"}, {"general/Capacity_kw", ""}, {"plate_side/Number_of_plates", "70"},
-          {"plate_side/Flow_Rate_kg_s", "-14"}, {"plate_side/Outlet_Temp_C", ""}}},
-        {"an evaporator rating of a negative capacity", "evaporator-design",
-         {{"general/Operation", "2"}, {"general/Capacity_kw", "-200"}, {"plate_side/Number_of_plates", "60"}}},
-        {"an evaporator design with an evaporating temperature below absolute zero", "evaporator-design",
-         {{"shell_side/EvapTemp_C", "-280"}}},
-        {"an evaporator selection with a negative refrigerant flow", "evaporator-design",
-         {{"general/Operation", "1"}, {"shell_side/Flow_Rate_kg_s", "-1"}}},
-        {"an evaporator design for no duty", "evaporator-design", {{"general/Capacity_kw", "0"}}},
-        {"a liquid/gas design with a gas inlet below absolute zero", "liquid-gas-design",
-         {{"shell_side/Inlet_Temp_C", "-300"}}},
-        {"a liquid/gas rating with a negative gas flow", "liquid-gas-design",
-         {{"general/Operation", "2"}, {"plate_side/Number_of_plates", "214"}, {"shell_side/Flow_Rate_kg_s", "-0.55"},
-          {"shell_side/Outlet_Temp_C", ""}}},
-    };
-    for (const auto& c : cases) {
-        const TransferOutput o = RunDuty(Changed(ExampleInput(c.example), c.changes));
-        EXPECT_TRUE(o.HasError(104)) << c.what << "\n" << o.text;
-        EXPECT_TRUE(o.HasError(103)) << c.what << "\n" << o.text;
-        EXPECT_EQ(o.Text("plate_side/Number_of_plates"), "0") << c.what << "\n" << o.text;
-        EXPECT_FALSE(o.HasError(101)) << c.what << "\n" << o.text;
-        ExpectNoNegativeResult(o, c.what, c.changes);
-        // The host's own values come back, the negative ones among them.
-        for (const auto& [key, value] : c.changes) {
-            if (!value.empty() && key != "plate_side/Number_of_plates") {
-                EXPECT_EQ(o.Number(key), std::stod(value)) << c.what << ": " << key << "\n" << o.text;
-            }
-        }
-    }
 }
 
 TEST(MeaninglessInputs, TheTopOfTheDoubleRangeGivesOneAnswerEveryRun) {

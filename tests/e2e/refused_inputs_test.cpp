@@ -18,6 +18,9 @@ struct Variant {
     const char* what;
     const char* stored;  // a folder of tests/e2e/golden/
     Changes changes;
+    // The temperatures themselves are what is refused: the approach test may find them too
+    // close (error 105), since they are the host's own.
+    bool temperaturesRefused = false;
 };
 
 // The figures that no answer may write below zero unless the host gave that very value.
@@ -27,136 +30,201 @@ const char* const kNeverNegative[] = {
     "shell_side/Dem_Vel_m_s", "shell_side/Allowed_Dem_Vel_m_s",
 };
 
-void ExpectRefused(const Variant& v) {
-    const std::vector<Element> input = Changed(GoldenInput(v.stored), v.changes);
-    const TransferOutput o = RunDuty(input);
-    const std::string what = std::string(v.stored) + ": " + v.what;
-    EXPECT_TRUE(o.HasError(104)) << what << "\n" << o.text;
-    EXPECT_FALSE(o.HasError(101)) << what << "\n" << o.text;
-    if (o.Has("plate_side/Number_of_plates")) {
-        EXPECT_EQ(o.Number("plate_side/Number_of_plates"), 0) << what << "\n" << o.text;
+// The elements the answer may state otherwise than given: the plate count (0 for no result) and
+// those held in another form (the 16-bit medium code).
+bool HeldOtherwise(const std::string& key) {
+    return key == "plate_side/Number_of_plates" || key == "shell_side/Medium_no";
+}
+
+const std::string kLowest = "-1.7976931348623157E308";
+
+// Every input that describes no exchanger a duty can compute, by what it lacks.
+const Variant kRefusals[] = {
+    // A temperature the duty needs and the heat balance cannot complete.
+    {"design without the plate inlet", "liquid-liquid-design", {{"plate_side/Inlet_Temp_C", ""}}},
+    {"design without the plate outlet", "liquid-liquid-design", {{"plate_side/Outlet_Temp_C", ""}}},
+    {"design without the shell inlet", "liquid-liquid-design", {{"shell_side/Inlet_Temp_C", ""}}},
+    {"design without the shell outlet", "liquid-liquid-design", {{"shell_side/Outlet_Temp_C", ""}}},
+    {"selection without the plate inlet", "liquid-liquid-selection", {{"plate_side/Inlet_Temp_C", ""}}},
+    {"selection without the shell outlet", "liquid-liquid-selection", {{"shell_side/Outlet_Temp_C", ""}}},
+    {"gas design without the gas inlet", "liquid-gas-design", {{"shell_side/Inlet_Temp_C", ""}}},
+    {"gas design without the gas outlet", "liquid-gas-design", {{"shell_side/Outlet_Temp_C", ""}}},
+    {"gas design without the liquid inlet", "liquid-gas-design", {{"plate_side/Inlet_Temp_C", ""}}},
+    {"gas rating without the gas inlet", "liquid-gas-rating", {{"shell_side/Inlet_Temp_C", ""}}},
+    {"a design without a duty the balance can complete", "liquid-liquid-design", {{"general/Capacity_kw", ""}}},
+    // No fouling factor, or a negative one, in every duty and route.
+    {"no fouling factor", "liquid-liquid-design", {{"general/Fouling_factor_m2K_W", ""}}},
+    {"negative fouling factor", "liquid-liquid-design", {{"general/Fouling_factor_m2K_W", "-0.0001"}}},
+    {"no fouling factor", "liquid-liquid-rating", {{"general/Fouling_factor_m2K_W", ""}}},
+    {"negative fouling factor", "liquid-liquid-rating", {{"general/Fouling_factor_m2K_W", "-0.0001"}}},
+    {"no fouling factor", "liquid-liquid-selection", {{"general/Fouling_factor_m2K_W", ""}}},
+    {"negative fouling factor", "liquid-liquid-selection", {{"general/Fouling_factor_m2K_W", "-0.0001"}}},
+    {"no fouling factor", "liquid-gas-design", {{"general/Fouling_factor_m2K_W", ""}}},
+    {"negative fouling factor", "liquid-gas-design", {{"general/Fouling_factor_m2K_W", "-0.0001"}}},
+    {"no fouling factor", "liquid-gas-rating", {{"general/Fouling_factor_m2K_W", ""}}},
+    {"negative fouling factor", "liquid-gas-rating", {{"general/Fouling_factor_m2K_W", "-0.0001"}}},
+    {"no fouling factor", "condenser-design", {{"general/Fouling_factor_m2K_W", ""}}},
+    {"negative fouling factor", "condenser-design", {{"general/Fouling_factor_m2K_W", "-0.0001"}}},
+    {"no fouling factor", "condenser-rating", {{"general/Fouling_factor_m2K_W", ""}}},
+    {"negative fouling factor", "condenser-rating", {{"general/Fouling_factor_m2K_W", "-0.0001"}}},
+    {"no fouling factor", "condenser-selection", {{"general/Fouling_factor_m2K_W", ""}}},
+    {"negative fouling factor", "condenser-selection", {{"general/Fouling_factor_m2K_W", "-0.0001"}}},
+    {"no fouling factor", "evaporator-design", {{"general/Fouling_factor_m2K_W", ""}}},
+    {"negative fouling factor", "evaporator-design", {{"general/Fouling_factor_m2K_W", "-0.0001"}}},
+    {"no fouling factor", "evaporator-rating", {{"general/Fouling_factor_m2K_W", ""}}},
+    {"negative fouling factor", "evaporator-rating", {{"general/Fouling_factor_m2K_W", "-0.0001"}}},
+    {"no fouling factor", "evaporator-selection", {{"general/Fouling_factor_m2K_W", ""}}},
+    {"negative fouling factor", "evaporator-selection", {{"general/Fouling_factor_m2K_W", "-0.0001"}}},
+    // Pass counts that are not whole or leave no plates to transfer heat.
+    {"31 passes for 60 plates", "evaporator-rating", {{"plate_side/Number_of_passes", "31"}}},
+    {"30 passes for 60 plates", "evaporator-rating", {{"plate_side/Number_of_passes", "30"}}},
+    {"40 passes for 60 plates", "evaporator-rating", {{"plate_side/Number_of_passes", "40"}}},
+    {"108 passes for 214 plates", "liquid-gas-rating", {{"plate_side/Number_of_passes", "108"}}},
+    {"108 gas passes for 214 plates", "liquid-gas-rating", {{"shell_side/Number_of_passes", "108"}}},
+    {"1E9 passes", "condenser-rating", {{"plate_side/Number_of_passes", "1E9"}}},
+    {"1E10 passes", "condenser-rating", {{"plate_side/Number_of_passes", "1E10"}}},
+    {"more passes than the size's largest pack", "condenser-design", {{"plate_side/Number_of_passes", "280"}}},
+    {"more passes than the size's largest pack", "evaporator-design", {{"plate_side/Number_of_passes", "300"}}},
+    {"more passes than the size's largest pack", "liquid-gas-design", {{"plate_side/Number_of_passes", "300"}}},
+    {"half a pass", "condenser-design", {{"plate_side/Number_of_passes", "1.5"}}},
+    {"no pass", "evaporator-design", {{"plate_side/Number_of_passes", "0"}}},
+    {"a negative pass count", "liquid-gas-design", {{"plate_side/Number_of_passes", "-2"}}},
+    {"six passes", "liquid-liquid-design", {{"plate_side/Number_of_passes", "6"}}},
+    {"six shell passes", "liquid-liquid-design", {{"shell_side/Number_of_passes", "6"}}},
+    {"a rating of no plates", "evaporator-rating", {{"plate_side/Number_of_plates", "0"}}},
+    {"a rating of two plates", "condenser-rating", {{"plate_side/Number_of_plates", "2"}}},
+    {"half a pass at size 14, before its missing shell diameter", "liquid-gas-design",
+     {{"general/Size", "14"}, {"plate_side/Number_of_passes", "0.5"}}},
+    // Shell nozzle sets the catalogue cannot hold.
+    {"-110 inlets", "evaporator-design", {{"shell_side/Number_of_inlets", "-110"}}},
+    {"-1 outlets", "evaporator-design", {{"shell_side/Number_of_outlets", "-1"}}},
+    {"no inlet", "condenser-design", {{"shell_side/Number_of_inlets", "0"}}},
+    {"half an outlet", "condenser-design", {{"shell_side/Number_of_outlets", "0.5"}}},
+    {"1.5 inlets", "condenser-rating", {{"shell_side/Number_of_inlets", "1.5"}}},
+    {"1.5 inlets", "liquid-liquid-design", {{"shell_side/Number_of_inlets", "1.5"}}},
+    {"more inlets than the pack has plates", "liquid-liquid-design", {{"shell_side/Number_of_inlets", "400"}}},
+    {"inlets whose construction needs more plates than the size carries", "condenser-design",
+     {{"shell_side/Number_of_inlets", "30"}}},
+    {"1.5 outlets", "evaporator-selection", {{"shell_side/Number_of_outlets", "1.5"}}},
+    {"more outlets than the largest pack of any size has plates", "evaporator-selection",
+     {{"shell_side/Number_of_outlets", "651"}}},
+    {"no inlet", "liquid-gas-rating", {{"shell_side/Number_of_inlets", "0"}}},
+    // A heat balance that needs a negative flow.
+    {"the liquid side taken as hot at size 2", "liquid-gas-design", {{"general/Size", "2"}, {"general/Hot_side", "1"}}},
+    {"the liquid side taken as hot", "liquid-gas-design", {{"general/Hot_side", "1"}}},
+    {"a negative duty with a zero density", "condenser-selection-negative-duty", {{"plate_side/Density_kg_m3", "0"}}},
+    {"the plate side warming against a hot shell side", "liquid-liquid-design",
+     {{"general/Hot_side", "2"}, {"general/Capacity_kw", ""}, {"plate_side/Flow_Rate_kg_s", "2"},
+      {"plate_side/Outlet_Temp_C", ""}, {"shell_side/Outlet_Temp_C", ""}}},
+    // Temperatures that cross, or that have the medium to be heated cooling (or the reverse): no
+    // exchanger to design, select or rate.
+    {"the hot side leaving below the cold inlet", "liquid-liquid-design", {{"plate_side/Outlet_Temp_C", "3"}}, true},
+    {"the hot side leaving at 0 °C", "liquid-liquid-selection", {{"plate_side/Outlet_Temp_C", "0"}}, true},
+    {"the gas leaving below the liquid inlet", "liquid-gas-design", {{"shell_side/Outlet_Temp_C", "10"}}, true},
+    {"condensing below the water outlet", "condenser-design", {{"shell_side/CondTemp_C", "29"}}, true},
+    {"water entering above its outlet", "condenser-selection", {{"plate_side/Inlet_Temp_C", "31"}}, true},
+    {"brine warming", "evaporator-design", {{"plate_side/Outlet_Temp_C", "13"}}, true},
+    {"evaporating above the brine outlet", "evaporator-selection", {{"shell_side/EvapTemp_C", "8"}}, true},
+    {"equal inlets", "liquid-gas-rating", {{"plate_side/Inlet_Temp_C", "150"}}, true},
+    {"a hot inlet below the cold one", "liquid-liquid-rating",
+     {{"general/Capacity_kw", ""}, {"plate_side/Inlet_Temp_C", "15"}, {"plate_side/Flow_Rate_kg_s", "3"},
+      {"shell_side/Flow_Rate_kg_s", "3"}, {"plate_side/Outlet_Temp_C", ""}, {"shell_side/Outlet_Temp_C", ""}},
+     true},
+    {"vapour entering below its condensing temperature", "condenser-design",
+     {{"shell_side/T_vapor_IN_condenser_C", "30"}}},
+    {"liquid leaving colder than the water enters", "condenser-design",
+     {{"shell_side/T_subcooled_condenser_C", "24"}}},
+    {"a subcooled liquid below absolute zero beside a rated inlet", "condenser-rating",
+     {{"shell_side/CondTemp_C", "35"}, {"plate_side/Inlet_Temp_C", ""}, {"plate_side/Flow_Rate_kg_s", "14.35"},
+      {"shell_side/T_subcooled_condenser_C", "-274"}}},
+    {"a water inlet at the condensing temperature", "condenser-rating",
+     {{"shell_side/CondTemp_C", "35"}, {"plate_side/Inlet_Temp_C", "35"}, {"plate_side/Flow_Rate_kg_s", "14.35"},
+      {"shell_side/T_subcooled_condenser_C", "35"}},
+     true},
+    {"a brine inlet at the evaporating temperature", "evaporator-rating",
+     {{"plate_side/Inlet_Temp_C", "2"}, {"plate_side/Flow_Rate_kg_s", "9.5"}}, true},
+    {"a plate flow that does not carry the duty of a condensing-temperature rating", "condenser-rating",
+     {{"plate_side/Flow_Rate_kg_s", "10"}}},
+    {"a plate flow that does not carry the duty of an evaporating-temperature rating", "evaporator-rating",
+     {{"shell_side/EvapTemp_C", ""}, {"plate_side/Flow_Rate_kg_s", "5"}}},
+    // Values tested as given, before any rounding or default, and as the balance completed them.
+    {"a selection that computes its own plate flow", "condenser-selection", {{"plate_side/Flow_Rate_kg_s", "-1"}}},
+    {"a condensing temperature below absolute zero", "condenser-rating", {{"shell_side/CondTemp_C", "-274"}}},
+    {"a flow that rounds to zero", "liquid-liquid-design", {{"plate_side/Flow_Rate_kg_s", "-0.005"}}},
+    {"a flow that rounds to zero", "liquid-liquid-selection", {{"shell_side/Flow_Rate_kg_s", "-0.004"}}},
+    {"the smallest negative flow", "liquid-liquid-design", {{"shell_side/Flow_Rate_kg_s", "-1E-300"}}},
+    {"the lowest vapour temperature", "condenser-design", {{"shell_side/T_vapor_IN_condenser_C", kLowest}}},
+    {"the lowest capacity", "liquid-liquid-design", {{"general/Capacity_kw", kLowest}}},
+    {"the lowest capacity", "liquid-gas-design", {{"general/Capacity_kw", kLowest}}},
+    {"the lowest capacity", "condenser-design", {{"general/Capacity_kw", kLowest}}},
+    {"the lowest capacity", "evaporator-selection", {{"general/Capacity_kw", kLowest}}},
+    {"the lowest temperature", "liquid-liquid-selection", {{"plate_side/Inlet_Temp_C", kLowest}}},
+    {"the lowest temperature", "liquid-liquid-rating", {{"shell_side/Inlet_Temp_C", kLowest}}},
+    {"an evaporating temperature below absolute zero", "evaporator-rating", {{"shell_side/EvapTemp_C", "-300"}}},
+    {"a liquid design with a plate inlet below absolute zero", "liquid-liquid-design",
+     {{"plate_side/Inlet_Temp_C", "-300"}}},
+    {"a liquid selection with a shell outlet below absolute zero", "liquid-liquid-design",
+     {{"general/Operation", "1"}, {"shell_side/Outlet_Temp_C", "-274"}}},
+    {"a liquid design with a negative plate flow", "liquid-liquid-design", {{"plate_side/Flow_Rate_kg_s", "-5"}}},
+    {"a condenser design with a vapour inlet below absolute zero", "condenser-design",
+     {{"shell_side/T_vapor_IN_condenser_C", "-300"}}},
+    {"a condenser design with a plate inlet below absolute zero", "condenser-design",
+     {{"plate_side/Inlet_Temp_C", "-300"}}},
+    {"a condenser capacity rating with a negative plate flow", "condenser-design",
+     {{"general/Operation", "2"}, {"general/Capacity_kw", ""}, {"plate_side/Number_of_plates", "70"},
+      {"plate_side/Flow_Rate_kg_s", "-14"}, {"plate_side/Outlet_Temp_C", ""}}},
+    {"an evaporator rating of a negative capacity", "evaporator-design",
+     {{"general/Operation", "2"}, {"general/Capacity_kw", "-200"}, {"plate_side/Number_of_plates", "60"}}},
+    {"an evaporator design with an evaporating temperature below absolute zero", "evaporator-design",
+     {{"shell_side/EvapTemp_C", "-280"}}},
+    {"an evaporator selection with a negative refrigerant flow", "evaporator-design",
+     {{"general/Operation", "1"}, {"shell_side/Flow_Rate_kg_s", "-1"}}},
+    {"an evaporator design for no duty", "evaporator-design", {{"general/Capacity_kw", "0"}}},
+    {"a liquid/gas design with a gas inlet below absolute zero", "liquid-gas-design",
+     {{"shell_side/Inlet_Temp_C", "-300"}}},
+    {"a liquid/gas rating with a negative gas flow", "liquid-gas-design",
+     {{"general/Operation", "2"}, {"plate_side/Number_of_plates", "214"}, {"shell_side/Flow_Rate_kg_s", "-0.55"},
+      {"shell_side/Outlet_Temp_C", ""}}},
+};
+
+// A refused duty: error 104 and no result; no 101 and no 102, and no 105 where the refusal is
+// not about the host's temperatures; nothing a search leaves (a solver forms the construction
+// minimum of the liquid duties and the evaporator); the host's values back as given, and no
+// figure below zero that the host did not give.
+TEST(RefusedInputs, ValuesThatDescribeNoExchangerAreRefusedBeforeAnySearch) {
+    for (const Variant& v : kRefusals) {
+        const std::vector<Element> input = Changed(GoldenInput(v.stored), v.changes);
+        const TransferOutput o = RunDuty(input);
+        const std::string what = std::string(v.stored) + ": " + v.what + "\n" + o.text;
+        EXPECT_TRUE(o.HasError(104)) << what;
+        EXPECT_FALSE(o.HasError(101)) << what;
+        EXPECT_FALSE(o.HasError(102)) << what;
+        if (!v.temperaturesRefused) {
+            EXPECT_FALSE(o.HasError(105)) << what;
+        }
+        if (o.Has("plate_side/Number_of_plates")) {
+            EXPECT_EQ(o.Number("plate_side/Number_of_plates"), 0) << what;
+        }
+        if (std::string(v.stored).rfind("condenser", 0) != 0) {
+            EXPECT_FALSE(o.Has("general/Min_Nb_of_Plates")) << what;
+        }
+        for (const Element& e : input) {
+            const std::string key = e.section + "/" + e.name;
+            if (HeldOtherwise(key) || e.value.empty()) continue;
+            EXPECT_TRUE(o.Has(key)) << key << " comes back\n" << what;
+            if (o.Has(key)) {
+                EXPECT_EQ(o.Number(key), std::stod(e.value)) << key << " as given\n" << what;
+            }
+        }
+        for (const char* key : kNeverNegative) {
+            if (!o.Has(key)) continue;
+            const auto given = v.changes.find(key);
+            if (given != v.changes.end() && !given->second.empty() && std::stod(given->second) == o.Number(key)) {
+                continue;
+            }
+            EXPECT_GE(o.Number(key), 0) << key << "\n" << what;
+        }
     }
-    for (const char* key : kNeverNegative) {
-        if (!o.Has(key)) continue;
-        const auto given = v.changes.find(key);
-        if (given != v.changes.end() && !given->second.empty() && std::stod(given->second) == o.Number(key)) continue;
-        EXPECT_GE(o.Number(key), 0) << what << ": " << key << "\n" << o.text;
-    }
-}
-
-TEST(RefusedInputs, ATemperatureTheDutyNeedsAndTheHeatBalanceCannotCompleteIsRefused) {
-    const Variant variants[] = {
-        {"design without the plate inlet", "liquid-liquid-design", {{"plate_side/Inlet_Temp_C", ""}}},
-        {"design without the plate outlet", "liquid-liquid-design", {{"plate_side/Outlet_Temp_C", ""}}},
-        {"design without the shell inlet", "liquid-liquid-design", {{"shell_side/Inlet_Temp_C", ""}}},
-        {"design without the shell outlet", "liquid-liquid-design", {{"shell_side/Outlet_Temp_C", ""}}},
-        {"selection without the plate inlet", "liquid-liquid-selection", {{"plate_side/Inlet_Temp_C", ""}}},
-        {"selection without the shell outlet", "liquid-liquid-selection", {{"shell_side/Outlet_Temp_C", ""}}},
-        {"gas design without the gas inlet", "liquid-gas-design", {{"shell_side/Inlet_Temp_C", ""}}},
-        {"gas design without the gas outlet", "liquid-gas-design", {{"shell_side/Outlet_Temp_C", ""}}},
-        {"gas design without the liquid inlet", "liquid-gas-design", {{"plate_side/Inlet_Temp_C", ""}}},
-        {"gas rating without the gas inlet", "liquid-gas-rating", {{"shell_side/Inlet_Temp_C", ""}}},
-    };
-    for (const auto& v : variants) ExpectRefused(v);
-}
-
-TEST(RefusedInputs, AFoulingFactorMissingOrNegativeIsRefusedInEveryDuty) {
-    for (const char* stored : {"liquid-liquid-design", "liquid-liquid-rating", "liquid-liquid-selection",
-                               "liquid-gas-design", "liquid-gas-rating", "condenser-design", "condenser-rating",
-                               "condenser-selection", "evaporator-design", "evaporator-rating",
-                               "evaporator-selection"}) {
-        ExpectRefused({"no fouling factor", stored, {{"general/Fouling_factor_m2K_W", ""}}});
-        ExpectRefused({"negative fouling factor", stored, {{"general/Fouling_factor_m2K_W", "-0.0001"}}});
-    }
-}
-
-TEST(RefusedInputs, PassCountsThatAreNotWholeOrLeaveNoPlatesAreRefused) {
-    const Variant variants[] = {
-        {"31 passes for 60 plates", "evaporator-rating", {{"plate_side/Number_of_passes", "31"}}},
-        {"30 passes for 60 plates", "evaporator-rating", {{"plate_side/Number_of_passes", "30"}}},
-        {"40 passes for 60 plates", "evaporator-rating", {{"plate_side/Number_of_passes", "40"}}},
-        {"108 passes for 214 plates", "liquid-gas-rating", {{"plate_side/Number_of_passes", "108"}}},
-        {"108 gas passes for 214 plates", "liquid-gas-rating", {{"shell_side/Number_of_passes", "108"}}},
-        {"1E9 passes", "condenser-rating", {{"plate_side/Number_of_passes", "1E9"}}},
-        {"1E10 passes", "condenser-rating", {{"plate_side/Number_of_passes", "1E10"}}},
-        {"more passes than the size's largest pack", "condenser-design", {{"plate_side/Number_of_passes", "280"}}},
-        {"more passes than the size's largest pack", "evaporator-design", {{"plate_side/Number_of_passes", "300"}}},
-        {"more passes than the size's largest pack", "liquid-gas-design", {{"plate_side/Number_of_passes", "300"}}},
-        {"half a pass", "condenser-design", {{"plate_side/Number_of_passes", "1.5"}}},
-        {"no pass", "evaporator-design", {{"plate_side/Number_of_passes", "0"}}},
-        {"a negative pass count", "liquid-gas-design", {{"plate_side/Number_of_passes", "-2"}}},
-        {"six passes", "liquid-liquid-design", {{"plate_side/Number_of_passes", "6"}}},
-        {"a rating of no plates", "evaporator-rating", {{"plate_side/Number_of_plates", "0"}}},
-        {"a rating of two plates", "condenser-rating", {{"plate_side/Number_of_plates", "2"}}},
-    };
-    for (const auto& v : variants) ExpectRefused(v);
-}
-
-TEST(RefusedInputs, ShellNozzleCountsTheCatalogueCannotHoldAreRefused) {
-    const Variant variants[] = {
-        {"-110 inlets", "evaporator-design", {{"shell_side/Number_of_inlets", "-110"}}},
-        {"-1 outlets", "evaporator-design", {{"shell_side/Number_of_outlets", "-1"}}},
-        {"no inlet", "condenser-design", {{"shell_side/Number_of_inlets", "0"}}},
-        {"half an outlet", "condenser-design", {{"shell_side/Number_of_outlets", "0.5"}}},
-        {"1.5 inlets", "condenser-rating", {{"shell_side/Number_of_inlets", "1.5"}}},
-        {"more inlets than the pack has plates", "liquid-liquid-design", {{"shell_side/Number_of_inlets", "400"}}},
-        {"inlets whose construction needs more plates than the size carries", "condenser-design",
-         {{"shell_side/Number_of_inlets", "30"}}},
-        {"1.5 outlets", "evaporator-selection", {{"shell_side/Number_of_outlets", "1.5"}}},
-        {"no inlet", "liquid-gas-rating", {{"shell_side/Number_of_inlets", "0"}}},
-    };
-    for (const auto& v : variants) ExpectRefused(v);
-}
-
-TEST(RefusedInputs, AHeatBalanceThatNeedsANegativeFlowIsRefused) {
-    const Variant variants[] = {
-        {"the liquid side taken as hot at size 2", "liquid-gas-design",
-         {{"general/Size", "2"}, {"general/Hot_side", "1"}}},
-        {"the liquid side taken as hot", "liquid-gas-design", {{"general/Hot_side", "1"}}},
-        {"a negative duty with a zero density", "condenser-selection-negative-duty",
-         {{"plate_side/Density_kg_m3", "0"}}},
-        {"the plate side warming against a hot shell side", "liquid-liquid-design",
-         {{"general/Hot_side", "2"}, {"general/Capacity_kw", ""}, {"plate_side/Flow_Rate_kg_s", "2"},
-          {"plate_side/Outlet_Temp_C", ""}, {"shell_side/Outlet_Temp_C", ""}}},
-    };
-    for (const auto& v : variants) ExpectRefused(v);
-}
-
-// Temperatures that cross, or that have the medium to be heated cooling (or the reverse), describe
-// no exchanger: a design or selection is refused before it searches, and so is a rating whose
-// given inlets let no heat flow.
-TEST(RefusedInputs, TemperaturesThatDescribeNoExchangerAreRefused) {
-    const Variant variants[] = {
-        {"the hot side leaving below the cold inlet", "liquid-liquid-design", {{"plate_side/Outlet_Temp_C", "3"}}},
-        {"the hot side leaving at 0 °C", "liquid-liquid-selection", {{"plate_side/Outlet_Temp_C", "0"}}},
-        {"the gas leaving below the liquid inlet", "liquid-gas-design", {{"shell_side/Outlet_Temp_C", "10"}}},
-        {"condensing below the water outlet", "condenser-design", {{"shell_side/CondTemp_C", "29"}}},
-        {"water entering above its outlet", "condenser-selection", {{"plate_side/Inlet_Temp_C", "31"}}},
-        {"brine warming", "evaporator-design", {{"plate_side/Outlet_Temp_C", "13"}}},
-        {"evaporating above the brine outlet", "evaporator-selection", {{"shell_side/EvapTemp_C", "8"}}},
-        {"equal inlets", "liquid-gas-rating", {{"plate_side/Inlet_Temp_C", "150"}}},
-    };
-    for (const auto& v : variants) ExpectRefused(v);
-}
-
-TEST(RefusedInputs, ValuesAreTestedAsGivenBeforeAnyRoundingOrDefault) {
-    const std::string lowest = "-1.7976931348623157E308";
-    const Variant variants[] = {
-        {"a selection that computes its own plate flow", "condenser-selection", {{"plate_side/Flow_Rate_kg_s", "-1"}}},
-        {"a condensing temperature below absolute zero", "condenser-rating", {{"shell_side/CondTemp_C", "-274"}}},
-        {"a flow that rounds to zero", "liquid-liquid-design", {{"plate_side/Flow_Rate_kg_s", "-0.005"}}},
-        {"a flow that rounds to zero", "liquid-liquid-selection", {{"shell_side/Flow_Rate_kg_s", "-0.004"}}},
-        {"the smallest negative flow", "liquid-liquid-design", {{"shell_side/Flow_Rate_kg_s", "-1E-300"}}},
-        {"the lowest vapour temperature", "condenser-design", {{"shell_side/T_vapor_IN_condenser_C", lowest}}},
-        {"the lowest capacity", "liquid-liquid-design", {{"general/Capacity_kw", lowest}}},
-        {"the lowest capacity", "liquid-gas-design", {{"general/Capacity_kw", lowest}}},
-        {"the lowest capacity", "condenser-design", {{"general/Capacity_kw", lowest}}},
-        {"the lowest capacity", "evaporator-selection", {{"general/Capacity_kw", lowest}}},
-        {"the lowest temperature", "liquid-liquid-selection", {{"plate_side/Inlet_Temp_C", lowest}}},
-        {"the lowest temperature", "liquid-liquid-rating", {{"shell_side/Inlet_Temp_C", lowest}}},
-        {"an evaporating temperature below absolute zero", "evaporator-rating", {{"shell_side/EvapTemp_C", "-300"}}},
-    };
-    for (const auto& v : variants) ExpectRefused(v);
 }
 
 TEST(RefusedInputs, ARefusedDutyKeepsTheCapacityAsGiven) {
