@@ -112,6 +112,8 @@ TEST(DutyDrivers, ARefusedDutyRunsNoSolverAndAnAcceptedOneRunsOne) {
              d.PlateNumberOfPasses = 31;
          },
          true},
+        {"an evaporator of no refrigerant, whose heat balance has no enthalpies", BrineChillerAsGiven,
+         RunEvaporatorDuty, [](TransferData& d) { d.ShellMediumNo = 0; }, true},
         {"an evaporator selection with 651 outlets", BrineChillerAsGiven, RunEvaporatorDuty,
          [](TransferData& d) {
              d.Operation = 1;

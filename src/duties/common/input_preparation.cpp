@@ -333,10 +333,13 @@ bool DutyDescribed(DutyKind kind, DutyRoute route, const std::function<void()>& 
     }
     if (!givenDescribe) return Refuse();
     complete();
-    bool completedDescribe = false;
+    // A refrigerant's heat balance that cannot be formed (no enthalpies for the medium at its
+    // temperatures) has recorded 104 itself: those values describe no duty either.
+    bool completedDescribe = IsBlank(RunErrors().Slots[4]);
     try {
-        completedDescribe = CompletedValuesDescribeADuty(kind, route);
+        completedDescribe = completedDescribe && CompletedValuesDescribeADuty(kind, route);
     } catch (const RunTimeError&) {
+        completedDescribe = false;
     }
     // What the preparation completed of values that describe no duty is no value of one.
     if (!completedDescribe) return Refuse();

@@ -44,8 +44,9 @@ ValueCell ConnectionArrangement(const TransferData& d);
 // pass counts of a design or rating that are whole and leave plates to transfer heat in the pack
 // (PassCountBuildable; a selection chooses its own), and for a condenser no vapour entering below
 // its condensing temperature and no liquid leaving colder than the cooling medium enters.
-// Only then does `complete` run (the capacity into W and the duty's heat balance), and the values
-// it completed are tested again for absolute zero and negative amounts, and for what the route
+// Only then does `complete` run (the capacity into W and the duty's heat balance; a balance that
+// cannot be formed records 104 itself and refuses the duty), and the values it completed are
+// tested again for absolute zero and negative amounts, and for what the route
 // computes from: a design or selection needs a positive duty and its temperatures (both liquid
 // streams' four, or the plate side's two and the refrigerant's) in an order that lets heat flow
 // from the hot stream to the cold one; a rating needs the values it rates from, in
