@@ -253,6 +253,30 @@ TEST(AnswersWithoutAResult, WhereTheFiguresCouldNotBeStated) {
     }
 }
 
+// An answer without a result gives the host its own values back, whatever ended the duty: the
+// capacity in kW as given, or as the heat balance completed it where the input left it out; the
+// values a run-time failure left in the middle of the duty never reach the answer.
+TEST(AnswersWithoutAResult, GiveTheHostItsOwnValuesBack) {
+    // A design whose shell side may lose only 0.01 kPa finds no plate count; its capacity was
+    // completed by the heat balance from the hot stream: 2.98 kg/s × 4190 J/(kg K) × 20 K.
+    const TransferOutput completed =
+        RunDuty(Changed(GoldenInput("liquid-liquid-design"),
+                        {{"general/Capacity_kw", ""}, {"plate_side/Flow_Rate_kg_s", "2.98"},
+                         {"shell_side/Flow_Rate_kg_s", "2.99"}, {"shell_side/Max_Press_drop_kPa", "0.01"}}));
+    EXPECT_EQ(completed.Text("plate_side/Number_of_plates"), "0") << completed.text;
+    EXPECT_EQ(completed.Text("general/Capacity_kw"), "250") << "the completed capacity in kW\n" << completed.text;
+    EXPECT_EQ(completed.Text("plate_side/Flow_Rate_kg_s"), "2.98") << completed.text;
+
+    // A Hot_side beyond a double fails the heat balance after the capacity went into W: the
+    // failure is reported (101), and the capacity comes back in kW as given.
+    for (const char* stored : {"liquid-liquid-design", "liquid-gas-design"}) {
+        const TransferOutput failed = RunDuty(Changed(GoldenInput(stored), {{"general/Hot_side", "1E400"}}));
+        EXPECT_TRUE(failed.HasError(101)) << stored << "\n" << failed.text;
+        EXPECT_NE(failed.Text("plate_side/Number_of_plates"), "1") << failed.text;
+        EXPECT_EQ(failed.Text("general/Capacity_kw"), GoldenInput(stored)[2].value) << stored << "\n" << failed.text;
+    }
+}
+
 // An automatic selection whose candidates failed on the way still has its result: error 103 says
 // there is no exchanger, so it stands only without one.
 TEST(AnswersWithAResult, CarryNoErrorThatSaysThereIsNone) {
