@@ -122,12 +122,14 @@ void AnswerDuty(DutyKind kind, const std::function<void()>& compute, const std::
         RecordError(1, error.Description());
     }
     if (!AnswerHasResult(Run().Transfer)) GiveBackHostValues(kind);
-    if (!computed) return;
-    try {
-        checks();
-    } catch (const RunTimeError& error) {
-        RecordError(1, error.Description());
+    if (computed) {
+        try {
+            checks();
+        } catch (const RunTimeError& error) {
+            RecordError(1, error.Description());
+        }
     }
+    KeepNoResultErrorOnlyWithoutPlates(Run().Transfer);
 }
 
 void CopyLiquidResults() {
@@ -162,7 +164,6 @@ void RunLiquidEndChecks() {
     const TransferData& d = Run().Transfer;
     CheckLiquidTemperatures();
     if (!AnswerHasResult(d)) RecordError(3);
-    KeepNoResultErrorOnlyWithoutPlates(d);
     // The approach test needs all four temperatures; a missing one is no temperature to test.
     const bool allStated = StatedTemperature(Num(d.ShellInletTemp)) && StatedTemperature(Num(d.ShellOutletTemp)) &&
                            StatedTemperature(Num(d.PlateInletTemp)) && StatedTemperature(Num(d.PlateOutletTemp));

@@ -29,7 +29,9 @@ void GiveBackHostValues(DutyKind kind);
 // A duty driver's frame: `compute` (preparation, solver, results, construction) runs; a run-time
 // error ends it and records message 1 with the error's description. An answer without a result
 // then gives the host's values back (GiveBackHostValues), and `checks` (the closing tests for
-// errors 103 to 105) run on the answer, unless a run-time error ended `compute`.
+// errors 103 to 105) run on the answer, unless a run-time error ended `compute`. A result takes
+// back the 103 that candidates of an automatic selection recorded on the way to it, also where
+// a run-time error ended the duty after the result was found.
 void AnswerDuty(DutyKind kind, const std::function<void()>& compute, const std::function<void()>& checks);
 
 // Copies DutyResults 1 to 10 into the plate count, the two flows, the two pressure drops, the
@@ -48,7 +50,7 @@ void SetLiquidNozzleFlows();
 
 // The closing checks of the liquid/liquid and liquid/gas answers: error 104 for stated
 // temperatures that do not describe one side cooling and the other warming, 103 when there are
-// no plates (taken back from a result), 105 when one stream's temperature change exceeds 0.95 of
+// no plates, 105 when one stream's temperature change exceeds 0.95 of
 // the difference of the two inlets (the outlet may not be attained), where all four are stated.
 void RunLiquidEndChecks();
 

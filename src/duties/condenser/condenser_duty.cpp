@@ -220,7 +220,6 @@ private:
     void Checks(const TransferData& d) override {
         CheckCondenserTemperatures();
         if (!AnswerHasResult(d)) RecordError(3);
-        KeepNoResultErrorOnlyWithoutPlates(d);
         const double outlet = AnswerHasResult(d) ? Num(plateOutlet_) : Num(d.PlateOutletTemp);
         const double condTemp = Num(d.ShellCondTemp);
         if (StatedTemperature(outlet) && StatedTemperature(condTemp) &&

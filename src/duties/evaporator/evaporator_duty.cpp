@@ -189,7 +189,6 @@ private:
     void Checks(const TransferData& d) override {
         CheckEvaporatorTemperatures();
         if (!AnswerHasResult(d)) RecordError(3);
-        KeepNoResultErrorOnlyWithoutPlates(d);
         const bool result = AnswerHasResult(d);
         const ValueCell& inlet = result ? plateInlet_ : d.PlateInletTemp;
         const ValueCell& outlet = result ? plateOutlet_ : d.PlateOutletTemp;
