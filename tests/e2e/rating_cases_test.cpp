@@ -36,11 +36,24 @@ TEST(RatingCases, ACondenserRatesOneCapacityWhateverCapacityIsLeftIn) {
                       {{"plate_side/Flow_Rate_kg_s", "14.35"}, {"plate_side/Outlet_Temp_C", ""},
                        {"shell_side/CondTemp_C", "35"}},
                       "plate_side/Outlet_Temp_C");
-    // An outlet left in is rated as well: the same answer.
+    // An outlet left in is rated as well: the same answer, also where the vapour enters close
+    // above the outlet left in (the refrigerant's temperatures keep clear of the plate side's
+    // known ones, and an outlet that is rated is none of them).
     ExpectOneCapacity("condenser-rating",
                       {{"plate_side/Flow_Rate_kg_s", "14.35"}, {"plate_side/Outlet_Temp_C", "30"},
                        {"shell_side/CondTemp_C", "35"}},
                       "plate_side/Outlet_Temp_C");
+    std::string answers[2];
+    for (int i = 0; i < 2; ++i) {
+        const TransferOutput o =
+            RunDuty(Changed(GoldenInput("condenser-rating"),
+                            {{"plate_side/Flow_Rate_kg_s", "14.35"}, {"plate_side/Outlet_Temp_C", i == 0 ? "" : "34.9"},
+                             {"shell_side/CondTemp_C", "35"}, {"shell_side/T_vapor_IN_condenser_C", "36"},
+                             {"general/Capacity_kw", ""}}));
+        ASSERT_GT(o.Number("plate_side/Number_of_plates"), 0) << o.text;
+        answers[i] = o.Text("general/Capacity_kw") + " at " + o.Text("plate_side/Outlet_Temp_C");
+    }
+    EXPECT_EQ(answers[0], answers[1]) << "an outlet of 34.9 °C left in beside vapour entering at 36 °C";
 }
 
 TEST(RatingCases, AnEvaporatorRatesOneCapacityWhateverCapacityIsLeftIn) {
