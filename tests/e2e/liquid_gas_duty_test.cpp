@@ -291,6 +291,12 @@ TEST(LiquidGasDuty, AShellNozzleAboveTheSizesLargestIsCapped) {
     EXPECT_EQ(given400.values, given350.values);
 }
 
+TEST(LiquidGasDuty, SizeTwoStatesNoPlateCount) {
+    const TransferOutput o = RunDuty(AirWater({{"general/Size", "2"}, {"plate_side/Number_of_plates", "214"}}));
+    EXPECT_EQ(o.Text("plate_side/Number_of_plates"), "0") << "no exchanger: a given count is no result\n" << o.text;
+    EXPECT_TRUE(o.errors.empty()) << o.text;
+}
+
 TEST(LiquidGasDuty, SizeTwoComputesNothing) {
     const TransferOutput o = RunDuty(AirWater({{"general/Size", "2"}}));
     EXPECT_TRUE(o.errors.empty()) << o.text;

@@ -118,6 +118,38 @@ TEST(RatingCases, TheSmallerStreamLimitsTheCapacity) {
     }
 }
 
+TEST(RatingCases, InletsCloserThanTheStepsApproachesStillExchangeHeat) {
+    // Inlets 0.1 K apart: the streams exchange a little heat, not none and not heat flowing back.
+    const TransferOutput o = RunDuty(Changed(GoldenInput("liquid-liquid-rating"),
+                                             {{"shell_side/Inlet_Temp_C", "79.9"}, {"plate_side/Outlet_Temp_C", ""},
+                                              {"shell_side/Outlet_Temp_C", ""}, {"plate_side/Flow_Rate_kg_s", "2.98"},
+                                              {"shell_side/Flow_Rate_kg_s", "2.99"}, {"general/Capacity_kw", ""}}));
+    ASSERT_GT(o.Number("plate_side/Number_of_plates"), 0) << o.text;
+    EXPECT_GT(o.Number("plate_side/Outlet_Temp_C"), 79.9) << o.text;
+    EXPECT_LT(o.Number("shell_side/Outlet_Temp_C"), 80) << o.text;
+    EXPECT_EQ(o.Text("general/Capacity_kw"), "1") << o.text;
+}
+
+// A saturation-temperature rating whose unit carries the duty already at the bound of its search
+// next to the plate outlet has no operating point in its range.
+TEST(RatingCases, ASaturationTemperatureRatingAtTheBoundNextToThePlateOutletHasNoResult) {
+    struct Case {
+        const char* stored;
+        Changes changes;
+    };
+    const Case cases[] = {
+        {"condenser-rating", {{"plate_side/Number_of_plates", "500"}, {"general/Capacity_kw", "5"}}},
+        {"evaporator-rating",
+         {{"plate_side/Number_of_plates", "500"}, {"general/Capacity_kw", "5"}, {"shell_side/EvapTemp_C", ""}}},
+    };
+    for (const auto& c : cases) {
+        const TransferOutput o = RunDuty(Changed(GoldenInput(c.stored), c.changes));
+        EXPECT_EQ(o.Text("plate_side/Number_of_plates"), "0") << c.stored << "\n" << o.text;
+        EXPECT_TRUE(o.HasError(103)) << o.text;
+        EXPECT_FALSE(o.HasError(104)) << o.text;
+    }
+}
+
 TEST(RatingCases, UnequalPassesKeepBothStreamsBalances) {
     // Size 5, 32 plates, four plate passes against one shell pass: the streams' duties agree
     // with the capacity stated (the checker holds them to it), within what the arrangement reaches.

@@ -139,7 +139,7 @@ const Variant kRefusals[] = {
       {"shell_side/T_subcooled_condenser_C", "-274"}}},
     {"a water inlet at the condensing temperature", "condenser-rating",
      {{"shell_side/CondTemp_C", "35"}, {"plate_side/Inlet_Temp_C", "35"}, {"plate_side/Flow_Rate_kg_s", "14.35"},
-      {"shell_side/T_subcooled_condenser_C", "35"}},
+      {"shell_side/T_subcooled_condenser_C", "35"}, {"plate_side/Outlet_Temp_C", ""}, {"general/Capacity_kw", ""}},
      true},
     {"a brine inlet at the evaporating temperature", "evaporator-rating",
      {{"plate_side/Inlet_Temp_C", "2"}, {"plate_side/Flow_Rate_kg_s", "9.5"}}, true},

@@ -133,8 +133,9 @@ std::optional<double> StreamsMeanTempDiff(const StreamTemperatures& t, bool uneq
         ValueCell hotIn = t.hotIn, hotOut = t.hotOut, coldIn = t.coldIn, coldOut = t.coldOut;
         const double counterflow = PlainLmtd(hotIn, hotOut, coldIn, coldOut);
         if (!unequalPasses) return counterflow;
-        // The factor works on copies: it nudges equal end temperatures apart.
-        if (CorrectionFactorValid(hotIn, hotOut, coldIn, coldOut) != 1) return std::nullopt;
+        // The factor works on copies: it nudges equal end temperatures apart. It is 0 where it
+        // cannot be formed (a logarithm of a negative number): temperatures the arrangement of
+        // the passes cannot reach.
         const double factor = LmtdCorrectionFactor(hotIn, hotOut, coldIn, coldOut);
         if (!(factor > 0)) return std::nullopt;
         return Checked(counterflow * factor);

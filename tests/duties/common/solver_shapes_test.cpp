@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -134,6 +135,71 @@ TEST(RoundUpToMultiple, EveryPassTakesTheSameNumberOfPlates) {
 
 TEST(RoundUpToMultiple, AMultipleOfZeroIsADivisionByZero) {
     EXPECT_THROW(RoundUpToMultiple(57, 0, 132), RunTimeError);
+}
+
+// A rating state along x: the streams exchange x·1000 W, the exchanger transfers 5000 W up to
+// `reachableTo`, and nothing beyond it.
+RatingState FlatTransfer(double x, double reachableTo) {
+    if (x > reachableTo) return {false, 1000 * x, 0};
+    return {true, 1000 * x, 5000};
+}
+
+TEST(FindOperatingPoint, TheFirstCrossingRefinedToTheBalance) {
+    int calls = 0;
+    const auto state = [&](double x) {
+        ++calls;
+        return FlatTransfer(x, 100);
+    };
+    const std::optional<double> x = FindOperatingPoint(0, 1, 50, 1, state);
+    ASSERT_TRUE(x);
+    EXPECT_NEAR(*x, 5, 1e-6) << "where 1000·x meets 5000";
+    EXPECT_TRUE(IsOperatingPoint(state(*x)));
+    EXPECT_LT(calls, 50 + 60) << "the steps to the crossing and a bisection";
+}
+
+TEST(FindOperatingPoint, NoCrossingNoOperatingPoint) {
+    // The streams never exchange as much as the exchanger transfers within the steps.
+    EXPECT_FALSE(FindOperatingPoint(0, 1, 3, 1, [](double x) { return FlatTransfer(x, 100); }));
+    // Steps on one side up to where the states can no longer be reached: the edge of the
+    // reachable states transfers nothing, and the crossing lies at it only if the transfer goes
+    // there continuously; here it jumps, so the point found is no operating point.
+    const auto jump = [](double x) { return FlatTransfer(x, 3.5); };
+    const std::optional<double> x = FindOperatingPoint(0, 1, 50, 1, jump);
+    ASSERT_TRUE(x);
+    EXPECT_FALSE(IsOperatingPoint(jump(*x)));
+}
+
+TEST(FindOperatingPoint, StatesBeforeTheFirstReachableOneDoNotCount) {
+    // Unknown side at the start; the first steps cannot be reached; from the first reachable
+    // step on the exchanger transfers less than the streams exchange, then more: that crossing.
+    const auto state = [](double x) -> RatingState {
+        if (x < 3) return {false, -1, 0};
+        return {true, 1000, 250 * x};
+    };
+    const std::optional<double> x = FindOperatingPoint(0, 1, 50, 0, state);
+    ASSERT_TRUE(x);
+    EXPECT_NEAR(*x, 4, 1e-6);
+}
+
+TEST(FindOperatingPoint, AStateThatCannotBeReachedTransfersNothingWhateverItExchanges) {
+    // Beyond x = 2.5 nothing can be reached; those states exchange a negative duty, which a
+    // reachable exchanger would transfer more than, but an unreachable one transfers nothing.
+    const auto state = [](double x) -> RatingState {
+        if (x > 2.5) return {false, -1, 0};
+        return {true, 1000 * x, 5000 - 1400 * x};
+    };
+    const std::optional<double> x = FindOperatingPoint(0, 1, 10, 1, state);
+    ASSERT_TRUE(x);
+    EXPECT_NEAR(*x, 5000.0 / 2400, 1e-6) << "where 1000·x meets 5000 − 1400·x";
+}
+
+TEST(BisectThreshold, TheHoldingEndWithinTheResolution) {
+    const double t = BisectThreshold(30, 80, 0.001, [](double x) { return x >= 50.6; });
+    EXPECT_GE(t, 50.6);
+    EXPECT_LT(t, 50.6 + 0.001);
+    const double falling = BisectThreshold(80, 30, 0.001, [](double x) { return x <= 40.2; });
+    EXPECT_LE(falling, 40.2);
+    EXPECT_GT(falling, 40.2 - 0.001);
 }
 
 TEST(StepUntil, CountsTheStepsThatRan) {
