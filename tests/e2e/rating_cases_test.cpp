@@ -118,6 +118,40 @@ TEST(RatingCases, TheSmallerStreamLimitsTheCapacity) {
     }
 }
 
+// A pack far larger than the smaller stream needs heats or cools that stream to the other
+// stream's inlet: the end difference closes to below what the arithmetic resolves, and the unit
+// transfers all the stream can carry at its own coefficient (K·A·ΔTm is the capacity with the
+// unit's K, not with a ΔTm made of that unresolved end difference).
+TEST(RatingCases, APackThatClosesTheEndDifferenceStatesThePinch) {
+    struct Case {
+        const char* what;
+        const char* stored;
+        Changes changes;
+        const char* pinchedOutlet;
+        const char* otherInlet;
+        double carriedKw;  // the smaller stream between the two inlets
+    };
+    const Case cases[] = {
+        {"6KK-300 with 0.05 kg/s of water on the shell side", "liquid-liquid-rating",
+         {{"general/Size", "6"}, {"plate_side/Number_of_plates", "300"}, {"shell_side/Flow_Rate_kg_s", "0.05"},
+          {"plate_side/Flow_Rate_kg_s", "0.5"}, {"general/Capacity_kw", ""}, {"plate_side/Outlet_Temp_C", ""},
+          {"shell_side/Outlet_Temp_C", ""}},
+         "shell_side/Outlet_Temp_C", "plate_side/Inlet_Temp_C", 0.05 * 4180 * 60 / 1000},
+        {"4KK-400 with 0.01 kg/s of water heated by 0.5 kg/s of air", "liquid-gas-rating",
+         {{"plate_side/Number_of_plates", "400"}, {"plate_side/Flow_Rate_kg_s", "0.01"},
+          {"shell_side/Flow_Rate_kg_s", "0.5"}, {"shell_side/Outlet_Temp_C", ""}, {"general/Capacity_kw", ""}},
+         "plate_side/Outlet_Temp_C", "shell_side/Inlet_Temp_C", 0.01 * 4182 * 130 / 1000},
+    };
+    for (const auto& c : cases) {
+        const TransferOutput o = RunDuty(Changed(GoldenInput(c.stored), c.changes));
+        ASSERT_GT(o.Number("plate_side/Number_of_plates"), 0) << c.what << "\n" << o.text;
+        EXPECT_EQ(o.Text(c.pinchedOutlet), o.Text(c.otherInlet)) << c.what << "\n" << o.text;
+        EXPECT_NEAR(o.Number("general/Capacity_kw"), c.carriedKw, 0.5) << c.what;
+        EXPECT_GT(o.Number("general/Logaritmic_Mean_T_K"), 0) << c.what;
+        EXPECT_EQ(o.Text("general/Actual_Fouling_factor_m2K_W"), "0") << c.what << ": the unit's own K, no fouling to spare";
+    }
+}
+
 TEST(RatingCases, InletsCloserThanTheStepsApproachesStillExchangeHeat) {
     // Inlets 0.1 K apart: the streams exchange a little heat, not none and not heat flowing back.
     const TransferOutput o = RunDuty(Changed(GoldenInput("liquid-liquid-rating"),

@@ -34,6 +34,10 @@ bool IsOperatingPoint(const RatingState& state) {
                kRelativeTolerance * state.exchanged + kAbsoluteTolerance;
 }
 
+bool IsOperatingPointAt(const OperatingPoint& point, const RatingState& state) {
+    return point.atEdge ? state.reachable : IsOperatingPoint(state);
+}
+
 bool IsRefined(const RatingState& state) {
     constexpr double kRelativeTolerance = 1e-9;
     constexpr double kAbsoluteTolerance = 1e-3;  // W

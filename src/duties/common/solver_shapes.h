@@ -96,18 +96,34 @@ bool IsOperatingPoint(const RatingState& state);
 // apart by no more than a milliwatt and a billionth of the duty.
 bool IsRefined(const RatingState& state);
 
+// A point a rating's search found.
+struct OperatingPoint {
+    double x = 0;
+    // The crossing lies closer to the edge of the states the temperatures can reach than a double
+    // resolves (a pinch of the end difference, the limit of a pass arrangement): the state at x,
+    // the last reachable one, transfers more than the streams exchange, and the next one cannot
+    // be reached. The streams then exchange all that the edge lets them.
+    bool atEdge = false;
+};
+
+// Whether the state at a point found is the unit's operating point: a crossing refined to the
+// balance (IsOperatingPoint), or a reachable state at the edge.
+bool IsOperatingPointAt(const OperatingPoint& point, const RatingState& state);
+
 // The operating point of a rating: where the heat the streams exchange meets the heat the
 // exchanger transfers, along a stepping x = x0 + k·step, k = 1 .. steps. The steps before the first
 // reachable one do not count; from it on, the first step on the other side of the balance closes
 // a bracket, which bisection narrows until one of its ends is a refined operating point (or the
 // bracket can be split no further). startSide, where known, is the side of x0 itself: a first step
 // already on the other side brackets [x0, x0 + step].
-// Returns the end of the bracket that is a refined operating point, else the reachable end (for
-// the caller to accept or reject with IsOperatingPoint); nothing when no step crosses the balance (the
-// stepping reaches its limit, or stays on one side up to where the temperatures can no longer
-// be reached): the exchanger has no operating point there. state: RatingState(double x).
+// Returns the end of the bracket that is a refined operating point; the last reachable state
+// where the bracket closes on the edge of the reachable ones (atEdge); else the reachable end, for
+// the caller to reject with IsOperatingPointAt (a jump of the transfer across the balance).
+// Nothing when no step crosses the balance (the stepping reaches its limit, or stays on one side
+// up to where the temperatures can no longer be reached): the exchanger has no operating point
+// there. state: RatingState(double x).
 template <class State>
-std::optional<double> FindOperatingPoint(double x0, double step, int steps, int startSide, State&& state) {
+std::optional<OperatingPoint> FindOperatingPoint(double x0, double step, int steps, int startSide, State&& state) {
     constexpr int kMostBisections = 200;  // a double is split to its last digit in far fewer
     int side = startSide;
     double lo = x0, hi = x0;
@@ -120,9 +136,9 @@ std::optional<double> FindOperatingPoint(double x0, double step, int steps, int 
             // The side is taken at the first reachable step.
             if (!s.reachable) continue;
             side = BalanceSide(s);
-            if (side == 0) return x;
+            if (side == 0) return OperatingPoint{x};
         } else if (BalanceSide(s) != side) {
-            if (BalanceSide(s) == 0 && s.reachable) return x;
+            if (BalanceSide(s) == 0 && s.reachable) return OperatingPoint{x};
             bracketed = true;
             hi = x;
             hiState = s;
@@ -133,10 +149,13 @@ std::optional<double> FindOperatingPoint(double x0, double step, int steps, int 
     }
     if (!bracketed) return std::nullopt;
     for (int i = 0; i < kMostBisections; ++i) {
-        if (IsRefined(loState)) return lo;
-        if (IsRefined(hiState)) return hi;
+        if (IsRefined(loState)) return OperatingPoint{lo};
+        if (IsRefined(hiState)) return OperatingPoint{hi};
         const double mid = lo + (hi - lo) / 2;
-        if (mid == lo || mid == hi) break;
+        if (mid == lo || mid == hi) {
+            if (side > 0 && loState.reachable && !hiState.reachable) return OperatingPoint{lo, true};
+            break;
+        }
         const RatingState s = state(mid);
         if (BalanceSide(s) == side) {
             lo = mid;
@@ -146,7 +165,7 @@ std::optional<double> FindOperatingPoint(double x0, double step, int steps, int 
             hiState = s;
         }
     }
-    return loState.reachable ? lo : hi;
+    return OperatingPoint{loState.reachable ? lo : hi};
 }
 
 // Bisection of a test that holds on one side of a threshold and fails on the other: from

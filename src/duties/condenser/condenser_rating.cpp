@@ -104,11 +104,11 @@ ValueCell RateCondTemp(CondenserDutyCells& duty, ValueCell& platesCell) {
     if (BalanceSide(at(lo)) >= 0) throw NoRating{};
     const auto withinRange = [&](double tc) { return tc <= hi ? at(tc) : RatingState{false, requiredDuty, 0}; };
     const int steps = static_cast<int>(std::ceil((hi - lo) / kCondTempScanStep));
-    const std::optional<double> crossing = FindOperatingPoint(lo, kCondTempScanStep, steps, -1, withinRange);
+    const std::optional<OperatingPoint> crossing = FindOperatingPoint(lo, kCondTempScanStep, steps, -1, withinRange);
     if (!crossing) throw NoRating{};
     // The exchanger at the condensing temperature reported: the crossing to the printed
     // hundredth, not below it.
-    const double reported = std::ceil(*crossing * 100 - kRoundingSlack) / 100;
+    const double reported = std::ceil(crossing->x * 100 - kRoundingSlack) / 100;
     if (!(reported <= hi) || !at(reported).reachable) throw NoRating{};
     Run().Transfer.ShellTSubcooledCondenser = RoundHalfEven(Num(duty.subcooledTemp), 2);
     const double platePressDrop = TakePlatePressDrop(duty, basis, plates);
@@ -160,13 +160,17 @@ ValueCell RateCapacity(CondenserDutyCells& duty, ValueCell& platesCell) {
     };
     // The capacity rises in steps of 100 kW from nothing, where the exchanger transfers more
     // than nothing, to the first step it no longer carries; the crossing between is refined.
-    const std::optional<double> capacity = FindOperatingPoint(0, kFirstCapacityStep, kCapacityStepLimit, 1, at);
-    if (!capacity || !IsOperatingPoint(at(*capacity))) throw NoRating{};
+    const std::optional<OperatingPoint> point = FindOperatingPoint(0, kFirstCapacityStep, kCapacityStepLimit, 1, at);
+    // The edge of the reachable capacities (the cooling medium closing on the saturation
+    // temperature) is no operating point here: the zones' mean differences there depend on the
+    // resolution of a double alone.
+    if (!point || !IsOperatingPoint(at(point->x))) throw NoRating{};
+    const double capacity = point->x;
     const double shellDropPa = CondenserShellPressDrop(duty, zones.refrigerantFlow, plates);
     const double platePressDrop = TakePlatePressDrop(duty, basis, plates);
 
-    StoreCondenserResults(*capacity, basis, zones, trial, plates, platePressDrop, shellDropPa);
-    DutyResult(kCondSlotRated) = RoundHalfEven(Stated(*capacity), 0);
+    StoreCondenserResults(capacity, basis, zones, trial, plates, platePressDrop, shellDropPa);
+    DutyResult(kCondSlotRated) = RoundHalfEven(Stated(capacity), 0);
     DutyResult(kCondSlotRatedPlateInlet) = RoundHalfEven(Num(duty.plateInlet), 2);
     DutyResult(kCondSlotRatedPlateOutlet) = RoundHalfEven(Num(duty.plateOutlet), 2);
     return plates;

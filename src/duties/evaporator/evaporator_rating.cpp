@@ -94,11 +94,11 @@ ValueCell RateEvapTemp(EvaporatorDutyCells& duty, ValueCell& platesCell) {
     if (BalanceSide(at(hi)) >= 0) throw NoRating{};
     const auto withinRange = [&](double te) { return te > lowest ? at(te) : RatingState{false, requiredDuty, 0}; };
     const int steps = static_cast<int>(std::ceil((hi - lowest) / kEvapTempScanStep));
-    const std::optional<double> crossing = FindOperatingPoint(hi, -kEvapTempScanStep, steps, -1, withinRange);
+    const std::optional<OperatingPoint> crossing = FindOperatingPoint(hi, -kEvapTempScanStep, steps, -1, withinRange);
     if (!crossing) throw NoRating{};
     // The exchanger at the evaporating temperature reported: the crossing to the printed
     // hundredth, not above it.
-    const double reported = std::floor(*crossing * 100 + kRoundingSlack) / 100;
+    const double reported = std::floor(crossing->x * 100 + kRoundingSlack) / 100;
     if (!(reported > lowest) || !at(reported).reachable) throw NoRating{};
     TakePlatePressDrop(duty, basis, plates, trial);
 
@@ -143,12 +143,16 @@ ValueCell RateCapacity(EvaporatorDutyCells& duty, ValueCell& platesCell) {
     };
     // The capacity rises in steps of 100 kW from nothing, where the exchanger transfers more
     // than nothing, to the first step it no longer carries; the crossing between is refined.
-    const std::optional<double> capacity = FindOperatingPoint(0, kFirstCapacityStep, kCapacityStepLimit, 1, at);
-    if (!capacity || !IsOperatingPoint(at(*capacity))) throw NoRating{};
+    const std::optional<OperatingPoint> point = FindOperatingPoint(0, kFirstCapacityStep, kCapacityStepLimit, 1, at);
+    // The edge of the reachable capacities (the cooling medium closing on the saturation
+    // temperature) is no operating point here: the zones' mean differences there depend on the
+    // resolution of a double alone.
+    if (!point || !IsOperatingPoint(at(point->x))) throw NoRating{};
+    const double capacity = point->x;
     TakePlatePressDrop(duty, basis, plates, trial);
 
-    StoreEvaporatorResults(duty, basis, trial, plates, *capacity);
-    DutyResult(kEvapSlotRated) = RoundHalfEven(Stated(*capacity), 0);
+    StoreEvaporatorResults(duty, basis, trial, plates, capacity);
+    DutyResult(kEvapSlotRated) = RoundHalfEven(Stated(capacity), 0);
     DutyResult(kEvapSlotRatedPlateInlet) = RoundHalfEven(Num(duty.plateInlet), 2);
     DutyResult(kEvapSlotRatedPlateOutlet) = RoundHalfEven(Num(duty.plateOutlet), 2);
     return plates;

@@ -100,6 +100,7 @@ private:
     double fixedOverall_ = 0;    // U at the given flows (cases 1 to 4)
     Streams solved_{};
     Evaluation at_{};
+    bool atEdge_ = false;  // the operating point lies at the edge of the reachable states
 };
 
 // Cases 1 to 4 move a temperature of each stream at the given flows; 5 to 8 a temperature and
@@ -219,20 +220,25 @@ bool LiquidRatingRun::Solve(int perfCase) {
             return {};  // a state the arithmetic cannot form transfers nothing
         }
     };
-    const std::optional<double> x =
+    const std::optional<OperatingPoint> point =
         FindOperatingPoint(stepping.start, stepping.step, kStepLimit, stepping.side, state);
-    if (!x) return false;
-    solved_ = StreamsAt(block, *x);
+    if (!point) return false;
+    solved_ = StreamsAt(block, point->x);
     at_ = Evaluate(block, solved_);
-    return IsOperatingPoint(at_.state);
+    atEdge_ = point->atEdge;
+    return IsOperatingPointAt(*point, at_.state);
 }
 
 void LiquidRatingRun::Report() {
     TransferData& d = Run().Transfer;
     if (platePasses_ > 1) duty_.arrangement = 2;
-    d.LogaritmicMeanT = at_.meanTempDiff;
     const double countedArea = Checked((plates_ - 2 * platePasses_) * geometry_.areaPerPlate);
-    const double kValue = Div(at_.state.transferable, Checked(at_.meanTempDiff * countedArea));
+    // At a crossing the streams' ΔTm transfers the exchanged heat. At the edge the end difference
+    // closes to below what a double resolves, so the streams' ΔTm there depends on that
+    // resolution alone: the unit's is the one at which its coefficient transfers the heat.
+    if (atEdge_) at_.meanTempDiff = Div(solved_.exchanged, Checked(at_.overall * countedArea));
+    d.LogaritmicMeanT = at_.meanTempDiff;
+    const double kValue = Div(solved_.exchanged, Checked(at_.meanTempDiff * countedArea));
     const double actualFouling = std::max(0.0, Checked(foulingFactor_ + Div(1, kValue) - Div(1, at_.overall)));
     d.ActualFoulingFactor = actualFouling;
 

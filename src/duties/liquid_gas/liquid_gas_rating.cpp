@@ -66,6 +66,7 @@ private:
     std::optional<double> MeanTempDiff(const LiquidGasStreams& s) const {
         return StreamsMeanTempDiff({s.hotIn, s.hotOut, s.coldIn, s.coldOut}, platePasses_ != shellPasses_);
     }
+    double CountedArea() const { return Checked((plates_ - 2 * platePasses_) * geometry_.areaPerPlate); }
     double Transferable(double meanTempDiff) const {
         return Checked(meanTempDiff * geometry_.areaPerPlate * overall_ * Checked(plates_ - 2 * platePasses_));
     }
@@ -111,8 +112,11 @@ bool LiquidGasRatingRun::Solve() {
     hotOut_ = point->streams.hotOut;
     coldIn_ = point->streams.coldIn;
     coldOut_ = point->streams.coldOut;
-    meanTempDiff_ = *MeanTempDiff(point->streams);
     exchanged_ = point->exchanged;
+    // At a crossing the streams' ΔTm transfers the exchanged heat. At the edge the end difference
+    // closes to below what a double resolves, so the streams' ΔTm there depends on that
+    // resolution alone: the unit's is the one at which its coefficient transfers the heat.
+    meanTempDiff_ = point->atEdge ? Div(exchanged_, Checked(overall_ * CountedArea())) : *MeanTempDiff(point->streams);
     Run().Transfer.LogaritmicMeanT = meanTempDiff_;
     return true;
 }
@@ -127,7 +131,7 @@ void LiquidGasRatingRun::Report() {
     // A pressure drop that cannot be formed leaves the exchanger unrated, never at 0 kPa.
     if (platePressDrop.IsEmpty() || gasPressDrop.IsEmpty()) throw NoRatingResult{};
 
-    const double area = Checked((plates_ - 2 * platePasses_) * geometry_.areaPerPlate);
+    const double area = CountedArea();
     const double kValue = Div(exchanged_, Checked(meanTempDiff_ * area));
     const double actualFouling = std::max(0.0, Checked(foulingFactor_ + Div(1, kValue) - Div(1, overall_)));
     const double extraCapacity = std::max(0.0, Checked((Div(overallClean_, kValue) - 1) * 100));
@@ -230,7 +234,7 @@ std::optional<LiquidGasPoint> FindLiquidGasOperatingPoint(
             return {};
         }
     };
-    std::optional<double> x;
+    std::optional<OperatingPoint> x;
     switch (ratingCase) {
         case LiquidGasRatingCase::A:
             // Where nothing is exchanged yet the exchanger transfers more than that.
@@ -245,10 +249,10 @@ std::optional<LiquidGasPoint> FindLiquidGasOperatingPoint(
     }
     if (!x) return std::nullopt;
     double exchanged = 0;
-    const LiquidGasStreams streams = streamsAt(*x, exchanged);
-    const RatingState at = state(*x);
-    if (!IsOperatingPoint(at)) return std::nullopt;
-    return LiquidGasPoint{streams, exchanged, at.transferable};
+    const LiquidGasStreams streams = streamsAt(x->x, exchanged);
+    const RatingState at = state(x->x);
+    if (!IsOperatingPointAt(*x, at)) return std::nullopt;
+    return LiquidGasPoint{streams, exchanged, at.transferable, x->atEdge};
 }
 
 void LiquidGasRating(LiquidDutyCells& duty, const ValueCell& shellDiameter) {

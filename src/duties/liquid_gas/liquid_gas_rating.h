@@ -38,6 +38,8 @@ struct LiquidGasPoint {
     LiquidGasStreams streams;
     double exchanged;
     double transferable;
+    // At the edge of the temperatures the streams can reach (see OperatingPoint::atEdge).
+    bool atEdge = false;
 };
 
 // The operating point of the case (see LiquidGasRatingCase): the first step of the case's

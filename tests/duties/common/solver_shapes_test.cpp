@@ -150,23 +150,40 @@ TEST(FindOperatingPoint, TheFirstCrossingRefinedToTheBalance) {
         ++calls;
         return FlatTransfer(x, 100);
     };
-    const std::optional<double> x = FindOperatingPoint(0, 1, 50, 1, state);
+    const std::optional<OperatingPoint> x = FindOperatingPoint(0, 1, 50, 1, state);
     ASSERT_TRUE(x);
-    EXPECT_NEAR(*x, 5, 1e-6) << "where 1000·x meets 5000";
-    EXPECT_TRUE(IsOperatingPoint(state(*x)));
+    EXPECT_NEAR(x->x, 5, 1e-6) << "where 1000·x meets 5000";
+    EXPECT_FALSE(x->atEdge);
+    EXPECT_TRUE(IsOperatingPoint(state(x->x)));
     EXPECT_LT(calls, 50 + 60) << "the steps to the crossing and a bisection";
 }
 
 TEST(FindOperatingPoint, NoCrossingNoOperatingPoint) {
     // The streams never exchange as much as the exchanger transfers within the steps.
     EXPECT_FALSE(FindOperatingPoint(0, 1, 3, 1, [](double x) { return FlatTransfer(x, 100); }));
-    // Steps on one side up to where the states can no longer be reached: the edge of the
-    // reachable states transfers nothing, and the crossing lies at it only if the transfer goes
-    // there continuously; here it jumps, so the point found is no operating point.
-    const auto jump = [](double x) { return FlatTransfer(x, 3.5); };
-    const std::optional<double> x = FindOperatingPoint(0, 1, 50, 1, jump);
+}
+
+TEST(FindOperatingPoint, TheEdgeOfTheReachableStatesWhenTheExchangerStillTransfersMoreThere) {
+    // Steps on one side up to where the states can no longer be reached: the exchanger could
+    // transfer more than the streams exchange right up to the edge (a pinch the area closes to
+    // within a double), so the streams exchange all that the edge lets them.
+    const auto edge = [](double x) { return FlatTransfer(x, 3.5); };
+    const std::optional<OperatingPoint> x = FindOperatingPoint(0, 1, 50, 1, edge);
     ASSERT_TRUE(x);
-    EXPECT_FALSE(IsOperatingPoint(jump(*x)));
+    EXPECT_TRUE(x->atEdge);
+    EXPECT_EQ(x->x, 3.5) << "the last reachable state";
+    EXPECT_FALSE(IsOperatingPoint(edge(x->x))) << "no balance there";
+    EXPECT_TRUE(IsOperatingPointAt(*x, edge(x->x)));
+}
+
+TEST(FindOperatingPoint, AJumpAcrossTheBalanceBetweenReachableStatesIsNoOperatingPoint) {
+    // The transfer falls from above the exchanged heat to below it between two neighbouring
+    // doubles, both reachable: the search ends at one of them, which the caller rejects.
+    const auto jump = [](double x) -> RatingState { return {true, 1000 * x, x <= 3.25 ? 5000.0 : 0.0}; };
+    const std::optional<OperatingPoint> x = FindOperatingPoint(0, 1, 50, 1, jump);
+    ASSERT_TRUE(x);
+    EXPECT_FALSE(x->atEdge);
+    EXPECT_FALSE(IsOperatingPointAt(*x, jump(x->x)));
 }
 
 TEST(FindOperatingPoint, StatesBeforeTheFirstReachableOneDoNotCount) {
@@ -176,9 +193,9 @@ TEST(FindOperatingPoint, StatesBeforeTheFirstReachableOneDoNotCount) {
         if (x < 3) return {false, -1, 0};
         return {true, 1000, 250 * x};
     };
-    const std::optional<double> x = FindOperatingPoint(0, 1, 50, 0, state);
+    const std::optional<OperatingPoint> x = FindOperatingPoint(0, 1, 50, 0, state);
     ASSERT_TRUE(x);
-    EXPECT_NEAR(*x, 4, 1e-6);
+    EXPECT_NEAR(x->x, 4, 1e-6);
 }
 
 TEST(FindOperatingPoint, AStateThatCannotBeReachedTransfersNothingWhateverItExchanges) {
@@ -188,9 +205,9 @@ TEST(FindOperatingPoint, AStateThatCannotBeReachedTransfersNothingWhateverItExch
         if (x > 2.5) return {false, -1, 0};
         return {true, 1000 * x, 5000 - 1400 * x};
     };
-    const std::optional<double> x = FindOperatingPoint(0, 1, 10, 1, state);
+    const std::optional<OperatingPoint> x = FindOperatingPoint(0, 1, 10, 1, state);
     ASSERT_TRUE(x);
-    EXPECT_NEAR(*x, 5000.0 / 2400, 1e-6) << "where 1000·x meets 5000 − 1400·x";
+    EXPECT_NEAR(x->x, 5000.0 / 2400, 1e-6) << "where 1000·x meets 5000 − 1400·x";
 }
 
 TEST(BisectThreshold, TheHoldingEndWithinTheResolution) {
