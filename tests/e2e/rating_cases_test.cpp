@@ -184,6 +184,18 @@ TEST(RatingCases, ASaturationTemperatureRatingAtTheBoundNextToThePlateOutletHasN
     }
 }
 
+// A condenser capacity rating whose unit would still carry more than the water can take up when
+// the water reaches the condensing temperature: the zones cannot state that pinch, so no result.
+TEST(RatingCases, ACondenserThatWouldHeatTheWaterToTheCondensingTemperatureHasNoResult) {
+    const TransferOutput o = RunDuty(Changed(GoldenInput("condenser-rating"),
+                                             {{"general/Capacity_kw", ""}, {"plate_side/Outlet_Temp_C", ""},
+                                              {"plate_side/Flow_Rate_kg_s", "1"}, {"shell_side/CondTemp_C", "35"},
+                                              {"plate_side/Number_of_plates", "400"}}));
+    EXPECT_EQ(o.Text("plate_side/Number_of_plates"), "0") << o.text;
+    EXPECT_TRUE(o.HasError(103)) << o.text;
+    EXPECT_FALSE(o.HasError(104)) << o.text;
+}
+
 TEST(RatingCases, UnequalPassesKeepBothStreamsBalances) {
     // Size 5, 32 plates, four plate passes against one shell pass: the streams' duties agree
     // with the capacity stated (the checker holds them to it), within what the arrangement reaches.
