@@ -1,7 +1,6 @@
 #include "support/answer_rules.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -62,16 +61,6 @@ std::string TextBetween(std::string_view line, char open, char close) {
     return std::string(line.substr(lastOpen, lastClose - lastOpen - 1));
 }
 
-// strtod on a checked, point-separated text: nothing beyond a double, an underflow as 0.
-std::optional<double> ParsePlain(const std::string& normalized) {
-    errno = 0;
-    char* end = nullptr;
-    const double value = std::strtod(normalized.c_str(), &end);
-    if (errno == ERANGE && std::fabs(value) > 1.0) return std::nullopt;
-    if (!std::isfinite(value)) return std::nullopt;
-    return value == 0.0 ? 0.0 : value;
-}
-
 // An input value as the program reads it: commas taken as points, then the engine's lenient
 // reading (blanks skipped, the number read up to the first character that cannot continue it,
 // "abc" and "" as 0); nothing for a number beyond a double.
@@ -84,7 +73,7 @@ std::optional<double> ReadInputNumber(std::string_view text) {
     // the value stands as it was.
     char rounded[40];
     std::snprintf(rounded, sizeof rounded, "%.14e", *value);
-    return ParsePlain(rounded).value_or(*value);
+    return ReadLenientNumber(rounded).value_or(*value);
 }
 
 // A figure of the answer: its value and half a unit of its last printed digit.
@@ -115,7 +104,7 @@ std::optional<Figure> ReadFigure(std::string_view text) {
         exponent = std::atoi(std::string(text.substr(start, i - start)).c_str());
     }
     if (i != text.size()) return std::nullopt;
-    const auto value = ParsePlain(std::string(text));
+    const auto value = ReadLenientNumber(text);
     if (!value) return std::nullopt;
     return Figure{*value, 0.5 * std::pow(10.0, exponent - decimals)};
 }
