@@ -95,16 +95,6 @@ bool PositiveAndGiven(const ValueCell& cell) {
     return value > 0 && value < GivenThreshold;
 }
 
-bool WholePassCount(const ValueCell& passes, double mostPasses) {
-    const double value = Num(passes);
-    return value >= 1 && value <= mostPasses && value == std::floor(value);
-}
-
-bool SideDescribed(const LiquidSideCells& side) {
-    return PositiveAndGiven(side.viscosity) && PositiveAndGiven(side.density) &&
-           PositiveAndGiven(side.specificHeat) && PositiveAndGiven(side.conductivity);
-}
-
 double PlateCountBound(const ValueCell& size, const ValueCell& arrangement) {
     const ValueCell limit(MaxPlatesText(size, arrangement, 0, kPlateLimitAsText));
     return Num(limit) + kPlatesBeyondLimit;

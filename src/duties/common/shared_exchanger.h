@@ -124,13 +124,8 @@ double LargestDesignPack(const ValueCell& size, const ValueCell& arrangement);
 // more, rounded to whole plates. Run-time errors reach the caller.
 void CapShellNozzlesAndSetMinPlates(const ValueCell& size);
 
-// Input checks of the liquid duties: a value that is given and above 0; a pass count that is a
-// whole number from 1 to mostPasses; a side whose viscosity, density, specific heat and
-// conductivity are all given and above 0. Without them a solver would report numbers for
-// inputs that have no physical meaning.
+// A value that is given and above 0.
 bool PositiveAndGiven(const ValueCell& cell);
-bool WholePassCount(const ValueCell& passes, double mostPasses);
-bool SideDescribed(const LiquidSideCells& side);
 
 // The four temperatures of two streams in counter flow [°C].
 struct StreamTemperatures {
