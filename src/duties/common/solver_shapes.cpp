@@ -38,6 +38,10 @@ bool IsOperatingPointAt(const OperatingPoint& point, const RatingState& state) {
     return point.atEdge ? state.reachable : IsOperatingPoint(state);
 }
 
+double StatedMeanTempDiff(bool atEdge, double streamsMeanTempDiff, double exchanged, double overall, double area) {
+    return atEdge ? Div(exchanged, Checked(overall * area)) : streamsMeanTempDiff;
+}
+
 bool IsRefined(const RatingState& state) {
     constexpr double kRelativeTolerance = 1e-9;
     constexpr double kAbsoluteTolerance = 1e-3;  // W

@@ -110,6 +110,12 @@ struct OperatingPoint {
 // balance (IsOperatingPoint), or a reachable state at the edge.
 bool IsOperatingPointAt(const OperatingPoint& point, const RatingState& state);
 
+// The mean temperature difference an answer states at an operating point [K]: the streams' own
+// at a crossing, where it transfers the exchanged heat. At the edge the end difference closes to
+// below what a double resolves, so the streams' ΔTm there depends on that resolution alone: the
+// unit's is the one at which its coefficient `overall` over `area` transfers the exchanged heat.
+double StatedMeanTempDiff(bool atEdge, double streamsMeanTempDiff, double exchanged, double overall, double area);
+
 // The operating point of a rating: where the heat the streams exchange meets the heat the
 // exchanger transfers, along a stepping x = x0 + k·step, k = 1 .. steps. The steps before the first
 // reachable one do not count; from it on, the first step on the other side of the balance closes

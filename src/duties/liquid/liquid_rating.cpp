@@ -233,10 +233,7 @@ void LiquidRatingRun::Report() {
     TransferData& d = Run().Transfer;
     if (platePasses_ > 1) duty_.arrangement = 2;
     const double countedArea = Checked((plates_ - 2 * platePasses_) * geometry_.areaPerPlate);
-    // At a crossing the streams' ΔTm transfers the exchanged heat. At the edge the end difference
-    // closes to below what a double resolves, so the streams' ΔTm there depends on that
-    // resolution alone: the unit's is the one at which its coefficient transfers the heat.
-    if (atEdge_) at_.meanTempDiff = Div(solved_.exchanged, Checked(at_.overall * countedArea));
+    at_.meanTempDiff = StatedMeanTempDiff(atEdge_, at_.meanTempDiff, solved_.exchanged, at_.overall, countedArea);
     d.LogaritmicMeanT = at_.meanTempDiff;
     const double kValue = Div(solved_.exchanged, Checked(at_.meanTempDiff * countedArea));
     const double actualFouling = std::max(0.0, Checked(foulingFactor_ + Div(1, kValue) - Div(1, at_.overall)));

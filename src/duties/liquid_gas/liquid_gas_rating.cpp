@@ -113,10 +113,8 @@ bool LiquidGasRatingRun::Solve() {
     coldIn_ = point->streams.coldIn;
     coldOut_ = point->streams.coldOut;
     exchanged_ = point->exchanged;
-    // At a crossing the streams' ΔTm transfers the exchanged heat. At the edge the end difference
-    // closes to below what a double resolves, so the streams' ΔTm there depends on that
-    // resolution alone: the unit's is the one at which its coefficient transfers the heat.
-    meanTempDiff_ = point->atEdge ? Div(exchanged_, Checked(overall_ * CountedArea())) : *MeanTempDiff(point->streams);
+    meanTempDiff_ =
+        StatedMeanTempDiff(point->atEdge, *MeanTempDiff(point->streams), exchanged_, overall_, CountedArea());
     Run().Transfer.LogaritmicMeanT = meanTempDiff_;
     return true;
 }
