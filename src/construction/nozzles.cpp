@@ -115,6 +115,23 @@ ValueCell NozzleDnLabel(const ValueCell& dn) {
     return row && row->label ? ValueCell(row->label) : ValueCell();
 }
 
+bool IsNominalShellNozzle(double dn) {
+    constexpr double kSmallestShellNozzle = 25;
+    if (!(dn >= kSmallestShellNozzle)) return false;
+    for (const NozzleRow& row : kNozzleTable) {
+        if (row.dn == dn) return true;
+    }
+    return false;
+}
+
+bool HasNozzleBore(double dn) {
+    if (!IsNominalShellNozzle(dn)) return false;
+    for (const NozzleRow& row : kNozzleTable) {
+        if (row.dn == dn) return row.boreMm > 0;
+    }
+    return false;
+}
+
 ValueCell PlateNozzleDn(const ValueCell& size) {
     const SizeNozzles* row = FindSize(size);
     return row ? ValueCell(row->plateDn) : ValueCell();

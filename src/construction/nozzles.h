@@ -34,6 +34,15 @@ ValueCell PlateNozzleDn(const ValueCell& size);
 // Largest shell-side DN of a model size (2, 3, 4, 5, 6, 7, 9, 14); else empty.
 ValueCell MaxShellNozzleDn(const ValueCell& size);
 
+// Whether a DN is one of the nominal sizes a shell nozzle may be given as: DN 25 to 600, 700,
+// 800 and 1000, the sizes of the nozzle table from the smallest shell nozzle up. DN 70 or 900
+// is none.
+bool IsNominalShellNozzle(double dn);
+
+// Whether a shell nozzle of this DN can be computed with: a nominal size with a bore (DN 700 has
+// none: its flow area is unknown).
+bool HasNozzleBore(double dn);
+
 // Mean velocity in the nozzle bore [m/s]:
 //   v = (m / ρ) / ((π / 4) · d²),  d = bore / 1000 [m]
 // dn: nominal size; massFlow [kg/s]; density [kg/m³].

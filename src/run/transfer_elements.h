@@ -3,13 +3,15 @@
 // section and element names are recognised (without regard to letter case).
 #pragma once
 
+#include "state/run_state.h"
+
 #include <string_view>
 
 #include "base/value_cell.h"
 
 namespace dravomant {
 
-inline constexpr int kTransferElementCount = 54;
+inline constexpr int kTransferElementCount = kTransferElements;
 
 struct TransferElement {
     std::string_view section;

@@ -140,6 +140,8 @@ bool ReadTransferInput() {
         files.ElementValue[static_cast<std::size_t>(slot)] = MissingValue;
         files.ElementName[static_cast<std::size_t>(slot)] = MissingValue;
     }
+    files.ElementFound.fill(false);
+    files.WrittenAsGiven.fill(false);
     NameSlotsFromTable();
     std::string content;
     try {
@@ -171,6 +173,7 @@ bool ReadTransferInput() {
                 files.ElementValue[static_cast<std::size_t>(slot)] =
                     commaSeparator ? ReplaceText(value, ".", ",") : std::move(value);
                 files.ElementName[static_cast<std::size_t>(slot)] = tag;
+                files.ElementFound[static_cast<std::size_t>(slot)] = true;
             }
         }
         files.MjaLkm = static_cast<double>(counter);

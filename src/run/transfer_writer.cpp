@@ -98,7 +98,9 @@ std::string FormatTransferOutput() {
             AppendSectionLine(out, slotSection, false);
             section = slotSection;
         }
-        const auto value = ValueText(run.Files.ElementValue[static_cast<std::size_t>(n)]);
+        auto value = ValueText(run.Files.ElementValue[static_cast<std::size_t>(n)]);
+        // The host's own 1E+35, given back by an answer without a result.
+        if (!value && run.Files.WrittenAsGiven[static_cast<std::size_t>(n)]) value = NumberToText(MissingValue);
         if (!value) continue;
         const std::string name = NameOf(n);
         out += kElementIndent;

@@ -17,6 +17,9 @@
 
 namespace dravomant {
 
+// The number of transfer elements.
+inline constexpr int kTransferElements = 54;
+
 // The 54 transfer elements, one field per element in element order (see transfer_elements.h).
 struct TransferData {
     ValueCell Application;               // 1
@@ -87,6 +90,11 @@ struct TransferFiles {
     std::array<ValueCell, kSlots> ElementName;
     std::array<ValueCell, kSlots> ElementValue;
     ValueCell MjaLkm;  // number of element lines the last reading found
+    // The elements the input held (found on a line of the input, whatever their value), and
+    // those an answer without a result writes back as given even where that is 1E+35, the value
+    // that otherwise marks an element as not given and leaves it out of the answer.
+    std::array<bool, kSlots> ElementFound{};
+    std::array<bool, kSlots> WrittenAsGiven{};
     std::string Folder;  // the transfer folder as named (command line, host setting or program folder)
     std::string InputPath;
     std::string OutputPath;

@@ -1,6 +1,7 @@
 #include "thermal/coefficient_tables.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 #include "base/numbers.h"
@@ -332,5 +333,24 @@ void LoadFrictionCoefficients(PlateData& run, const ValueCell& size, const Value
     run.PlateLaminarFriction = plateLaminar;
     run.ShellLaminarFriction = shellLaminar;
 }
+
+namespace {
+
+// The row index entry of a whole (size, plate type) within the tables' bounds; 0 otherwise.
+std::uint8_t RowOf(const RowIndex& index, double size, double plateType) {
+    if (!(size >= 0 && size <= kMaxSize && plateType >= 0 && plateType <= kMaxPlateType)) return 0;
+    if (size != std::floor(size) || plateType != std::floor(plateType)) return 0;
+    return index[static_cast<std::size_t>(size)][static_cast<std::size_t>(plateType)];
+}
+
+}  // namespace
+
+bool HasChannelCoefficients(double size, double plateType, std::int16_t plateType5Flag) {
+    if (RowOf(kCoefficientIndex, size, plateType) == 0) return false;
+    const double offset = PlateType5Offset(plateType5Flag, plateType);
+    return RowOf(kCoefficientIndex, size, plateType + offset) != 0;
+}
+
+bool HasBoilingCoefficients(double size, double plateType) { return RowOf(kBoilingIndex, size, plateType) != 0; }
 
 }  // namespace dravomant

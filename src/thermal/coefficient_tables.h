@@ -4,6 +4,8 @@
 // (size, plate type) set into the run state, and the evaporator's boiling model.
 #pragma once
 
+#include <cstdint>
+
 #include "base/value_cell.h"
 #include "thermal/plate_data.h"
 
@@ -37,5 +39,18 @@ void LoadNusseltCoefficients(PlateData& plate, const ValueCell& size, const Valu
 // PlateType5Flag is 1 all four come from the rows of plate types 5, 6 and 8 in place of 1, 3
 // and 7. Errors as for LoadNusseltCoefficients.
 void LoadFrictionCoefficients(PlateData& plate, const ValueCell& size, const ValueCell& plateType);
+
+// Whether the tables hold the channel coefficients of (size, plate type): the Nusselt factors and
+// the friction coefficients of its row, and while PlateType5Flag is 1 also the row that plate
+// types 1, 3 and 7 are shifted to (5, 6 and 8). A size or plate type that is no whole number of
+// the tables' range has none. A pair without them would load zero coefficients: a plate that
+// transfers no heat and causes no friction.
+// Examples: size 4 with type 1: yes; size 4 with type 3: no; size 2 with type 3 under the flag: yes
+// (the row of type 6).
+bool HasChannelCoefficients(double size, double plateType, std::int16_t plateType5Flag);
+
+// Whether the boiling table holds a row for (size, plate type) as the evaporator's boiling model
+// looks it up (the plate type itself, also under the type-5 flag).
+bool HasBoilingCoefficients(double size, double plateType);
 
 }  // namespace dravomant

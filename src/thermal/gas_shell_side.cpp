@@ -1,6 +1,7 @@
 #include "thermal/gas_shell_side.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 #include "base/interpolation.h"
@@ -138,6 +139,13 @@ double GasSideCoefficient(const ValueCell& size, const ValueCell& plateType, con
         if (kCoefficientSizes[row] == sizeIndex) return table[row][typeIndex - 1];
     }
     return 0;
+}
+
+bool HasGasCoefficients(double size, double plateType, std::int16_t plateType5Flag) {
+    if (!(size >= 0 && size <= kLastSizeIndex && plateType >= 1 && plateType <= 9)) return false;
+    if (size != std::floor(size) || plateType != std::floor(plateType)) return false;
+    const double type = plateType + PlateTypeOffset(plateType5Flag, plateType);
+    return GasSideCoefficient(size, type, GasHeatTransferFactor) > 0 && GasSideCoefficient(size, type, GasFrictionFactor) > 0;
 }
 
 double GasDensityFactor(double limit, double density) {

@@ -4,6 +4,8 @@
 // the bypass curves. Serves the liquid/gas design and rating.
 #pragma once
 
+#include <cstdint>
+
 #include "base/value_cell.h"
 #include "thermal/plate_data.h"
 
@@ -27,6 +29,12 @@ inline constexpr int GasDensityFactorLimit = 3;  // c3, limit of the density fac
 // type outside 0..10 raises SubscriptOutOfRange (Overflow for 1E+35).
 // Example: (3, 4, 2) gives 7.2; (5, 7, 2) gives 54.4.
 double GasSideCoefficient(const ValueCell& size, const ValueCell& plateType, const ValueCell& kind);
+
+// Whether the gas-side tables hold the heat-transfer and friction factors of (size, plate type)
+// as the gas model looks them up (under the type-5 flag at the plate type it stands for): both
+// above zero. A size or plate type that is no whole number of the tables has none.
+// Examples: size 4 with type 1: yes; size 4 with type 7: no.
+bool HasGasCoefficients(double size, double plateType, std::int16_t plateType5Flag);
 
 // Bypass factor β (1..3) of the gas flowing past the plate pack, read on the curve of the plate
 // type (types 5 and 6 curve 1, 2 and 4 curve 2, every other type 0..255 curve 3) at

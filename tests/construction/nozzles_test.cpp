@@ -100,5 +100,14 @@ TEST_F(NozzleTest, VelocityExactlyAtTheLimitIsAccepted) {
     EXPECT_EQ(Num(SelectShellNozzleDn(5, 0.5, 1000, limit)), 32);
 }
 
+TEST_F(NozzleTest, NominalShellNozzlesAndThoseWithABore) {
+    for (const double dn : {25., 32., 65., 600., 700., 800., 1000.}) EXPECT_TRUE(IsNominalShellNozzle(dn)) << dn;
+    for (const double dn : {0., 15., 20., 24., 70., 900., 1200., 65.5, -50.}) EXPECT_FALSE(IsNominalShellNozzle(dn)) << dn;
+    EXPECT_TRUE(HasNozzleBore(65));
+    EXPECT_TRUE(HasNozzleBore(1000));
+    EXPECT_FALSE(HasNozzleBore(700)) << "DN 700 lists a pipe but no bore";
+    EXPECT_FALSE(HasNozzleBore(70));
+}
+
 }  // namespace
 }  // namespace dravomant

@@ -338,7 +338,7 @@ TEST(LiquidGasDuty, AFailedRatingKeepsTheGivenOutletsAndCapacity) {
     };
     const Case cases[] = {
         {"no plate count to rate", {{"plate_side/Number_of_plates", ""}}},
-        {"plate type 7 has no gas coefficients on size 4", {{"plate_side/Plate_type", "7"}}},
+        {"a plate count beyond what size 4 carries", {{"plate_side/Number_of_plates", "2000"}}},
     };
     for (const auto& c : cases) {
         Changes changes = c.changes;

@@ -4,6 +4,7 @@
 // answers with a result that must not contradict it: no 103 beside plates, the pass count and
 // connection of the exchanger that was designed.
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -91,8 +92,6 @@ const Variant kRefusals[] = {
     {"a negative pass count", "liquid-gas-design", {{"plate_side/Number_of_passes", "-2"}}},
     {"six passes", "liquid-liquid-design", {{"plate_side/Number_of_passes", "6"}}},
     {"six shell passes", "liquid-liquid-design", {{"shell_side/Number_of_passes", "6"}}},
-    {"a rating of no plates", "evaporator-rating", {{"plate_side/Number_of_plates", "0"}}},
-    {"a rating of two plates", "condenser-rating", {{"plate_side/Number_of_plates", "2"}}},
     {"half a pass at size 14, before its missing shell diameter", "liquid-gas-design",
      {{"general/Size", "14"}, {"plate_side/Number_of_passes", "0.5"}}},
     // Shell nozzle sets the catalogue cannot hold.
@@ -149,7 +148,6 @@ const Variant kRefusals[] = {
      {{"shell_side/EvapTemp_C", ""}, {"plate_side/Flow_Rate_kg_s", "5"}}},
     // Values tested as given, before any rounding or default, and as the balance completed them.
     {"a selection that computes its own plate flow", "condenser-selection", {{"plate_side/Flow_Rate_kg_s", "-1"}}},
-    {"a condensing temperature below absolute zero", "condenser-rating", {{"shell_side/CondTemp_C", "-274"}}},
     {"a flow that rounds to zero", "liquid-liquid-design", {{"plate_side/Flow_Rate_kg_s", "-0.005"}}},
     {"a flow that rounds to zero", "liquid-liquid-selection", {{"shell_side/Flow_Rate_kg_s", "-0.004"}}},
     {"the smallest negative flow", "liquid-liquid-design", {{"shell_side/Flow_Rate_kg_s", "-1E-300"}}},
@@ -187,44 +185,129 @@ const Variant kRefusals[] = {
       {"shell_side/Outlet_Temp_C", ""}}},
 };
 
-// A refused duty: error 104 and no result; no 101 and no 102, and no 105 where the refusal is
-// not about the host's temperatures; nothing a search leaves (a solver forms the construction
-// minimum of the liquid duties and the evaporator); the host's values back as given, and no
-// figure below zero that the host did not give.
-TEST(RefusedInputs, ValuesThatDescribeNoExchangerAreRefusedBeforeAnySearch) {
-    for (const Variant& v : kRefusals) {
-        const std::vector<Element> input = Changed(GoldenInput(v.stored), v.changes);
-        const TransferOutput o = RunDuty(input);
-        const std::string what = std::string(v.stored) + ": " + v.what + "\n" + o.text;
-        EXPECT_TRUE(o.HasError(104)) << what;
-        EXPECT_FALSE(o.HasError(101)) << what;
-        EXPECT_FALSE(o.HasError(102)) << what;
-        if (!v.temperaturesRefused) {
-            EXPECT_FALSE(o.HasError(105)) << what;
-        }
-        if (o.Has("plate_side/Number_of_plates")) {
-            EXPECT_EQ(o.Number("plate_side/Number_of_plates"), 0) << what;
-        }
-        if (std::string(v.stored).rfind("condenser", 0) != 0) {
-            EXPECT_FALSE(o.Has("general/Min_Nb_of_Plates")) << what;
-        }
-        for (const Element& e : input) {
-            const std::string key = e.section + "/" + e.name;
-            if (HeldOtherwise(key) || e.value.empty()) continue;
-            EXPECT_TRUE(o.Has(key)) << key << " comes back\n" << what;
-            if (o.Has(key)) {
-                EXPECT_EQ(o.Number(key), std::stod(e.value)) << key << " as given\n" << what;
-            }
-        }
-        for (const char* key : kNeverNegative) {
-            if (!o.Has(key)) continue;
-            const auto given = v.changes.find(key);
-            if (given != v.changes.end() && !given->second.empty() && std::stod(given->second) == o.Number(key)) {
-                continue;
-            }
-            EXPECT_GE(o.Number(key), 0) << key << "\n" << what;
+// A value as the host wrote it in the answer: the number, or the text of one beyond a double.
+bool WrittenAsGiven(const TransferOutput& o, const std::string& key, const std::string& given) {
+    try {
+        return o.Number(key) == std::stod(given);
+    } catch (const std::out_of_range&) {
+        return o.Text(key) == given;
+    }
+}
+
+// A refused duty: error 104 and no result, in the one shape of an answer without a result (103,
+// no plates, the designation of none); no 101 and no 102, and no 105 where the refusal is not
+// about the host's temperatures; nothing a search leaves (a solver forms the construction minimum
+// of the liquid duties and the evaporator); the host's values back as given, and no figure below
+// zero that the host did not give.
+void ExpectRefused(const Variant& v) {
+    const std::vector<Element> input = Changed(GoldenInput(v.stored), v.changes);
+    const TransferOutput o = RunDuty(input);
+    const std::string what = std::string(v.stored) + ": " + v.what + "\n" + o.text;
+    EXPECT_TRUE(o.HasError(104)) << what;
+    EXPECT_FALSE(o.HasError(101)) << what;
+    EXPECT_FALSE(o.HasError(102)) << what;
+    if (!v.temperaturesRefused) {
+        EXPECT_FALSE(o.HasError(105)) << what;
+    }
+    // The liquid/gas duty has no calculation for size 2: its answer is the host's values alone.
+    const auto size = v.changes.find("general/Size");
+    const bool noGasDuty = std::string(v.stored).rfind("liquid-gas", 0) == 0 && size != v.changes.end() &&
+                           size->second == "2";
+    if (!noGasDuty) {
+        EXPECT_TRUE(o.HasError(103)) << what;
+        EXPECT_EQ(o.Text("plate_side/Number_of_plates"), "0") << what;
+    }
+    if (o.Has("general/KVDX_Type")) {
+        EXPECT_NE(o.Text("general/KVDX_Type").find("-0/"), std::string::npos) << what;
+    }
+    if (std::string(v.stored).rfind("condenser", 0) != 0) {
+        EXPECT_FALSE(o.Has("general/Min_Nb_of_Plates")) << what;
+    }
+    for (const Element& e : input) {
+        const std::string key = e.section + "/" + e.name;
+        if (HeldOtherwise(key) || e.value.empty()) continue;
+        EXPECT_TRUE(o.Has(key)) << key << " comes back\n" << what;
+        if (o.Has(key)) {
+            EXPECT_TRUE(WrittenAsGiven(o, key, e.value)) << key << " as given\n" << what;
         }
     }
+    for (const char* key : kNeverNegative) {
+        if (!o.Has(key)) continue;
+        const auto given = v.changes.find(key);
+        if (given != v.changes.end() && !given->second.empty() && std::stod(given->second) == o.Number(key)) {
+            continue;
+        }
+        EXPECT_GE(o.Number(key), 0) << key << "\n" << what;
+    }
+}
+
+TEST(RefusedInputs, ValuesThatDescribeNoExchangerAreRefusedBeforeAnySearch) {
+    for (const Variant& v : kRefusals) ExpectRefused(v);
+}
+
+// Values the duty uses that its data do not cover, or that no exchanger of the catalogue has.
+const Variant kRefusalsOfTheData[] = {
+    // The refrigerant's liquid leaves no warmer than it condenses.
+    {"liquid leaving warmer than it condenses", "condenser-design", {{"shell_side/T_subcooled_condenser_C", "100"}}},
+    {"liquid leaving warmer than it condenses, rated", "condenser-rating",
+     {{"shell_side/CondTemp_C", "35"}, {"plate_side/Flow_Rate_kg_s", "14.35"},
+      {"shell_side/T_subcooled_condenser_C", "36"}}},
+    // Refrigerant temperatures beyond the tables of the medium (ammonia: -50 to 80 °C, vapour up to
+    // 120 K above the condensing temperature).
+    {"ammonia fed from a condenser above its critical point", "evaporator-design",
+     {{"shell_side/CondTemp_C", "200"}}},
+    {"ammonia condensing above its table", "condenser-design",
+     {{"shell_side/CondTemp_C", "81"}, {"shell_side/T_vapor_IN_condenser_C", "90"}}},
+    {"ammonia vapour hotter than its tables at 35 °C", "condenser-design",
+     {{"shell_side/CondTemp_C", "35"}, {"shell_side/T_vapor_IN_condenser_C", "156"}}},
+    {"ammonia evaporating below its table", "evaporator-rating", {{"shell_side/EvapTemp_C", "-51"}}},
+    {"R14 evaporating above its table", "evaporator-design",
+     {{"shell_side/Medium_no", "13"}, {"shell_side/CondTemp_C", "-70"}}},
+    // A condensing-temperature rating, a design and an evaporator of no refrigerant.
+    {"no refrigerant", "condenser-rating", {{"shell_side/Medium_no", "0"}}},
+    {"refrigerant 24", "condenser-rating", {{"shell_side/Medium_no", "24"}}},
+    {"refrigerant 40", "condenser-rating", {{"shell_side/Medium_no", "40"}}},
+    {"refrigerant -1", "condenser-rating", {{"shell_side/Medium_no", "-1"}}},
+    {"refrigerant 99999", "condenser-rating", {{"shell_side/Medium_no", "99999"}}},
+    {"refrigerant 202 (a process fluid without its number)", "condenser-design", {{"shell_side/Medium_no", "202"}}},
+    {"refrigerant 201", "evaporator-design", {{"shell_side/Medium_no", "201"}}},
+    // Shell nozzles of no nominal size.
+    {"DN 70", "liquid-liquid-design", {{"shell_side/DN_inlet", "70"}}},
+    {"DN 900", "liquid-liquid-design", {{"shell_side/DN_inlet", "900"}}},
+    {"DN 900", "liquid-gas-design", {{"shell_side/DN_inlet", "900"}}},
+    {"DN 70 outlet", "condenser-design", {{"shell_side/DN_outlet", "70"}}},
+    {"DN 900, whatever size a selection settles on", "liquid-liquid-selection", {{"shell_side/DN_inlet", "900"}}},
+    {"DN 800 at size 14, whose pipe the construction does not list", "liquid-liquid-design",
+     {{"general/Size", "14"}, {"shell_side/DN_inlet", "800"}}},
+    // Sizes and plate patterns without plate data.
+    {"KZ plates of size 4", "liquid-liquid-design", {{"general/Size", "4"}, {"plate_side/Plate_type", "3"}}},
+    {"a 4KZ rating", "liquid-liquid-rating",
+     {{"general/Size", "4"}, {"plate_side/Plate_type", "3"}, {"plate_side/Number_of_plates", "352"}}},
+    {"TZ plates of size 6", "condenser-design", {{"general/Size", "6"}, {"plate_side/Plate_type", "4"}}},
+    {"type 6 of size 7", "condenser-rating", {{"general/Size", "7"}, {"plate_side/Plate_type", "6"}}},
+    {"type 9 of size 3", "liquid-liquid-rating", {{"plate_side/Plate_type", "9"}}},
+    {"type 7 of size 14", "evaporator-rating", {{"general/Size", "14"}, {"plate_side/Plate_type", "7"}}},
+    {"KZ plates of size 3 have no boiling data", "evaporator-design",
+     {{"general/Size", "3"}, {"plate_side/Plate_type", "3"}}},
+    {"type 7 has no gas data on size 4", "liquid-gas-rating", {{"plate_side/Plate_type", "7"}}},
+    // A value beyond a double describes nothing: the same shape as any refusal.
+    {"an evaporating temperature beyond a double", "evaporator-rating", {{"shell_side/EvapTemp_C", "1E400"}}},
+    {"a plate inlet beyond a double", "evaporator-rating", {{"plate_side/Inlet_Temp_C", "1E400"}}},
+    {"a plate inlet beyond a double", "liquid-liquid-rating", {{"plate_side/Inlet_Temp_C", "1E400"}}},
+    {"a shell nozzle beyond a double", "condenser-design", {{"shell_side/DN_inlet", "1E400"}}},
+    {"a Hot_side beyond a double", "liquid-gas-rating", {{"general/Hot_side", "1E400"}}},
+    // A rating whose temperatures do not let heat flow from the hot stream to the cold one: case 3
+    // (hot inlet and cold outlet unknown) with the hot outlet below the cold inlet.
+    {"the hot side leaving below the cold inlet", "liquid-liquid-rating",
+     {{"general/Capacity_kw", ""}, {"plate_side/Inlet_Temp_C", ""}, {"plate_side/Outlet_Temp_C", "15"},
+      {"plate_side/Flow_Rate_kg_s", "3"}, {"shell_side/Flow_Rate_kg_s", "3"}, {"shell_side/Outlet_Temp_C", ""}},
+     true},
+    // A fouling factor of 2E+34 is one not given: refused, and given back as written.
+    {"a fouling factor of 2E+34", "liquid-liquid-design", {{"general/Fouling_factor_m2K_W", "2E+34"}}},
+};
+
+TEST(RefusedInputs, ValuesTheDutyUsesThatItsDataDoNotCover) {
+    for (const Variant& v : kRefusalsOfTheData) ExpectRefused(v);
 }
 
 TEST(RefusedInputs, ARefusedDutyKeepsTheCapacityAsGiven) {
@@ -267,14 +350,28 @@ TEST(AnswersWithoutAResult, GiveTheHostItsOwnValuesBack) {
     EXPECT_EQ(completed.Text("general/Capacity_kw"), "250") << "the completed capacity in kW\n" << completed.text;
     EXPECT_EQ(completed.Text("plate_side/Flow_Rate_kg_s"), "2.98") << completed.text;
 
-    // A Hot_side beyond a double fails the heat balance after the capacity went into W: the
-    // failure is reported (101), and the capacity comes back in kW as given.
+    // A Hot_side beyond a double describes no stream: the duty is refused after the capacity went
+    // into W for its heat balance, and the capacity comes back in kW as given.
     for (const char* stored : {"liquid-liquid-design", "liquid-gas-design"}) {
-        const TransferOutput failed = RunDuty(Changed(GoldenInput(stored), {{"general/Hot_side", "1E400"}}));
-        EXPECT_TRUE(failed.HasError(101)) << stored << "\n" << failed.text;
-        EXPECT_NE(failed.Text("plate_side/Number_of_plates"), "1") << failed.text;
-        EXPECT_EQ(failed.Text("general/Capacity_kw"), GoldenInput(stored)[2].value) << stored << "\n" << failed.text;
+        const TransferOutput refused = RunDuty(Changed(GoldenInput(stored), {{"general/Hot_side", "1E400"}}));
+        EXPECT_TRUE(refused.HasError(104)) << stored << "\n" << refused.text;
+        EXPECT_FALSE(refused.HasError(101)) << stored << "\n" << refused.text;
+        EXPECT_EQ(refused.Text("plate_side/Number_of_plates"), "0") << refused.text;
+        EXPECT_EQ(refused.Text("general/Capacity_kw"), GoldenInput(stored)[2].value) << stored << "\n" << refused.text;
     }
+
+    // Values of 1E+34 and more are not given; an answer without a result writes each back as it
+    // was written, 1E+35 (the host's mark of a missing value) included.
+    const Changes notGiven = {{"general/Capacity_kw", "1E+35"},         {"general/Fouling_factor_m2K_W", "2E+34"},
+                              {"plate_side/Number_of_passes", "1E+35"}, {"shell_side/Number_of_inlets", "1E+35"},
+                              {"shell_side/DN_inlet", "1E+35"},         {"shell_side/Number_of_passes", "5E+34"}};
+    const TransferOutput back = RunDuty(Changed(GoldenInput("liquid-liquid-design"), notGiven));
+    EXPECT_TRUE(back.HasError(104)) << back.text;
+    for (const auto& [key, value] : notGiven) {
+        EXPECT_EQ(back.Text(key), value) << key << "\n" << back.text;
+    }
+    // A value the host left out stays out.
+    EXPECT_FALSE(back.Has("shell_side/Flow_Rate_kg_s")) << back.text;
 }
 
 // An automatic selection whose candidates failed on the way still has its result: error 103 says
@@ -348,6 +445,126 @@ TEST(AnswersWithAResult, ASelectionGivenPlateType5ReportsThePatternItChose) {
         RunDuty(Changed(GoldenInput("liquid-liquid-selection"), {{"plate_side/Plate_type", "5"}}));
     EXPECT_EQ(liquid.Text("general/KVDX_Type"), "2KZ-124/1/2") << liquid.text;
     EXPECT_EQ(liquid.Text("plate_side/Plate_type"), "3") << liquid.text;
+}
+
+}  // namespace
+}  // namespace dravomant::testing
+
+namespace dravomant::testing {
+namespace {
+
+// The answer's elements but the errors, for comparing two answers of one exchanger.
+std::map<std::string, std::string> Figures(const TransferOutput& o) { return o.values; }
+
+// The one decision is taken on the values the duty uses, after its preparation.
+TEST(DutyDecision, ARatingTestsItsPassCountAgainstTheCountItRates) {
+    // Size 3 builds the stored rating's DN 50 shell nozzles on no fewer than 32 plates: a rating of
+    // 4 plates rates 32, so two plate passes leave plates to transfer heat.
+    for (const char* passes : {"1", "2"}) {
+        const TransferOutput o = RunDuty(Changed(GoldenInput("liquid-liquid-rating"),
+                                                 {{"plate_side/Number_of_plates", "4"},
+                                                  {"plate_side/Number_of_passes", passes}}));
+        EXPECT_EQ(o.Text("plate_side/Number_of_plates"), "32") << passes << " passes\n" << o.text;
+        EXPECT_EQ(o.Text("general/Min_Nb_of_Plates"), "32") << o.text;
+        EXPECT_FALSE(o.HasError(104)) << o.text;
+    }
+    // An evaporator rating of no plates rates the construction's minimum.
+    const TransferOutput none = RunDuty(Changed(GoldenInput("evaporator-rating"), {{"plate_side/Number_of_plates", "0"}}));
+    EXPECT_EQ(none.Text("plate_side/Number_of_plates"), none.Text("general/Min_Nb_of_Plates")) << none.text;
+    EXPECT_FALSE(none.HasError(104)) << none.text;
+}
+
+TEST(DutyDecision, ASaturationTemperatureARatingClearsIsNotTested) {
+    // A condensing temperature below the water inlet cannot be rated at: the rating solves for it,
+    // with the subcooled temperature cleared as well, and neither is tested as given.
+    const TransferOutput without =
+        RunDuty(Changed(GoldenInput("condenser-rating"), {{"shell_side/T_subcooled_condenser_C", ""}}));
+    EXPECT_EQ(without.Text("shell_side/CondTemp_C"), "34.82") << without.text;
+    for (const Changes& changes : std::vector<Changes>{
+             {{"shell_side/CondTemp_C", "-274"}},
+             {{"shell_side/CondTemp_C", "20"}, {"shell_side/T_subcooled_condenser_C", "-300"}},
+             {{"shell_side/CondTemp_C", "20"}, {"shell_side/T_subcooled_condenser_C", "100"}},
+         }) {
+        const TransferOutput o = RunDuty(Changed(GoldenInput("condenser-rating"), changes));
+        EXPECT_EQ(o.Text("shell_side/CondTemp_C"), without.Text("shell_side/CondTemp_C")) << o.text;
+        EXPECT_EQ(o.Text("general/Capacity_kw"), without.Text("general/Capacity_kw")) << o.text;
+        EXPECT_EQ(o.errors, without.errors) << o.text;
+    }
+}
+
+TEST(DutyDecision, AGivenCondensingTemperatureStandsWhateverOutletTheInputHolds) {
+    // 4KK-70 condensing ammonia at 35 °C against water entering at 25 °C, 14.35 kg/s: the capacity
+    // rating works from the inlet, and an outlet left in the input changes nothing.
+    const Changes capacityRating = {{"general/Capacity_kw", ""},
+                                    {"shell_side/CondTemp_C", "35"},
+                                    {"plate_side/Flow_Rate_kg_s", "14.35"},
+                                    {"plate_side/Outlet_Temp_C", ""}};
+    const TransferOutput rated = RunDuty(Changed(GoldenInput("condenser-rating"), capacityRating));
+    EXPECT_EQ(rated.Text("general/Capacity_kw"), "302") << rated.text;
+    for (const char* outlet : {"30", "36", "60"}) {
+        Changes changes = capacityRating;
+        changes["plate_side/Outlet_Temp_C"] = outlet;
+        const TransferOutput o = RunDuty(Changed(GoldenInput("condenser-rating"), changes));
+        EXPECT_EQ(Figures(o), Figures(rated)) << "outlet " << outlet << " left in\n" << o.text;
+        EXPECT_EQ(o.errors, rated.errors) << o.text;
+    }
+}
+
+TEST(DutyDecision, ATemperatureRatingTakesTheFlowItsAnswerStates) {
+    // 7KK-100 rated for 1000 kW with water 25 → 55 °C states 7.97 kg/s; that flow given back, or
+    // any within half its last digit, rates the same; one a hundredth off carries another duty.
+    const Changes duty = {{"general/Size", "7"}, {"plate_side/Number_of_plates", "100"},
+                          {"general/Capacity_kw", "1000"}, {"plate_side/Outlet_Temp_C", "55"}};
+    const TransferOutput stated = RunDuty(Changed(GoldenInput("condenser-rating"), duty));
+    ASSERT_EQ(stated.Text("plate_side/Flow_Rate_kg_s"), "7.97") << stated.text;
+    for (const char* flow : {"7.97", "7.974"}) {
+        Changes given = duty;
+        given["plate_side/Flow_Rate_kg_s"] = flow;
+        const TransferOutput o = RunDuty(Changed(GoldenInput("condenser-rating"), given));
+        EXPECT_EQ(o.Text("shell_side/CondTemp_C"), stated.Text("shell_side/CondTemp_C")) << flow << "\n" << o.text;
+        EXPECT_FALSE(o.HasError(104)) << flow << "\n" << o.text;
+    }
+    Changes off = duty;
+    off["plate_side/Flow_Rate_kg_s"] = "7.96";
+    EXPECT_TRUE(RunDuty(Changed(GoldenInput("condenser-rating"), off)).HasError(104));
+}
+
+TEST(DutyDecision, ADesignDoesNotReadItsPlateCount) {
+    for (const char* stored : {"liquid-liquid-design", "liquid-gas-design", "condenser-design", "evaporator-design"}) {
+        const TransferOutput designed = RunDuty(GoldenInput(stored));
+        const TransferOutput o =
+            RunDuty(Changed(GoldenInput(stored), {{"plate_side/Number_of_plates", "1E400"}}));
+        EXPECT_EQ(Figures(o), Figures(designed)) << stored << "\n" << o.text;
+        EXPECT_EQ(o.errors, designed.errors) << stored << "\n" << o.text;
+    }
+}
+
+TEST(DutyDecision, ACondensingTemperatureAtThePlateOutletIsAccepted) {
+    const TransferOutput o = RunDuty(Changed(GoldenInput("condenser-design"), {{"shell_side/CondTemp_C", "30"},
+                                                                              {"shell_side/T_subcooled_condenser_C", "29"}}));
+    EXPECT_FALSE(o.HasError(104)) << o.text;
+}
+
+TEST(DutyDecision, NoClosingChecksAfterARunTimeFailure) {
+    // Size 14 has no list price: the failure ends the duty after its result, and the approach test
+    // (the condensing temperature 1 K above the water outlet) does not run on what it left.
+    const TransferOutput o = RunDuty(Changed(GoldenInput("condenser-design"), {{"general/Size", "14"},
+                                                                              {"shell_side/CondTemp_C", "31"},
+                                                                              {"shell_side/T_subcooled_condenser_C", "30"}}));
+    EXPECT_TRUE(o.HasError(101)) << o.text;
+    EXPECT_FALSE(o.HasError(105)) << o.text;
+}
+
+TEST(AnswersWithoutAResult, AGasDutysCompletedCapacityInWholeWatts) {
+    // The liquid/gas duty states its capacity of whole watts in kW: 2 kg/s of water warming by 6 K
+    // at 4182 J/(kg K) carry 50.184 kW, stated so with a result (size 4) as without one (size 9,
+    // whose shell diameter the gas side lacks).
+    for (const char* size : {"4", "9"}) {
+        const TransferOutput o =
+            RunDuty(Changed(GoldenInput("liquid-gas-design"),
+                            {{"general/Size", size}, {"general/Capacity_kw", ""}, {"plate_side/Outlet_Temp_C", "26"}}));
+        EXPECT_EQ(o.Text("general/Capacity_kw"), "50.184") << size << "\n" << o.text;
+    }
 }
 
 }  // namespace

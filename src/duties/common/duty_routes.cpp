@@ -1,5 +1,7 @@
 #include "duties/common/duty_routes.h"
 
+#include "base/run_error.h"
+
 namespace dravomant {
 
 DutyRoute DutyRouteOf(double application, double operation, double plates) {
@@ -16,7 +18,13 @@ DutyRoute DutyRouteOf(double application, double operation, double plates) {
 }
 
 DutyRoute DutyRouteOf(const ValueCell& application, const ValueCell& operation, const ValueCell& plates) {
-    return DutyRouteOf(Num(application), Num(operation), Num(plates));
+    double count = kLargestRatedCount;
+    try {
+        count = Num(plates);
+    } catch (const RunTimeError&) {
+        // Beyond a double: more plates than any rating takes.
+    }
+    return DutyRouteOf(Num(application), Num(operation), count);
 }
 
 }  // namespace dravomant

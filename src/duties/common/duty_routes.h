@@ -10,6 +10,9 @@
 
 namespace dravomant {
 
+// The four duties.
+enum class DutyKind { Liquid, Condenser, Evaporator, LiquidGas };
+
 enum class DutyRoute { None, Design, Selection, Rating };
 
 // A plate count from this on is not rated by the condenser and evaporator: the duty is then
@@ -18,7 +21,9 @@ inline constexpr double kLargestRatedCount = 10000;
 
 DutyRoute DutyRouteOf(double application, double operation, double plates);
 
-// The route of the transfer values (Application, Operation, Number_of_plates).
+// The route of the transfer values (Application, Operation, Number_of_plates). A plate count that
+// is no number a double holds (1E400) counts as one from 10000 on; a design or selection does not
+// read it at all.
 DutyRoute DutyRouteOf(const ValueCell& application, const ValueCell& operation, const ValueCell& plates);
 
 }  // namespace dravomant

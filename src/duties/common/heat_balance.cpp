@@ -96,6 +96,14 @@ bool AtLeastWhereStated(double a, double b) { return !IsGiven(a) || !IsGiven(b) 
 
 bool StatedTemperature(double celsius) { return celsius >= kAbsoluteZeroC && celsius < kLargestStatedFigure; }
 
+bool StatedTemperature(const ValueCell& celsius) {
+    try {
+        return StatedTemperature(Num(celsius));
+    } catch (const RunTimeError&) {
+        return false;
+    }
+}
+
 bool StatedLiquidTemperaturesPlausible(double pi, double po, double si, double so) {
     const bool plateHot = AtLeastWhereStated(pi, po) && AtLeastWhereStated(pi, so) && AtLeastWhereStated(po, si) &&
                           AtLeastWhereStated(so, si);
@@ -122,16 +130,6 @@ bool EvaporatorTemperaturesPlausible(double plateInlet, double plateOutlet, doub
 bool StatedEvaporatorTemperaturesPlausible(double plateInlet, double plateOutlet, double evapTemp) {
     return AtLeastWhereStated(plateInlet, evapTemp) && AtLeastWhereStated(plateOutlet, evapTemp) &&
            AtLeastWhereStated(plateInlet, plateOutlet);
-}
-
-bool LiquidTemperaturesPlausible() {
-    try {
-        const TransferData& d = Run().Transfer;
-        return LiquidTemperaturesPlausible(Num(d.PlateInletTemp), Num(d.PlateOutletTemp), Num(d.ShellInletTemp),
-                                           Num(d.ShellOutletTemp));
-    } catch (const RunTimeError&) {
-        return false;
-    }
 }
 
 void CheckLiquidTemperatures() {

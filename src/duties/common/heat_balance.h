@@ -27,13 +27,10 @@ namespace dravomant {
 // Th,out = 80 − 250000/12570 = 60.11 °C, Tc,out = 20 + 250000/12540 = 39.94 °C.
 void LiquidHeatBalance();
 
-// Whether the four temperatures of the transfer data describe a hot side that cools and a cold
-// side that warms, with each outlet short of the other side's inlet:
+// Whether the plate inlet and outlet and shell inlet and outlet temperatures [°C] describe a hot
+// side that cools and a cold side that warms, with each outlet short of the other side's inlet:
 //   plate side hot: PI > PO, PI > SO, PO > SI, SO > SI;  or shell side hot: the same mirrored.
-// All comparisons strict; Hot_side is not consulted. A run-time error counts as false.
-bool LiquidTemperaturesPlausible();
-// The same for the plate inlet and outlet and shell inlet and outlet temperatures given [°C].
-// A temperature that is not given fails.
+// All comparisons strict; Hot_side is not consulted. A temperature that is not given fails.
 bool LiquidTemperaturesPlausible(double pi, double po, double si, double so);
 
 // The temperatures a condenser may have [°C]: the condensing temperature at or above both plate
@@ -58,6 +55,8 @@ bool StatedEvaporatorTemperaturesPlausible(double plateInlet, double plateOutlet
 // absolute zero and below the magnitude of figures an answer states (1E+30). The approach test
 // (error 105) runs only on stated temperatures.
 bool StatedTemperature(double celsius);
+// The same of a cell: a value that cannot be read as a number (beyond a double) is none.
+bool StatedTemperature(const ValueCell& celsius);
 
 // Records error 104 ("Incorrect Input Values") unless the answer's stated liquid temperatures
 // are plausible (StatedLiquidTemperaturesPlausible). A run-time error counts as implausible.

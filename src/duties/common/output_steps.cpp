@@ -12,6 +12,7 @@
 #include "state/run_state.h"
 #include "base/error_list.h"
 #include "construction/nozzles.h"
+#include "construction/plate_limit_and_price.h"
 #include "thermal/mean_temperature.h"
 #include "base/units.h"
 
@@ -68,8 +69,13 @@ constexpr ValueCell TransferData::*kHostElements[] = {
     &TransferData::ShellNumberOfOutlets,
 };
 
-// Whether the input held the element: the reader gives an element it did not find 1E+35.
-bool InputHeld(const ValueCell& asRead) { return !(asRead.IsNumber() && asRead.RawNumber() == MissingValue); }
+// The element number of a field of the transfer data (0 for none).
+int ElementNumberOf(TransferData& d, const ValueCell& field) {
+    for (int n = 1; n <= kTransferElements; ++n) {
+        if (TransferCell(d, n) == &field) return n;
+    }
+    return 0;
+}
 
 // A value the preparation completed: a given number, not a marker of a missing one.
 bool Completed(const ValueCell& prepared) {
@@ -95,16 +101,24 @@ void GiveBackHostValues(DutyKind kind) {
     TransferData& d = run.Transfer;
     const TransferData& given = run.TransferAsRead;
     const TransferData& prepared = run.TransferPrepared;
+    auto& files = run.Files;
+    // Whether the input held the element; one it held is written back as given, its 1E+35 as well.
+    const auto held = [&](const ValueCell& field) {
+        const int n = ElementNumberOf(d, field);
+        if (n == 0 || !files.ElementFound[static_cast<std::size_t>(n)]) return false;
+        files.WrittenAsGiven[static_cast<std::size_t>(n)] = true;
+        return true;
+    };
     const bool failedSelection = Num(d.Size) == kNoSelectedSize;
     for (const auto element : kHostElements) {
         if (element == &TransferData::Size && failedSelection) continue;
-        if (InputHeld(given.*element)) {
+        if (held(d.*element)) {
             d.*element = given.*element;
         } else {
             d.*element = Completed(prepared.*element) ? prepared.*element : ValueCell(MissingValue);
         }
     }
-    if (InputHeld(given.Capacity)) {
+    if (held(d.Capacity)) {
         d.Capacity = given.Capacity;
     } else if (Completed(prepared.Capacity)) {
         d.Capacity = run.PreparedCapacityInW ? CompletedCapacityInKw(kind, Num(prepared.Capacity)) : prepared.Capacity;
@@ -160,13 +174,30 @@ void SetLiquidNozzleFlows() {
     d.ShellOutletNozzleFlow = d.ShellInletNozzleFlow;
 }
 
+void AnswerRefusedLiquidDuty() {
+    TransferData& d = Run().Transfer;
+    ClearLiquidResults(kSlotCapacity);
+    d.PlateInletNozzleFlow = 0;
+    d.ShellInletNozzleFlow = 0;
+    d.ShellOutletNozzleFlow = 0;
+    d.ListPrice = 0;
+    try {
+        CopyLiquidResults();
+        SetLiquidDesignation();
+        d.ListPrice = RoundHalfEven(ComputeListPrice(d.Size, d.PlateNumberOfPlates, d.ShellDnInlet, d.ShellDnOutlet,
+                                                     d.ShellNumberOfInlets, d.ShellNumberOfOutlets, ValueCell()),
+                                    0);
+    } catch (const RunTimeError&) {
+    }
+}
+
 void RunLiquidEndChecks() {
     const TransferData& d = Run().Transfer;
     CheckLiquidTemperatures();
     if (!AnswerHasResult(d)) RecordError(3);
     // The approach test needs all four temperatures; a missing one is no temperature to test.
-    const bool allStated = StatedTemperature(Num(d.ShellInletTemp)) && StatedTemperature(Num(d.ShellOutletTemp)) &&
-                           StatedTemperature(Num(d.PlateInletTemp)) && StatedTemperature(Num(d.PlateOutletTemp));
+    const bool allStated = StatedTemperature(d.ShellInletTemp) && StatedTemperature(d.ShellOutletTemp) &&
+                           StatedTemperature(d.PlateInletTemp) && StatedTemperature(d.PlateOutletTemp);
     if (allStated &&
         TemperatureApproachTooClose(d.ShellInletTemp, d.ShellOutletTemp, d.PlateInletTemp, d.PlateOutletTemp) == 1) {
         RecordError(5);

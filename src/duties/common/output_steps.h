@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "base/value_cell.h"
-#include "duties/common/input_preparation.h"
+#include "duties/common/duty_routes.h"
 #include "state/run_state.h"
 
 namespace dravomant {
@@ -47,6 +47,12 @@ void SetLiquidDesignation();
 // density; each shell nozzle is credited with the whole shell-side flow at the shell density.
 // A zero density raises (division by zero).
 void SetLiquidNozzleFlows();
+
+// The answer of a liquid/liquid or liquid/gas duty that its values do not describe: no solver
+// ran, so no plates, the designation of none, no nozzle flows and the price of no plates (0 where
+// the catalogue has none). Values that describe no duty may not even be numbers: what cannot be
+// formed of them is left out, with no error of its own beside the refusal.
+void AnswerRefusedLiquidDuty();
 
 // The closing checks of the liquid/liquid and liquid/gas answers: error 104 for stated
 // temperatures that do not describe one side cooling and the other warming, 103 when there are

@@ -1,6 +1,7 @@
 #include "duties/common/refrigerant_duty.h"
 
 #include "base/numbers.h"
+#include "duties/common/duty_decision.h"
 #include "base/run_error.h"
 #include "base/units.h"
 #include "construction/nozzles.h"
@@ -17,14 +18,15 @@ bool CatalogueSize(const ValueCell& size) { return !MaxShellNozzleDn(size).IsEmp
 
 bool RefrigerantDutyDriver::HasResult() const { return Num(DutyResult(slots_.plates)) > 0; }
 
-void RefrigerantDutyDriver::Run() {
-    AnswerDuty(kind_, [this] { Compute(); }, [this] { Checks(dravomant::Run().Transfer); });
+void RefrigerantDutyDriver::Answer() {
+    AnswerDuty(kind_, [this] { Compute(); }, [this] { Checks(Run().Transfer); });
 }
 
 void RefrigerantDutyDriver::Compute() {
-    TransferData& d = dravomant::Run().Transfer;
+    TransferData& d = Run().Transfer;
     ApplyInputDefaults();
     Prepare(d);
+    if (!accepted_) return AnswerRefused(d);
     Solve(d);
     if (CatalogueSize(d.Size)) CapShellNozzles(d);
     CopyResults(d);
@@ -32,47 +34,60 @@ void RefrigerantDutyDriver::Compute() {
     Construction(d);
 }
 
-// The test of the values (the capacity in W and the heat balance), the start of a temperature
-// rating, and the working values. A capacity rating solves for the plate temperature that the
-// host did not give as the one it works from: that end is no working value.
+// A refused duty runs no solver: its answer states no plates, the designation of none, and the
+// construction's minimum and price where its values let them be formed. Values that describe no
+// duty may not even be numbers: what cannot be formed of them is left out, with no error of its
+// own beside the refusal.
+void RefrigerantDutyDriver::AnswerRefused(TransferData& d) {
+    for (int slot = slots_.plates; slot <= slots_.extraCapacity; ++slot) SetDutyResult(slot, 0);
+    try {
+        if (CatalogueSize(d.Size)) CapShellNozzles(d);
+        CopyResults(d);
+        Construction(d);
+    } catch (const RunTimeError&) {
+    }
+}
+
+// The prepared values and the one decision on them; then, for a duty they describe, the start of
+// a temperature rating and the working values. A refused duty keeps the host's construction
+// inputs for its answer and reads no other value.
 void RefrigerantDutyDriver::Prepare(TransferData& d) {
-    route_ = DutyRouteOf(d.Application, d.Operation, d.PlateNumberOfPlates);
-    accepted_ = DutyDescribed(kind_, route_, [this] {
-        TransferData& t = dravomant::Run().Transfer;
-        if (IsGiven(Num(t.Capacity))) t.Capacity = Checked(Num(t.Capacity) * kWPerKw);
-        HeatBalance();
-    });
+    const PreparedDuty prepared = PrepareDuty(kind_, [this] { HeatBalance(); });
+    route_ = prepared.route;
+    accepted_ = prepared.described;
+    passes_ = d.PlateNumberOfPasses;
+    plateNozzleDn_ = PlateNozzleDn(d.Size);
+    d.PlateDnInlet = plateNozzleDn_;
+    if (accepted_) PrepareWorkingValues(d);
+}
+
+// The working values of a duty the values describe. A capacity rating solves for the plate
+// temperature that the host did not give as the one it works from: that end is no working value.
+void RefrigerantDutyDriver::PrepareWorkingValues(TransferData& d) {
     ValueCell& saturation = SaturationTemperature(d);
     temperatureRating_ = route_ == DutyRoute::Rating && !IsGiven(Num(saturation));
-    if (accepted_ && temperatureRating_) saturation = Num(d.PlateOutletTemp) + RatingStartFromOutlet();
+    if (temperatureRating_) saturation = Num(d.PlateOutletTemp) + RatingStartFromOutlet();
 
     plateInlet_ = d.PlateInletTemp;
     plateOutlet_ = d.PlateOutletTemp;
     if (route_ == DutyRoute::Rating && !temperatureRating_) {
-        const RatedPlateEnd rated = CapacityRatingSolvesFor(dravomant::Run().TransferAsRead);
+        const RatedPlateEnd rated = CapacityRatingSolvesFor(Run().TransferAsRead);
         (rated == RatedPlateEnd::Outlet ? plateOutlet_ : plateInlet_) = MissingValue;
     }
     d.ShellEvaporatorSuperheat = 0;
-    plateNozzleDn_ = PlateNozzleDn(d.Size);
-    d.PlateDnInlet = plateNozzleDn_;
     arrangement_ = ConnectionArrangement(d);
-    passes_ = d.PlateNumberOfPasses;
     inlets_ = d.ShellNumberOfInlets;
     fouling_ = d.FoulingFactor;
     medium_ = ShellMedium();
     PrepareRefrigerantSide(d);
 }
 
-// Solves by route: 0 designs, 2 rates a plate count below 10000, anything else selects. A duty
-// the values do not describe runs no solver. The refrigerant nozzles are chosen by velocity where
+// Solves by route: 0 designs, 2 rates a plate count below 10000, anything else selects. The
+// refrigerant nozzles are chosen by velocity where
 // the host left them to the program (and after a selection, as the duty says).
 void RefrigerantDutyDriver::Solve(TransferData& d) {
-    if (!accepted_) {
-        for (int slot = slots_.plates; slot <= slots_.extraCapacity; ++slot) SetDutyResult(slot, 0);
-        return;
-    }
-    ++dravomant::Run().SolverRuns;
-    const bool nozzlesDefaulted = Num(dravomant::Run().ShellNozzleDefaulted) == 1;
+    ++Run().SolverRuns;
+    const bool nozzlesDefaulted = Num(Run().ShellNozzleDefaulted) == 1;
     switch (route_) {
         case DutyRoute::Design:
             Design(d);

@@ -21,10 +21,10 @@ public:
     RefrigerantDutyDriver(DutyKind kind, const RefrigerantResultSlots& slots) : kind_(kind), slots_(slots) {}
     virtual ~RefrigerantDutyDriver() = default;
 
-    // Runs the duty in the frame of every driver (AnswerDuty): defaults, the test of the values
-    // with the capacity in W and the heat balance, the working values, the solver of the route,
-    // the nozzles, the results in the transfer data, the duty's construction; then its checks.
-    void Run();
+    // Answers the duty in the frame of every driver (AnswerDuty): defaults, the prepared values
+    // and the one decision on them, the working values, the solver of the route, the nozzles, the
+    // results in the transfer data, the duty's construction; then its checks.
+    void Answer();
 
 protected:
     // The duty's heat balance on the run state (capacity in W).
@@ -68,6 +68,8 @@ protected:
 private:
     void Compute();
     void Prepare(TransferData& d);
+    void PrepareWorkingValues(TransferData& d);
+    void AnswerRefused(TransferData& d);
     void Solve(TransferData& d);
     void CopyResults(TransferData& d);
 

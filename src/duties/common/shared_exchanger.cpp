@@ -1,5 +1,7 @@
 #include "duties/common/shared_exchanger.h"
 
+#include "duties/common/exchanger_buildable.h"
+
 #include <limits>
 
 #include <cmath>
@@ -110,9 +112,8 @@ void CapShellNozzlesAndSetMinPlates(const ValueCell& size) {
     const ValueCell largestNozzle = MaxShellNozzleDn(size);
     d.ShellDnInlet = MinOf(d.ShellDnInlet, largestNozzle);
     d.ShellDnOutlet = MinOf(d.ShellDnOutlet, largestNozzle);
-    const ValueCell forInlets = ConstructionMinPlates(size, 1, 1, d.ShellNumberOfInlets, d.ShellDnInlet, d.Application);
-    const ValueCell forOutlets = ConstructionMinPlates(size, 1, 1, d.ShellNumberOfOutlets, d.ShellDnOutlet, d.Application);
-    d.MinNbOfPlates = RoundHalfEven(Num(MaxOf(forInlets, forOutlets)), 0);
+    d.MinNbOfPlates = ShellNozzleMinPlates(size, d.ShellNumberOfInlets, d.ShellDnInlet, d.ShellNumberOfOutlets,
+                                           d.ShellDnOutlet, d.Application);
 }
 
 std::optional<double> StreamsMeanTempDiff(const StreamTemperatures& t, bool unequalPasses) {

@@ -174,20 +174,6 @@ std::optional<OperatingPoint> FindOperatingPoint(double x0, double step, int ste
     return OperatingPoint{loState.reachable ? lo : hi};
 }
 
-// Bisection of a test that holds on one side of a threshold and fails on the other: from
-// `failing`, where it fails, and `holding`, where it holds, the bracket is halved until it is no
-// wider than `resolution`; returns its end where the test holds. holds: bool(double).
-// Example: failing 30, holding 80, holds(t) = t ≥ 50.6, resolution 0.001: about 50.6005.
-template <class Holds>
-double BisectThreshold(double failing, double holding, double resolution, Holds&& holds) {
-    while (std::fabs(holding - failing) > resolution) {
-        const double mid = failing + (holding - failing) / 2;
-        if (mid == failing || mid == holding) break;
-        (holds(mid) ? holding : failing) = mid;
-    }
-    return holding;
-}
-
 // A plate count above every real one: the starting best of each size.
 inline constexpr double kNoPlatesYet = 9999;
 

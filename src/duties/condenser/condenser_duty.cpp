@@ -11,6 +11,7 @@
 #include "duties/condenser/condenser_selection.h"
 #include "duties/condenser/condenser_zones.h"
 #include "duties/duty_drivers.h"
+#include "duties/common/exchanger_buildable.h"
 #include "duties/common/input_preparation.h"
 #include "duties/common/heat_balance.h"
 #include "duties/common/output_steps.h"
@@ -220,10 +221,10 @@ private:
     void Checks(const TransferData& d) override {
         CheckCondenserTemperatures();
         if (!AnswerHasResult(d)) RecordError(3);
-        const double outlet = AnswerHasResult(d) ? Num(plateOutlet_) : Num(d.PlateOutletTemp);
-        const double condTemp = Num(d.ShellCondTemp);
+        const ValueCell& outlet = AnswerHasResult(d) ? plateOutlet_ : d.PlateOutletTemp;
+        const ValueCell& condTemp = d.ShellCondTemp;
         if (StatedTemperature(outlet) && StatedTemperature(condTemp) &&
-            std::fabs(Checked(condTemp - outlet)) < kClosestApproach) {
+            std::fabs(Checked(Num(condTemp) - Num(outlet))) < kClosestApproach) {
             RecordError(5);
         }
     }
@@ -306,6 +307,6 @@ std::string CondenserDesignation(std::string_view sizeText, const ValueCell& pla
     return LiquidDesignation(sizeText, plateType, platesText, passesText, DecimalText(1));
 }
 
-void RunCondenserDuty() { CondenserDriver().Run(); }
+void RunCondenserDuty() { CondenserDriver().Answer(); }
 
 }  // namespace dravomant

@@ -93,7 +93,7 @@ private:
             .plateNozzleDn = plateNozzleDn_,
             .arrangement = arrangement_,
             .inlets = inlets_,
-            .variant = dravomant::Run().EvaporatorVariant,
+            .variant = Run().EvaporatorVariant,
         };
     }
 
@@ -148,7 +148,7 @@ private:
     void SetDesignation(TransferData& d) override {
         d.KvdxType = ReplaceText(EvaporatorDesignation(DecimalText(d.Size), d.PlateType,
                                                        DecimalText(d.PlateNumberOfPlates), DecimalText(passes_),
-                                                       dravomant::Run().EvaporatorVariant),
+                                                       Run().EvaporatorVariant),
                                  " ", "");
     }
 
@@ -165,7 +165,7 @@ private:
     // The list price (the variant's own list for variant 3) and, for a result in a shell with a
     // demister, the demister velocities.
     void Construction(TransferData& d) override {
-        if (dravomant::Run().EvaporatorVariant == 3) {
+        if (Run().EvaporatorVariant == 3) {
             d.ListPrice = RoundHalfEven(ComputeVariantListPrice(d.Size, d.PlateNumberOfPlates, d.ShellDnInlet,
                                                                 d.ShellDnOutlet, d.ShellNumberOfInlets,
                                                                 d.ShellNumberOfOutlets),
@@ -192,7 +192,7 @@ private:
         const bool result = AnswerHasResult(d);
         const ValueCell& inlet = result ? plateInlet_ : d.PlateInletTemp;
         const ValueCell& outlet = result ? plateOutlet_ : d.PlateOutletTemp;
-        if (StatedTemperature(Num(inlet)) && StatedTemperature(Num(outlet)) && StatedTemperature(Num(d.ShellEvapTemp)) &&
+        if (StatedTemperature(inlet) && StatedTemperature(outlet) && StatedTemperature(d.ShellEvapTemp) &&
             Num(TemperatureApproachTooClose(inlet, outlet, d.ShellEvapTemp, d.ShellEvapTemp)) == 1) {
             RecordError(5);
         }
@@ -288,6 +288,6 @@ double CorrectedRefrigerantFlow(double solverFlow, const ValueCell& evapTemp, co
     return WithoutNegativeZero(RoundHalfEven(flow, 2));
 }
 
-void RunEvaporatorDuty() { EvaporatorDriver().Run(); }
+void RunEvaporatorDuty() { EvaporatorDriver().Answer(); }
 
 }  // namespace dravomant

@@ -7,6 +7,7 @@
 #include "base/units.h"
 #include "construction/nozzles.h"
 #include "construction/plate_limit_and_price.h"
+#include "duties/common/duty_decision.h"
 #include "duties/common/duty_routes.h"
 #include "duties/common/heat_balance.h"
 #include "duties/common/input_preparation.h"
@@ -33,28 +34,22 @@ struct LiquidWork {
     ValueCell doubledInlets;        // twice the number of shell inlets
 };
 
-// The capacity into W and the heat balance.
-void CompleteLiquidDuty() {
-    TransferData& d = Run().Transfer;
-    if (IsGiven(Num(d.Capacity))) d.Capacity = Checked(Num(d.Capacity) * kWPerKw);
-    LiquidHeatBalance();
-}
-
-// The route, the test of the values, the plate nozzle and the solvers' construction values.
+// The route, the prepared values and the decision on them, the plate nozzle and, for a duty
+// the values describe, the solvers' construction values.
 void PrepareLiquid(TransferData& d, LiquidWork& w) {
-    w.route = DutyRouteOf(d.Application, d.Operation, d.PlateNumberOfPlates);
-    w.accepted = DutyDescribed(DutyKind::Liquid, w.route, CompleteLiquidDuty);
+    const PreparedDuty prepared = PrepareDuty(DutyKind::Liquid, LiquidHeatBalance);
+    w.route = prepared.route;
+    w.accepted = prepared.described;
     d.PlateDnInlet = PlateNozzleDn(d.Size);
+    if (!w.accepted) return;
     w.arrangement = ConnectionArrangement(d);
     w.shellNozzleDiameter = Num(NozzleInnerDiameter(d.ShellDnInlet)) / kMmPerM;
-    if (w.accepted) w.doubledInlets = Checked(2 * Num(d.ShellNumberOfInlets));
+    w.doubledInlets = Checked(2 * Num(d.ShellNumberOfInlets));
     Run().ShellInnerDiameter = SelectShellDiameter(2, d.Size, 1, 2, "1");
 }
 
-// Solves by route: 0 designs, 1 selects automatically, every other Operation rates. A duty the
-// values do not describe runs no solver: no result.
+// Solves by route: 0 designs, 1 selects automatically, every other Operation rates.
 void SolveLiquid(TransferData& d, LiquidWork& w) {
-    if (!w.accepted) return ClearLiquidResults(kSlotCapacity);
     ++Run().SolverRuns;
     LiquidDutyCells duty = LiquidDutyCellsOf(d, w.arrangement, w.shellNozzleDiameter, w.doubledInlets);
     switch (w.route) {
@@ -85,10 +80,8 @@ void SetListPrice(TransferData& d) {
 // the solver's results, the connection, the designation, the nozzle volume flows [m³/s] and
 // the list price.
 void CopyLiquidDutyResults(TransferData& d, const LiquidWork& w) {
-    if (w.accepted) {
-        const double watts = w.route == DutyRoute::Rating ? Num(DutyResult(kSlotCapacity)) : Num(d.Capacity);
-        d.Capacity = RoundHalfEven(watts / kWPerKw, 0);
-    }
+    const double watts = w.route == DutyRoute::Rating ? Num(DutyResult(kSlotCapacity)) : Num(d.Capacity);
+    d.Capacity = RoundHalfEven(watts / kWPerKw, 0);
     CopyLiquidResults();
     ReportDesignedConnection(d, w.arrangement);
     SetLiquidDesignation();
@@ -112,6 +105,7 @@ void RunLiquidDuty() {
             LiquidWork w;
             ApplyInputDefaults();
             PrepareLiquid(d, w);
+            if (!w.accepted) return AnswerRefusedLiquidDuty();
             SolveLiquid(d, w);
             CopyLiquidDutyResults(d, w);
         },

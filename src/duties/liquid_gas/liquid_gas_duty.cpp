@@ -7,6 +7,7 @@
 #include "base/units.h"
 #include "construction/nozzles.h"
 #include "construction/plate_limit_and_price.h"
+#include "duties/common/duty_decision.h"
 #include "duties/common/duty_routes.h"
 #include "duties/common/heat_balance.h"
 #include "duties/common/input_preparation.h"
@@ -39,13 +40,6 @@ struct LiquidGasWork {
     ValueCell noShellLimit = MissingValue;
 };
 
-// The capacity into W and the heat balance.
-void CompleteLiquidGasDuty() {
-    TransferData& d = Run().Transfer;
-    if (IsGiven(Num(d.Capacity))) d.Capacity = Checked(Num(d.Capacity) * kWPerKw);
-    LiquidHeatBalance();
-}
-
 // The plate nozzle, the solvers' construction values and the shell's inner diameter [m], which
 // the gas side needs: sizes 9 and 14 have none.
 void PrepareLiquidGasConstruction(TransferData& d, LiquidGasWork& w) {
@@ -53,17 +47,16 @@ void PrepareLiquidGasConstruction(TransferData& d, LiquidGasWork& w) {
     w.arrangement = ConnectionArrangement(d);
     // The bore of the shell inlet as given; the solver caps the DN itself afterwards.
     w.shellNozzleDiameter = Num(NozzleInnerDiameter(d.ShellDnInlet)) / kMmPerM;
-    if (w.accepted) w.doubledInlets = Checked(2 * Num(d.ShellNumberOfInlets));
+    w.doubledInlets = Checked(2 * Num(d.ShellNumberOfInlets));
     const ValueCell shellDiameterMm = ShellInnerDiameterMm(d.Size);
     w.shellDiameterKnown = !shellDiameterMm.IsEmpty();
     Run().ShellInnerDiameter = Num(shellDiameterMm) / kMmPerM;
 }
 
-// Designs (Operation 0) or rates. A duty the values do not describe runs no solver, and
-// without a shell diameter the gap between plate pack and shell, through which the gas
+// Designs (Operation 0) or rates. Without a shell diameter the gap between plate pack and shell, through which the gas
 // bypasses the pack, is unknown: no result.
 void SolveLiquidGas(TransferData& d, LiquidGasWork& w) {
-    if (!w.accepted || !w.shellDiameterKnown) return ClearLiquidResults(kSlotCapacity);
+    if (!w.shellDiameterKnown) return ClearLiquidResults(kSlotCapacity);
     ++Run().SolverRuns;
     const ValueCell& shellDiameter = Run().ShellInnerDiameter;
     if (w.route == DutyRoute::Design) {
@@ -114,14 +107,16 @@ void RunLiquidGasDuty() {
             TransferData& d = Run().Transfer;
             LiquidGasWork w;
             ApplyInputDefaults();
-            w.route = DutyRouteOf(d.Application, d.Operation, d.PlateNumberOfPlates);
-            w.accepted = DutyDescribed(DutyKind::LiquidGas, w.route, CompleteLiquidGasDuty);
+            const PreparedDuty prepared = PrepareDuty(DutyKind::LiquidGas, LiquidHeatBalance);
+            w.route = prepared.route;
+            w.accepted = prepared.described;
             if (Num(d.Size) == kSizeWithoutGasDuty) {
                 // No exchanger: the answer states no plate count a host could take for one.
                 sizeWithoutDuty = true;
                 if (IsGiven(Num(d.PlateNumberOfPlates)) && Num(d.PlateNumberOfPlates) > 0) d.PlateNumberOfPlates = 0;
                 return;
             }
+            if (!w.accepted) return AnswerRefusedLiquidDuty();
             PrepareLiquidGasConstruction(d, w);
             SolveLiquidGas(d, w);
             CopyLiquidGasResults(d, w);

@@ -210,15 +210,6 @@ TEST(FindOperatingPoint, AStateThatCannotBeReachedTransfersNothingWhateverItExch
     EXPECT_NEAR(x->x, 5000.0 / 2400, 1e-6) << "where 1000·x meets 5000 − 1400·x";
 }
 
-TEST(BisectThreshold, TheHoldingEndWithinTheResolution) {
-    const double t = BisectThreshold(30, 80, 0.001, [](double x) { return x >= 50.6; });
-    EXPECT_GE(t, 50.6);
-    EXPECT_LT(t, 50.6 + 0.001);
-    const double falling = BisectThreshold(80, 30, 0.001, [](double x) { return x <= 40.2; });
-    EXPECT_LE(falling, 40.2);
-    EXPECT_GT(falling, 40.2 - 0.001);
-}
-
 TEST(StepUntil, CountsTheStepsThatRan) {
     int value = 0;
     EXPECT_EQ(StepUntil([&] { return value >= 3; }, [&] { ++value; }, 5000), 3);

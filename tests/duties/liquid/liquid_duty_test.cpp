@@ -147,12 +147,13 @@ TEST(RunLiquidDuty, ChecksRecordedTogether) {
     EXPECT_EQ(T().KvdxType, "3KK-0/1/1");
 }
 
-TEST(RunLiquidDuty, AnImpossibleHeatBalanceIsError101) {
+TEST(RunLiquidDuty, AHeatBalanceThatCannotBeFormedRefusesTheDuty) {
     LoadHostInput();
-    T().PlateOutletTemp = 80;  // the hot flow of equal hot temperatures divides by zero
+    T().PlateOutletTemp = 80;  // no hot flow carries a duty between equal hot temperatures
     RunOnValuesAsRead(RunLiquidDuty);
-    EXPECT_EQ(Error(1).rfind("Syntax error", 0), 0u);
-    EXPECT_EQ(Error(3), "") << "the driver stops at the failure";
+    EXPECT_EQ(Error(4), "Incorrect Input Values");
+    EXPECT_EQ(Error(3), "No result by these input values");
+    EXPECT_EQ(Error(1), "") << "a refusal, not a failure of the program";
 }
 
 }  // namespace

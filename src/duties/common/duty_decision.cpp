@@ -1,0 +1,317 @@
+#include "duties/common/duty_decision.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <optional>
+#include <vector>
+
+#include "base/error_list.h"
+#include "base/numbers.h"
+#include "base/run_error.h"
+#include "base/units.h"
+#include "duties/common/exchanger_buildable.h"
+#include "duties/common/heat_balance.h"
+#include "duties/common/input_preparation.h"
+#include "duties/common/shared_exchanger.h"
+#include "properties/refrigerants/refrigerant_range.h"
+#include "state/run_state.h"
+
+namespace dravomant {
+
+namespace {
+
+bool Given(const ValueCell& cell) { return IsGiven(Num(cell)); }
+
+bool AllGiven(std::initializer_list<const ValueCell*> values) {
+    for (const ValueCell* value : values) {
+        if (!Given(*value)) return false;
+    }
+    return true;
+}
+
+bool LiquidKind(DutyKind kind) { return kind == DutyKind::Liquid || kind == DutyKind::LiquidGas; }
+
+// The plate-side pass counts a liquid/liquid exchanger is built with (the selection tries them all).
+constexpr double kMostLiquidPasses = 5;
+
+// The temperatures a duty reads: both liquid streams' inlets and outlets; the plate side's with
+// the condensing, vapour inlet and subcooled liquid temperatures of a condenser; the plate side's
+// with the evaporating temperature and the condensing temperature the liquid arrives from of an
+// evaporator.
+std::vector<const ValueCell*> DutyTemperatures(DutyKind kind, const TransferData& d) {
+    switch (kind) {
+        case DutyKind::Condenser:
+            return {&d.PlateInletTemp, &d.PlateOutletTemp, &d.ShellCondTemp, &d.ShellTVaporInCondenser,
+                    &d.ShellTSubcooledCondenser};
+        case DutyKind::Evaporator:
+            return {&d.PlateInletTemp, &d.PlateOutletTemp, &d.ShellEvapTemp, &d.ShellCondTemp};
+        case DutyKind::Liquid:
+        case DutyKind::LiquidGas: break;
+    }
+    return {&d.PlateInletTemp, &d.PlateOutletTemp, &d.ShellInletTemp, &d.ShellOutletTemp};
+}
+
+// The capacity and the two flows (the refrigerant flow of a condenser or evaporator among them)
+// not negative.
+bool AmountsNotNegative(const TransferData& d) {
+    for (const ValueCell* amount : {&d.Capacity, &d.PlateFlowRate, &d.ShellFlowRate}) {
+        if (Num(*amount) < 0) return false;
+    }
+    return true;
+}
+
+// Every temperature the duty reads at or above absolute zero, and the amounts not negative.
+bool ValuesPhysical(DutyKind kind, const TransferData& d) {
+    for (const ValueCell* temperature : DutyTemperatures(kind, d)) {
+        if (Num(*temperature) < kAbsoluteZeroC) return false;
+    }
+    return AmountsNotNegative(d);
+}
+
+bool PropertiesDescribed(std::initializer_list<const ValueCell*> properties) {
+    for (const ValueCell* property : properties) {
+        if (!PositiveAndGiven(*property)) return false;
+    }
+    return true;
+}
+
+// Both given, and a below b.
+bool BelowWhereGiven(const ValueCell& a, const ValueCell& b) { return Given(a) && Given(b) && Num(a) < Num(b); }
+
+// The plate count the route computes with, against which the pass counts are tested: a rating's
+// given count or the construction's minimum, whichever is more (the rating raises the count to
+// it); a design's largest pack.
+double CountForPasses(DutyRoute route, const TransferData& d) {
+    if (route != DutyRoute::Rating || !Given(d.PlateNumberOfPlates)) {
+        return LargestDesignPack(d.Size, ConnectionArrangement(d));
+    }
+    double minimum = 0;
+    try {
+        minimum = ShellNozzleMinPlates(d.Size, d.ShellNumberOfInlets, d.ShellDnInlet, d.ShellNumberOfOutlets,
+                                       d.ShellDnOutlet, d.Application);
+    } catch (const RunTimeError&) {
+        // No construction for the size: the rating raises nothing.
+    }
+    return std::max(Num(d.PlateNumberOfPlates), minimum);
+}
+
+// The exchanger the values describe can be built and computed (exchanger_buildable.h).
+bool ExchangerBuildable(DutyKind kind, DutyRoute route, const TransferData& d) {
+    const bool selection = route == DutyRoute::Selection;
+    if (!ShellNozzleSetsBuildable(d.Size, d.Application, !selection)) return false;
+    // A selection chooses its own passes, sizes and plate patterns among those with data.
+    if (selection) return true;
+    const double plates = CountForPasses(route, d);
+    const double mostPasses = kind == DutyKind::Liquid ? kMostLiquidPasses : kNoPassLimit;
+    if (!PassCountBuildable(d.PlateNumberOfPasses, mostPasses, plates)) return false;
+    if (LiquidKind(kind) && !PassCountBuildable(d.ShellNumberOfPasses, mostPasses, plates)) return false;
+    return PlateDataCover(kind, Num(d.Size), Num(d.PlateType), Run().PlateType5Flag);
+}
+
+// The values every route reads, as prepared and, for the amounts, as the host wrote them (a flow
+// of −0.001 kg/s is no flow, whatever a rounding would make of it).
+bool ValuesDescribeAnExchanger(DutyKind kind, DutyRoute route) {
+    const RunState& run = Run();
+    const TransferData& d = run.Transfer;
+    if (!ValuesPhysical(kind, d) || !AmountsNotNegative(run.TransferAsRead)) return false;
+    // No default exists for the fouling factor.
+    const double fouling = Num(d.FoulingFactor);
+    if (!IsGiven(fouling) || fouling < 0) return false;
+    if (!PropertiesDescribed({&d.PlateDynViscosity, &d.PlateDensity, &d.PlateSpecHeat, &d.PlateConduct})) {
+        return false;
+    }
+    if (LiquidKind(kind) &&
+        !PropertiesDescribed({&d.ShellDynViscosity, &d.ShellDensity, &d.ShellSpecHeat, &d.ShellConduct})) {
+        return false;
+    }
+    if (!ExchangerBuildable(kind, route, d)) return false;
+    if (!RefrigerantStatesTabulated(kind)) return false;
+    if (kind == DutyKind::Condenser) {
+        // The vapour enters at or above its condensing temperature; the liquid leaves at or below
+        // it and no colder than the cooling medium enters.
+        if (BelowWhereGiven(d.ShellTVaporInCondenser, d.ShellCondTemp)) return false;
+        if (BelowWhereGiven(d.ShellCondTemp, d.ShellTSubcooledCondenser)) return false;
+        if (BelowWhereGiven(d.ShellTSubcooledCondenser, d.PlateInletTemp)) return false;
+    }
+    return true;
+}
+
+// What a design or a selection computes from.
+bool DesignValuesDescribeADuty(DutyKind kind, const TransferData& d) {
+    if (!PositiveAndGiven(d.Capacity)) return false;
+    const double pi = Num(d.PlateInletTemp), po = Num(d.PlateOutletTemp);
+    switch (kind) {
+        case DutyKind::Condenser:
+            return AllGiven({&d.PlateInletTemp, &d.PlateOutletTemp, &d.ShellCondTemp, &d.ShellTSubcooledCondenser}) &&
+                   CondenserTemperaturesPlausible(pi, po, Num(d.ShellCondTemp));
+        case DutyKind::Evaporator:
+            return AllGiven({&d.PlateInletTemp, &d.PlateOutletTemp, &d.ShellEvapTemp}) &&
+                   EvaporatorTemperaturesPlausible(pi, po, Num(d.ShellEvapTemp));
+        case DutyKind::Liquid:
+        case DutyKind::LiquidGas: break;
+    }
+    return LiquidTemperaturesPlausible(pi, po, Num(d.ShellInletTemp), Num(d.ShellOutletTemp));
+}
+
+// The hot and cold streams' values of a liquid duty by the Hot_side rule.
+struct HotCold {
+    const ValueCell* values[6];
+};
+
+HotCold HotColdOf(const TransferData& d) {
+    if (ShellSideIsHot(d.HotSide)) {
+        return {{&d.ShellInletTemp, &d.ShellOutletTemp, &d.PlateInletTemp, &d.PlateOutletTemp, &d.ShellFlowRate,
+                 &d.PlateFlowRate}};
+    }
+    return {{&d.PlateInletTemp, &d.PlateOutletTemp, &d.ShellInletTemp, &d.ShellOutletTemp, &d.PlateFlowRate,
+             &d.ShellFlowRate}};
+}
+
+// Of the hot and cold temperatures that a rating works from (the others not given here), heat
+// flows from the hot stream to the cold one in counter flow: each hot temperature above each
+// cold one it meets, the hot stream cooling and the cold one warming.
+bool RatingTemperaturesInOrder(double hotIn, double hotOut, double coldIn, double coldOut) {
+    const auto above = [](double a, double b) { return !IsGiven(a) || !IsGiven(b) || a > b; };
+    return above(hotIn, hotOut) && above(coldOut, coldIn) && above(hotIn, coldIn) && above(hotIn, coldOut) &&
+           above(hotOut, coldIn);
+}
+
+// What a liquid/liquid rating of its performance case works from: the four values that are not
+// its unknowns given, the flows among them positive, the temperatures in order.
+bool LiquidRatingDescribed(const TransferData& d) {
+    const HotCold streams = HotColdOf(d);
+    const auto unknowns = PerformanceCaseUnknowns(PerfCase());
+    double known[6];
+    for (int i = 0; i < 6; ++i) {
+        const bool unknown = i == unknowns[0] || i == unknowns[1];
+        known[i] = unknown ? MissingValue : Num(*streams.values[i]);
+        if (unknown) continue;
+        if (!IsGiven(known[i])) return false;
+        if ((i == kHotFlow || i == kColdFlow) && !(known[i] > 0)) return false;
+    }
+    return RatingTemperaturesInOrder(known[kHotIn], known[kHotOut], known[kColdIn], known[kColdOut]);
+}
+
+// What a liquid/gas rating works from: both flows and both inlets, the hot inlet above the cold.
+bool LiquidGasRatingDescribed(const TransferData& d) {
+    const HotCold streams = HotColdOf(d);
+    return PositiveAndGiven(*streams.values[kHotFlow]) && PositiveAndGiven(*streams.values[kColdFlow]) &&
+           AllGiven({streams.values[kHotIn], streams.values[kColdIn]}) &&
+           Num(*streams.values[kHotIn]) > Num(*streams.values[kColdIn]);
+}
+
+// Half the kilowatt to which an answer states a duty [W].
+constexpr double kStatedDutyHalfUnit = 500;
+// Half the hundredth of a kg/s to which an answer states a flow [kg/s].
+constexpr double kStatedFlowHalfUnit = 0.005;
+
+// A saturation-temperature rating rates the duty the host gave over the plate temperatures it
+// gave; a plate flow given as well must carry that duty over them, to within what an answer
+// states of either: half a kilowatt of the duty and half a hundredth of a kg/s of the flow (the
+// flow an answer states, given back, rates the same duty).
+bool GivenPlateFlowCarriesTheDuty(const TransferData& d) {
+    if (!Given(Run().TransferAsRead.PlateFlowRate)) return true;
+    const double perFlow = Num(d.PlateSpecHeat) * std::fabs(Num(d.PlateOutletTemp) - Num(d.PlateInletTemp));
+    const double carried = Num(d.PlateFlowRate) * perFlow;
+    return std::fabs(carried - Num(d.Capacity)) <= kStatedDutyHalfUnit + kStatedFlowHalfUnit * perFlow;
+}
+
+// The plate temperature a capacity rating works from: the inlet where it rates the outlet, else
+// the outlet.
+const ValueCell& CapacityRatingKnownPlateTemp(const TransferData& d) {
+    return CapacityRatingSolvesFor(Run().TransferAsRead) == RatedPlateEnd::Outlet ? d.PlateInletTemp
+                                                                                  : d.PlateOutletTemp;
+}
+
+// What a condenser rating works from. A capacity rating (the condensing temperature given): the
+// plate flow, the subcooled temperature and the plate temperature it does not solve for, which
+// lies below the condensing temperature. A condensing-temperature rating: the duty and both plate
+// temperatures (the cooling medium warming), with a plate flow given as well carrying the duty.
+bool CondenserRatingDescribed(const TransferData& d) {
+    if (Given(d.ShellCondTemp)) {
+        const ValueCell& known = CapacityRatingKnownPlateTemp(d);
+        return PositiveAndGiven(d.PlateFlowRate) && AllGiven({&known, &d.ShellTSubcooledCondenser}) &&
+               Num(known) < Num(d.ShellCondTemp);
+    }
+    return PositiveAndGiven(d.Capacity) && AllGiven({&d.PlateInletTemp, &d.PlateOutletTemp}) &&
+           Num(d.PlateInletTemp) < Num(d.PlateOutletTemp) && GivenPlateFlowCarriesTheDuty(d);
+}
+
+// What an evaporator rating works from. A capacity rating (the evaporating temperature given):
+// the plate flow and the plate temperature it does not solve for, which lies above the
+// evaporating temperature. An evaporating-temperature rating: the duty and both plate
+// temperatures (the liquid cooling), with a plate flow given as well carrying the duty.
+bool EvaporatorRatingDescribed(const TransferData& d) {
+    if (Given(d.ShellEvapTemp)) {
+        const ValueCell& known = CapacityRatingKnownPlateTemp(d);
+        return PositiveAndGiven(d.PlateFlowRate) && Given(known) && Num(known) > Num(d.ShellEvapTemp);
+    }
+    return PositiveAndGiven(d.Capacity) && AllGiven({&d.PlateInletTemp, &d.PlateOutletTemp}) &&
+           Num(d.PlateInletTemp) > Num(d.PlateOutletTemp) && GivenPlateFlowCarriesTheDuty(d);
+}
+
+bool RatingValuesDescribeADuty(DutyKind kind, const TransferData& d) {
+    switch (kind) {
+        case DutyKind::Liquid: return LiquidRatingDescribed(d);
+        case DutyKind::LiquidGas: return LiquidGasRatingDescribed(d);
+        case DutyKind::Condenser: return CondenserRatingDescribed(d);
+        case DutyKind::Evaporator: return EvaporatorRatingDescribed(d);
+    }
+    return false;
+}
+
+// A temperature of the refrigerant within a span where given.
+bool WithinWhereGiven(const ValueCell& temperature, double lowest, double highest) {
+    const double t = Num(temperature);
+    return !IsGiven(t) || (t >= lowest && t <= highest);
+}
+
+}  // namespace
+
+bool RefrigerantStatesTabulated(DutyKind kind) {
+    if (kind != DutyKind::Condenser && kind != DutyKind::Evaporator) return true;
+    const TransferData& d = Run().Transfer;
+    const std::optional<TemperatureSpan> saturation = SaturationTableSpan(d.ShellMediumNo);
+    if (!saturation) return false;
+    const double lowest = saturation->lowest, highest = saturation->highest;
+    if (!WithinWhereGiven(d.ShellCondTemp, lowest, highest)) return false;
+    if (kind == DutyKind::Evaporator) return WithinWhereGiven(d.ShellEvapTemp, lowest, highest);
+    // The hottest vapour the tables hold at the condensing temperature, or at the top of the
+    // table where a rating is still to find it.
+    const double condTemp = Given(d.ShellCondTemp) ? Num(d.ShellCondTemp) : highest;
+    const double hottest = *HottestTabulatedVapour(d.ShellMediumNo, condTemp);
+    return WithinWhereGiven(d.ShellTVaporInCondenser, lowest, hottest) &&
+           WithinWhereGiven(d.ShellTSubcooledCondenser, lowest, highest);
+}
+
+bool DutyDescribed(DutyKind kind, DutyRoute route, bool valuesFormed) {
+    if (!valuesFormed) return false;
+    try {
+        if (!ValuesDescribeAnExchanger(kind, route)) return false;
+        const TransferData& d = Run().Transfer;
+        return route == DutyRoute::Rating ? RatingValuesDescribeADuty(kind, d) : DesignValuesDescribeADuty(kind, d);
+    } catch (const RunTimeError&) {
+        return false;
+    }
+}
+
+PreparedDuty PrepareDuty(DutyKind kind, const std::function<void()>& heatBalance) {
+    RunState& run = Run();
+    TransferData& d = run.Transfer;
+    run.TransferPrepared = d;
+    run.PreparedCapacityInW = false;
+    PreparedDuty prepared;
+    prepared.route = DutyRouteOf(d.Application, d.Operation, d.PlateNumberOfPlates);
+    const bool formed = CompleteDutyValues(heatBalance);
+    prepared.described = DutyDescribed(kind, prepared.route, formed);
+    if (!prepared.described) {
+        // What the preparation completed of values that describe no duty is no value of one.
+        RecordError(4);
+        return prepared;
+    }
+    run.TransferPrepared = d;
+    run.PreparedCapacityInW = true;
+    return prepared;
+}
+
+}  // namespace dravomant

@@ -1,0 +1,44 @@
+#include "properties/refrigerants/refrigerant_range.h"
+
+#include <cstddef>
+
+#include "properties/data/refrigerant_saturation_data.h"
+#include "properties/refrigerants/superheat_grid.h"
+
+namespace dravomant {
+
+namespace {
+
+constexpr std::int16_t kFirstRefrigerant = 1;
+constexpr std::int16_t kLastRefrigerant = 23;
+
+bool Tabulated(std::int16_t medium) { return medium >= kFirstRefrigerant && medium <= kLastRefrigerant; }
+
+}  // namespace
+
+std::optional<TemperatureSpan> SaturationTableSpan(std::int16_t medium) {
+    if (!Tabulated(medium)) return std::nullopt;
+    const auto points = RefrigerantSaturationPoints[static_cast<std::size_t>(medium)];
+    if (points.empty()) return std::nullopt;
+    return TemperatureSpan{points.front()[0], points.back()[0]};
+}
+
+std::optional<double> HottestTabulatedVapour(std::int16_t medium, double saturation) {
+    if (!Tabulated(medium)) return std::nullopt;
+    // Each row: the saturation temperature first, the hottest vapour last.
+    const SuperheatBlock& grid = SuperheatGridBlocks[static_cast<std::size_t>(medium - 1)];
+    const auto& first = grid.front();
+    const auto& last = grid.back();
+    if (saturation <= first.front()) return first.back();
+    if (saturation >= last.front()) return last.back();
+    for (std::size_t r = 1; r < grid.size(); ++r) {
+        const auto& upper = grid[r];
+        if (saturation > upper.front()) continue;
+        const auto& lower = grid[r - 1];
+        const double share = (saturation - lower.front()) / (upper.front() - lower.front());
+        return lower.back() + share * (upper.back() - lower.back());
+    }
+    return last.back();
+}
+
+}  // namespace dravomant

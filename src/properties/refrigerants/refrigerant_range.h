@@ -1,0 +1,34 @@
+// The temperatures at which the property tables of refrigerants 1 to 23 hold data: the
+// saturation temperatures of each saturation table, and the hottest vapour the superheated-vapour
+// tables hold at a saturation temperature. Beyond them the look-ups only continue their end
+// segments, which describe no fluid (ammonia at 200 °C lies above its critical point), so a duty
+// works with refrigerant states inside these spans alone.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace dravomant {
+
+// A closed span of temperatures [°C].
+struct TemperatureSpan {
+    double lowest;
+    double highest;
+    bool Holds(double celsius) const { return celsius >= lowest && celsius <= highest; }
+};
+
+// The saturation temperatures from the first to the last point of refrigerant `medium`'s
+// saturation table; nothing for a medium code without a table (0, 24 and above, negative codes,
+// the extended and process-fluid codes).
+// Example: refrigerant 1 (ammonia) -50 to 80 °C; refrigerant 4 (water) 0 to 360 °C.
+std::optional<TemperatureSpan> SaturationTableSpan(std::int16_t medium);
+
+// The hottest vapour [°C] that the superheated-vapour tables of refrigerant `medium` hold at the
+// saturation temperature `saturation` [°C]: the last column of the grid, linear in the saturation
+// temperature between two rows and held beyond the first and the last row. Every refrigerant but
+// water tabulates 120 K of superheat; water's columns hold fixed temperatures per row. Nothing for
+// a medium code without tables.
+// Examples: ammonia at 35 °C: 155 °C; water at 99.63 °C: 400 °C.
+std::optional<double> HottestTabulatedVapour(std::int16_t medium, double saturation);
+
+}  // namespace dravomant

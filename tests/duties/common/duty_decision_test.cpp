@@ -1,0 +1,309 @@
+// The one decision on a duty's prepared values: what a duty must describe before any solver
+// runs, tested on the values as the host gave them and as the preparation completed them.
+#include "duties/common/duty_decision.h"
+
+#include <gtest/gtest.h>
+
+#include "base/error_list.h"
+#include "base/numbers.h"
+#include "base/run_error.h"
+#include "state/run_state.h"
+
+namespace dravomant {
+namespace {
+
+constexpr double M = MissingValue;
+
+TransferData& T() { return dravomant::Run().Transfer; }
+
+// The Operation that takes a duty of the test's Application to `route`.
+double OperationOf(DutyRoute route) {
+    switch (route) {
+        case DutyRoute::Design: return 0;
+        case DutyRoute::Selection: return 1;
+        default: return 2;
+    }
+}
+
+// A liquid/liquid duty that describes a duty: hot water 80 → 60 °C on the plate side against
+// cooling water 20 → 40 °C, 250 kW, size 3, with its flows as the heat balance completes them.
+void LoadDescribedDuty() {
+    ResetRun();
+    SetMessageTexts();
+    TransferData& d = T();
+    d.Application = 1;
+    d.Operation = 0;
+    d.Capacity = 250;
+    d.Size = 3;
+    d.FoulingFactor = 0;
+    d.PlateType = 1;
+    d.PlateNumberOfPasses = 1;
+    d.ShellNumberOfPasses = 1;
+    d.PlateEndPlateNo = 1;
+    d.PlateNumberOfPlates = M;
+    d.PlateFlowRate = M;
+    d.ShellFlowRate = M;
+    d.PlateInletTemp = 80;
+    d.PlateOutletTemp = 60;
+    d.ShellInletTemp = 20;
+    d.ShellOutletTemp = 40;
+    for (ValueCell* viscosity : {&d.PlateDynViscosity, &d.ShellDynViscosity}) *viscosity = 0.0005;
+    for (ValueCell* density : {&d.PlateDensity, &d.ShellDensity}) *density = 990;
+    for (ValueCell* heat : {&d.PlateSpecHeat, &d.ShellSpecHeat}) *heat = 4180;
+    for (ValueCell* conductivity : {&d.PlateConduct, &d.ShellConduct}) *conductivity = 0.62;
+    d.ShellEvapTemp = M;
+    d.ShellCondTemp = M;
+    d.ShellTVaporInCondenser = M;
+    d.ShellTSubcooledCondenser = M;
+    d.ShellDnInlet = 50;
+    d.ShellDnOutlet = 50;
+    d.ShellNumberOfInlets = 1;
+    d.ShellNumberOfOutlets = 1;
+    dravomant::Run().TransferAsRead = d;
+}
+
+TEST(PrepareDuty, ValuesAsGivenAndAsCompletedForTheRoute) {
+    struct Case {
+        const char* what;
+        DutyKind kind;
+        DutyRoute route;
+        ValueCell TransferData::*field;
+        double asGiven;    // in TransferAsRead and Transfer before the preparation completes
+        double completed;  // what the preparation leaves
+        bool described;
+    };
+    constexpr DutyKind L = DutyKind::Liquid;
+    constexpr DutyRoute D = DutyRoute::Design;
+    const Case cases[] = {
+        {"the duty itself", L, D, &TransferData::Size, 3, 3, true},
+        {"a flow that rounding would turn into 0", L, D, &TransferData::PlateFlowRate, -0.004, 0, false},
+        {"the smallest negative flow", L, D, &TransferData::ShellFlowRate, -1e-300, 0, false},
+        {"a flow the heat balance made negative", L, D, &TransferData::ShellFlowRate, M, -0.55, false},
+        {"a negative capacity", L, D, &TransferData::Capacity, -25, -25000, false},
+        {"absolute zero itself", L, D, &TransferData::ShellInletTemp, -273.15, -273.15, true},
+        {"below absolute zero", L, D, &TransferData::PlateOutletTemp, -274, -274, false},
+        {"an evaporating temperature the liquid duty does not read", L, D, &TransferData::ShellEvapTemp, -300, -300,
+         true},
+        {"a subcooled temperature the liquid duty does not read", L, D, &TransferData::ShellTSubcooledCondenser,
+         -274, -274, true},
+        {"no fouling factor", L, D, &TransferData::FoulingFactor, M, M, false},
+        {"a negative fouling factor", L, D, &TransferData::FoulingFactor, -1e-9, -1e-9, false},
+        {"a zero duty", L, D, &TransferData::Capacity, 0, 0, false},
+        {"a duty the heat balance cannot complete", L, D, &TransferData::Capacity, M, M, false},
+        {"a design without a temperature", L, D, &TransferData::ShellOutletTemp, M, M, false},
+        {"a plate side without a density", L, D, &TransferData::PlateDensity, M, M, false},
+        {"a shell side without conductivity", L, D, &TransferData::ShellConduct, 0, 0, false},
+        {"half a pass", L, D, &TransferData::PlateNumberOfPasses, 1.5, 1.5, false},
+        {"six passes, one more than the duty builds", L, D, &TransferData::ShellNumberOfPasses, 6, 6, false},
+        {"a selection chooses its own passes", L, DutyRoute::Selection, &TransferData::PlateNumberOfPasses, 6, 6,
+         true},
+        {"1.5 shell inlets", L, D, &TransferData::ShellNumberOfInlets, 1.5, 1.5, false},
+        {"a shell inlet of no nominal size", L, D, &TransferData::ShellDnInlet, 70, 70, false},
+        {"a shell outlet of no nominal size", L, D, &TransferData::ShellDnOutlet, 900, 900, false},
+        {"a nominal shell inlet beyond the size's largest is taken at it", L, D, &TransferData::ShellDnInlet, 1000,
+         1000, true},
+        {"a plate pattern without data at the size", L, D, &TransferData::PlateType, 6, 6, false},
+        {"a selection chooses its own plate pattern", L, DutyRoute::Selection, &TransferData::PlateType, 6, 6, true},
+        {"the gas duty reads the same temperatures", DutyKind::LiquidGas, D, &TransferData::ShellCondTemp, -300,
+         -300, true},
+    };
+    for (const auto& c : cases) {
+        LoadDescribedDuty();
+        T().Application = c.kind == DutyKind::LiquidGas ? 4 : 1;
+        T().Operation = OperationOf(c.route);
+        T().*c.field = c.asGiven;
+        dravomant::Run().TransferAsRead = T();
+        bool completed = false;
+        const PreparedDuty prepared = PrepareDuty(c.kind, [&] {
+            completed = true;
+            T().*c.field = c.completed;
+        });
+        EXPECT_EQ(prepared.route, c.route) << c.what;
+        EXPECT_EQ(prepared.described, c.described) << c.what;
+        EXPECT_TRUE(completed) << c.what << ": the values are prepared before the decision";
+        EXPECT_EQ(IsBlank(RunErrors().Slots[4]), c.described) << c.what << ": error 104 goes with a refusal";
+        // The preparation is kept for an answer without a result: after the heat balance where
+        // the values describe a duty, after the defaults alone where they do not.
+        EXPECT_EQ(dravomant::Run().PreparedCapacityInW, c.described) << c.what;
+        EXPECT_EQ(Num(dravomant::Run().TransferPrepared.*c.field), c.described ? c.completed : c.asGiven) << c.what;
+    }
+}
+
+TEST(PrepareDuty, AHeatBalanceThatCannotBeFormedRefusesTheDuty) {
+    LoadDescribedDuty();
+    T().PlateFlowRate = 3;
+    T().Capacity = M;
+    dravomant::Run().TransferAsRead = T();
+    const PreparedDuty prepared = PrepareDuty(DutyKind::Liquid, [] { Raise(ErrorKind::DivisionByZero); });
+    EXPECT_FALSE(prepared.described);
+    EXPECT_FALSE(IsBlank(RunErrors().Slots[4]));
+    EXPECT_TRUE(IsBlank(RunErrors().Slots[1])) << "a refusal, not a failure of the program";
+}
+
+TEST(PrepareDuty, AValueBeyondADoubleDescribesNothing) {
+    LoadDescribedDuty();
+    T().ShellInletTemp = ValueCell(std::string("1E400"));
+    dravomant::Run().TransferAsRead = T();
+    EXPECT_FALSE(PrepareDuty(DutyKind::Liquid, [] {}).described);
+    EXPECT_TRUE(IsBlank(RunErrors().Slots[1]));
+}
+
+TEST(PrepareDuty, ADesignDoesNotReadThePlateCount) {
+    LoadDescribedDuty();
+    T().PlateNumberOfPlates = ValueCell(std::string("1E400"));
+    dravomant::Run().TransferAsRead = T();
+    const PreparedDuty prepared = PrepareDuty(DutyKind::Liquid, [] {});
+    EXPECT_EQ(prepared.route, DutyRoute::Design);
+    EXPECT_TRUE(prepared.described);
+}
+
+TEST(PrepareDuty, ARatingTestsItsPassesAgainstTheCountItRates) {
+    // Size 3 raises a rated count to the construction's minimum of its shell nozzles: 4 plates
+    // of two passes leave none to transfer heat, the count rated does.
+    LoadDescribedDuty();
+    T().Operation = 2;
+    T().PlateNumberOfPlates = 4;
+    T().PlateNumberOfPasses = 2;
+    T().PlateFlowRate = 3;
+    T().ShellFlowRate = 3;
+    T().PlateOutletTemp = M;
+    T().ShellOutletTemp = M;
+    T().Capacity = M;
+    dravomant::Run().TransferAsRead = T();
+    EXPECT_TRUE(PrepareDuty(DutyKind::Liquid, [] {}).described);
+    // Without a construction minimum above it (no construction: a size without nozzles) the
+    // given count stands.
+    LoadDescribedDuty();
+    T().Operation = 2;
+    T().PlateNumberOfPlates = 4;
+    T().PlateNumberOfPasses = 2;
+    T().PlateFlowRate = 3;
+    T().ShellFlowRate = 3;
+    T().PlateOutletTemp = M;
+    T().ShellOutletTemp = M;
+    T().Capacity = M;
+    T().ShellNumberOfPasses = 2;
+    dravomant::Run().TransferAsRead = T();
+    EXPECT_TRUE(PrepareDuty(DutyKind::Liquid, [] {}).described) << "two shell passes of the count rated";
+}
+
+// A condenser duty: ammonia condensing at 35 °C (vapour in at 70 °C, liquid out at 28 °C) against
+// cooling water 25 → 30 °C, 300 kW.
+void LoadCondenserDuty() {
+    LoadDescribedDuty();
+    TransferData& d = T();
+    d.Application = 2;
+    d.Capacity = 300;
+    d.Size = 4;
+    d.PlateInletTemp = 25;
+    d.PlateOutletTemp = 30;
+    d.ShellInletTemp = M;
+    d.ShellOutletTemp = M;
+    d.ShellCondTemp = 35;
+    d.ShellTVaporInCondenser = 70;
+    d.ShellTSubcooledCondenser = 28;
+    d.ShellMediumNo = 1;
+    dravomant::Run().TransferAsRead = d;
+}
+
+TEST(PrepareDuty, ARefrigerantDutyTestsItsOwnTemperatures) {
+    struct Case {
+        const char* what;
+        DutyRoute route;
+        ValueCell TransferData::*field;
+        double value;
+        bool described;
+    };
+    constexpr DutyRoute D = DutyRoute::Design;
+    const Case cases[] = {
+        {"the condenser as given", D, &TransferData::Size, 4, true},
+        {"vapour entering below the condensing temperature", D, &TransferData::ShellTVaporInCondenser, 30, false},
+        {"vapour entering at the condensing temperature", D, &TransferData::ShellTVaporInCondenser, 35, true},
+        {"liquid leaving colder than the water enters", D, &TransferData::ShellTSubcooledCondenser, 24.9, false},
+        {"liquid leaving as cold as the water enters", D, &TransferData::ShellTSubcooledCondenser, 25, true},
+        {"liquid leaving warmer than it condenses", D, &TransferData::ShellTSubcooledCondenser, 35.01, false},
+        {"liquid leaving at the condensing temperature", D, &TransferData::ShellTSubcooledCondenser, 35, true},
+        {"a selection does not leave it to its candidates", DutyRoute::Selection,
+         &TransferData::ShellTSubcooledCondenser, -50, false},
+        {"a condensing temperature below the water outlet", D, &TransferData::ShellCondTemp, 29, false},
+        {"a condensing temperature at the water outlet", D, &TransferData::ShellCondTemp, 30, true},
+        {"a subcooled temperature the design needs", D, &TransferData::ShellTSubcooledCondenser, M, false},
+        {"the shell temperatures of a liquid duty, which the condenser does not read", D,
+         &TransferData::ShellInletTemp, -300, true},
+        {"condensing above the top of ammonia's table (80 °C)", D, &TransferData::ShellCondTemp, 80.01, false},
+        {"vapour hotter than the tables hold at 35 °C (155 °C)", D, &TransferData::ShellTVaporInCondenser, 155.01,
+         false},
+        {"vapour as hot as the tables hold", D, &TransferData::ShellTVaporInCondenser, 155, true},
+        {"a plate pattern without data at size 4", D, &TransferData::PlateType, 3, false},
+    };
+    for (const auto& c : cases) {
+        LoadCondenserDuty();
+        T().Operation = OperationOf(c.route);
+        T().*c.field = c.value;
+        dravomant::Run().TransferAsRead = T();
+        EXPECT_EQ(PrepareDuty(DutyKind::Condenser, [] {}).described, c.described) << c.what;
+    }
+}
+
+TEST(PrepareDuty, ARefrigerantDutyNamesARefrigerantWithTables) {
+    for (const int medium : {0, 24, 40, -1, 201, 202, 9999}) {
+        LoadCondenserDuty();
+        T().ShellMediumNo = static_cast<std::int16_t>(medium);
+        dravomant::Run().TransferAsRead = T();
+        EXPECT_FALSE(PrepareDuty(DutyKind::Condenser, [] {}).described) << "medium " << medium;
+        // A condensing-temperature rating reads the medium as much.
+        LoadCondenserDuty();
+        T().Operation = 2;
+        T().PlateNumberOfPlates = 70;
+        T().ShellCondTemp = M;
+        T().ShellMediumNo = static_cast<std::int16_t>(medium);
+        dravomant::Run().TransferAsRead = T();
+        EXPECT_FALSE(PrepareDuty(DutyKind::Condenser, [] {}).described) << "rating, medium " << medium;
+    }
+    for (const int medium : {1, 23}) {
+        LoadCondenserDuty();
+        T().ShellMediumNo = static_cast<std::int16_t>(medium);
+        dravomant::Run().TransferAsRead = T();
+        EXPECT_TRUE(PrepareDuty(DutyKind::Condenser, [] {}).described) << "medium " << medium;
+    }
+}
+
+TEST(RefrigerantStatesTabulated, EachTemperatureWithinItsMediumsTables) {
+    struct Case {
+        const char* what;
+        DutyKind kind;
+        int medium;
+        double condTemp, vapourTemp, subcooledTemp, evapTemp;
+        bool tabulated;
+    };
+    constexpr DutyKind C = DutyKind::Condenser, E = DutyKind::Evaporator;
+    const Case cases[] = {
+        {"ammonia condensing at 35 °C", C, 1, 35, 70, 33, M, true},
+        {"at the top of its table", C, 1, 80, 200, 79, M, true},
+        {"above it", C, 1, 80.5, 90, 79, M, false},
+        {"above the critical point", C, 1, 200, 210, 190, M, false},
+        {"liquid colder than the table reaches", C, 1, 35, 70, -50.5, M, false},
+        {"no condensing temperature yet: vapour within the hottest the table holds", C, 1, M, 200, 33, M, true},
+        {"water condensing at 100 °C, vapour at 400 °C", C, 4, 100, 400, 95, M, true},
+        {"water vapour hotter than its tables hold", C, 4, 100, 410, 95, M, false},
+        {"ammonia evaporating at -50 °C, fed from 35 °C", E, 1, 35, M, M, -50, true},
+        {"evaporating below the table", E, 1, 35, M, M, -50.01, false},
+        {"fed from a condenser above the critical point", E, 1, 200, M, M, 2, false},
+        {"R508B evaporating at -120 °C", E, 21, M, M, M, -120, true},
+        {"no refrigerant", E, 0, M, M, M, 2, false},
+        {"a liquid duty has no refrigerant to test", DutyKind::Liquid, 0, 500, 500, 500, 500, true},
+    };
+    for (const auto& c : cases) {
+        ResetRun();
+        TransferData& d = T();
+        d.ShellMediumNo = static_cast<std::int16_t>(c.medium);
+        d.ShellCondTemp = c.condTemp;
+        d.ShellTVaporInCondenser = c.vapourTemp;
+        d.ShellTSubcooledCondenser = c.subcooledTemp;
+        d.ShellEvapTemp = c.evapTemp;
+        EXPECT_EQ(RefrigerantStatesTabulated(c.kind), c.tabulated) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace dravomant
