@@ -24,23 +24,9 @@ struct PreparedDuty {
 PreparedDuty PrepareDuty(DutyKind kind, const std::function<void()>& heatBalance);
 
 // Whether the prepared values in the run state describe a duty of `kind` that `route` computes
-// (valuesFormed: whether the preparation could complete them). The values the duty reads must:
-//  - be numbers (a value beyond a double describes nothing), every temperature at or above
-//    absolute zero, the capacity and the flows not negative, also as the host wrote them;
-//  - give the fouling factor (not negative) and the properties of the plate side, and of the
-//    shell side for the liquid/liquid and liquid/gas duties, each positive;
-//  - describe shell nozzles and pass counts the catalogue builds (exchanger_buildable.h): a pass
-//    count of a design against its largest pack, of a rating against the count it rates (the
-//    given count or the construction's minimum, whichever is more); and, where the route keeps the
-//    size and the plate pattern (a design, a rating), a pair the plate data cover;
-//  - for the condenser and the evaporator, name a refrigerant with tables (Medium_no 1 to 23) and
-//    keep its temperatures within them (RefrigerantStatesTabulated), the condenser's vapour
-//    entering no colder than it condenses and its liquid leaving no warmer than it condenses
-//    and no colder than the cooling medium enters;
-//  - give what the route computes from: a design or selection a positive duty and its
-//    temperatures in an order that lets heat flow from the hot stream to the cold one; a rating
-//    the values of its case in such an order.
-// A run-time error of a test (a value that cannot be read as a number) counts as failing it.
+// (valuesFormed: whether the preparation could complete them): the values every route reads, the
+// exchanger they describe, then what the route computes from. A run-time error of a test (a value
+// that cannot be read as a number) counts as failing it.
 bool DutyDescribed(DutyKind kind, DutyRoute route, bool valuesFormed);
 
 // Whether the refrigerant temperatures a condenser or evaporator reads lie where its medium's

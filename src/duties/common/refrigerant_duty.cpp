@@ -83,8 +83,8 @@ void RefrigerantDutyDriver::PrepareWorkingValues(TransferData& d) {
 }
 
 // Solves by route: 0 designs, 2 rates a plate count below 10000, anything else selects. The
-// refrigerant nozzles are chosen by velocity where
-// the host left them to the program (and after a selection, as the duty says).
+// refrigerant nozzles are chosen by velocity where the host left them to the program (and after
+// a selection, as the duty says).
 void RefrigerantDutyDriver::Solve(TransferData& d) {
     ++Run().SolverRuns;
     const bool nozzlesDefaulted = Num(Run().ShellNozzleDefaulted) == 1;
