@@ -296,6 +296,9 @@ const Variant kRefusalsOfTheData[] = {
     {"a plate inlet beyond a double", "liquid-liquid-rating", {{"plate_side/Inlet_Temp_C", "1E400"}}},
     {"a shell nozzle beyond a double", "condenser-design", {{"shell_side/DN_inlet", "1E400"}}},
     {"a Hot_side beyond a double", "liquid-gas-rating", {{"general/Hot_side", "1E400"}}},
+    {"a condensing temperature beyond a double", "condenser-design", {{"shell_side/CondTemp_C", "1E400"}}},
+    {"a pass count beyond a double", "condenser-design", {{"plate_side/Number_of_passes", "1E400"}}},
+    {"a pass count beyond a double", "liquid-liquid-design", {{"plate_side/Number_of_passes", "1E400"}}},
     // A rating whose temperatures do not let heat flow from the hot stream to the cold one: case 3
     // (hot inlet and cold outlet unknown) with the hot outlet below the cold inlet.
     {"the hot side leaving below the cold inlet", "liquid-liquid-rating",
@@ -524,9 +527,11 @@ TEST(DutyDecision, ATemperatureRatingTakesTheFlowItsAnswerStates) {
         EXPECT_EQ(o.Text("shell_side/CondTemp_C"), stated.Text("shell_side/CondTemp_C")) << flow << "\n" << o.text;
         EXPECT_FALSE(o.HasError(104)) << flow << "\n" << o.text;
     }
-    Changes off = duty;
-    off["plate_side/Flow_Rate_kg_s"] = "7.96";
-    EXPECT_TRUE(RunDuty(Changed(GoldenInput("condenser-rating"), off)).HasError(104));
+    for (const char* flow : {"7.96", "7.962"}) {
+        Changes off = duty;
+        off["plate_side/Flow_Rate_kg_s"] = flow;
+        EXPECT_TRUE(RunDuty(Changed(GoldenInput("condenser-rating"), off)).HasError(104)) << flow;
+    }
 }
 
 TEST(DutyDecision, ADesignDoesNotReadItsPlateCount) {
@@ -536,6 +541,20 @@ TEST(DutyDecision, ADesignDoesNotReadItsPlateCount) {
             RunDuty(Changed(GoldenInput(stored), {{"plate_side/Number_of_plates", "1E400"}}));
         EXPECT_EQ(Figures(o), Figures(designed)) << stored << "\n" << o.text;
         EXPECT_EQ(o.errors, designed.errors) << stored << "\n" << o.text;
+    }
+}
+
+TEST(DutyDecision, ARatingOfAPlateCountBeyondADoubleIsASelection) {
+    // Operation 2 with more plates than a rating takes selects the exchanger automatically, as it
+    // does without a plate count.
+    // (A selection needs the saturation temperature: the condenser's is given.)
+    for (const char* stored : {"condenser-rating", "evaporator-rating"}) {
+        const TransferOutput without = RunDuty(Changed(
+            GoldenInput(stored), {{"plate_side/Number_of_plates", ""}, {"shell_side/CondTemp_C", "35"}}));
+        const TransferOutput o = RunDuty(Changed(
+            GoldenInput(stored), {{"plate_side/Number_of_plates", "1E400"}, {"shell_side/CondTemp_C", "35"}}));
+        EXPECT_GT(o.Number("plate_side/Number_of_plates"), 0) << stored << "\n" << o.text;
+        EXPECT_EQ(o.Text("general/KVDX_Type"), without.Text("general/KVDX_Type")) << stored << "\n" << o.text;
     }
 }
 

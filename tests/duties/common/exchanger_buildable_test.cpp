@@ -77,6 +77,7 @@ TEST(ShellNozzleMinPlates, TheMoreDemandingSetWithNozzlesCappedAtTheSizesLargest
     // Size 4 takes DN 350 at most: a DN 1000 inlet is built as DN 350.
     EXPECT_EQ(ShellNozzleMinPlates(4, 1, 1000, 1, 25, 1), ShellNozzleMinPlates(4, 1, 350, 1, 25, 1));
     EXPECT_EQ(ShellNozzleMinPlates(4, 1, 25, 1, 350, 1), ShellNozzleMinPlates(4, 1, 350, 1, 25, 1));
+    EXPECT_EQ(ShellNozzleMinPlates(4, 1, 25, 1, 1000, 1), ShellNozzleMinPlates(4, 1, 25, 1, 350, 1));
     EXPECT_EQ(ShellNozzleMinPlates(4, 1, 25, 1, 25, 1), 25);
 }
 
