@@ -36,7 +36,7 @@ trap 'rm -rf "$work"' EXIT
 if [ -x "$build/dravomant" ]; then
   echo "Building the program $build/dravomant (Release; only what changed since its last build) ..." >&2
 else
-  echo "Building the program $build/dravomant (Release; the first build takes about 20 s) ..." >&2
+  echo "Building the program $build/dravomant (Release; the first build takes from 20 s to a minute) ..." >&2
 fi
 if ! { cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DDRAVOMANT_TESTS=OFF \
          -DDRAVOMANT_SANITIZE=OFF -DDRAVOMANT_FUZZ=OFF -DDRAVOMANT_BENCH=OFF -DDRAVOMANT_WERROR=OFF &&

@@ -8,23 +8,34 @@
 # and the command fails when no test ran. DRAVOMANT_JOBS caps the parallel jobs (default: all
 # processors). The generator checks, which compare the committed data tables with the reference
 # libraries, need a Python with those libraries (DRAVOMANT_PYTHON, else python3); where it has
-# none they are skipped. The output ends with one line counting the tests passed, failed and
-# skipped, followed by the skipped generator checks and how to run them, and the results file
-# (JUnit XML, build/test-results.xml or build-sanitize/test-results.xml).
+# none they are skipped. The output starts with one line saying what is built and where, and
+# ends with one line counting the tests passed, failed and skipped (CTest's own line above it
+# counts the skipped among the passed), followed by the skipped generator checks and how to run
+# them, and the results file (JUnit XML, build/test-results.xml or build-sanitize/test-results.xml).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/ensure-toolchain.sh" --tests
 jobs=${DRAVOMANT_JOBS:-$(nproc)}
 build="$root/build"
 # Warnings are errors in CI and developers' builds (DRAVOMANT_WERROR=ON), never forced on a user.
 flags=(-DDRAVOMANT_TESTS=ON -DDRAVOMANT_FUZZ=OFF -DDRAVOMANT_BENCH=OFF -DDRAVOMANT_WERROR="${DRAVOMANT_WERROR:-OFF}")
+kind="RelWithDebInfo"
 if [ "${1:-}" = "--sanitize" ]; then
   shift
   build="$root/build-sanitize"
   flags+=(-DDRAVOMANT_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug)
+  kind="Debug, under AddressSanitizer and UBSan"
 else
   flags+=(-DDRAVOMANT_SANITIZE=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo)
 fi
+# What follows is the build's and CTest's own output, a line for each step and test: say first
+# what it is.
+if [ -f "$build/build.ninja" ]; then
+  when="only what changed since its last build"
+else
+  when="the first build takes a few minutes"
+fi
+echo "Building the program $build/dravomant and its tests in $build ($kind; $when), then running the tests through CTest ..."
+"$root/scripts/ensure-toolchain.sh" --tests
 cmake -S "$root" -B "$build" -G Ninja "${flags[@]}" >/dev/null
 ninja -C "$build" -j "$jobs"
 # The results with every test's output (CTest 3.21 and later), read below for the counts and

@@ -94,11 +94,14 @@ make_project "$scratch/a"
 run "$scratch/a/scripts/example.sh" || fail "example first: $(cat "$log")"
 grep -q "<answer>liquid</answer>" "$log" || fail "example first printed no answer"
 grep -q "^Building the program $scratch/a/build-example/dravomant" "$log" || fail "example did not say what it builds: $(cat "$log")"
-grep -q "the first build takes about 20 s" "$log" || fail "the first build did not say it takes time: $(cat "$log")"
+grep -q "the first build takes from 20 s to a minute" "$log" || fail "the first build did not say it takes time: $(cat "$log")"
 grep -q "To run the program on a folder of your own: $scratch/a/build-example/dravomant" "$log" ||
   fail "example did not say where the program is: $(cat "$log")"
 run "$scratch/a/scripts/test.sh" || fail "tests after the example: $(cat "$log")"
 ran_tests || fail "tests after the example ran no test: $(cat "$log")"
+# Before the build's own output, one line says what is built, where, and that a first build takes time.
+[ "$(head -n 1 "$log")" = "Building the program $scratch/a/build/dravomant and its tests in $scratch/a/build (RelWithDebInfo; the first build takes a few minutes), then running the tests through CTest ..." ] ||
+  fail "tests did not say first what they build: $(head -n 3 "$log")"
 summary_is "1 passed, 0 failed, 1 skipped" "$scratch/a" || fail "tests did not end with their summary: $(cat "$log")"
 told_skipped || fail "tests did not tell of the skipped generator check: $(cat "$log")"
 
@@ -110,6 +113,8 @@ ran_tests || fail "tests first ran no test"
 run "$scratch/b/scripts/example.sh" || fail "example after the tests: $(cat "$log")"
 echo 'int main() { return 1; }' >"$scratch/b/unit.cpp"
 if run "$scratch/b/scripts/test.sh"; then fail "a failing test passed: a stale test binary ran"; fi
+head -n 1 "$log" | grep -q "(RelWithDebInfo; only what changed since its last build)" ||
+  fail "a second test build spoke of a first build: $(head -n 1 "$log")"
 grep -q "50% tests passed, 1 tests failed out of 2" "$log" || fail "the changed test did not run: $(cat "$log")"
 summary_is "0 passed, 1 failed, 1 skipped" "$scratch/b" || fail "a failing run did not end with its summary: $(cat "$log")"
 told_skipped || fail "a failing run did not tell of the skipped generator check: $(cat "$log")"
@@ -127,7 +132,7 @@ for form in other examples/other b/examples/other "$scratch/b/examples/other"; d
   run "$scratch/b/scripts/example.sh" "$form" || fail "example '$form': $(cat "$log")"
   grep -q "<answer>other</answer>" "$log" || fail "example '$form' printed no answer"
   # The program stands built: no word of the first build's time.
-  if grep -q "takes about" "$log"; then fail "example '$form' spoke of a first build: $(cat "$log")"; fi
+  if grep -q "first build takes" "$log"; then fail "example '$form' spoke of a first build: $(cat "$log")"; fi
 done
 # An unknown example lists the examples: the folders that hold a TransIN.xml, and nothing else.
 if run "$scratch/b/scripts/example.sh" no-such-example; then fail "an unknown example succeeded"; fi

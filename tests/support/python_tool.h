@@ -24,25 +24,35 @@ inline int ExitCode(const std::string& command) {
 }
 
 // The command that runs a generator of the tools package from the repository root, e.g.
-// PythonModule("tools.saturation", "--check").
-inline std::string PythonModule(const std::string& module, const std::string& arguments) {
-    return "cd '" DRAVOMANT_SOURCE_DIR "' && " + Python() + " -m " + module + " " + arguments;
+// PythonModule("tools.saturation", "--check"); `environment` (such as "OPENBLAS_CORETYPE=Haswell")
+// is set for that command only.
+inline std::string PythonModule(const std::string& module, const std::string& arguments,
+                                const std::string& environment = "") {
+    const std::string prefix = environment.empty() ? "" : "env " + environment + " ";
+    return "cd '" DRAVOMANT_SOURCE_DIR "' && " + prefix + Python() + " -m " + module + " " + arguments;
 }
 
 // The line a skipped generator check prints before its reason; scripts/test.sh counts these
 // lines and says at its end how many checks were skipped and how to run them.
 inline constexpr const char* kGeneratorCheckSkipped = "generator check skipped: ";
 
-// Runs `python -m <module> <option>` (a generator's --check or --verify) and expects it to pass.
-// Skips where Python lacks one of `imports` (a comma-separated list such as "CoolProp, thermo")
-// or the generator answers 3 (a reference library is not the pinned version).
-inline void ExpectGeneratorPasses(const std::string& module, const std::string& option, const std::string& imports) {
-    if (ExitCode(Python() + " -c \"import " + imports + "\" >/dev/null 2>&1") != 0) {
-        GTEST_SKIP() << kGeneratorCheckSkipped << Python() << " cannot import " << imports;
-    }
-    const int code = ExitCode(PythonModule(module, option));
+// Why a generator check cannot run here: the skip message when Python lacks one of `imports`
+// (a comma-separated list such as "CoolProp, thermo"), else "".
+inline std::string MissingPythonModules(const std::string& imports) {
+    if (ExitCode(Python() + " -c \"import " + imports + "\" >/dev/null 2>&1") == 0) return "";
+    return std::string(kGeneratorCheckSkipped) + Python() + " cannot import " + imports;
+}
+
+// Runs `python -m <module> <option>` (a generator's --check or --verify), with `environment` set
+// for it, and expects it to pass. Skips where Python lacks one of `imports` or the generator
+// answers 3 (a reference library is not the pinned version).
+inline void ExpectGeneratorPasses(const std::string& module, const std::string& option, const std::string& imports,
+                                  const std::string& environment = "") {
+    if (const std::string missing = MissingPythonModules(imports); !missing.empty()) GTEST_SKIP() << missing;
+    const int code = ExitCode(PythonModule(module, option, environment));
     if (code == 3) GTEST_SKIP() << kGeneratorCheckSkipped << "a reference library is not the pinned version";
-    EXPECT_EQ(code, 0) << "python -m " << module << " " << option << " failed; regenerate with python -m " << module;
+    EXPECT_EQ(code, 0) << (environment.empty() ? "" : environment + " ") << "python -m " << module << " " << option
+                       << " failed; regenerate with python -m " << module;
 }
 
 }  // namespace dravomant::testing

@@ -3,27 +3,35 @@
 Every fit is linear in its coefficients (the Rackett density in ln A and ln B with the
 stored critical temperature); equality constraints (a value the program's published examples
 fix) are met exactly by a Lagrange (KKT) solve. Residuals are relative, over the sampled grid.
+The fits are solved exactly (tools/common/least_squares.py), so that they do not depend on the
+machine; a term whose contribution stays below what the stored coefficients resolve is
+written as 0.
 """
 
 from __future__ import annotations
 
 import math
 
-import numpy as np
+from tools.common import least_squares
+
+# The coefficients are stored to SIGNIFICANT digits, so that rounding any one of them moves
+# the property by up to half a unit in that digit: at least NEGLIGIBLE (relative). A term
+# whose contribution stays below this at every sample carries only the samples' rounding and
+# is written as 0.
+SIGNIFICANT = 7
+NEGLIGIBLE = 0.5 * 10.0 ** -SIGNIFICANT
 
 
-def _solve(basis: np.ndarray, target: np.ndarray, weights: np.ndarray,
-           constraints: list[tuple[np.ndarray, float]]) -> np.ndarray:
-    a = basis * weights[:, None]
-    b = target * weights
-    n = basis.shape[1]
-    if not constraints:
-        return np.linalg.lstsq(a, b, rcond=None)[0]
-    c = np.array([row for row, _ in constraints])
-    d = np.array([value for _, value in constraints])
-    kkt = np.block([[2 * a.T @ a, c.T], [c, np.zeros((len(d), len(d)))]])
-    rhs = np.concatenate([2 * a.T @ b, d])
-    return np.linalg.solve(kkt, rhs)[:n]
+def _solve(basis: list[list[float]], target: list[float], weights: list[float],
+           constraints: list[tuple[list[float], float]], drop_negligible: bool = True) -> list[float]:
+    """Weighted least squares with every constraint held. The weighted residuals are relative
+    (the weights make them so where the target is the property itself; a logarithm is relative
+    as it stands), so a term's weighted contribution is its relative share of the property."""
+    rows = [[v * w for v in row] for row, w in zip(basis, weights)]
+    b = [t * w for t, w in zip(target, weights)]
+    if not drop_negligible:
+        return least_squares.solve(rows, b, constraints=constraints)
+    return least_squares.fit(rows, b, [NEGLIGIBLE] * len(rows), constraints=constraints)
 
 
 # Liquid forms (T in K) -------------------------------------------------------------------
@@ -39,12 +47,12 @@ def liquid_viscosity(coefficients, T: float) -> float:
 
 
 def fit_liquid_viscosity(Ts, mus, fixed=None, terms: int = 4) -> list[float]:
-    basis = np.array([liquid_viscosity_basis(T)[:terms] for T in Ts])
-    target = np.log(np.array(mus) * 1000.0)
+    basis = [liquid_viscosity_basis(T)[:terms] for T in Ts]
+    target = [math.log(mu * 1000.0) for mu in mus]
     constraints = []
     if fixed is not None:
-        constraints = [(np.array(liquid_viscosity_basis(fixed[0])[:terms]), math.log(fixed[1] * 1000))]
-    return list(_solve(basis, target, np.ones(len(Ts)), constraints)) + [0.0] * (4 - terms)
+        constraints = [(liquid_viscosity_basis(fixed[0])[:terms], math.log(fixed[1] * 1000))]
+    return _solve(basis, target, [1.0] * len(Ts), constraints) + [0.0] * (4 - terms)
 
 
 def rackett_exponent(T: float, Tc: float) -> float:
@@ -58,12 +66,12 @@ def liquid_density(coefficients, T: float, Tc: float) -> float:
 
 def fit_liquid_density(Ts, rhos, Tc: float, fixed=None) -> list[float]:
     # ln(ρ/1000) = ln A − (1 − T/Tc)^(2/7) ln B   (form 1)
-    basis = np.array([[1.0, -rackett_exponent(T, Tc)] for T in Ts])
-    target = np.log(np.array(rhos) / 1000.0)
+    basis = [[1.0, -rackett_exponent(T, Tc)] for T in Ts]
+    target = [math.log(rho / 1000.0) for rho in rhos]
     constraints = []
     if fixed is not None:
-        constraints = [(np.array([1.0, -rackett_exponent(fixed[0], Tc)]), math.log(fixed[1] / 1000))]
-    ln_a, ln_b = _solve(basis, target, np.ones(len(Ts)), constraints)
+        constraints = [([1.0, -rackett_exponent(fixed[0], Tc)], math.log(fixed[1] / 1000))]
+    ln_a, ln_b = _solve(basis, target, [1.0] * len(Ts), constraints, drop_negligible=False)
     return [math.exp(ln_a), math.exp(ln_b)]
 
 
@@ -78,12 +86,11 @@ def cubic(coefficients, T: float) -> float:
 
 def fit_cubic(Ts, values, scale: float, fixed=None, terms: int = 4) -> list[float]:
     """values / scale = A + (B/1000) T + (C/1e6) T² + (D/1e9) T³, relative least squares."""
-    basis = np.array([cubic_basis(T)[:terms] for T in Ts])
-    target = np.array(values) / scale
-    weights = 1.0 / np.abs(target)
-    constraints = [] if fixed is None else [(np.array(cubic_basis(fixed[0])[:terms]), fixed[1] / scale)]
-    coefficients = list(_solve(basis, target, weights, constraints))
-    return coefficients + [0.0] * (4 - terms)
+    basis = [cubic_basis(T)[:terms] for T in Ts]
+    target = [v / scale for v in values]
+    weights = [1.0 / abs(t) for t in target]
+    constraints = [] if fixed is None else [(cubic_basis(fixed[0])[:terms], fixed[1] / scale)]
+    return _solve(basis, target, weights, constraints) + [0.0] * (4 - terms)
 
 
 def quadratic(coefficients, T: float) -> float:
@@ -116,7 +123,7 @@ def relative_residual(model, Ts, values) -> float:
     return max(abs(model(T) / v - 1) for T, v in zip(Ts, values))
 
 
-def round_significant(value: float, digits: int = 7) -> float:
+def round_significant(value: float, digits: int = SIGNIFICANT) -> float:
     if value == 0:
         return 0.0
     return float(f"{value:.{digits - 1}e}")

@@ -132,7 +132,10 @@ def provenance(liquid_rows, gas_rows, named_entries) -> str:
            "Written by `python -m tools.library`; do not edit. Reference libraries: " + _versions() + ".\n\n",
            "Residual: the largest relative deviation of the stored correlation (rounded coefficients) from\n",
            "the reference samples over the range shown (°C). `—`: no reference source holds the property;\n",
-           "the row keeps no coefficients and the property fails as out of range.\n\n",
+           "the row keeps no coefficients and the property fails as out of range. The least squares are\n",
+           "solved exactly from the samples, so the coefficients are the same on every machine; a fitted\n",
+           "term that moves the property by less than 5E-8 of it at every sample, below what the\n",
+           "coefficients' seven digits show, is written as 0.\n\n",
            "## Liquids (saturated liquid)\n\n"]
     for prop in liquid_module.PROPERTIES:
         out.append(f"### {prop.replace('_', ' ')}\n\n| no. | name | substance | source | range °C | residual |\n|---|---|---|---|---|---|\n")

@@ -18,6 +18,8 @@ from dataclasses import dataclass, field
 import numpy as np
 from scipy.optimize import least_squares as least_squares_fit
 
+from tools.common import least_squares as ls
+
 from . import given_cells as gc
 from . import reference_data as rd
 from .identities import FLUIDS, ProcessFluid
@@ -73,23 +75,36 @@ def format_cell(value: float) -> str:
     return text
 
 
-def least_squares(xs, ys, weights, fixed: dict[int, object]) -> list[object]:
-    """c1..c4 of the weighted least-squares cubic with the cells in `fixed` held."""
-    x = np.asarray(xs, dtype=float)
-    basis = np.column_stack([x ** 3, x ** 2, x, np.ones_like(x)])
-    target = np.asarray(ys, dtype=float).copy()
-    for c, v in fixed.items():
-        target -= float(v) * basis[:, c - 1]
+# The cells are written to 9 significant digits (format_cell), so that rounding any one of
+# them moves the fitted quantity by up to half a unit in that digit: at least NEGLIGIBLE of it
+# (relative). A fitted term whose contribution stays below this at every sample carries only
+# the samples' rounding and is written as 0.
+NEGLIGIBLE = 0.5e-9
+
+
+def resolution(selector: int, y: float) -> float:
+    """The change of the fitted quantity y that the stored cells cannot show: relative for a
+    property (its logarithm for selectors 1, 3 and 7), relative to the absolute temperature
+    for selector 12 (y in °C)."""
+    if selector in LOG_SELECTORS:
+        return NEGLIGIBLE
+    if selector == 12:
+        return NEGLIGIBLE * abs(y + rd.KELVIN)
+    return NEGLIGIBLE * abs(y)
+
+
+def least_squares(xs, ys, weights, fixed: dict[int, object], selector: int) -> list[object]:
+    """c1..c4 of the weighted least-squares cubic with the cells in `fixed` held, solved
+    exactly (tools/common/least_squares.py); a fitted term below the cells' resolution is 0."""
     free = [c for c in (1, 2, 3, 4) if c not in fixed]
     cells: dict[int, object] = dict(fixed)
     if free:
-        w = np.sqrt(np.asarray(weights, dtype=float))
-        columns = basis[:, [c - 1 for c in free]]
-        scale = np.abs(columns).max(axis=0)
-        scale[scale == 0] = 1.0
-        solution, *_ = np.linalg.lstsq(columns / scale * w[:, None], target * w, rcond=None)
-        for c, s, v in zip(free, scale, solution):
-            cells[c] = format_cell(v / s)
+        rows = [[x * x * x, x * x, x, 1.0] for x in xs]
+        held = [([1.0 if j == c - 1 else 0.0 for j in range(4)], float(v)) for c, v in fixed.items()]
+        solution = ls.fit(rows, ys, [resolution(selector, y) for y in ys], weights=weights,
+                          constraints=held, droppable=[c - 1 for c in free])
+        for c in free:
+            cells[c] = format_cell(solution[c - 1])
     return [cells[c] for c in (1, 2, 3, 4)]
 
 
@@ -195,7 +210,7 @@ def fit_fluid(fluid: ProcessFluid) -> FluidFits:
         else:
             xs = [math.log(x) if selector == 12 else x for x, _ in points]
             ys = [math.log(v) if selector in LOG_SELECTORS else v for _, v in points]
-            cells = least_squares(xs, ys, weights, fixed)
+            cells = least_squares(xs, ys, weights, fixed, selector)
             origin = "fitted" if not fixed else "fitted, cells " + ", ".join(f"c{c}" for c in sorted(fixed)) + " held"
         fit = Fit(cells, origin, source, _deviation(cells, selector, points))
         result.fits[selector] = fit

@@ -58,7 +58,7 @@ constexpr std::array<GasRow, 40> Rows = {{
     {"Nitricdioxide", 46.006, 158.25, 101.3,
      std::array<double, 3>{-11.93311, 99.08937, -46.49966}, 2.0526,
      std::array<double, 4>{26.40825, 37.59449, 3.964644, -13.94556},
-     std::array<double, 4>{66.085, -479.0, 1011.24, 1.795675e-11}},
+     std::array<double, 4>{66.085, -479.0, 1011.24, 0.0}},
     // 10: sulphur dioxide
     {"Sulphurdioxide", 64.065, 157.65, 78.839,
      std::array<double, 3>{-1.399524, 51.76424, -12.47656}, 2.9281,
@@ -108,7 +108,7 @@ constexpr std::array<GasRow, 40> Rows = {{
     {"Neopentane", 72.1498, 160.64, 31.99,
      std::array<double, 3>{-0.8799, 28.748, -6.331}, 3.219,
      std::array<double, 4>{-8.774164, 511.1576, -278.1338, 76.90155},
-     std::array<double, 4>{-16.839, 93.0, 44.11, 1.030081e-12}},
+     std::array<double, 4>{-16.839, 93.0, 44.11, 0.0}},
     // 20: n-hexane
     {"n-Hexane", 86.177, 234.75, 30.32,
      std::array<double, 3>{-0.2336794, 22.65748, -2.595704}, 3.8448,

@@ -136,7 +136,7 @@ constexpr std::array<OrganicLiquidRow, 41> Rows = {{
      std::array<double, 3>{0.2120282, -0.1617793, -0.5907512}, 2},
     // 21: 1-butene
     {"1-Butene", 56.1072,
-     std::array<double, 4>{-3.865245, 0.59161, 3.552355e-13, -4.348649e-13}, 2,
+     std::array<double, 4>{-3.865245, 0.59161, 0.0, 0.0}, 2,
      std::array<double, 2>{0.2350625, 0.2701591}, 146.44, 1,
      std::array<double, 4>{0.3351984, 19.10803, -80.38604, 128.8335}, 1,
      std::array<double, 3>{0.22153, -0.35023, 0.0}, 2},
@@ -148,10 +148,10 @@ constexpr std::array<OrganicLiquidRow, 41> Rows = {{
      std::array<double, 3>{0.2802, -0.786, 0.6516}, 2},
     // 23: 1-pentene
     {"1-Pentene", 70.134,
-     std::array<double, 4>{-3.759245, 0.65956, 2.010517e-12, -2.779139e-12}, 2,
+     std::array<double, 4>{-3.759245, 0.65956, 0.0, 0.0}, 2,
      std::array<double, 2>{0.2367741, 0.2661279}, 191.63, 1,
      std::array<double, 4>{2.581632, -10.83998, 47.26909, -50.51494}, 1,
-     std::array<double, 3>{0.21361, -0.30777, -3.608829e-15}, 2},
+     std::array<double, 3>{0.21361, -0.30777, 0.0}, 2},
     // 24: propadiene
     {"Propadiene", 40.0646,
      std::array<double, 4>{-2.310271, 0.2844843, -2.562537, 1.859714}, 2,
@@ -193,19 +193,19 @@ constexpr std::array<OrganicLiquidRow, 41> Rows = {{
      std::array<double, 4>{-28.68694, 4.158483, 79.34434, -92.72839}, 2,
      std::array<double, 2>{0.3207284, 0.3164715}, 263.55, 1,
      std::array<double, 4>{5.164176, -39.7645, 141.4751, -130.3492}, 1,
-     std::array<double, 3>{0.2203, -0.2155, -9.089771e-15}, 2},
+     std::array<double, 3>{0.2203, -0.2155, 0.0}, 2},
     // 31: 2-propanol
     {"i-Propanol", 60.0956,
      std::array<double, 4>{-6.610809, 2.436438, -3.479665, 2.177336}, 2,
      std::array<double, 2>{0.3064519, 0.299816}, 235.15, 1,
      std::array<double, 4>{7.266889, -63.8046, 229.5108, -228.1669}, 1,
-     std::array<double, 3>{0.20161, -0.21529, -1.447708e-15}, 2},
+     std::array<double, 3>{0.20161, -0.21529, 0.0}, 2},
     // 32: 1-butanol
     {"n-Butanol", 74.1224,
      std::array<double, 4>{-17.3105, 3.310318, 35.89994, -40.14821}, 2,
      std::array<double, 2>{0.3013635, 0.2961773}, 289.9, 1,
      std::array<double, 4>{6.770302, -56.5883, 200.3802, -199.6298}, 1,
-     std::array<double, 3>{0.2136, -0.2034, 2.186133e-15}, 2},
+     std::array<double, 3>{0.2136, -0.2034, 0.0}, 2},
     // 33: 1-pentanol
     {"n-Amylalcohol", 88.1492,
      std::array<double, 4>{-12.24424, 3.204139, 10.95879, -5.997062}, 2,
@@ -234,14 +234,14 @@ constexpr std::array<OrganicLiquidRow, 41> Rows = {{
     {"Ethyleneglycol", 62.0682,
      std::array<double, 4>{-31.07715, 6.369632, 52.55394, -35.15401}, 2,
      std::array<double, 2>{0.4160928, 0.3180243}, 446.55, 1,
-     std::array<double, 4>{0.7051478, 6.200686, -1.787089, 8.509916e-13}, 1,
+     std::array<double, 4>{0.7051478, 6.200686, -1.787089, 0.0}, 1,
      std::array<double, 3>{0.088067, 0.94712, -1.3114}, 2},
     // 38: 1,2-propanediol
     {"1,2-Propylglycol", 76.095,
      std::array<double, 4>{-99.974, 15.75609, 223.8507, -178.3923}, 2,
      std::array<double, 2>{0.4632808, 0.3812111}, 352.0, 1,
      std::array<double, 4>{-1.176308, 21.32136, -40.04672, 32.90967}, 1,
-     std::array<double, 3>{0.2152, -0.0497, -1.395407e-15}, 2},
+     std::array<double, 3>{0.2152, -0.0497, 0.0}, 2},
     // 39: 1,3-propanediol
     {"1,3-Propylglycol", 76.095,
      std::array<double, 4>{-33.0543, 6.930587, 58.58637, -43.64926}, 2,
@@ -253,7 +253,7 @@ constexpr std::array<OrganicLiquidRow, 41> Rows = {{
      std::array<double, 4>{-5.011741, 0.9735692, 2.350475, -1.527704}, 2,
      std::array<double, 2>{0.2744034, 0.2580022}, 235.0, 1,
      std::array<double, 4>{1.42538, 6.455132, -26.56803, 43.37649}, 1,
-     std::array<double, 3>{0.2878, -0.427, 4.035617e-15}, 2},
+     std::array<double, 3>{0.2878, -0.427, 0.0}, 2},
 }};
 
 }  // namespace
