@@ -338,7 +338,6 @@ TEST(LiquidGasDuty, AFailedRatingKeepsTheGivenOutletsAndCapacity) {
     };
     const Case cases[] = {
         {"no plate count to rate", {{"plate_side/Number_of_plates", ""}}},
-        {"a plate count beyond what size 4 carries", {{"plate_side/Number_of_plates", "2000"}}},
     };
     for (const auto& c : cases) {
         Changes changes = c.changes;

@@ -76,19 +76,20 @@ TEST(MeaninglessInputs, RatingsFarBeyondThePlateLimitGetAnAnswer) {
 }
 
 TEST(MeaninglessInputs, ALiquidRatingBeyondTheLimitStatesNothingItsSearchLeft) {
-    // Case 1 with the example's 250 kW still given: the heat balance completes both outlets from
-    // it; the pack is no exchanger of size 3, so the rating has no result, and the answer states
-    // the outlets the balance completed, not those the stepping reached.
+    // Case 1 with the example's 250 kW still given: the pack of a billion plates is no exchanger of
+    // size 3, so the rating is refused before any search, and the answer states the host's values
+    // (the outlets it left out stay out), not those a stepping reached.
     const TransferOutput o = RunDuty(Changed(ExampleInput("liquid-liquid-design"),
                                              {{"general/Operation", "2"}, {"plate_side/Number_of_plates", "1E9"},
                                               {"plate_side/Flow_Rate_kg_s", "3"}, {"shell_side/Flow_Rate_kg_s", "3"},
                                               {"plate_side/Outlet_Temp_C", ""}, {"shell_side/Outlet_Temp_C", ""}}));
-    EXPECT_EQ(o.Text("plate_side/Outlet_Temp_C"), "60.11") << o.text;
-    EXPECT_EQ(o.Text("shell_side/Outlet_Temp_C"), "39.94") << o.text;
+    EXPECT_FALSE(o.Has("plate_side/Outlet_Temp_C")) << o.text;
+    EXPECT_FALSE(o.Has("shell_side/Outlet_Temp_C")) << o.text;
     EXPECT_EQ(o.Text("general/Capacity_kw"), "250") << o.text;
     EXPECT_EQ(o.Text("plate_side/Flow_Rate_kg_s"), "3") << o.text;
     EXPECT_EQ(o.Text("plate_side/Press_drop_kPa"), "0");
     EXPECT_TRUE(o.HasError(103));
+    EXPECT_TRUE(o.HasError(104));
 }
 
 TEST(MeaninglessInputs, TheTopOfTheDoubleRangeGivesOneAnswerEveryRun) {

@@ -290,6 +290,11 @@ const Variant kRefusalsOfTheData[] = {
     {"KZ plates of size 3 have no boiling data", "evaporator-design",
      {{"general/Size", "3"}, {"plate_side/Plate_type", "3"}}},
     {"type 7 has no gas data on size 4", "liquid-gas-rating", {{"plate_side/Plate_type", "7"}}},
+    // A rating of more plates than the size carries (size 2: 130, size 4: 550).
+    {"700 plates of size 2", "condenser-rating", {{"general/Size", "2"}, {"plate_side/Number_of_plates", "700"}}},
+    {"131 plates of size 2", "evaporator-rating", {{"general/Size", "2"}, {"plate_side/Number_of_plates", "131"}}},
+    {"551 plates of size 4", "liquid-gas-rating", {{"plate_side/Number_of_plates", "551"}}},
+    {"341 plates of size 3", "liquid-liquid-rating", {{"plate_side/Number_of_plates", "341"}}},
     // A value beyond a double describes nothing: the same shape as any refusal.
     {"an evaporating temperature beyond a double", "evaporator-rating", {{"shell_side/EvapTemp_C", "1E400"}}},
     {"a plate inlet beyond a double", "evaporator-rating", {{"plate_side/Inlet_Temp_C", "1E400"}}},

@@ -102,6 +102,11 @@ bool ExchangerBuildable(DutyKind kind, DutyRoute route, const TransferData& d) {
     // A selection chooses its own passes, sizes and plate patterns among those with data.
     if (selection) return true;
     const double plates = CountForPasses(route, d);
+    // A rating of more plates than the size carries rates no exchanger of the size.
+    if (route == DutyRoute::Rating && Given(d.PlateNumberOfPlates) &&
+        plates > MostPlatesOfSize(d.Size, ConnectionArrangement(d))) {
+        return false;
+    }
     const double mostPasses = kind == DutyKind::Liquid ? kMostLiquidPasses : kNoPassLimit;
     if (!PassCountBuildable(d.PlateNumberOfPasses, mostPasses, plates)) return false;
     if (LiquidKind(kind) && !PassCountBuildable(d.ShellNumberOfPasses, mostPasses, plates)) return false;

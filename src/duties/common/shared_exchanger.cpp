@@ -107,6 +107,11 @@ double LargestDesignPack(const ValueCell& size, const ValueCell& arrangement) {
     return bound > kPlatesBeyondLimit ? bound : std::numeric_limits<double>::infinity();
 }
 
+double MostPlatesOfSize(const ValueCell& size, const ValueCell& arrangement) {
+    const double bound = PlateCountBound(size, arrangement);
+    return bound > kPlatesBeyondLimit ? bound - kPlatesBeyondLimit : std::numeric_limits<double>::infinity();
+}
+
 void CapShellNozzlesAndSetMinPlates(const ValueCell& size) {
     TransferData& d = Run().Transfer;
     const ValueCell largestNozzle = MaxShellNozzleDn(size);

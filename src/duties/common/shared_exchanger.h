@@ -113,6 +113,9 @@ void ClearLiquidResults(int lastSlot);
 // without a limit).
 double PlateCountBound(const ValueCell& size, const ValueCell& arrangement);
 
+// The most plates the size carries (its plate limit); no bound for a size without a limit.
+double MostPlatesOfSize(const ValueCell& size, const ValueCell& arrangement);
+
 // The largest pack a design of the size may reach, against which the pass counts of a design
 // are tested: PlateCountBound, or no bound for a size without a plate limit (its solvers report
 // no result for that reason).
