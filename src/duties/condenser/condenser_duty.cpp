@@ -37,8 +37,6 @@ constexpr double kMostSuperheat = 100;
 // and this far from the condensing temperature on their own side of it.
 constexpr double kWorkingApproach = 2;
 constexpr double kCondTempMargin = 0.001;
-// The heat balance takes the vapour and the liquid this far off the condensing temperature [K].
-constexpr double kBalanceOffset = 0.01;
 // Allowed velocities of the refrigerant nozzles [m/s]: saturated vapour in, liquid out.
 constexpr double kVapourInletVelocity = 15;
 constexpr double kLiquidOutletVelocity = 0.5;
@@ -237,24 +235,15 @@ private:
 void CondenserHeatBalance() {
     TransferData& d = Run().Transfer;
     try {
-        const MediumId medium = ShellMedium();
-        // Without the condensing and the vapour inlet temperature there is no enthalpy change to
-        // balance the refrigerant.
+        // The refrigerant gives up the heat per kilogram that the solvers size and rate with,
+        // between the same states. Without the condensing, vapour inlet and subcooled temperatures
+        // there is none to balance the refrigerant.
         const double condTemp = Num(d.ShellCondTemp);
-        double vapourTemp = Num(d.ShellTVaporInCondenser);
-        const bool enthalpyKnown = IsGiven(condTemp) && IsGiven(vapourTemp);
-        double enthalpyChange = 0;  // J/kg
-        if (enthalpyKnown) {
-            if (vapourTemp <= condTemp) vapourTemp = condTemp + kBalanceOffset;
-            double subcooledTemp = Num(d.ShellTSubcooledCondenser);
-            if (subcooledTemp >= condTemp) subcooledTemp = condTemp - kBalanceOffset;
-            const ValueCell& tc = d.ShellCondTemp;
-            const double inlet = Checked(Num(SaturatedVapourEnthalpy(tc, medium)) +
-                                         (vapourTemp - condTemp) * Num(SaturatedVapourSpecificHeat(tc, medium)));
-            const double outlet = Checked(Num(SaturatedLiquidEnthalpy(tc, medium)) -
-                                          (condTemp - subcooledTemp) * Num(SaturatedLiquidSpecificHeat(tc, medium)));
-            enthalpyChange = Checked(inlet - outlet);
-        }
+        const double vapourTemp = Num(d.ShellTVaporInCondenser);
+        const double subcooledTemp = Num(d.ShellTSubcooledCondenser);
+        const bool enthalpyKnown = IsGiven(condTemp) && IsGiven(vapourTemp) && IsGiven(subcooledTemp);
+        const double enthalpyChange =  // J/kg
+            enthalpyKnown ? CondenserRefrigerantHeat(vapourTemp, condTemp, subcooledTemp, ShellMedium()) : 0;
         ValueCell inlet = d.PlateInletTemp;
         ValueCell outlet = d.PlateOutletTemp;
         for (int round = 0; round < 2; ++round) {

@@ -84,9 +84,9 @@ ValueCell RateCondTemp(CondenserDutyCells& duty, ValueCell& platesCell) {
             duty.condTemp = condTemp;
             const double subcooled = RatingSubcooledTemp(handedInSubcooled, condTemp, plateInlet);
             duty.subcooledTemp = subcooled;
-            const RefrigerantZoneProperties r = RefrigerantPropertiesAt(duty, false);
+            const RefrigerantZoneProperties r = RefrigerantPropertiesAt(duty);
             const ZoneTemperatures t = ZoneTemperaturesOf(duty);
-            zones = RatingZones(requiredDuty, t, r, basis.plateFlow, basis.plate.specificHeat);
+            zones = CondenserZonesOf(requiredDuty, t, r, basis.plateFlow, basis.plate.specificHeat);
             const double shellChannelFlow = Div(zones.refrigerantFlow, plates / 2);
             shellDropPa = CondenserShellPressDrop(duty, zones.refrigerantFlow, plates);
             trial = EvaluateCondenserZones(duty, basis, r, zones, t, plates, shellChannelFlow, requiredDuty);
@@ -136,7 +136,7 @@ ValueCell RateCapacity(CondenserDutyCells& duty, ValueCell& platesCell) {
     const double specificHeat = basis.plate.specificHeat;
     const double knownInlet = Num(duty.plateInlet);
     const double knownOutlet = Num(duty.plateOutlet);
-    const RefrigerantZoneProperties r = RefrigerantPropertiesAt(duty, false);
+    const RefrigerantZoneProperties r = RefrigerantPropertiesAt(duty);
 
     CondenserZones zones;
     CondenserTrial trial;
@@ -152,7 +152,7 @@ ValueCell RateCapacity(CondenserDutyCells& duty, ValueCell& platesCell) {
         }
         return ConditionOf(capacity, [&] {
             const ZoneTemperatures t = ZoneTemperaturesOf(duty);
-            zones = RatingZones(capacity, t, r, plateFlow, specificHeat);
+            zones = CondenserZonesOf(capacity, t, r, plateFlow, specificHeat);
             const double shellChannelFlow = Div(zones.refrigerantFlow, plates / 2);
             trial = EvaluateCondenserZones(duty, basis, r, zones, t, plates, shellChannelFlow, capacity);
             return trial.transferable;

@@ -10,9 +10,9 @@ namespace dravomant {
 
 // Both ratings first run the solvers' preparation and raise `plates` to MinNbOfPlates and then
 // to the next whole multiple of 2 (of 2·passes for two passes or more); the raised count is
-// written back. Both evaluate the zone model in its rating form: the refrigerant flow from the
-// latent heat and the vapour's specific heat, m = Q/(r + cp_v·(Tvap − Tc) + cp_l·(Tc − Tsub)),
-// and the shell channel flow m/(N/2). The plate-side pressure drop is taken once after the
+// written back. Both evaluate the zones of the design (CondenserZonesOf: the refrigerant flow
+// from the heat one kilogram gives up between the vapour at Tvap and the liquid at Tsub, as the
+// design and the heat balance take it) with the shell channel flow m/(N/2). The plate-side pressure drop is taken once after the
 // search against duty.pressDropLimit (the driver passes 1E+35); a drop whose model fails leaves
 // no result. A pack without heat-transfer area (N at most 2·passes) is no result either.
 
