@@ -171,7 +171,7 @@ private:
 
     bool NozzlesChosenAfterSelection(const TransferData&) const override { return true; }
 
-    ValueCell AnswerRefrigerantFlow(const TransferData&) override { return DutyResult(kCondSlotRefrigerantFlow); }
+    ValueCell AnswerRefrigerantFlow(const TransferData&, double) override { return DutyResult(kCondSlotRefrigerantFlow); }
 
     void SetDesignation(TransferData& d) override {
         d.KvdxType = ReplaceText(CondenserDesignation(DecimalText(d.Size), d.PlateType,
