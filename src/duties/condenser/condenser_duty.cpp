@@ -117,8 +117,27 @@ private:
     }
 
     void Design(TransferData& d) override {
+        const Worked worked = WorkedTemperatures();
         CondenserDutyCells duty = Cells(d, d.PlateMaxPressDrop);
         d.PlateNumberOfPlates = CondenserDesign(duty);
+        StateWorkedTemperatures(d, worked, true);
+    }
+
+    // The vapour inlet and subcooled liquid temperatures [°C] the solvers work with, once the
+    // approach rules have kept them clear of the plate side.
+    struct Worked {
+        ValueCell vapour, subcooled;
+    };
+    Worked WorkedTemperatures() const { return {vapourTemp_, subcooledTemp_}; }
+
+    // A result states the refrigerant's states it was computed with: the refrigerant flow
+    // carries the capacity with the heat one kilogram gives up between them, so the answer must
+    // name them where the approach rules moved the given ones. A condensing-temperature rating
+    // states the subcooled liquid of its operating point itself.
+    void StateWorkedTemperatures(TransferData& d, const Worked& worked, bool subcooledToo) {
+        if (!HasResult()) return;
+        d.ShellTVaporInCondenser = worked.vapour;
+        if (subcooledToo) d.ShellTSubcooledCondenser = worked.subcooled;
     }
 
     // A rating keeps the refrigerant's ends 2 K clear of the plate side's known temperatures.
@@ -133,16 +152,20 @@ private:
 
     void RateSaturationTemperature(TransferData& d) override {
         RatingWorkingValues();
+        const Worked worked = WorkedTemperatures();
         CondenserDutyCells duty = Cells(d, noLimit_);
         d.PlateNumberOfPlates = CondenserSolveCondTemp(duty, d.PlateNumberOfPlates);
         d.ShellCondTemp = DutyResult(kCondSlotRated);
+        StateWorkedTemperatures(d, worked, false);
     }
 
     void RateCapacity(TransferData& d) override {
         RatingWorkingValues();
+        const Worked worked = WorkedTemperatures();
         CondenserDutyCells duty = Cells(d, noLimit_);
         d.PlateNumberOfPlates = CondenserSolveCapacity(duty, d.PlateNumberOfPlates);
         CopyCapacityRating(d, kCondenserSlots);
+        StateWorkedTemperatures(d, worked, true);
     }
 
     // The plate flow from the duty, the plate nozzle for it (the shell nozzle list searched up to
@@ -154,9 +177,11 @@ private:
         d.PlateFlowRate = plateFlow;
         plateNozzleDn_ = SelectShellNozzleDn(kSelectionNozzleSize, Div(plateFlow, Num(inlets_)), d.PlateDensity,
                                              kSelectionNozzleVelocity);
+        const Worked worked = WorkedTemperatures();
         CondenserDutyCells duty = Cells(d, d.PlateMaxPressDrop);
         d.PlateNumberOfPlates = CondenserAutoSelect(duty);
         if (HasResult()) d.PlateNumberOfPasses = passes_;
+        StateWorkedTemperatures(d, worked, true);
     }
 
     // Saturated vapour enters at 15 m/s at most, the subcooled liquid leaves at 0.5 m/s at most.
