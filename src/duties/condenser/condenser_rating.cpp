@@ -96,19 +96,20 @@ ValueCell RateCondTemp(CondenserDutyCells& duty, ValueCell& platesCell) {
     // The condensing temperature lies between the plate outlet and the vapour inlet, 0.1 K clear
     // of each; the exchanger transfers more the higher it condenses. From the lower bound, where
     // it must not carry the duty yet (else the crossing lies below the range), Tc rises in steps of
-    // 1 K to the first that carries it, and the crossing between is refined. Where no Tc of the
-    // range carries the duty there is no operating point.
+    // 1 K to the first that carries it, and the crossing between is refined. The last step, which
+    // may reach past the upper bound, tries the upper bound itself. Where no Tc of the range
+    // carries the duty there is no operating point.
     const double lo = Checked(plateOutlet + kApproach);
     const double hi = Checked(Num(duty.vapourTemp) - kApproach);
     if (!(hi > lo)) throw NoRating{};
     if (BalanceSide(at(lo)) >= 0) throw NoRating{};
-    const auto withinRange = [&](double tc) { return tc <= hi ? at(tc) : RatingState{false, requiredDuty, 0}; };
+    const auto withinRange = [&](double tc) { return at(std::min(tc, hi)); };
     const int steps = static_cast<int>(std::ceil((hi - lo) / kCondTempScanStep));
     const std::optional<OperatingPoint> crossing = FindOperatingPoint(lo, kCondTempScanStep, steps, -1, withinRange);
     if (!crossing) throw NoRating{};
     // The exchanger at the condensing temperature reported: the crossing to the printed
     // hundredth, not below it.
-    const double reported = std::ceil(crossing->x * 100 - kRoundingSlack) / 100;
+    const double reported = std::ceil(std::min(crossing->x, hi) * 100 - kRoundingSlack) / 100;
     if (!(reported <= hi) || !at(reported).reachable) throw NoRating{};
     Run().Transfer.ShellTSubcooledCondenser = RoundHalfEven(Num(duty.subcooledTemp), 2);
     const double platePressDrop = TakePlatePressDrop(duty, basis, plates);

@@ -86,19 +86,21 @@ ValueCell RateEvapTemp(EvaporatorDutyCells& duty, ValueCell& platesCell) {
     // The evaporating temperature lies between the medium's lowest and the plate outlet less
     // 0.1 K; the exchanger transfers more the lower it evaporates. From the upper bound, where it
     // must not carry the duty yet (else the crossing lies above the range), Te falls in steps of
-    // 1 K to the first that carries it, and the crossing between is refined. Where no Te of the
-    // range carries the duty there is no operating point.
+    // 1 K to the first that carries it, and the crossing between is refined. The last step, which
+    // may reach past the medium's lowest temperature, tries the lowest itself: a crossing just
+    // above it is an operating point, the lowest itself none. Where no Te of the range carries
+    // the duty there is no operating point.
     const double lowest = MinEvaporatingTemperature(duty.medium.code);
     const double hi = Checked(plateOutlet - kApproach);
     if (!(hi > lowest)) throw NoRating{};
     if (BalanceSide(at(hi)) >= 0) throw NoRating{};
-    const auto withinRange = [&](double te) { return te > lowest ? at(te) : RatingState{false, requiredDuty, 0}; };
+    const auto withinRange = [&](double te) { return at(std::max(te, lowest)); };
     const int steps = static_cast<int>(std::ceil((hi - lowest) / kEvapTempScanStep));
     const std::optional<OperatingPoint> crossing = FindOperatingPoint(hi, -kEvapTempScanStep, steps, -1, withinRange);
     if (!crossing) throw NoRating{};
     // The exchanger at the evaporating temperature reported: the crossing to the printed
     // hundredth, not above it.
-    const double reported = std::floor(crossing->x * 100 + kRoundingSlack) / 100;
+    const double reported = std::floor(std::max(crossing->x, lowest) * 100 + kRoundingSlack) / 100;
     if (!(reported > lowest) || !at(reported).reachable) throw NoRating{};
     TakePlatePressDrop(duty, basis, plates, trial);
 
