@@ -30,11 +30,6 @@ constexpr double kFirstCapacityStep = 100000;
 // A rating that cannot be completed.
 struct NoRating {};
 
-// Ends the rating without a result unless every value is given and positive where asked.
-void RequireRatingInput(bool usable) {
-    if (!usable) throw NoRating{};
-}
-
 double PlatesToRate(ValueCell& plates, const CondenserBasis& basis) {
     const double count = CondenserPlatesToRate(Num(plates), Num(Run().Transfer.MinNbOfPlates), basis.passes);
     plates = count;
@@ -68,9 +63,6 @@ ValueCell RateCondTemp(CondenserDutyCells& duty, ValueCell& platesCell) {
     const double requiredDuty = Num(duty.duty);
     const double plateInlet = Num(duty.plateInlet);
     const double plateOutlet = Num(duty.plateOutlet);
-    RequireRatingInput(IsGiven(requiredDuty) && IsGiven(plateInlet) && IsGiven(plateOutlet) &&
-                       IsGiven(Num(duty.vapourTemp)));
-    RequirePositiveCondenserDuty(requiredDuty);
     basis.plateFlow =
         Div(requiredDuty, Checked(std::fabs(plateInlet - plateOutlet) * basis.plate.specificHeat));
     const double handedInSubcooled = Num(duty.subcooledTemp);
@@ -123,16 +115,12 @@ ValueCell RateCapacity(CondenserDutyCells& duty, ValueCell& platesCell) {
     SeparateZoneEnds(duty);
     CondenserBasis basis = PrepareCondenser(duty);
     const double plates = PlatesToRate(platesCell, basis);
-    // The plate flow fixes what the plate side can take up; one plate temperature must be given
-    // for the other to follow from the capacity.
+    // The plate flow fixes what the plate side can take up; the plate temperature handed in
+    // missing is the one that follows from the capacity.
     const double plateFlow = Num(Run().Transfer.PlateFlowRate);
-    RequireRatingInput(IsGiven(plateFlow) && plateFlow > 0);
-    // With the inlet given the outlet is what is rated, whatever outlet is handed in as well.
     const bool completeInlet = !IsGiven(Num(duty.plateInlet));
     const bool completeOutlet = !completeInlet;
-    RequireRatingInput(!(completeInlet && !IsGiven(Num(duty.plateOutlet))));
     const double condTemp = Num(duty.condTemp);
-    RequireGivenCondenserInputs({condTemp, Num(duty.vapourTemp), Num(duty.subcooledTemp)});
     basis.plateFlow = plateFlow;
     const double specificHeat = basis.plate.specificHeat;
     const double knownInlet = Num(duty.plateInlet);

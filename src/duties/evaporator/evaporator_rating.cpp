@@ -65,10 +65,7 @@ RatingState ConditionOf(double duty, const EvaporatorTrialState& trial) {
 ValueCell RateEvapTemp(EvaporatorDutyCells& duty, ValueCell& platesCell) {
     EvaporatorBasis basis = PrepareEvaporator(duty);
     const double plates = PlatesToRate(platesCell, duty);
-    // Without the duty and both plate temperatures there is nothing to rate against.
-    RequireGivenEvaporatorInputs({Num(duty.duty), Num(duty.plateInlet), Num(duty.plateOutlet)});
     const double requiredDuty = Num(duty.duty);
-    RequirePositiveEvaporatorDuty(requiredDuty);
     const double plateInlet = Num(duty.plateInlet);
     const double plateOutlet = Num(duty.plateOutlet);
     basis.plateFlow = Div(requiredDuty, Checked(basis.plate.specificHeat * std::fabs(plateInlet - plateOutlet)));
@@ -112,15 +109,11 @@ ValueCell RateEvapTemp(EvaporatorDutyCells& duty, ValueCell& platesCell) {
 ValueCell RateCapacity(EvaporatorDutyCells& duty, ValueCell& platesCell) {
     EvaporatorBasis basis = PrepareEvaporator(duty);
     const double plates = PlatesToRate(platesCell, duty);
-    const ValueCell& plateFlow = Run().Transfer.PlateFlowRate;
-    // The plate flow fixes the capacity the plate side can give up: without it there is none.
-    // One plate temperature must be given for the other to follow from the capacity.
-    const double givenPlateTemp = Missing(duty.plateInlet) ? Num(duty.plateOutlet) : Num(duty.plateInlet);
-    RequireGivenEvaporatorInputs({Num(plateFlow), Num(duty.evapTemp), givenPlateTemp});
-    basis.plateFlow = Num(plateFlow);
+    // The plate flow fixes the capacity the plate side can give up; the plate temperature handed
+    // in missing (the outlet where the inlet is given) follows from the capacity.
+    basis.plateFlow = Num(Run().Transfer.PlateFlowRate);
     const double specificHeat = basis.plate.specificHeat;
     const double evapTemp = Num(duty.evapTemp);
-    // With the inlet given the outlet is what is rated, whatever outlet is handed in as well.
     const bool completeInlet = Missing(duty.plateInlet);
     const bool completeOutlet = !completeInlet;
     const double knownInlet = Num(duty.plateInlet);
