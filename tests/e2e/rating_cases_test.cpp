@@ -234,6 +234,33 @@ TEST(RatingCases, ACondensingTemperatureRatingWithoutACrossingHasNoResult) {
     EXPECT_GE(hot.Number("general/Extra_capacity"), 0) << hot.text;
 }
 
+// An evaporating-temperature rating states the crossing rounded down to the hundredth (the unit
+// carries its duty there; rounded to the nearest it would state -33.01 °C at 1500 kW, where it
+// carries less) and the results of the unit evaluated again at that very temperature (the
+// two-phase drop there is 232.7 kPa at 1510 kW; at the refined crossing, less than a hundredth
+// warmer, 232.6).
+// The stored evaporator rating's unit, 4KK-60, chilling water from 11 to 6 °C.
+TEST(RatingCases, AnEvaporatingTemperatureRatingStatesItsUnitAtTheTemperatureItStates) {
+    struct Case {
+        const char* capacity;
+        const char* key;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"1500", "shell_side/EvapTemp_C", "-33.02"},
+        {"1510", "shell_side/EvapTemp_C", "-34.28"},
+        {"1510", "shell_side/Press_drop_kPa", "232.7"},
+    };
+    for (const auto& c : cases) {
+        const TransferOutput o =
+            RunDuty(Changed(GoldenInput("evaporator-rating"),
+                            {{"general/Capacity_kw", c.capacity}, {"shell_side/EvapTemp_C", ""},
+                             {"plate_side/Inlet_Temp_C", "11"}, {"plate_side/Outlet_Temp_C", "6"}}));
+        ASSERT_GT(o.Number("plate_side/Number_of_plates"), 0) << c.capacity << " kW\n" << o.text;
+        EXPECT_EQ(o.Text(c.key), c.expected) << c.capacity << " kW";
+    }
+}
+
 // The saturation-temperature ratings scan their range in steps of 1 K from the end next to the
 // plate outlet; the last step, reaching past the far end, tries the far end itself, so that a
 // crossing within the last part of a step is found.
