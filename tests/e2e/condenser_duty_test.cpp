@@ -303,7 +303,10 @@ TEST(CondenserDuty, AutomaticSelectionIsTheDesignOfTheChosenCandidate) {
     EXPECT_EQ(alone.Text("general/K-Value_W_m2K"), o.Text("general/K-Value_W_m2K"));
     // The smallest size with a result: size 2 (plate type 3) has none for 300 kW.
     EXPECT_LE(size, 4);
-    EXPECT_EQ(o.Text("plate_side/DN_inlet"), "300") << "the plate nozzle of the size that came in (14)";
+    EXPECT_EQ(o.Text("plate_side/DN_inlet"), alone.Text("plate_side/DN_inlet"))
+        << "the plate nozzle of the chosen size, not of the size that came in (14)";
+    EXPECT_EQ(o.Text("plate_side/DN_inlet"), size == 3 ? "50" : "80");
+    EXPECT_EQ(o.Text("plate_side/Press_drop_kPa"), alone.Text("plate_side/Press_drop_kPa"));
     if (passes == "1") {
         ExpectCondenserIdentities(o, kAmmonia);
     }

@@ -40,10 +40,6 @@ constexpr double kCondTempMargin = 0.001;
 // Allowed velocities of the refrigerant nozzles [m/s]: saturated vapour in, liquid out.
 constexpr double kVapourInletVelocity = 15;
 constexpr double kLiquidOutletVelocity = 0.5;
-// The plate nozzle of an automatic selection: the shell nozzle list searched up to the largest
-// nozzle of size 9, at 3 m/s.
-constexpr double kSelectionNozzleSize = 9;
-constexpr double kSelectionNozzleVelocity = 3;
 // An exchanger whose condensing temperature comes this close to the plate outlet may not reach it [K].
 constexpr double kClosestApproach = 1.5;
 
@@ -168,19 +164,16 @@ private:
         StateWorkedTemperatures(d, worked, true);
     }
 
-    // The plate flow from the duty, the plate nozzle for it (the shell nozzle list searched up to
-    // the largest nozzle of size 9, at 3 m/s), the selection. The selection hands back the pass
-    // count it designed with, as it does the size and the plate type, and the answer reports it.
+    // The selection hands back the size, plate type, pass count and plate nozzle it designed
+    // with, and the answer reports them.
     void Select(TransferData& d) override {
-        const double plateFlow = Div(Div(Num(d.Capacity), Num(d.PlateSpecHeat)),
-                                     std::fabs(Checked(Num(plateOutlet_) - Num(plateInlet_))));
-        d.PlateFlowRate = plateFlow;
-        plateNozzleDn_ = SelectShellNozzleDn(kSelectionNozzleSize, Div(plateFlow, Num(inlets_)), d.PlateDensity,
-                                             kSelectionNozzleVelocity);
         const Worked worked = WorkedTemperatures();
         CondenserDutyCells duty = Cells(d, d.PlateMaxPressDrop);
         d.PlateNumberOfPlates = CondenserAutoSelect(duty);
-        if (HasResult()) d.PlateNumberOfPasses = passes_;
+        if (HasResult()) {
+            d.PlateNumberOfPasses = passes_;
+            d.PlateDnInlet = plateNozzleDn_;
+        }
         StateWorkedTemperatures(d, worked, true);
     }
 
