@@ -97,7 +97,7 @@ ValueCell RateEvapTemp(EvaporatorDutyCells& duty, ValueCell& platesCell) {
     if (!crossing) throw NoRating{};
     // The exchanger at the evaporating temperature reported: the crossing to the printed
     // hundredth, not above it.
-    const double reported = std::floor(std::max(crossing->x, lowest) * 100 + kRoundingSlack) / 100;
+    const double reported = std::floor(crossing->x * 100 + kRoundingSlack) / 100;
     if (!(reported > lowest) || !at(reported).reachable) throw NoRating{};
     TakePlatePressDrop(duty, basis, plates, trial);
 
