@@ -113,10 +113,7 @@ double FirstNozzleWithin(double volumeFlow, double velocity, double size) {
     return largest;
 }
 
-// What every condenser result must satisfy, whatever the correlations and the vapour tables
-// give. superheatShare bounds how far the refrigerant flow may lie from the duty over the
-// latent heat, the vapour's superheat taken at the saturated vapour's specific heat and the
-// liquid's subcooling: the superheated vapour's specific heat differs from it.
+// What every condenser result must satisfy, whatever the correlations give.
 void ExpectCondenserIdentities(const TransferOutput& o, int medium) {
     const double plates = o.Number("plate_side/Number_of_plates");
     ASSERT_GT(plates, 0) << o.text;
@@ -139,17 +136,17 @@ void ExpectCondenserIdentities(const TransferOutput& o, int medium) {
     const double plateFlow = o.Number("plate_side/Flow_Rate_kg_s");
     EXPECT_NEAR(plateFlow * cp * (po - pi), q, 0.005 * cp * (po - pi) + 500 + plateFlow * cp * 0.005) << o.text;
     EXPECT_NEAR(o.Number("plate_side/Inlet_nozzle_flow_m3_s"), plateFlow / o.Number("plate_side/Density_kg_m3"), 5e-7);
-    // The refrigerant gives the capacity up from superheated vapour to subcooled liquid.
+    // The refrigerant gives the capacity up from the superheated vapour stated to the subcooled
+    // liquid stated: the enthalpy of the vapour at its inlet (superheat tables, kJ/kg), less the
+    // saturated liquid's at Tc, and the liquid's heat below Tc.
     const double tc = o.Number("shell_side/CondTemp_C");
     const double tv = o.Number("shell_side/T_vapor_IN_condenser_C");
     const double ts = o.Number("shell_side/T_subcooled_condenser_C");
-    const double latent =
-        Saturated(SaturatedVapourEnthalpy, tc, medium) - Saturated(SaturatedLiquidEnthalpy, tc, medium);
-    const double superheat = Saturated(SaturatedVapourSpecificHeat, tc, medium) * (tv - tc);
-    const double subcooling = Saturated(SaturatedLiquidSpecificHeat, tc, medium) * (tc - ts);
+    const double perKg = 1000 * Num(SuperheatVapourProperty(tv, tc, tc, medium, 5)) -
+                         Saturated(SaturatedLiquidEnthalpy, tc, medium) +
+                         Saturated(SaturatedLiquidSpecificHeat, (tc + ts) / 2, medium) * (tc - ts);
     const double refrigerantFlow = o.Number("shell_side/Flow_Rate_kg_s");
-    EXPECT_NEAR(refrigerantFlow, q / (latent + superheat + subcooling), 0.005 + 0.5 * superheat / latent * q / latent)
-        << o.text;
+    EXPECT_NEAR(refrigerantFlow, q / perKg, 0.005 + 500 / perKg + 1e-9) << o.text;
     // Total volume flows through the refrigerant nozzles, from that flow.
     EXPECT_NEAR(o.Number("shell_side/Inlet_nozzle_flow_m3_s"),
                 refrigerantFlow * Saturated(SaturatedVapourSpecificVolume, tc, medium), 1e-6);
@@ -157,7 +154,7 @@ void ExpectCondenserIdentities(const TransferOutput& o, int medium) {
                 refrigerantFlow / Saturated(SaturatedLiquidDensity, tc, medium), 1e-6);
     // The weighted mean difference lies between the smallest and the largest end difference.
     EXPECT_GT(dt, std::min(tc - po, ts - pi));
-    EXPECT_LT(dt, tv - po);
+    EXPECT_LT(dt, std::max(tv - po, tc - pi));
     EXPECT_GE(o.Number("general/Actual_Fouling_factor_m2K_W"), 0);
     EXPECT_EQ(o.Text("shell_side/evaporator_superheat_K"), "0");
     // The construction minimum of the nozzles (design class of Application 2), and error 102
@@ -180,8 +177,7 @@ void ExpectNozzlesByVelocity(const TransferOutput& o, int medium) {
     const double size = o.Number("general/Size");
     const double tc = o.Number("shell_side/CondTemp_C");
     const double flow = o.Number("shell_side/Flow_Rate_kg_s");
-    const double ts = std::max(o.Number("shell_side/T_subcooled_condenser_C"),
-                               o.Number("plate_side/Inlet_Temp_C") + 2);  // the working subcooled end
+    const double ts = o.Number("shell_side/T_subcooled_condenser_C");  // the liquid leaving
     EXPECT_EQ(o.Number("shell_side/DN_inlet"),
               FirstNozzleWithin(flow * Saturated(SaturatedVapourSpecificVolume, tc, medium), 15, size));
     EXPECT_EQ(o.Number("shell_side/DN_outlet"),
@@ -307,7 +303,10 @@ TEST(CondenserDuty, AutomaticSelectionIsTheDesignOfTheChosenCandidate) {
     EXPECT_EQ(alone.Text("general/K-Value_W_m2K"), o.Text("general/K-Value_W_m2K"));
     // The smallest size with a result: size 2 (plate type 3) has none for 300 kW.
     EXPECT_LE(size, 4);
-    EXPECT_EQ(o.Text("plate_side/DN_inlet"), "300") << "the plate nozzle of the size that came in (14)";
+    EXPECT_EQ(o.Text("plate_side/DN_inlet"), alone.Text("plate_side/DN_inlet"))
+        << "the plate nozzle of the chosen size, not of the size that came in (14)";
+    EXPECT_EQ(o.Text("plate_side/DN_inlet"), size == 3 ? "50" : "80");
+    EXPECT_EQ(o.Text("plate_side/Press_drop_kPa"), alone.Text("plate_side/Press_drop_kPa"));
     if (passes == "1") {
         ExpectCondenserIdentities(o, kAmmonia);
     }
@@ -332,6 +331,48 @@ TEST(CondenserDuty, RatingWithoutCondensingTemperatureWritesTheVapourTemperature
                                                {"shell_side/T_vapor_IN_condenser_C", ""},
                                                {"plate_side/Number_of_plates", "60"}}));
     EXPECT_EQ(o.Text("shell_side/T_vapor_IN_condenser_C"), "130.1");
+}
+
+// The condenser keeps the refrigerant's ends 2 K clear of the plate temperatures it knows: a
+// vapour entering less than 2 K above the plate outlet is computed as entering there, a liquid
+// leaving less than 2 K above the plate inlet as leaving there (not above the condensing
+// temperature in a design). The answer states those states: its refrigerant flow carries the
+// capacity with the heat one kilogram gives up between them.
+TEST(CondenserDuty, AResultStatesTheRefrigerantStatesItWasComputedWith) {
+    REQUIRE_SUPERHEAT_TABLES();
+    struct Case {
+        const char* what;
+        Changes changes;
+        const char* vapour;     // stated
+        const char* subcooled;  // stated
+    };
+    const Case cases[] = {
+        {"a design of liquid leaving 0.5 K above the plate inlet", {{"shell_side/T_subcooled_condenser_C", "25.5"}},
+         "70", "27"},
+        {"a design of vapour entering 0.5 K above a plate outlet 1 K below Tc",
+         {{"plate_side/Outlet_Temp_C", "34"}, {"shell_side/T_vapor_IN_condenser_C", "34.5"},
+          {"shell_side/CondTemp_C", "34.5"}, {"plate_side/Inlet_Temp_C", "20"},
+          {"shell_side/T_subcooled_condenser_C", "30"}, {"general/Size", "5"}},
+         "36", "30"},
+        {"a design whose subcooled end stays below Tc", {{"plate_side/Inlet_Temp_C", "33.2"},
+         {"plate_side/Outlet_Temp_C", "34"}, {"shell_side/T_subcooled_condenser_C", "33.5"}, {"general/Size", "6"}},
+         "70", "34.999"},
+        {"a capacity rating of liquid leaving 1 K above the plate inlet",
+         {{"general/Operation", "2"}, {"plate_side/Number_of_plates", "70"}, {"general/Capacity_kw", ""},
+          {"plate_side/Outlet_Temp_C", ""}, {"plate_side/Flow_Rate_kg_s", "14.35"},
+          {"shell_side/T_subcooled_condenser_C", "26"}},
+         "70", "27"},
+        {"a selection of liquid leaving 1 K above the plate inlet",
+         {{"general/Operation", "1"}, {"shell_side/T_subcooled_condenser_C", "26"}}, "70", "27"},
+        {"a design whose refrigerant ends keep clear by themselves", {}, "70", "33"},
+    };
+    for (const auto& c : cases) {
+        const TransferOutput o = RunDuty(AmmoniaCondenser(c.changes));
+        ASSERT_GT(o.Number("plate_side/Number_of_plates"), 0) << c.what << "\n" << o.text;
+        EXPECT_EQ(o.Text("shell_side/T_vapor_IN_condenser_C"), c.vapour) << c.what;
+        EXPECT_EQ(o.Text("shell_side/T_subcooled_condenser_C"), c.subcooled) << c.what;
+        ExpectCondenserIdentities(o, kAmmonia);
+    }
 }
 
 TEST(CondenserDuty, Error103ExactlyWhenThereAreNoPlates) {

@@ -138,11 +138,12 @@ TEST(EvaporatorDuty, BrineChillerDesignCarriesTheDutyByHand) {
     // Ends of 8 K and 4 K: 4 / ln 2 = 5.77 K, less a little for the shell-side pressure drop.
     EXPECT_EQ(o.Text("general/Logaritmic_Mean_T_K"), "5.7");
     // The liquid arrives from the condenser at 40 °C and flashes: more refrigerant than the
-    // 150 kW over the latent heat at -10 °C (0.70 kg/s).
+    // 150 kW over the latent heat at -10 °C (0.70 kg/s), the duty over the heat it takes up
+    // from 40 °C liquid to -10 °C vapour, rounded once.
     const double latent = Property(SaturatedVapourEnthalpy, -10, 2) - Property(SaturatedLiquidEnthalpy, -10, 2);
     const double evaporating = Property(SaturatedVapourEnthalpy, -10, 2) - Property(SaturatedLiquidEnthalpy, 40, 2);
     ASSERT_NEAR(150000 / latent, 0.70, 0.005);
-    EXPECT_EQ(o.Number("shell_side/Flow_Rate_kg_s"), RoundHalfEven(0.70 * latent / evaporating, 2));
+    EXPECT_EQ(o.Number("shell_side/Flow_Rate_kg_s"), RoundHalfEven(150000 / evaporating, 2));
     EXPECT_GT(o.Number("shell_side/Flow_Rate_kg_s"), 0.70);
     // The shell nozzles were defaulted, so they are chosen by velocity (see the identities): for
     // 0.70 kg/s the liquid needs DN 65 at 0.2 m/s, the vapour DN 100 at 7 m/s.

@@ -3,6 +3,7 @@
 // that a rating solves for changing its answer. Each case is a stored input with a few elements
 // changed; every answer is also held to the rules of a duty answer (support/answer_rules.h),
 // which fail the test on their own.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -231,6 +232,78 @@ TEST(RatingCases, ACondensingTemperatureRatingWithoutACrossingHasNoResult) {
     EXPECT_TRUE(hot.errors.empty()) << hot.text;
     // At the rated condensing temperature the unit carries its duty: no extra capacity short of it.
     EXPECT_GE(hot.Number("general/Extra_capacity"), 0) << hot.text;
+}
+
+// An evaporating-temperature rating states the crossing rounded down to the hundredth (the unit
+// carries its duty there; rounded to the nearest it would state -33.01 °C at 1500 kW, where it
+// carries less) and the results of the unit evaluated again at that very temperature (the
+// two-phase drop there is 232.7 kPa at 1510 kW; at the refined crossing, less than a hundredth
+// warmer, 232.6).
+// The stored evaporator rating's unit, 4KK-60, chilling water from 11 to 6 °C.
+TEST(RatingCases, AnEvaporatingTemperatureRatingStatesItsUnitAtTheTemperatureItStates) {
+    struct Case {
+        const char* capacity;
+        const char* key;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"1500", "shell_side/EvapTemp_C", "-33.02"},
+        {"1510", "shell_side/EvapTemp_C", "-34.28"},
+        {"1510", "shell_side/Press_drop_kPa", "232.7"},
+    };
+    for (const auto& c : cases) {
+        const TransferOutput o =
+            RunDuty(Changed(GoldenInput("evaporator-rating"),
+                            {{"general/Capacity_kw", c.capacity}, {"shell_side/EvapTemp_C", ""},
+                             {"plate_side/Inlet_Temp_C", "11"}, {"plate_side/Outlet_Temp_C", "6"}}));
+        ASSERT_GT(o.Number("plate_side/Number_of_plates"), 0) << c.capacity << " kW\n" << o.text;
+        EXPECT_EQ(o.Text(c.key), c.expected) << c.capacity << " kW";
+    }
+}
+
+// The saturation-temperature ratings scan their range in steps of 1 K from the end next to the
+// plate outlet; the last step, reaching past the far end, tries the far end itself, so that a
+// crossing within the last part of a step is found.
+TEST(RatingCases, ACrossingInTheLastPartOfTheScanIsFound) {
+    struct Case {
+        const char* what;
+        const char* stored;
+        Changes changes;
+        const char* key;
+        double after, upTo;    // the last whole step of the scan and the far end [°C]
+        const char* expected;  // the temperature stated, or "" for no result
+    };
+    const Case cases[] = {
+        // 300 kW on 70 plates: condensing between 30.1 and 35.9 °C, the steps at 31.1 .. 35.1 °C.
+        {"vapour entering at 36 C", "condenser-rating", {{"shell_side/T_vapor_IN_condenser_C", "36"}},
+         "shell_side/CondTemp_C", 35.1, 35.9, "35.25"},
+        {"vapour entering at 35.3 C: the unit needs more than 35.2 C", "condenser-rating",
+         {{"shell_side/T_vapor_IN_condenser_C", "35.3"}}, "shell_side/CondTemp_C", 35.1, 35.2, ""},
+        // Propylene (lowest evaporating temperature -60 °C) chilling brine from -40 to -45 °C on
+        // 60 plates: evaporating between -60 and -45.1 °C, the steps at -46.1 .. -59.1 °C.
+        {"210 kW of propylene", "evaporator-rating",
+         {{"shell_side/Medium_no", "15"}, {"plate_side/Inlet_Temp_C", "-40"}, {"plate_side/Outlet_Temp_C", "-45"},
+          {"general/Capacity_kw", "210"}, {"shell_side/EvapTemp_C", ""}},
+         "shell_side/EvapTemp_C", -59.1, -60, "-59.53"},
+        {"214 kW of propylene need an evaporating temperature below -60 C", "evaporator-rating",
+         {{"shell_side/Medium_no", "15"}, {"plate_side/Inlet_Temp_C", "-40"}, {"plate_side/Outlet_Temp_C", "-45"},
+          {"general/Capacity_kw", "214"}, {"shell_side/EvapTemp_C", ""}},
+         "shell_side/EvapTemp_C", -59.1, -60, ""},
+    };
+    for (const auto& c : cases) {
+        const TransferOutput o = RunDuty(Changed(GoldenInput(c.stored), c.changes));
+        if (std::string(c.expected).empty()) {
+            EXPECT_EQ(o.Text("plate_side/Number_of_plates"), "0") << c.what << "\n" << o.text;
+            EXPECT_TRUE(o.HasError(103)) << c.what;
+            continue;
+        }
+        ASSERT_GT(o.Number("plate_side/Number_of_plates"), 0) << c.what << "\n" << o.text;
+        EXPECT_TRUE(o.errors.empty()) << c.what << "\n" << o.text;
+        const double stated = o.Number(c.key);
+        EXPECT_GT(std::abs(stated - c.upTo), 0) << c.what;
+        EXPECT_LT(std::abs(stated - c.after), std::abs(c.upTo - c.after)) << c.what << ": within the last step";
+        EXPECT_EQ(o.Text(c.key), c.expected) << c.what;
+    }
 }
 
 }  // namespace

@@ -435,8 +435,8 @@ TEST(AnswersWithAResult, ASelectionReportsThePassCountAndConnectionItDesignedWit
 }
 
 TEST(AnswersWithAResult, ASelectionGivenPlateType5ReportsThePatternItChose) {
-    // Plate type 5 is computed as type 1; a selection that leaves type 1 for another pattern
-    // reports that pattern, whose letters its designation carries.
+    // Plate type 5 is computed as type 1 with data of its own; a selection that leaves type 1 for
+    // another pattern reports that pattern, whose letters its designation carries.
     const std::map<std::string, std::string> lettersOfType = {{"1", "KK"}, {"2", "TT"}, {"3", "KZ"}, {"4", "TZ"}};
     for (const char* stored : {"liquid-liquid-selection", "condenser-selection", "evaporator-selection"}) {
         const TransferOutput o = RunDuty(Changed(GoldenInput(stored), {{"plate_side/Plate_type", "5"}}));
@@ -449,10 +449,15 @@ TEST(AnswersWithAResult, ASelectionGivenPlateType5ReportsThePatternItChose) {
             EXPECT_NE(designation.find(lettersOfType.at(type) + "-"), std::string::npos) << stored << "\n" << o.text;
         }
     }
+    // A KZ candidate is computed with the KZ pattern's own data, type 5 or not: the selection
+    // given type 5 names the very unit the selection given type 1 names.
     const TransferOutput liquid =
         RunDuty(Changed(GoldenInput("liquid-liquid-selection"), {{"plate_side/Plate_type", "5"}}));
-    EXPECT_EQ(liquid.Text("general/KVDX_Type"), "2KZ-124/1/2") << liquid.text;
+    EXPECT_EQ(liquid.Text("general/KVDX_Type"), "2KZ-124/1/1") << liquid.text;
     EXPECT_EQ(liquid.Text("plate_side/Plate_type"), "3") << liquid.text;
+    const TransferOutput type1 =
+        RunDuty(Changed(GoldenInput("liquid-liquid-selection"), {{"plate_side/Plate_type", "1"}}));
+    EXPECT_EQ(type1.Text("general/KVDX_Type"), liquid.Text("general/KVDX_Type")) << type1.text;
 }
 
 }  // namespace

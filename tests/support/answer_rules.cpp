@@ -10,7 +10,10 @@
 #include <string_view>
 
 #include "base/numbers.h"
+#include "base/run_error.h"
 #include "duties/common/duty_routes.h"
+#include "properties/medium.h"
+#include "properties/refrigerants/superheated_vapour.h"
 
 namespace dravomant::testing {
 namespace {
@@ -261,6 +264,7 @@ public:
             if (TwoLiquidStreams()) CheckHeatBalance("shell_side", "the shell side");
             CheckStreamsCarryTheCapacity();
             CheckCoefficientAreaAndMeanDifference();
+            if (Condenser() || Evaporator()) CheckRefrigerantBalance();
             if (route_ == DutyRoute::Rating || options_.designsKeepGivenInletsAndFlows) CheckGivenInletsAndFlows();
         }
         CheckNothingNegativeUnlessGiven();
@@ -522,6 +526,79 @@ private:
                           ShownAll({"general/capacity_kw", "general/k-value_w_m2k", "general/heat_transfer_area_m2",
                                     "general/logaritmic_mean_t_k"}) +
                           ")");
+        }
+    }
+
+    // The heat one kilogram of refrigerant exchanges between the states an answer states [J/kg]
+    // (rule 12), from the engine's property tables: the condenser's vapour at tv, condensing at
+    // tc, leaving as liquid at ts; the evaporator's liquid arriving at tc, leaving as vapour at te.
+    static double CondenserHeat(int medium, double tv, double tc, double ts) {
+        const double vapourIn = 1000 * Num(SuperheatVapourProperty(tv, tc, tc, medium, 5));
+        const double liquidAtTc = Num(SaturatedLiquidEnthalpy(tc, medium));
+        const double liquidHeat = Num(SaturatedLiquidSpecificHeat((tc + ts) / 2, medium));
+        return Checked(vapourIn - liquidAtTc + liquidHeat * (tc - ts));
+    }
+    static double EvaporatorHeat(int medium, double te, double tc) {
+        return Checked(Num(SaturatedVapourEnthalpy(te, medium)) - Num(SaturatedLiquidEnthalpy(tc, medium)));
+    }
+
+    // Rule 12: capacity [kW] = refrigerant flow [kg/s] × heat per kilogram / 1000, the heat taken
+    // over every corner of the printed temperatures' intervals.
+    void CheckRefrigerantBalance() {
+        const auto medium = FigureOf("shell_side/medium_no");
+        if (!medium || medium->value < 1 || medium->value > 23 || medium->value != std::floor(medium->value)) return;
+        const int m = static_cast<int>(medium->value);
+        const auto capacity = FigureOf("general/capacity_kw");
+        const auto flow = FigureOf("shell_side/flow_rate_kg_s");
+        std::vector<std::string> keys;
+        if (Condenser()) {
+            keys = {"shell_side/t_vapor_in_condenser_c", "shell_side/condtemp_c", "shell_side/t_subcooled_condenser_c"};
+        } else {
+            // The liquid arrives at a condensing temperature the engine takes as given (below
+            // 1E+34), else saturated at the evaporating temperature.
+            keys = {"shell_side/evaptemp_c"};
+            const auto arrival = FigureOf("shell_side/condtemp_c");
+            if (arrival && arrival->value < kGivenBelow) keys.push_back("shell_side/condtemp_c");
+        }
+        std::vector<Figure> temps;
+        for (const auto& key : keys) {
+            const auto t = FigureOf(key);
+            if (t && t->value < kGivenBelow) temps.push_back(*t);
+        }
+        std::vector<std::string> shownKeys = {"general/capacity_kw", "shell_side/flow_rate_kg_s", "shell_side/medium_no"};
+        shownKeys.insert(shownKeys.end(), keys.begin(), keys.end());
+        std::string figures;
+        for (const auto& key : shownKeys) figures += (figures.empty() ? "" : ", ") + Shown(key);
+        if (!capacity || !flow || temps.size() != keys.size()) {
+            Report(12, "the refrigerant's balance lacks a figure (" + figures + ")");
+            return;
+        }
+        double lowest = INFINITY, highest = -INFINITY;
+        try {
+            for (int corner = 0; corner < (1 << temps.size()); ++corner) {
+                double t[3];
+                for (std::size_t i = 0; i < temps.size(); ++i) {
+                    t[i] = temps[i].value + ((corner >> i) & 1 ? temps[i].half : -temps[i].half);
+                }
+                const double heat = Condenser() ? CondenserHeat(m, t[0], t[1], t[2])
+                                                : EvaporatorHeat(m, t[0], temps.size() > 1 ? t[1] : t[0]);
+                lowest = std::min(lowest, heat);
+                highest = std::max(highest, heat);
+            }
+        } catch (const RunTimeError&) {
+            Report(12, "the refrigerant's heat per kilogram cannot be formed (" + figures + ")");
+            return;
+        }
+        if (!(highest > 0)) {
+            if (Evaporator() && HasError(104)) return;
+            Report(12, "the refrigerant takes up no heat between the states stated (" + figures + ")");
+            return;
+        }
+        const Interval carried = Times(Around(*flow), {lowest / 1000, highest / 1000});
+        const Interval stated = Around(*capacity);
+        if (carried.high < stated.low || carried.low > stated.high) {
+            Report(12, "the refrigerant carries " + Number(carried.low) + " .. " + Number(carried.high) +
+                           " kW, not the capacity (" + figures + ")");
         }
     }
 

@@ -45,6 +45,15 @@
 //      reads, each stated in the answer as a number of magnitude below 1E30: both sides' inlet
 //      and outlet for Applications 1 and 4; CondTemp_C and the plate outlet for the condenser;
 //      the plate inlet and outlet and EvapTemp_C for the evaporator.
+//  12. The refrigerant's balance of a condenser or evaporator result without error 101 (refrigerants
+//      1 to 23) closes within the rounding of the printed figures: the capacity is the refrigerant
+//      flow times the heat one kilogram exchanges between the states the answer states, from the
+//      engine's property tables. Condenser: the superheated vapour at T_vapor_IN_condenser_C on
+//      the row of CondTemp_C to the liquid at T_subcooled_condenser_C,
+//        q = h(vapour) − h'(CondTemp) + cp'((CondTemp + T_subcooled)/2) × (CondTemp − T_subcooled);
+//      evaporator: the liquid arriving saturated at CondTemp_C (at EvapTemp_C where the answer
+//      states none) to the saturated vapour at EvapTemp_C, q = h''(EvapTemp) − h'(CondTemp). An
+//      evaporator whose refrigerant takes up no heat there states error 104 instead.
 // That an answer comes within a second (work bounded by the size's limits, never by the
 // magnitude of an input) cannot be read from the files: the fuzz target's per-input timeout
 // and the tests' process timeouts stand for it.

@@ -115,8 +115,9 @@ void RefrigerantDutyDriver::Solve(TransferData& d) {
 // temperature that may be missing).
 void RefrigerantDutyDriver::CopyResults(TransferData& d) {
     const bool result = HasResult();
-    if (result) d.Capacity = RoundHalfEven(Num(d.Capacity) / kWPerKw, 0);
-    CopyRefrigerantResults(d, slots_, [&] { return result ? AnswerRefrigerantFlow(d) : ValueCell(0); });
+    const double duty = Num(d.Capacity);  // W
+    if (result) d.Capacity = RoundHalfEven(duty / kWPerKw, 0);
+    CopyRefrigerantResults(d, slots_, [&] { return result ? AnswerRefrigerantFlow(d, duty) : ValueCell(0); });
     SetDesignation(d);
     d.PlateInletNozzleFlow = 0;
     d.ShellInletNozzleFlow = 0;

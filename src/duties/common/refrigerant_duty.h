@@ -45,8 +45,8 @@ protected:
     virtual void SelectRefrigerantNozzles(TransferData& d) = 0;
     // Whether the refrigerant nozzles are chosen after an automatic selection.
     virtual bool NozzlesChosenAfterSelection(const TransferData& d) const = 0;
-    // The refrigerant flow [kg/s] the answer states, from the solver's.
-    virtual ValueCell AnswerRefrigerantFlow(const TransferData& d) = 0;
+    // The refrigerant flow [kg/s] the answer states for the duty [W] the solver found.
+    virtual ValueCell AnswerRefrigerantFlow(const TransferData& d, double duty) = 0;
     virtual void SetDesignation(TransferData& d) = 0;
     // The volume flows of the nozzles [m³/s] of a result.
     virtual void SetNozzleFlows(TransferData& d) = 0;

@@ -26,8 +26,8 @@ ValueCell Design(CondenserDutyCells& duty, SearchPressureDrops& drops, double pl
     RequirePositiveCondenserDuty(requiredDuty);
     basis.plateFlow =
         Div(requiredDuty, Checked(std::fabs(t.plateInlet - t.plateOutlet) * basis.plate.specificHeat));
-    const RefrigerantZoneProperties r = RefrigerantPropertiesAt(duty, true);
-    const CondenserZones zones = DesignZones(requiredDuty, t, r, basis.plateFlow, basis.plate.specificHeat);
+    const RefrigerantZoneProperties r = RefrigerantPropertiesAt(duty);
+    const CondenserZones zones = CondenserZonesOf(requiredDuty, t, r, basis.plateFlow, basis.plate.specificHeat);
     const double vapourVolumeFlowM3h = Div(Checked(kSecondsPerHour * zones.refrigerantFlow), r.vapour.density);
 
     const double pressDropLimit = Num(duty.pressDropLimit);

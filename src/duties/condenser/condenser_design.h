@@ -54,8 +54,8 @@ std::optional<double> SteppedPlateSearch(double limit, Trial&& passes, double ca
 // drop whose model fails fails the count). A count that reaches the size's largest count plus 2
 // is no result. The construction minimum plate count takes no part in the search.
 // Before the search: the zone ends are separated from Tc (SeparateZoneEnds), m_p = Q/(cp·|PI − PO|)
-// whatever the input flow, and the zones of the design form are set once from the enthalpy of
-// the superheated vapour at Tvap; the shell channel flow of a count is that of the refrigerant
+// whatever the input flow, and the zones are set once (CondenserZonesOf, the refrigerant flow
+// from its heat per kilogram); the shell channel flow of a count is that of the refrigerant
 // flow at the vapour density, m/(N/2).
 // Writes the capped shell nozzles, MinNbOfPlates, PlateNumberOfPlates (the working count),
 // ExtraCapacity, duty.arrangement (2 for two passes or more) and DutyResults 1 to 9 and 12

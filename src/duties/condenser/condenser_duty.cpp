@@ -38,15 +38,9 @@ constexpr double kMostSuperheat = 100;
 // and this far from the condensing temperature on their own side of it.
 constexpr double kWorkingApproach = 2;
 constexpr double kCondTempMargin = 0.001;
-// The heat balance takes the vapour and the liquid this far off the condensing temperature [K].
-constexpr double kBalanceOffset = 0.01;
 // Allowed velocities of the refrigerant nozzles [m/s]: saturated vapour in, liquid out.
 constexpr double kVapourInletVelocity = 15;
 constexpr double kLiquidOutletVelocity = 0.5;
-// The plate nozzle of an automatic selection: the shell nozzle list searched up to the largest
-// nozzle of size 9, at 3 m/s.
-constexpr double kSelectionNozzleSize = 9;
-constexpr double kSelectionNozzleVelocity = 3;
 // An exchanger whose condensing temperature comes this close to the plate outlet may not reach it [K].
 constexpr double kClosestApproach = 1.5;
 
@@ -120,8 +114,27 @@ private:
     }
 
     void Design(TransferData& d) override {
+        const Worked worked = WorkedTemperatures();
         CondenserDutyCells duty = Cells(d, d.PlateMaxPressDrop);
         d.PlateNumberOfPlates = CondenserDesign(duty);
+        StateWorkedTemperatures(d, worked, true);
+    }
+
+    // The vapour inlet and subcooled liquid temperatures [°C] the solvers work with, once the
+    // approach rules have kept them clear of the plate side.
+    struct Worked {
+        ValueCell vapour, subcooled;
+    };
+    Worked WorkedTemperatures() const { return {vapourTemp_, subcooledTemp_}; }
+
+    // A result states the refrigerant's states it was computed with: the refrigerant flow
+    // carries the capacity with the heat one kilogram gives up between them, so the answer must
+    // name them where the approach rules moved the given ones. A condensing-temperature rating
+    // states the subcooled liquid of its operating point itself.
+    void StateWorkedTemperatures(TransferData& d, const Worked& worked, bool subcooledToo) {
+        if (!HasResult()) return;
+        d.ShellTVaporInCondenser = worked.vapour;
+        if (subcooledToo) d.ShellTSubcooledCondenser = worked.subcooled;
     }
 
     // A rating keeps the refrigerant's ends 2 K clear of the plate side's known temperatures.
@@ -136,30 +149,33 @@ private:
 
     void RateSaturationTemperature(TransferData& d) override {
         RatingWorkingValues();
+        const Worked worked = WorkedTemperatures();
         CondenserDutyCells duty = Cells(d, noLimit_);
         d.PlateNumberOfPlates = CondenserSolveCondTemp(duty, d.PlateNumberOfPlates);
         d.ShellCondTemp = DutyResult(kCondSlotRated);
+        StateWorkedTemperatures(d, worked, false);
     }
 
     void RateCapacity(TransferData& d) override {
         RatingWorkingValues();
+        const Worked worked = WorkedTemperatures();
         CondenserDutyCells duty = Cells(d, noLimit_);
         d.PlateNumberOfPlates = CondenserSolveCapacity(duty, d.PlateNumberOfPlates);
         CopyCapacityRating(d, kCondenserSlots);
+        StateWorkedTemperatures(d, worked, true);
     }
 
-    // The plate flow from the duty, the plate nozzle for it (the shell nozzle list searched up to
-    // the largest nozzle of size 9, at 3 m/s), the selection. The selection hands back the pass
-    // count it designed with, as it does the size and the plate type, and the answer reports it.
+    // The selection hands back the size, plate type, pass count and plate nozzle it designed
+    // with, and the answer reports them.
     void Select(TransferData& d) override {
-        const double plateFlow = Div(Div(Num(d.Capacity), Num(d.PlateSpecHeat)),
-                                     std::fabs(Checked(Num(plateOutlet_) - Num(plateInlet_))));
-        d.PlateFlowRate = plateFlow;
-        plateNozzleDn_ = SelectShellNozzleDn(kSelectionNozzleSize, Div(plateFlow, Num(inlets_)), d.PlateDensity,
-                                             kSelectionNozzleVelocity);
+        const Worked worked = WorkedTemperatures();
         CondenserDutyCells duty = Cells(d, d.PlateMaxPressDrop);
         d.PlateNumberOfPlates = CondenserAutoSelect(duty);
-        if (HasResult()) d.PlateNumberOfPasses = passes_;
+        if (HasResult()) {
+            d.PlateNumberOfPasses = passes_;
+            d.PlateDnInlet = plateNozzleDn_;
+        }
+        StateWorkedTemperatures(d, worked, true);
     }
 
     // Saturated vapour enters at 15 m/s at most, the subcooled liquid leaves at 0.5 m/s at most.
@@ -174,7 +190,7 @@ private:
 
     bool NozzlesChosenAfterSelection(const TransferData&) const override { return true; }
 
-    ValueCell AnswerRefrigerantFlow(const TransferData&) override { return DutyResult(kCondSlotRefrigerantFlow); }
+    ValueCell AnswerRefrigerantFlow(const TransferData&, double) override { return DutyResult(kCondSlotRefrigerantFlow); }
 
     void SetDesignation(TransferData& d) override {
         d.KvdxType = ReplaceText(CondenserDesignation(DecimalText(d.Size), d.PlateType,
@@ -238,24 +254,15 @@ private:
 void CondenserHeatBalance() {
     TransferData& d = Run().Transfer;
     try {
-        const MediumId medium = ShellMedium();
-        // Without the condensing and the vapour inlet temperature there is no enthalpy change to
-        // balance the refrigerant.
+        // The refrigerant gives up the heat per kilogram that the solvers size and rate with,
+        // between the same states. Without the condensing, vapour inlet and subcooled temperatures
+        // there is none to balance the refrigerant.
         const double condTemp = Num(d.ShellCondTemp);
-        double vapourTemp = Num(d.ShellTVaporInCondenser);
-        const bool enthalpyKnown = IsGiven(condTemp) && IsGiven(vapourTemp);
-        double enthalpyChange = 0;  // J/kg
-        if (enthalpyKnown) {
-            if (vapourTemp <= condTemp) vapourTemp = condTemp + kBalanceOffset;
-            double subcooledTemp = Num(d.ShellTSubcooledCondenser);
-            if (subcooledTemp >= condTemp) subcooledTemp = condTemp - kBalanceOffset;
-            const ValueCell& tc = d.ShellCondTemp;
-            const double inlet = Checked(Num(SaturatedVapourEnthalpy(tc, medium)) +
-                                         (vapourTemp - condTemp) * Num(SaturatedVapourSpecificHeat(tc, medium)));
-            const double outlet = Checked(Num(SaturatedLiquidEnthalpy(tc, medium)) -
-                                          (condTemp - subcooledTemp) * Num(SaturatedLiquidSpecificHeat(tc, medium)));
-            enthalpyChange = Checked(inlet - outlet);
-        }
+        const double vapourTemp = Num(d.ShellTVaporInCondenser);
+        const double subcooledTemp = Num(d.ShellTSubcooledCondenser);
+        const bool enthalpyKnown = IsGiven(condTemp) && IsGiven(vapourTemp) && IsGiven(subcooledTemp);
+        const double enthalpyChange =  // J/kg
+            enthalpyKnown ? CondenserRefrigerantHeat(vapourTemp, condTemp, subcooledTemp, ShellMedium()) : 0;
         ValueCell inlet = d.PlateInletTemp;
         ValueCell outlet = d.PlateOutletTemp;
         for (int round = 0; round < 2; ++round) {

@@ -14,17 +14,18 @@
 namespace dravomant {
 
 // Completes the plate temperatures [°C], the capacity [W at this point], the plate flow and the
-// refrigerant flow [kg/s] in the run state. With the refrigerant's enthalpy change at CondTemp,
-//   Δh = h''(Tc) + (Tv − Tc)·cp''(Tc) − h'(Tc) + (Tc − Ts)·cp'(Tc),
-// Tv the vapour inlet (at least Tc + 0.01) and Ts the subcooled outlet (at most Tc − 0.01),
+// refrigerant flow [kg/s] in the run state. With the heat one kilogram of refrigerant gives up
+// between the vapour at T_vapor_IN_condenser_C and the liquid at T_subcooled_condenser_C,
+// condensing at CondTemp, as the solvers take it (CondenserRefrigerantHeat),
+//   Δh = h_in(Tv) − h'(Tc) + cp_l·(Tc − Ts),
 // six rules run in order, twice, each firing only when its target is missing and its inputs are
 // given:
 //   PO = PI + Q/(m_p·cp),  PI = PO − Q/(m_p·cp)      (2 decimals, halves to even)
 //   Q = (PO − PI)·m_p·cp,  else Q = Δh·m_s           (1 decimal)
 //   m_p = Q/((PO − PI)·cp),  m_s = Q/Δh              (1 decimal)
-// The two rules with Δh are skipped when CondTemp or the vapour inlet temperature is missing
-// (no enthalpy is read at 1E+35). A run-time error records error 104 and leaves the plate
-// temperatures as they were.
+// The two rules with Δh are skipped when CondTemp, the vapour inlet or the subcooled temperature
+// is missing (no enthalpy is read at 1E+35). A run-time error records error 104 and leaves the
+// plate temperatures as they were.
 // Example: 25 → ? °C, 300 kW, 14.35 kg/s of water (cp 4180): PO = 25 + 300000/59983 = 30.00 °C.
 void CondenserHeatBalance();
 

@@ -30,11 +30,6 @@ constexpr double kFirstCapacityStep = 100000;
 // A rating that cannot be completed.
 struct NoRating {};
 
-// Ends the rating without a result unless every value is given and positive where asked.
-void RequireRatingInput(bool usable) {
-    if (!usable) throw NoRating{};
-}
-
 double PlatesToRate(ValueCell& plates, const CondenserBasis& basis) {
     const double count = CondenserPlatesToRate(Num(plates), Num(Run().Transfer.MinNbOfPlates), basis.passes);
     plates = count;
@@ -68,9 +63,6 @@ ValueCell RateCondTemp(CondenserDutyCells& duty, ValueCell& platesCell) {
     const double requiredDuty = Num(duty.duty);
     const double plateInlet = Num(duty.plateInlet);
     const double plateOutlet = Num(duty.plateOutlet);
-    RequireRatingInput(IsGiven(requiredDuty) && IsGiven(plateInlet) && IsGiven(plateOutlet) &&
-                       IsGiven(Num(duty.vapourTemp)));
-    RequirePositiveCondenserDuty(requiredDuty);
     basis.plateFlow =
         Div(requiredDuty, Checked(std::fabs(plateInlet - plateOutlet) * basis.plate.specificHeat));
     const double handedInSubcooled = Num(duty.subcooledTemp);
@@ -84,9 +76,9 @@ ValueCell RateCondTemp(CondenserDutyCells& duty, ValueCell& platesCell) {
             duty.condTemp = condTemp;
             const double subcooled = RatingSubcooledTemp(handedInSubcooled, condTemp, plateInlet);
             duty.subcooledTemp = subcooled;
-            const RefrigerantZoneProperties r = RefrigerantPropertiesAt(duty, false);
+            const RefrigerantZoneProperties r = RefrigerantPropertiesAt(duty);
             const ZoneTemperatures t = ZoneTemperaturesOf(duty);
-            zones = RatingZones(requiredDuty, t, r, basis.plateFlow, basis.plate.specificHeat);
+            zones = CondenserZonesOf(requiredDuty, t, r, basis.plateFlow, basis.plate.specificHeat);
             const double shellChannelFlow = Div(zones.refrigerantFlow, plates / 2);
             shellDropPa = CondenserShellPressDrop(duty, zones.refrigerantFlow, plates);
             trial = EvaluateCondenserZones(duty, basis, r, zones, t, plates, shellChannelFlow, requiredDuty);
@@ -96,19 +88,20 @@ ValueCell RateCondTemp(CondenserDutyCells& duty, ValueCell& platesCell) {
     // The condensing temperature lies between the plate outlet and the vapour inlet, 0.1 K clear
     // of each; the exchanger transfers more the higher it condenses. From the lower bound, where
     // it must not carry the duty yet (else the crossing lies below the range), Tc rises in steps of
-    // 1 K to the first that carries it, and the crossing between is refined. Where no Tc of the
-    // range carries the duty there is no operating point.
+    // 1 K to the first that carries it, and the crossing between is refined. The last step, which
+    // may reach past the upper bound, tries the upper bound itself. Where no Tc of the range
+    // carries the duty there is no operating point.
     const double lo = Checked(plateOutlet + kApproach);
     const double hi = Checked(Num(duty.vapourTemp) - kApproach);
     if (!(hi > lo)) throw NoRating{};
     if (BalanceSide(at(lo)) >= 0) throw NoRating{};
-    const auto withinRange = [&](double tc) { return tc <= hi ? at(tc) : RatingState{false, requiredDuty, 0}; };
+    const auto withinRange = [&](double tc) { return at(std::min(tc, hi)); };
     const int steps = static_cast<int>(std::ceil((hi - lo) / kCondTempScanStep));
     const std::optional<OperatingPoint> crossing = FindOperatingPoint(lo, kCondTempScanStep, steps, -1, withinRange);
     if (!crossing) throw NoRating{};
     // The exchanger at the condensing temperature reported: the crossing to the printed
     // hundredth, not below it.
-    const double reported = std::ceil(crossing->x * 100 - kRoundingSlack) / 100;
+    const double reported = std::ceil(std::min(crossing->x, hi) * 100 - kRoundingSlack) / 100;
     if (!(reported <= hi) || !at(reported).reachable) throw NoRating{};
     Run().Transfer.ShellTSubcooledCondenser = RoundHalfEven(Num(duty.subcooledTemp), 2);
     const double platePressDrop = TakePlatePressDrop(duty, basis, plates);
@@ -122,21 +115,17 @@ ValueCell RateCapacity(CondenserDutyCells& duty, ValueCell& platesCell) {
     SeparateZoneEnds(duty);
     CondenserBasis basis = PrepareCondenser(duty);
     const double plates = PlatesToRate(platesCell, basis);
-    // The plate flow fixes what the plate side can take up; one plate temperature must be given
-    // for the other to follow from the capacity.
+    // The plate flow fixes what the plate side can take up; the plate temperature handed in
+    // missing is the one that follows from the capacity.
     const double plateFlow = Num(Run().Transfer.PlateFlowRate);
-    RequireRatingInput(IsGiven(plateFlow) && plateFlow > 0);
-    // With the inlet given the outlet is what is rated, whatever outlet is handed in as well.
     const bool completeInlet = !IsGiven(Num(duty.plateInlet));
     const bool completeOutlet = !completeInlet;
-    RequireRatingInput(!(completeInlet && !IsGiven(Num(duty.plateOutlet))));
     const double condTemp = Num(duty.condTemp);
-    RequireGivenCondenserInputs({condTemp, Num(duty.vapourTemp), Num(duty.subcooledTemp)});
     basis.plateFlow = plateFlow;
     const double specificHeat = basis.plate.specificHeat;
     const double knownInlet = Num(duty.plateInlet);
     const double knownOutlet = Num(duty.plateOutlet);
-    const RefrigerantZoneProperties r = RefrigerantPropertiesAt(duty, false);
+    const RefrigerantZoneProperties r = RefrigerantPropertiesAt(duty);
 
     CondenserZones zones;
     CondenserTrial trial;
@@ -152,7 +141,7 @@ ValueCell RateCapacity(CondenserDutyCells& duty, ValueCell& platesCell) {
         }
         return ConditionOf(capacity, [&] {
             const ZoneTemperatures t = ZoneTemperaturesOf(duty);
-            zones = RatingZones(capacity, t, r, plateFlow, specificHeat);
+            zones = CondenserZonesOf(capacity, t, r, plateFlow, specificHeat);
             const double shellChannelFlow = Div(zones.refrigerantFlow, plates / 2);
             trial = EvaluateCondenserZones(duty, basis, r, zones, t, plates, shellChannelFlow, capacity);
             return trial.transferable;

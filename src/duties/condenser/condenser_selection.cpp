@@ -1,6 +1,8 @@
 #include "duties/condenser/condenser_selection.h"
 
+#include "construction/nozzles.h"
 #include "duties/condenser/condenser_design.h"
+#include "duties/common/selection_plate_data.h"
 #include "duties/common/solver_shapes.h"
 #include "state/run_state.h"
 
@@ -20,12 +22,15 @@ void SetCandidateArrangement(ValueCell& arrangement) {
     }
 }
 
-// Designs the candidate in the caller's cells with its own fouling copy and the shared
-// arrangement; returns its plate count (slot 1).
-double DesignCandidate(CondenserDutyCells& duty, ValueCell& arrangement, SearchPressureDrops& drops,
-                       double plateCap = kNoPlateCap) {
+// Designs the candidate in the caller's cells with its own fouling copy, its size's plate nozzle
+// and plate data (as a design of that size and plate type) and the shared arrangement; returns
+// its plate count (slot 1).
+double DesignCandidate(CondenserDutyCells& duty, ValueCell& arrangement, CandidatePlateData& plateData,
+                       SearchPressureDrops& drops, double plateCap = kNoPlateCap) {
     SetCandidateArrangement(arrangement);
+    plateData.For(duty.plateType);
     ValueCell fouling = duty.foulingFactor;
+    ValueCell plateNozzleDn = PlateNozzleDn(duty.size);
     CondenserDutyCells candidate{
         .duty = duty.duty,
         .size = duty.size,
@@ -43,7 +48,7 @@ double DesignCandidate(CondenserDutyCells& duty, ValueCell& arrangement, SearchP
         .density = duty.density,
         .specificHeat = duty.specificHeat,
         .conductivity = duty.conductivity,
-        .plateNozzleDn = duty.plateNozzleDn,
+        .plateNozzleDn = plateNozzleDn,
         .arrangement = arrangement,
         .inlets = duty.inlets,
     };
@@ -62,6 +67,7 @@ double CondenserAutoSelect(CondenserDutyCells& duty, SearchPressureDrops* drops)
     SearchPressureDrops ownDrops;
     SearchPressureDrops& searchDrops = drops != nullptr ? *drops : ownDrops;
     ValueCell arrangement = duty.arrangement;
+    CandidatePlateData plateData(Run());
     const auto choice = SelectFewestPlates<PassPlateCandidate>(
         kSelectionSizes, [](double size) { return PassPlateCandidates(size, kMostPasses); },
         [&](double size, const PassPlateCandidate& c, double plateCap) {
@@ -72,7 +78,7 @@ double CondenserAutoSelect(CondenserDutyCells& duty, SearchPressureDrops* drops)
             // a candidate's outcome reaches nothing but the choice, since the chosen one is
             // designed again, and each design still runs its first trial, which sets the shared
             // arrangement.
-            return DesignCandidate(duty, arrangement, searchDrops,
+            return DesignCandidate(duty, arrangement, plateData, searchDrops,
                                    searchDrops.StopsHopelessCandidates() ? plateCap : kNoPlateCap);
         });
     if (!choice) {
@@ -80,6 +86,7 @@ double CondenserAutoSelect(CondenserDutyCells& duty, SearchPressureDrops* drops)
         duty.size = kNoSelectedSize;
         duty.passes = ValueCell();
         duty.plateType = ValueCell();
+        plateData.Restore();
         ClearCondenserResults();
         Run().Transfer.PlateNumberOfPlates = 0;
         return 0;
@@ -87,9 +94,11 @@ double CondenserAutoSelect(CondenserDutyCells& duty, SearchPressureDrops* drops)
     duty.size = choice->size;
     duty.passes = choice->candidate.passes;
     duty.plateType = choice->candidate.plateType;
-    const double plates = DesignCandidate(duty, arrangement, searchDrops);
-    // The connection the chosen exchanger was designed with, as its size and pass count.
+    const double plates = DesignCandidate(duty, arrangement, plateData, searchDrops);
+    // The connection and the plate nozzle the chosen exchanger was designed with, as its size
+    // and pass count.
     duty.arrangement = arrangement;
+    duty.plateNozzleDn = PlateNozzleDn(duty.size);
     return plates;
 }
 

@@ -32,8 +32,18 @@ constexpr double kZoneEndSeparation = 1e-6;
 // Kinds of the superheated-vapour property entry.
 enum SuperheatKind : int { kViscosity = 1, kDensity = 2, kSpecificHeat = 3, kConductivity = 4, kEnthalpy = 5 };
 
-double SuperheatProperty(const CondenserDutyCells& duty, SuperheatKind kind) {
-    return Num(SuperheatVapourProperty(duty.vapourTemp, duty.condTemp, duty.condTemp, duty.medium.code, kind));
+// One property of the vapour entering at vapourTemp [°C] and condensing at condTemp [°C]; an
+// empty cell when the tables cannot answer.
+ValueCell SuperheatProperty(double vapourTemp, double condTemp, const MediumId& medium, SuperheatKind kind) {
+    return SuperheatVapourProperty(vapourTemp, condTemp, condTemp, medium.code, kind);
+}
+
+// A vapour or liquid end at the condensing temperature, moved off it [°C].
+double VapourEndOffCond(double vapourTemp, double condTemp) {
+    return vapourTemp == condTemp ? condTemp + kZoneEndSeparation : vapourTemp;
+}
+double LiquidEndOffCond(double subcooledTemp, double condTemp) {
+    return subcooledTemp == condTemp ? condTemp - kZoneEndSeparation : subcooledTemp;
 }
 
 }  // namespace
@@ -58,8 +68,8 @@ void RequirePositiveCondenserDuty(double duty) {
 
 void SeparateZoneEnds(CondenserDutyCells& duty) {
     const double condTemp = Num(duty.condTemp);
-    if (Num(duty.vapourTemp) == condTemp) duty.vapourTemp = condTemp + kZoneEndSeparation;
-    if (Num(duty.subcooledTemp) == condTemp) duty.subcooledTemp = condTemp - kZoneEndSeparation;
+    if (Num(duty.vapourTemp) == condTemp) duty.vapourTemp = VapourEndOffCond(condTemp, condTemp);
+    if (Num(duty.subcooledTemp) == condTemp) duty.subcooledTemp = LiquidEndOffCond(condTemp, condTemp);
 }
 
 ZoneTemperatures ZoneTemperaturesOf(const CondenserDutyCells& duty) {
@@ -67,21 +77,43 @@ ZoneTemperatures ZoneTemperaturesOf(const CondenserDutyCells& duty) {
             Num(duty.plateOutlet)};
 }
 
-RefrigerantZoneProperties RefrigerantPropertiesAt(const CondenserDutyCells& duty, bool withInletEnthalpy) {
+RefrigerantZoneProperties RefrigerantPropertiesAt(double vapourTemp, double condTemp, double subcooledTemp,
+                                                  const MediumId& medium) {
     RefrigerantZoneProperties r;
-    r.vapour.density = SuperheatProperty(duty, kDensity);
-    r.vapour.specificHeat = SuperheatProperty(duty, kSpecificHeat);
-    r.vapour.viscosity = SuperheatProperty(duty, kViscosity);
-    r.vapour.conductivity = SuperheatProperty(duty, kConductivity);
-    if (withInletEnthalpy) r.inletEnthalpy = Checked(kJPerKJ * SuperheatProperty(duty, kEnthalpy));
+    r.vapour.density = Num(SuperheatProperty(vapourTemp, condTemp, medium, kDensity));
+    r.vapour.specificHeat = Num(SuperheatProperty(vapourTemp, condTemp, medium, kSpecificHeat));
+    r.vapour.viscosity = Num(SuperheatProperty(vapourTemp, condTemp, medium, kViscosity));
+    r.vapour.conductivity = Num(SuperheatProperty(vapourTemp, condTemp, medium, kConductivity));
+    // Without the vapour's enthalpy at its inlet there is no heat to give a refrigerant flow.
+    const ValueCell inletEnthalpy = SuperheatProperty(vapourTemp, condTemp, medium, kEnthalpy);
+    if (inletEnthalpy.IsEmpty()) Raise(ErrorKind::InvalidArgument);
+    r.inletEnthalpy = Checked(kJPerKJ * Num(inletEnthalpy));
 
-    const ValueCell liquidTemp = Checked((Num(duty.condTemp) + Num(duty.subcooledTemp)) / 2);
-    r.liquid.specificHeat = Num(SaturatedLiquidSpecificHeat(liquidTemp, duty.medium));
-    r.liquid.viscosity = Num(SaturatedLiquidViscosity(liquidTemp, duty.medium));
-    r.liquid.conductivity = Num(SaturatedLiquidConductivity(liquidTemp, duty.medium));
-    r.vapourEnthalpy = Num(SaturatedVapourEnthalpy(duty.condTemp, duty.medium));
-    r.liquidEnthalpy = Num(SaturatedLiquidEnthalpy(duty.condTemp, duty.medium));
+    const ValueCell liquidTemp = Checked((condTemp + subcooledTemp) / 2);
+    r.liquid.specificHeat = Num(SaturatedLiquidSpecificHeat(liquidTemp, medium));
+    r.liquid.viscosity = Num(SaturatedLiquidViscosity(liquidTemp, medium));
+    r.liquid.conductivity = Num(SaturatedLiquidConductivity(liquidTemp, medium));
+    r.vapourEnthalpy = Num(SaturatedVapourEnthalpy(condTemp, medium));
+    r.liquidEnthalpy = Num(SaturatedLiquidEnthalpy(condTemp, medium));
     return r;
+}
+
+RefrigerantZoneProperties RefrigerantPropertiesAt(const CondenserDutyCells& duty) {
+    return RefrigerantPropertiesAt(Num(duty.vapourTemp), Num(duty.condTemp), Num(duty.subcooledTemp), duty.medium);
+}
+
+double RefrigerantHeatPerKg(const ZoneTemperatures& t, const RefrigerantZoneProperties& r) {
+    const double subcooling = Checked(t.cond - t.subcooled);
+    const double heat = Checked(r.inletEnthalpy - r.liquidEnthalpy + r.liquid.specificHeat * subcooling);
+    if (!(heat > 0)) Raise(ErrorKind::InvalidArgument);
+    return heat;
+}
+
+double CondenserRefrigerantHeat(double vapourTemp, double condTemp, double subcooledTemp, const MediumId& medium) {
+    const double vapour = VapourEndOffCond(vapourTemp, condTemp);
+    const double subcooled = LiquidEndOffCond(subcooledTemp, condTemp);
+    const ZoneTemperatures t{vapour, condTemp, subcooled, 0, 0};
+    return RefrigerantHeatPerKg(t, RefrigerantPropertiesAt(vapour, condTemp, subcooled, medium));
 }
 
 double ZoneMeanTempDiff(double x, double y) {
@@ -101,27 +133,12 @@ void ZoneTemperaturesAndMeans(CondenserZones& z, const ZoneTemperatures& t, doub
         ZoneMeanTempDiff(Checked(t.cond - z.plateTempA), Checked(t.subcooled - t.plateInlet));
 }
 
-CondenserZones DesignZones(double duty, const ZoneTemperatures& t, const RefrigerantZoneProperties& r,
-                           double plateFlow, double plateSpecificHeat) {
+CondenserZones CondenserZonesOf(double duty, const ZoneTemperatures& t, const RefrigerantZoneProperties& r,
+                                double plateFlow, double plateSpecificHeat) {
     CondenserZones z;
     const double subcooling = Checked(t.cond - t.subcooled);
-    z.refrigerantFlow =
-        Div(duty, Checked(r.inletEnthalpy - r.liquidEnthalpy + r.liquid.specificHeat * subcooling));
+    z.refrigerantFlow = Div(duty, RefrigerantHeatPerKg(t, r));
     z.desuperheatDuty = Checked((r.inletEnthalpy - r.vapourEnthalpy) * z.refrigerantFlow);
-    z.condensingDuty = Checked(r.LatentHeat() * z.refrigerantFlow);
-    z.subcoolingDuty = Checked(subcooling * z.refrigerantFlow * r.liquid.specificHeat);
-    ZoneTemperaturesAndMeans(z, t, plateFlow, plateSpecificHeat);
-    return z;
-}
-
-CondenserZones RatingZones(double duty, const ZoneTemperatures& t, const RefrigerantZoneProperties& r,
-                           double plateFlow, double plateSpecificHeat) {
-    CondenserZones z;
-    const double superheat = Checked(t.vapour - t.cond);
-    const double subcooling = Checked(t.cond - t.subcooled);
-    z.refrigerantFlow = Div(duty, Checked(r.LatentHeat() + r.vapour.specificHeat * superheat +
-                                          r.liquid.specificHeat * subcooling));
-    z.desuperheatDuty = Checked(superheat * z.refrigerantFlow * r.vapour.specificHeat);
     z.condensingDuty = Checked(r.LatentHeat() * z.refrigerantFlow);
     z.subcoolingDuty = Checked(subcooling * z.refrigerantFlow * r.liquid.specificHeat);
     ZoneTemperaturesAndMeans(z, t, plateFlow, plateSpecificHeat);

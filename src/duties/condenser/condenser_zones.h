@@ -100,16 +100,35 @@ struct RefrigerantZoneProperties {
     LiquidProperties liquid{};  // saturated liquid at (Tc + Tsub)/2 (its density is not used)
     double vapourEnthalpy = 0;  // h''(Tc) [J/kg]
     double liquidEnthalpy = 0;  // h'(Tc) [J/kg]
-    double inletEnthalpy = 0;   // h_in, superheated vapour at Tvap [J/kg] (design form only)
+    double inletEnthalpy = 0;   // h_in, superheated vapour at Tvap on the row of Tc [J/kg]
     double LatentHeat() const;  // r = h'' − h' [J/kg]
 };
 
-// The refrigerant properties at the cells' Tvap, Tc and Tsub: the vapour from the superheated-
-// vapour tables (density, specific heat, viscosity, conductivity asked in this order, and with
-// withInletEnthalpy the enthalpy at Tvap, taken from kJ/kg to J/kg), the liquid and the two
-// enthalpies from the saturated properties. Run-time errors of the saturated properties reach
-// the caller; a superheated-vapour property that cannot be had reads 0.
-RefrigerantZoneProperties RefrigerantPropertiesAt(const CondenserDutyCells& duty, bool withInletEnthalpy);
+// The refrigerant properties at the vapour inlet, condensing and subcooled temperatures [°C]:
+// the vapour from the superheated-vapour tables (density, specific heat, viscosity,
+// conductivity asked in this order, then the enthalpy at Tvap, taken from kJ/kg to J/kg), the
+// liquid and the two enthalpies from the saturated properties. Run-time errors of the saturated
+// properties reach the caller; a superheated-vapour property that cannot be had reads 0, except
+// the inlet enthalpy, without which there is no refrigerant heat: InvalidArgument.
+RefrigerantZoneProperties RefrigerantPropertiesAt(double vapourTemp, double condTemp, double subcooledTemp,
+                                                  const MediumId& medium);
+// The same at the cells' Tvap, Tc and Tsub.
+RefrigerantZoneProperties RefrigerantPropertiesAt(const CondenserDutyCells& duty);
+
+// The heat one kilogram of refrigerant gives up between the superheated vapour entering at Tvap
+// and the liquid leaving at Tsub [J/kg]: the enthalpy of the vapour at Tvap on the row of Tc,
+// less that of the saturated liquid at Tc, and the liquid's heat below Tc,
+//   q = h_in − h'(Tc) + cp_l·(Tc − Tsub),  cp_l at (Tc + Tsub)/2.
+// The design, both ratings and the driver's heat balance take the refrigerant's heat from it, so
+// that one kilogram carries the same heat between the same states in every route.
+// Throws RunTimeError (invalid argument) when it is not positive: no refrigerant flow carries a
+// duty then.
+double RefrigerantHeatPerKg(const ZoneTemperatures& t, const RefrigerantZoneProperties& r);
+
+// RefrigerantHeatPerKg at the vapour inlet, condensing and subcooled temperatures [°C] of
+// `medium`, with a vapour or liquid end at Tc moved 1E-6 K off it as the solvers move it
+// (SeparateZoneEnds). Run-time errors of the properties reach the caller.
+double CondenserRefrigerantHeat(double vapourTemp, double condTemp, double subcooledTemp, const MediumId& medium);
 
 // Duties, plate-side temperatures and mean temperature differences of the three zones.
 struct CondenserZones {
@@ -129,17 +148,13 @@ struct CondenserZones {
 // Throws RunTimeError (invalid argument, division by zero) when they differ in sign or one is 0.
 double ZoneMeanTempDiff(double x, double y);
 
-// The zones of a design, from the enthalpy of the superheated vapour at the inlet:
-//   m = Q/(h_in − h' + cp_l·(Tc − Tsub)),  Qd = (h_in − h'')·m,  Qc = r·m,  Qs = (Tc − Tsub)·m·cp_l
+// The zones of every condenser solver, the refrigerant flow from its heat per kilogram
+// (RefrigerantHeatPerKg):
+//   m = Q/q,  Qd = (h_in − h'')·m,  Qc = r·m,  Qs = (Tc − Tsub)·m·cp_l
 // and then the plate side as ZoneTemperaturesAndMeans. plateFlow [kg/s], plateSpecificHeat
 // [J/(kg·K)]. Throws RunTimeError as the arithmetic and the mean differences do.
-CondenserZones DesignZones(double duty, const ZoneTemperatures& t, const RefrigerantZoneProperties& r,
-                           double plateFlow, double plateSpecificHeat);
-
-// The zones of a rating, from the vapour's specific heat:
-//   m = Q/(r + cp_v·(Tvap − Tc) + cp_l·(Tc − Tsub)),  Qd = (Tvap − Tc)·m·cp_v,  Qc, Qs as the design.
-CondenserZones RatingZones(double duty, const ZoneTemperatures& t, const RefrigerantZoneProperties& r,
-                           double plateFlow, double plateSpecificHeat);
+CondenserZones CondenserZonesOf(double duty, const ZoneTemperatures& t, const RefrigerantZoneProperties& r,
+                                double plateFlow, double plateSpecificHeat);
 
 // The plate side of the zones in counter flow (the cooling medium meets the subcooling zone
 // first): Ta = PI + Qs/(m_p·cp), Tb = PO − Qd/(m_p·cp), and the zones' mean differences

@@ -139,10 +139,10 @@ private:
     bool NozzlesChosenAfterSelection(const TransferData&) const override { return nozzlesAfterSelection_; }
 
     // The solvers' refrigerant flow enters as saturated liquid at Te; the answer's arrives from
-    // the condenser.
-    ValueCell AnswerRefrigerantFlow(const TransferData& d) override {
-        return CorrectedRefrigerantFlow(Num(DutyResult(kEvapSlotRefrigerantFlow)), d.ShellEvapTemp, condTemp_,
-                                        medium_);
+    // the condenser and carries the duty with the heat it takes up from there.
+    ValueCell AnswerRefrigerantFlow(const TransferData& d, double duty) override {
+        return EvaporatorRefrigerantFlow(duty, Num(DutyResult(kEvapSlotRefrigerantFlow)), d.ShellEvapTemp, condTemp_,
+                                         medium_);
     }
 
     void SetDesignation(TransferData& d) override {
@@ -207,14 +207,9 @@ private:
 void EvaporatorHeatBalance() {
     TransferData& d = Run().Transfer;
     try {
-        const MediumId medium = ShellMedium();
-        // Without an evaporating temperature there is no latent heat to balance the refrigerant.
-        const bool latentKnown = IsGiven(Num(d.ShellEvapTemp));
-        double latent = 0;
-        if (latentKnown) {
-            latent = Checked(Num(SaturatedVapourEnthalpy(d.ShellEvapTemp, medium)) -
-                             Num(SaturatedLiquidEnthalpy(d.ShellEvapTemp, medium)));
-        }
+        // Without an evaporating temperature there is no heat to balance the refrigerant.
+        const bool heatKnown = IsGiven(Num(d.ShellEvapTemp));
+        const double heat = heatKnown ? EvaporatorRefrigerantHeat(d.ShellEvapTemp, d.ShellCondTemp, ShellMedium()) : 0;
         ValueCell inlet = d.PlateInletTemp;
         ValueCell outlet = d.PlateOutletTemp;
         for (int round = 0; round < 2; ++round) {
@@ -233,11 +228,11 @@ void EvaporatorHeatBalance() {
             if (IsMissing(q()) && IsGiven(tin()) && IsGiven(tout()) && IsGiven(m())) {
                 d.Capacity = RoundHalfEven(Checked(m() * cp * (tin() - tout())), 1);
             }
-            if (latentKnown && IsMissing(q()) && IsGiven(fs())) d.Capacity = RoundHalfEven(Checked(latent * fs()), 1);
+            if (heatKnown && IsMissing(q()) && IsGiven(fs())) d.Capacity = RoundHalfEven(Checked(heat * fs()), 1);
             if (IsMissing(m()) && IsGiven(tin()) && IsGiven(tout()) && IsGiven(q())) {
                 d.PlateFlowRate = RoundHalfEven(Div(q(), Checked(cp * (tin() - tout()))), 1);
             }
-            if (latentKnown && IsMissing(fs()) && IsGiven(q())) d.ShellFlowRate = RoundHalfEven(Div(q(), latent), 1);
+            if (heatKnown && IsMissing(fs()) && IsGiven(q())) d.ShellFlowRate = RoundHalfEven(Div(q(), heat), 1);
         }
         d.PlateInletTemp = inlet;
         d.PlateOutletTemp = outlet;
@@ -272,17 +267,22 @@ std::string EvaporatorDesignation(std::string_view sizeText, const ValueCell& pl
     return designation;
 }
 
-double CorrectedRefrigerantFlow(double solverFlow, const ValueCell& evapTemp, const ValueCell& condTemp,
-                                const MediumId& medium) {
+double EvaporatorRefrigerantHeat(const ValueCell& evapTemp, const ValueCell& condTemp, const MediumId& medium) {
     // Without a condensing temperature the liquid is taken as arriving saturated at Te.
     const ValueCell& arrivalTemp = IsMissing(Num(condTemp)) ? evapTemp : condTemp;
-    const double vapourEnthalpy = Num(SaturatedVapourEnthalpy(evapTemp, medium));
-    const double latent = Checked(vapourEnthalpy - Num(SaturatedLiquidEnthalpy(evapTemp, medium)));
-    const double gained = Checked(vapourEnthalpy - Num(SaturatedLiquidEnthalpy(arrivalTemp, medium)));
+    const double heat = Checked(Num(SaturatedVapourEnthalpy(evapTemp, medium)) -
+                                Num(SaturatedLiquidEnthalpy(arrivalTemp, medium)));
+    if (!(heat > 0)) Raise(ErrorKind::InvalidArgument);
+    return heat;
+}
+
+double EvaporatorRefrigerantFlow(double duty, double solverFlow, const ValueCell& evapTemp, const ValueCell& condTemp,
+                                 const MediumId& medium) {
     double flow = solverFlow;
-    if (latent > 0 && gained > 0) {
-        flow = Checked(solverFlow * latent / gained);
-    } else {
+    try {
+        flow = Div(duty, EvaporatorRefrigerantHeat(evapTemp, condTemp, medium));
+    } catch (const RunTimeError& error) {
+        if (error.Kind() != ErrorKind::InvalidArgument) throw;
         RecordError(4);
     }
     return WithoutNegativeZero(RoundHalfEven(flow, 2));

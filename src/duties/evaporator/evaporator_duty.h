@@ -14,14 +14,15 @@
 namespace dravomant {
 
 // Completes the plate temperatures [°C], the capacity [W at this point], the plate flow and the
-// refrigerant flow [kg/s] in the run state. With the latent heat r = h''(Te) − h'(Te) of the
-// refrigerant at EvapTemp, six rules run in order, twice, each firing only when its target is
-// missing and its inputs are given:
+// refrigerant flow [kg/s] in the run state. With the heat one kilogram of refrigerant takes up
+// from the liquid arriving at CondTemp to the vapour at EvapTemp (EvaporatorRefrigerantHeat,
+// the heat the answer's refrigerant flow carries), six rules run in order, twice, each firing
+// only when its target is missing and its inputs are given:
 //   Tout = Tin − Q/(m·cp)  Tin = Tout + Q/(m·cp)   (2 decimals, halves to even)
-//   Q = m·cp·(Tin − Tout),  else Q = r·Fs          (1 decimal)
+//   Q = m·cp·(Tin − Tout),  else Q = q·Fs          (1 decimal)
 //   m = Q/(cp·(Tin − Tout))                        (1 decimal)
-//   Fs = Q/r                                       (1 decimal)
-// The two rules with r are skipped when EvapTemp is missing (no latent heat is read at 1E+35).
+//   Fs = Q/q                                       (1 decimal)
+// The two rules with q are skipped when EvapTemp is missing (no enthalpy is read at 1E+35).
 // A run-time error records error 104 and leaves the plate temperatures as they were.
 // Example: 12 → ? °C, 200 kW, 9.6 kg/s of water (cp 4190): Tout = 12 − 200000/40224 = 7.03 °C.
 void EvaporatorHeatBalance();
@@ -39,13 +40,20 @@ void CheckEvaporatorTemperatures();
 std::string EvaporatorDesignation(std::string_view sizeText, const ValueCell& plateType,
                                   std::string_view platesText, std::string_view passesText, int variant);
 
-// Refrigerant flow [kg/s] with the liquid arriving at condTemp instead of saturated at
-// evapTemp, from the solvers' flow:
-//   m = m_solver·(h''(Te) − h'(Te)) / (h''(Te) − h'(Tc)), 2 decimals (halves to even).
-// A missing condTemp takes the liquid as arriving at Te (the solvers' flow). When either
-// enthalpy difference is not positive, error 104 is recorded and the solvers' flow stands.
-// Never gives −0. Run-time errors of the properties reach the caller.
-double CorrectedRefrigerantFlow(double solverFlow, const ValueCell& evapTemp, const ValueCell& condTemp,
-                                const MediumId& medium);
+// The heat one kilogram of refrigerant takes up [J/kg], from the liquid arriving saturated at
+// condTemp (from the condenser; saturated at Te where condTemp is missing) to the saturated
+// vapour at evapTemp: q = h''(Te) − h'(Tc). The heat balance and the answer's refrigerant flow
+// take it, so that the flow stated carries the capacity stated. Throws RunTimeError (invalid
+// argument) when it is not positive; errors of the properties reach the caller.
+double EvaporatorRefrigerantHeat(const ValueCell& evapTemp, const ValueCell& condTemp, const MediumId& medium);
+
+// The refrigerant flow an answer states [kg/s]: the duty [W] over EvaporatorRefrigerantHeat,
+// 2 decimals (halves to even), never −0. The solvers size with saturated liquid entering at Te;
+// the stated flow has it arriving from the condenser, so it carries the duty with the heat that
+// the liquid arriving warmer takes up. Where that heat is not positive, error 104 is recorded and
+// solverFlow, the solvers' flow, stands. Run-time errors of the properties reach the caller.
+// Example: 200 kW of R22 at −10 °C, liquid from 40 °C: 200000/(h''(−10) − h'(40)).
+double EvaporatorRefrigerantFlow(double duty, double solverFlow, const ValueCell& evapTemp, const ValueCell& condTemp,
+                                 const MediumId& medium);
 
 }  // namespace dravomant

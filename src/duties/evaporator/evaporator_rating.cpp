@@ -65,10 +65,7 @@ RatingState ConditionOf(double duty, const EvaporatorTrialState& trial) {
 ValueCell RateEvapTemp(EvaporatorDutyCells& duty, ValueCell& platesCell) {
     EvaporatorBasis basis = PrepareEvaporator(duty);
     const double plates = PlatesToRate(platesCell, duty);
-    // Without the duty and both plate temperatures there is nothing to rate against.
-    RequireGivenEvaporatorInputs({Num(duty.duty), Num(duty.plateInlet), Num(duty.plateOutlet)});
     const double requiredDuty = Num(duty.duty);
-    RequirePositiveEvaporatorDuty(requiredDuty);
     const double plateInlet = Num(duty.plateInlet);
     const double plateOutlet = Num(duty.plateOutlet);
     basis.plateFlow = Div(requiredDuty, Checked(basis.plate.specificHeat * std::fabs(plateInlet - plateOutlet)));
@@ -86,13 +83,15 @@ ValueCell RateEvapTemp(EvaporatorDutyCells& duty, ValueCell& platesCell) {
     // The evaporating temperature lies between the medium's lowest and the plate outlet less
     // 0.1 K; the exchanger transfers more the lower it evaporates. From the upper bound, where it
     // must not carry the duty yet (else the crossing lies above the range), Te falls in steps of
-    // 1 K to the first that carries it, and the crossing between is refined. Where no Te of the
-    // range carries the duty there is no operating point.
+    // 1 K to the first that carries it, and the crossing between is refined. The last step, which
+    // may reach past the medium's lowest temperature, tries the lowest itself: a crossing just
+    // above it is an operating point, the lowest itself none. Where no Te of the range carries
+    // the duty there is no operating point.
     const double lowest = MinEvaporatingTemperature(duty.medium.code);
     const double hi = Checked(plateOutlet - kApproach);
     if (!(hi > lowest)) throw NoRating{};
     if (BalanceSide(at(hi)) >= 0) throw NoRating{};
-    const auto withinRange = [&](double te) { return te > lowest ? at(te) : RatingState{false, requiredDuty, 0}; };
+    const auto withinRange = [&](double te) { return at(std::max(te, lowest)); };
     const int steps = static_cast<int>(std::ceil((hi - lowest) / kEvapTempScanStep));
     const std::optional<OperatingPoint> crossing = FindOperatingPoint(hi, -kEvapTempScanStep, steps, -1, withinRange);
     if (!crossing) throw NoRating{};
@@ -110,15 +109,11 @@ ValueCell RateEvapTemp(EvaporatorDutyCells& duty, ValueCell& platesCell) {
 ValueCell RateCapacity(EvaporatorDutyCells& duty, ValueCell& platesCell) {
     EvaporatorBasis basis = PrepareEvaporator(duty);
     const double plates = PlatesToRate(platesCell, duty);
-    const ValueCell& plateFlow = Run().Transfer.PlateFlowRate;
-    // The plate flow fixes the capacity the plate side can give up: without it there is none.
-    // One plate temperature must be given for the other to follow from the capacity.
-    const double givenPlateTemp = Missing(duty.plateInlet) ? Num(duty.plateOutlet) : Num(duty.plateInlet);
-    RequireGivenEvaporatorInputs({Num(plateFlow), Num(duty.evapTemp), givenPlateTemp});
-    basis.plateFlow = Num(plateFlow);
+    // The plate flow fixes the capacity the plate side can give up; the plate temperature handed
+    // in missing (the outlet where the inlet is given) follows from the capacity.
+    basis.plateFlow = Num(Run().Transfer.PlateFlowRate);
     const double specificHeat = basis.plate.specificHeat;
     const double evapTemp = Num(duty.evapTemp);
-    // With the inlet given the outlet is what is rated, whatever outlet is handed in as well.
     const bool completeInlet = Missing(duty.plateInlet);
     const bool completeOutlet = !completeInlet;
     const double knownInlet = Num(duty.plateInlet);

@@ -2,6 +2,7 @@
 
 #include "construction/nozzles.h"
 #include "duties/evaporator/evaporator_design.h"
+#include "duties/common/selection_plate_data.h"
 #include "duties/common/solver_shapes.h"
 #include "state/run_state.h"
 
@@ -20,12 +21,15 @@ bool CandidatesMayStopEarly(const EvaporatorDutyCells& duty) {
     return operation.IsNumber() && Num(operation) == 1 && duty.duty.IsNumber() && Num(duty.duty) > 0;
 }
 
-// Designs one candidate with its own pass count, arrangement, plate nozzle and fouling copy;
-// the size and plate type go into the caller's cells. Returns its plate count (slot 1).
+// Designs one candidate with its own pass count, arrangement, plate nozzle, plate data and
+// fouling copy, as a design of its size and plate type; the size and plate type go into the
+// caller's cells. Returns its plate count (slot 1).
 double DesignCandidate(EvaporatorDutyCells& duty, const ValueCell& size, double passes,
-                       const ValueCell& plateType, SearchPressureDrops& drops, double plateCap = kNoPlateCap) {
+                       const ValueCell& plateType, CandidatePlateData& plateData, SearchPressureDrops& drops,
+                       double plateCap = kNoPlateCap) {
     duty.size = size;
     duty.plateType = plateType;
+    plateData.For(plateType);
     ValueCell candidatePasses = passes;
     ValueCell arrangement = passes == 1 ? 1 : 2;
     ValueCell plateNozzleDn = PlateNozzleDn(duty.size);
@@ -63,23 +67,26 @@ double EvaporatorAutoSelect(EvaporatorDutyCells& duty, SearchPressureDrops* drop
     SearchPressureDrops ownDrops;
     SearchPressureDrops& searchDrops = drops != nullptr ? *drops : ownDrops;
     const bool capUsable = searchDrops.StopsHopelessCandidates() && CandidatesMayStopEarly(duty);
+    CandidatePlateData plateData(Run());
     const auto choice = SelectFewestPlates<PassPlateCandidate>(
         kSelectionSizes, [](double size) { return PassPlateCandidates(size, kMostPasses); },
         [&](double size, const PassPlateCandidate& c, double plateCap) {
-            const double plates = DesignCandidate(duty, size, c.passes, c.plateType, searchDrops,
+            const double plates = DesignCandidate(duty, size, c.passes, c.plateType, plateData, searchDrops,
                                                   capUsable ? plateCap : kNoPlateCap);
             Run().Transfer.PlateNumberOfPlates = DutyResult(kEvapSlotPlates);
             return plates;
         });
     if (choice) {
-        DesignCandidate(duty, choice->size, choice->candidate.passes, choice->candidate.plateType, searchDrops);
+        DesignCandidate(duty, choice->size, choice->candidate.passes, choice->candidate.plateType, plateData,
+                        searchDrops);
         // The pass count designed is the one the designation and the output state, like the
         // chosen size and plate type; a multi-pass plate side is connected as a Z.
         duty.passes = choice->candidate.passes;
         duty.arrangement = choice->candidate.passes == 1 ? 1 : 2;
     } else {
         // Nothing was remembered: the final design at no size has no result either.
-        DesignCandidate(duty, kNoSelectedSize, 1, ValueCell(), searchDrops);
+        DesignCandidate(duty, kNoSelectedSize, 1, ValueCell(), plateData, searchDrops);
+        plateData.Restore();
     }
     return Num(DutyResult(kEvapSlotPlates));
 }

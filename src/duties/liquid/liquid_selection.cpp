@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "duties/liquid/liquid_design.h"
+#include "duties/common/selection_plate_data.h"
 #include "duties/common/solver_shapes.h"
 #include "state/run_state.h"
 #include "thermal/mean_temperature.h"
@@ -42,11 +43,13 @@ struct GivenShellNozzles {
     ValueCell inlet, outlet;
 };
 
-// Sets the exchanger of a candidate into the duty and designs it as a design of that size would:
-// with its own shell's inner diameter and the shell nozzles as given; returns its plate count.
+// Sets the exchanger of a candidate into the duty and designs it as a design of that size and
+// plate type would: with its own shell's inner diameter, its pattern's plate data and the shell
+// nozzles as given; returns its plate count.
 double DesignCandidate(LiquidDutyCells& duty, const ValueCell& size, const ValueCell& platePasses,
                        const ValueCell& shellPasses, const ValueCell& plateType, const GivenShellNozzles& nozzles,
-                       SearchPressureDrops& drops, double plateCap = kNoPlateCap) {
+                       CandidatePlateData& plateData, SearchPressureDrops& drops, double plateCap = kNoPlateCap) {
+    plateData.For(plateType);
     TransferData& d = Run().Transfer;
     d.ShellDnInlet = nozzles.inlet;
     d.ShellDnOutlet = nozzles.outlet;
@@ -68,22 +71,26 @@ double LiquidAutoSelect(LiquidDutyCells& duty, SearchPressureDrops* drops) {
     SearchPressureDrops ownDrops;
     SearchPressureDrops& searchDrops = drops != nullptr ? *drops : ownDrops;
     const GivenShellNozzles nozzles{Run().Transfer.ShellDnInlet, Run().Transfer.ShellDnOutlet};
+    CandidatePlateData plateData(Run());
     const auto choice = SelectFewestPlates<LiquidCandidate>(
         kSelectionSizes, [&](double size) { return CandidatesOf(size, duty); },
         [&](double size, const LiquidCandidate& c, double plateCap) {
             // A candidate that cannot beat the fewest plates so far may stop its search early: its
             // outcome reaches nothing but the choice, since the chosen one is designed again.
             const double plates =
-                DesignCandidate(duty, size, c.platePasses, c.shellPasses, c.plateType, nozzles, searchDrops,
-                                searchDrops.StopsHopelessCandidates() ? plateCap : kNoPlateCap);
+                DesignCandidate(duty, size, c.platePasses, c.shellPasses, c.plateType, nozzles, plateData,
+                                searchDrops, searchDrops.StopsHopelessCandidates() ? plateCap : kNoPlateCap);
             Run().Transfer.PlateNumberOfPlates = DutyResult(kSlotPlates);
             return plates;
         });
     if (choice) {
         const LiquidCandidate& c = choice->candidate;
-        DesignCandidate(duty, choice->size, c.platePasses, c.shellPasses, c.plateType, nozzles, searchDrops);
+        DesignCandidate(duty, choice->size, c.platePasses, c.shellPasses, c.plateType, nozzles, plateData,
+                        searchDrops);
     } else {
-        DesignCandidate(duty, kNoSelectedSize, ValueCell(), ValueCell(), ValueCell(), nozzles, searchDrops);
+        DesignCandidate(duty, kNoSelectedSize, ValueCell(), ValueCell(), ValueCell(), nozzles, plateData,
+                        searchDrops);
+        plateData.Restore();
     }
     return Num(DutyResult(kSlotPlates));
 }

@@ -19,12 +19,13 @@
 namespace dravomant::testing {
 namespace {
 
-// The enthalpy change of ammonia from vapour at tv to liquid at ts, condensing at tc [J/kg].
+// The heat ammonia gives up from vapour at tv to liquid at ts, condensing at tc [J/kg]: the
+// enthalpy of the superheated vapour at tv on the row of tc, less the saturated liquid's at tc,
+// and the liquid's heat below tc at its mean temperature.
 double EnthalpyChange(double tv, double tc, double ts) {
-    const double vapourIn = SaturatedAt(SaturatedVapourEnthalpy, tc, kAmmonia) +
-                            (tv - tc) * SaturatedAt(SaturatedVapourSpecificHeat, tc, kAmmonia);
+    const double vapourIn = 1000 * Num(SuperheatVapourProperty(tv, tc, tc, kAmmonia, 5));
     const double liquidOut = SaturatedAt(SaturatedLiquidEnthalpy, tc, kAmmonia) -
-                             (tc - ts) * SaturatedAt(SaturatedLiquidSpecificHeat, tc, kAmmonia);
+                             (tc - ts) * SaturatedAt(SaturatedLiquidSpecificHeat, (tc + ts) / 2, kAmmonia);
     return vapourIn - liquidOut;
 }
 
@@ -81,10 +82,9 @@ TEST(CondenserHeatBalance, TheRefrigerantEndsAreTakenOffTheCondensingTemperature
         double tvUsed, tsUsed;
     };
     const Case cases[] = {
-        {"vapour at Tc", 35, 33, 35.01, 33},
-        {"vapour below Tc", 30, 33, 35.01, 33},
-        {"liquid at Tc", 70, 35, 70, 34.99},
-        {"a missing subcooled temperature is the saturated liquid", 70, MissingValue, 70, 34.99},
+        {"vapour at Tc", 35, 33, 35 + 1e-6, 33},
+        {"liquid at Tc", 70, 35, 70, 35 - 1e-6},
+        {"both", 35, 35, 35 + 1e-6, 35 - 1e-6},
     };
     for (const auto& c : cases) {
         LoadAmmoniaCondenser();
@@ -92,20 +92,25 @@ TEST(CondenserHeatBalance, TheRefrigerantEndsAreTakenOffTheCondensingTemperature
         d.ShellTVaporInCondenser = c.tv;
         d.ShellTSubcooledCondenser = c.ts;
         d.ShellFlowRate = MissingValue;
+        d.Capacity = 3000000;
+        d.PlateFlowRate = MissingValue;
         CondenserHeatBalance();
-        EXPECT_NEAR(Num(d.ShellFlowRate), RoundHalfEven(300000 / EnthalpyChange(c.tvUsed, 35, c.tsUsed), 1), 1e-12)
+        EXPECT_NEAR(Num(d.ShellFlowRate), RoundHalfEven(3000000 / EnthalpyChange(c.tvUsed, 35, c.tsUsed), 1), 1e-12)
             << c.what;
         EXPECT_EQ(Num(d.ShellTVaporInCondenser), c.tv) << c.what << ": the element is not changed";
+        EXPECT_EQ(Num(d.ShellTSubcooledCondenser), c.ts) << c.what << ": the element is not changed";
     }
 }
 
 TEST(CondenserHeatBalance, NoEnthalpyIsReadAtAMissingTemperature) {
-    const char* what[] = {"a missing condensing temperature", "a missing vapour inlet temperature"};
-    for (int k = 0; k < 2; ++k) {
+    const char* what[] = {"a missing condensing temperature", "a missing vapour inlet temperature",
+                          "a missing subcooled temperature"};
+    for (int k = 0; k < 3; ++k) {
         LoadAmmoniaCondenser();
         TransferData& d = dravomant::Run().Transfer;
         if (k == 0) d.ShellCondTemp = MissingValue;
         if (k == 1) d.ShellTVaporInCondenser = MissingValue;
+        if (k == 2) d.ShellTSubcooledCondenser = MissingValue;
         d.Capacity = MissingValue;
         d.ShellFlowRate = 0.25;
         CondenserHeatBalance();

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "duties/condenser/condenser_design.h"
 #include "duties/condenser/condenser_fixture.h"
 #include "state/run_state.h"
 
@@ -61,6 +62,55 @@ TEST(CondenserAutoSelect, TheSavingsChooseTheSameExchangerWithFewerPortModelRuns
             const Selection partly = SelectWith(one, limitKPa);
             EXPECT_EQ(partly.slots, plain.slots) << limitKPa << " kPa";
             EXPECT_LT(partly.portModelRuns, plain.portModelRuns) << limitKPa << " kPa";
+        }
+    }
+}
+
+// An input plate type 5 is computed as type 1 with the plate data's flag set. A selection asked
+// for it computes its KK candidates as type 5 and every other pattern with its own data: the
+// chosen unit is the one a design of its size and answered plate type gives, and the plate data
+// left loaded are that unit's. 300 kW of ammonia choose 3KK-176/1/1, 60 kW 3TT-38/2/1.
+TEST(CondenserAutoSelect, ASelectionAskedForTypeFiveComputesEachPatternWithItsOwnData) {
+    REQUIRE_SUPERHEAT_TABLES();
+    struct Case {
+        double duty;        // W
+        double plateType;   // chosen
+        int flag;           // left set for a KK unit only
+    };
+    for (const Case c : {Case{300000, 1, 1}, Case{60000, 2, 0}}) {
+        LoadAmmoniaCondenser();
+        RunState& run = dravomant::Run();
+        run.Transfer.Operation = 1;
+        run.Transfer.Capacity = c.duty;
+        run.PlateType5Flag = 1;
+        CondenserArguments args;
+        const double plates = CondenserAutoSelect(args.cells);
+        ASSERT_GT(plates, 0) << c.duty;
+        ASSERT_EQ(Num(args.cells.plateType), c.plateType) << c.duty;
+        EXPECT_EQ(run.PlateType5Flag, c.flag) << c.duty;
+        const double shellFactor = run.ShellTurbulentFactor, plateFriction = run.PlateTurbulentFriction;
+        const std::vector<double> selected = [] {
+            std::vector<double> slots;
+            for (int k = kCondSlotPlates; k <= kCondSlotExtraCapacity; ++k) slots.push_back(CondSlot(k));
+            return slots;
+        }();
+
+        // The design of the chosen size, plate type and passes, with the data that type gives.
+        const double size = Num(args.cells.size), passes = Num(args.cells.passes);
+        LoadAmmoniaCondenser();  // a fresh run state
+        RunState& again = dravomant::Run();
+        again.Transfer.Capacity = c.duty;
+        again.Transfer.Size = size;
+        again.Transfer.PlateType = c.plateType;
+        again.PlateType5Flag = c.flag;
+        CondenserArguments design;
+        design.passes = passes;
+        design.arrangement = passes > 1 ? 2 : 1;
+        ASSERT_EQ(Num(CondenserDesign(design.cells)), plates) << c.duty;
+        EXPECT_EQ(again.ShellTurbulentFactor, shellFactor) << c.duty << ": the shell side's data";
+        EXPECT_EQ(again.PlateTurbulentFriction, plateFriction) << c.duty << ": the friction";
+        for (int k = kCondSlotPlates; k <= kCondSlotExtraCapacity; ++k) {
+            EXPECT_EQ(CondSlot(k), selected[static_cast<std::size_t>(k - 1)]) << c.duty << ", slot " << k;
         }
     }
 }

@@ -41,7 +41,7 @@ protected:
 };
 
 TEST_F(CondenserZoneModel, DesignZonesShareTheDutyAndThePlateSide) {
-    const CondenserZones z = DesignZones(kCondenserDuty, t, r, plateFlow, 4180);
+    const CondenserZones z = CondenserZonesOf(kCondenserDuty, t, r, plateFlow, 4180);
     // The refrigerant gives up the enthalpy from superheated vapour at 70 °C to liquid at 33 °C.
     const double cpl = r.liquid.specificHeat;
     EXPECT_NEAR(z.refrigerantFlow, kCondenserDuty / (r.inletEnthalpy - r.liquidEnthalpy + cpl * 2), 1e-12);
@@ -62,22 +62,66 @@ TEST_F(CondenserZoneModel, DesignZonesShareTheDutyAndThePlateSide) {
     EXPECT_NEAR(z.subcoolingMeanDiff, ZoneMeanTempDiff(35 - z.plateTempA, 33 - 25), 1e-12);
 }
 
-TEST_F(CondenserZoneModel, RatingZonesTakeTheSuperheatFromTheVapourSpecificHeat) {
-    const CondenserZones z = RatingZones(kCondenserDuty, t, r, plateFlow, 4180);
-    const double perKg = r.LatentHeat() + r.vapour.specificHeat * 35 + r.liquid.specificHeat * 2;
-    EXPECT_NEAR(z.refrigerantFlow, kCondenserDuty / perKg, 1e-12);
-    EXPECT_NEAR(z.desuperheatDuty, 35 * z.refrigerantFlow * r.vapour.specificHeat, 1e-6);
-    EXPECT_NEAR(z.desuperheatDuty + z.condensingDuty + z.subcoolingDuty, kCondenserDuty, 1e-6);
-    // The stand-in inlet enthalpy is the same straight line, so both forms agree here.
-    const CondenserZones design = DesignZones(kCondenserDuty, t, r, plateFlow, 4180);
-    EXPECT_NEAR(design.refrigerantFlow, z.refrigerantFlow, 1e-12);
+TEST_F(CondenserZoneModel, TheRefrigerantFlowCarriesTheDutyWithItsHeatPerKilogram) {
+    const CondenserZones z = CondenserZonesOf(kCondenserDuty, t, r, plateFlow, 4180);
+    EXPECT_NEAR(z.refrigerantFlow * RefrigerantHeatPerKg(t, r), kCondenserDuty, 1e-6);
+    EXPECT_NEAR(RefrigerantHeatPerKg(t, r), r.inletEnthalpy - r.liquidEnthalpy + r.liquid.specificHeat * 2, 1e-9);
+    // Liquid leaving warmer than the vapour's heat above it: no refrigerant flow carries a duty.
+    RefrigerantZoneProperties cold = r;
+    cold.inletEnthalpy = r.liquidEnthalpy - 3 * r.liquid.specificHeat;
+    EXPECT_THROW(RefrigerantHeatPerKg(t, cold), RunTimeError);
+    EXPECT_THROW(CondenserZonesOf(kCondenserDuty, t, cold, plateFlow, 4180), RunTimeError);
+}
+
+// The heat a kilogram of refrigerant gives up from the superheated vapour to the subcooled liquid,
+// from the enthalpy of the superheated vapour at its inlet, against the reference equation of
+// state (CoolProp 8.0.0: h of the vapour at Tvap and of the liquid at Tsub, both at the condensing
+// pressure). The vapour's specific heat at the mean superheat gives 133.7 kJ/kg for R404A at
+// 57 °C, 4 % above the reference; the enthalpy of the tables lies within 0.3 % of it.
+TEST(CondenserRefrigerantHeat, TheEnthalpyOfTheSuperheatedVapourGivesTheReferenceHeat) {
+    struct Case {
+        const char* what;
+        int medium;
+        double condTemp, vapourTemp, subcooledTemp;
+        double reference;  // kJ/kg
+    };
+    const Case cases[] = {
+        {"ammonia condensing at 35 °C from 70 °C to 33 °C", 1, 35, 70, 33, 1237.09},
+        {"R22 at 40 °C from 65 °C to 37 °C", 2, 40, 65, 37, 193.57},
+        {"R134a at 40 °C from 60 °C to 36 °C", 3, 40, 60, 36, 190.77},
+        {"R404A at 40 °C from 60 °C to 37 °C", 6, 40, 60, 37, 151.64},
+        {"R404A at 57 °C from 77 °C to 54 °C, 15 K below the critical point", 6, 57, 77, 54, 128.70},
+        {"propane at 40 °C from 60 °C to 37 °C", 7, 40, 60, 37, 359.59},
+    };
+    for (const auto& c : cases) {
+        ResetRun();
+        const double heat = CondenserRefrigerantHeat(c.vapourTemp, c.condTemp, c.subcooledTemp, c.medium) / 1000;
+        EXPECT_NEAR(heat, c.reference, 0.003 * c.reference) << c.what;
+        const RefrigerantZoneProperties r = RefrigerantPropertiesAt(c.vapourTemp, c.condTemp, c.subcooledTemp, c.medium);
+        EXPECT_DOUBLE_EQ(heat * 1000, RefrigerantHeatPerKg({c.vapourTemp, c.condTemp, c.subcooledTemp, 0, 0}, r))
+            << c.what << ": the solvers' heat";
+    }
+}
+
+TEST(CondenserRefrigerantHeat, EndsAtTheCondensingTemperatureAreMovedOffItAsTheSolversMoveThem) {
+    ResetRun();
+    const auto heatAt = [](double vapour, double subcooled) {
+        return RefrigerantHeatPerKg({vapour, 35, subcooled, 0, 0}, RefrigerantPropertiesAt(vapour, 35, subcooled, kAmmonia));
+    };
+    EXPECT_DOUBLE_EQ(CondenserRefrigerantHeat(35, 35, 35, kAmmonia), heatAt(35 + 1e-6, 35 - 1e-6));
+    EXPECT_DOUBLE_EQ(CondenserRefrigerantHeat(70, 35, 33, kAmmonia), heatAt(70, 33));
+    // Saturated vapour to saturated liquid: the latent heat (the superheat tables' saturated
+    // vapour agrees with the saturation table's to 0.02 %).
+    const double latent =
+        SaturatedAt(SaturatedVapourEnthalpy, 35, kAmmonia) - SaturatedAt(SaturatedLiquidEnthalpy, 35, kAmmonia);
+    EXPECT_NEAR(CondenserRefrigerantHeat(35, 35, 35, kAmmonia), latent, 2e-4 * latent);
 }
 
 TEST_F(CondenserZoneModel, ZonesThePlateSideCannotTakeFail) {
     // A trickle of water: the subcooling duty alone heats it past the condensing temperature.
-    EXPECT_THROW(DesignZones(kCondenserDuty, t, r, 0.05, 4180), RunTimeError);
+    EXPECT_THROW(CondenserZonesOf(kCondenserDuty, t, r, 0.05, 4180), RunTimeError);
     // Subcooled liquid at the plate inlet temperature: the subcooling zone has no cold end.
-    EXPECT_THROW(DesignZones(kCondenserDuty, ZoneTemperatures{70, 35, 25, 25, 30}, r, plateFlow, 4180), RunTimeError);
+    EXPECT_THROW(CondenserZonesOf(kCondenserDuty, ZoneTemperatures{70, 35, 25, 25, 30}, r, plateFlow, 4180), RunTimeError);
 }
 
 TEST(WetWallDesuperheatFilm, TheWallIsWetWhenAQuarterOfTheVapourSpanIsBelowTc) {
@@ -92,7 +136,7 @@ TEST_F(CondenserZoneModel, AnEvaluationSharesTheAreaAsTheZonesNeedIt) {
     CondenserArguments args;
     CondenserBasis basis = PrepareCondenser(args.cells);
     basis.plateFlow = plateFlow;
-    const CondenserZones z = DesignZones(kCondenserDuty, t, r, plateFlow, 4180);
+    const CondenserZones z = CondenserZonesOf(kCondenserDuty, t, r, plateFlow, 4180);
     const double plates = 80;
     const double shellChannelFlow = z.refrigerantFlow / (plates / 2);
     const CondenserTrial trial =
@@ -129,7 +173,7 @@ TEST_F(CondenserZoneModel, FoulingLowersEveryZoneCoefficient) {
     args.fouling = 0.0001;
     CondenserBasis basis = PrepareCondenser(args.cells);
     basis.plateFlow = plateFlow;
-    const CondenserZones z = DesignZones(kCondenserDuty, t, r, plateFlow, 4180);
+    const CondenserZones z = CondenserZonesOf(kCondenserDuty, t, r, plateFlow, 4180);
     const CondenserTrial trial =
         EvaluateCondenserZones(args.cells, basis, r, z, t, 80, z.refrigerantFlow / 40, kCondenserDuty);
     EXPECT_NEAR(1 / trial.overallCondensing, 1 / trial.overallCondensingClean + 0.0001, 1e-12);
@@ -147,7 +191,7 @@ TEST_F(CondenserZoneModel, SteamTakesItsOwnCondensingLaw) {
     const double flow = 200000 / (4180.0 * 20);
     CondenserBasis basis = PrepareCondenser(args.cells);
     basis.plateFlow = flow;
-    const CondenserZones z = DesignZones(200000, steam, water, flow, 4180);
+    const CondenserZones z = CondenserZonesOf(200000, steam, water, flow, 4180);
     const double channelFlow = z.refrigerantFlow / 30;
     const CondenserTrial trial = EvaluateCondenserZones(args.cells, basis, water, z, steam, 60, channelFlow, 200000);
     EXPECT_NEAR(trial.condensingFilm, CondensationCoefficientMedium4(dravomant::Run().PlateGeometry, 4, 1, channelFlow,
@@ -161,7 +205,7 @@ TEST_F(CondenserZoneModel, ResultsCarryTheDutyOverTheWeightedMeanDifference) {
     args.fouling = 0.00005;
     CondenserBasis basis = PrepareCondenser(args.cells);
     basis.plateFlow = plateFlow;
-    const CondenserZones z = DesignZones(kCondenserDuty, t, r, plateFlow, 4180);
+    const CondenserZones z = CondenserZonesOf(kCondenserDuty, t, r, plateFlow, 4180);
     const double plates = 90;
     const CondenserTrial trial =
         EvaluateCondenserZones(args.cells, basis, r, z, t, plates, z.refrigerantFlow / 45, kCondenserDuty);

@@ -1,6 +1,6 @@
-// The evaporator driver's own steps: the heat balance with the refrigerant's latent heat, the
-// temperature check, the type designation and the refrigerant flow for liquid arriving from
-// the condenser.
+// The evaporator driver's own steps: the heat balance with the heat the refrigerant takes up
+// from the condenser's liquid to the vapour, the temperature check, the type designation and the
+// refrigerant flow an answer states.
 #include "duties/evaporator/evaporator_duty.h"
 
 #include <cmath>
@@ -9,6 +9,7 @@
 
 #include "duties/evaporator/evaporator_fixture.h"
 #include "base/common_helpers.h"
+#include "base/run_error.h"
 #include "state/run_state.h"
 
 namespace dravomant::testing {
@@ -28,10 +29,12 @@ void LoadChillerBalance() {
 }
 
 TEST(EvaporatorHeatBalance, CompletesWhatEachRuleCan) {
+    // The liquid arrives from the condenser at 40 °C and leaves as vapour at 2 °C.
     const double latent = [] {
         LoadChillerBalance();
-        return LatentHeat(2, kRefrigerant2);
+        return Num(SaturatedVapourEnthalpy(2, kRefrigerant2)) - Num(SaturatedLiquidEnthalpy(40, kRefrigerant2));
     }();
+    ASSERT_LT(latent, LatentHeat(2, kRefrigerant2)) << "liquid arriving warm takes up less than the latent heat";
     struct Case {
         const char* what;
         double tin, tout, q, m, fs;  // given values (MissingValue for missing)
@@ -85,6 +88,28 @@ TEST(EvaporatorHeatBalance, WithoutAnEvaporatingTemperatureTheRefrigerantRulesDo
     again.Capacity = 200000;
     EvaporatorHeatBalance();
     EXPECT_EQ(Num(again.ShellFlowRate), MissingValue);
+}
+
+TEST(EvaporatorHeatBalance, WithoutACondensingTemperatureTheLiquidArrivesSaturatedAtTe) {
+    LoadChillerBalance();
+    TransferData& d = dravomant::Run().Transfer;
+    d.ShellCondTemp = MissingValue;
+    d.Capacity = 200000;
+    d.PlateInletTemp = 12;
+    d.PlateOutletTemp = 7;
+    EvaporatorHeatBalance();
+    EXPECT_DOUBLE_EQ(Num(d.ShellFlowRate), RoundHalfEven(200000 / LatentHeat(2, kRefrigerant2), 1));
+    EXPECT_FALSE(Recorded(4));
+}
+
+TEST(EvaporatorHeatBalance, ARefrigerantThatTakesUpNoHeatRecords104) {
+    LoadChillerBalance();
+    TransferData& d = dravomant::Run().Transfer;
+    d.ShellCondTemp = 500;  // liquid carrying more enthalpy than the vapour at 2 °C
+    d.Capacity = 200000;
+    EvaporatorHeatBalance();
+    EXPECT_TRUE(Recorded(4));
+    EXPECT_EQ(Num(d.ShellFlowRate), MissingValue);
 }
 
 TEST(EvaporatorHeatBalance, AFailureRecords104AndLeavesThePlateTemperatures) {
@@ -153,37 +178,50 @@ TEST(EvaporatorDesignation, SizeTypePlatesAndPasses) {
     }
 }
 
-TEST(CorrectedRefrigerantFlow, LiquidArrivingWarmerNeedsMoreRefrigerant) {
+TEST(EvaporatorRefrigerantFlow, TheDutyOverTheHeatFromTheCondensersLiquidToTheVapour) {
     LoadBrineChiller();
     const double te = -10;
     const double hVapour = Num(SaturatedVapourEnthalpy(te, kRefrigerant2));
     const double hLiquid = Num(SaturatedLiquidEnthalpy(te, kRefrigerant2));
     const double hLiquid40 = Num(SaturatedLiquidEnthalpy(40, kRefrigerant2));
     ASSERT_GT(hLiquid40, hLiquid);
-    EXPECT_DOUBLE_EQ(CorrectedRefrigerantFlow(0.70, te, 40, kRefrigerant2),
-                     RoundHalfEven(0.70 * (hVapour - hLiquid) / (hVapour - hLiquid40), 2));
-    EXPECT_FALSE(Recorded(4));
+    struct Case {
+        const char* what;
+        double duty;           // W
+        double condTemp;       // °C
+        double expected;       // kg/s
+    };
+    const Case cases[] = {
+        {"liquid arriving at 40 °C needs more refrigerant", 200000, 40,
+         RoundHalfEven(200000 / (hVapour - hLiquid40), 2)},
+        {"without a condensing temperature the liquid arrives saturated at Te", 200000, MissingValue,
+         RoundHalfEven(200000 / (hVapour - hLiquid), 2)},
+        // The flow rounded once: 0.705 kg/s of the solvers rounded to 0.71 and then corrected
+        // would not be the duty's flow rounded.
+        {"a small duty", 1234.5, 40, RoundHalfEven(1234.5 / (hVapour - hLiquid40), 2)},
+    };
+    for (const auto& c : cases) {
+        LoadBrineChiller();
+        EXPECT_DOUBLE_EQ(EvaporatorRefrigerantFlow(c.duty, 9.99, te, c.condTemp, kRefrigerant2), c.expected) << c.what;
+        EXPECT_FALSE(Recorded(4)) << c.what;
+    }
 }
 
-TEST(CorrectedRefrigerantFlow, WithoutACondensingTemperatureTheSolversFlowStands) {
-    LoadBrineChiller();
-    EXPECT_DOUBLE_EQ(CorrectedRefrigerantFlow(0.70, -10, MissingValue, kRefrigerant2), 0.70);
-    EXPECT_FALSE(Recorded(4));
-}
-
-TEST(CorrectedRefrigerantFlow, ANonPositiveEnthalpyRiseRecords104AndKeepsTheSolversFlow) {
+TEST(EvaporatorRefrigerantFlow, ANonPositiveEnthalpyRiseRecords104AndKeepsTheSolversFlow) {
     LoadBrineChiller();
     // Liquid so hot that it carries more enthalpy than the vapour at -10 °C.
-    const double flow = CorrectedRefrigerantFlow(0.70, -10, 500, kRefrigerant2);
+    EXPECT_THROW(EvaporatorRefrigerantHeat(-10, 500, kRefrigerant2), RunTimeError);
+    const double flow = EvaporatorRefrigerantFlow(200000, 0.70, -10, 500, kRefrigerant2);
     EXPECT_DOUBLE_EQ(flow, 0.70);
     EXPECT_TRUE(Recorded(4));
 }
 
-TEST(CorrectedRefrigerantFlow, NoFlowIsAPlainZero) {
+TEST(EvaporatorRefrigerantFlow, NoFlowIsAPlainZero) {
     LoadBrineChiller();
-    const double flow = CorrectedRefrigerantFlow(-0.0, -10, 500, kRefrigerant2);
+    const double flow = EvaporatorRefrigerantFlow(200000, -0.0, -10, 500, kRefrigerant2);
     EXPECT_EQ(flow, 0);
     EXPECT_FALSE(std::signbit(flow));
+    EXPECT_FALSE(std::signbit(EvaporatorRefrigerantFlow(-0.0, 0.7, -10, 40, kRefrigerant2)));
 }
 
 }  // namespace

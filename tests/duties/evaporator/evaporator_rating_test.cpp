@@ -44,6 +44,49 @@ TEST(EvaporatorSolveEvapTemp, TheDesignedExchangerMeetsItsDutyAtTheDesignTempera
     EXPECT_NEAR(transferred / kBrineDuty, 1, 0.012);
 }
 
+// The evaporating temperature stated is the crossing rounded down to the hundredth: the unit
+// carries the duty there and no longer a hundredth above. Every result belongs to that very
+// temperature: the trial of the unit evaluated there gives the shell-side drop, the mean
+// difference and the refrigerant flow stated.
+TEST(EvaporatorSolveEvapTemp, TheStatedTemperatureIsTheCrossingRoundedDownAndTheResultsAreThere) {
+    for (const double duty : {0.6 * kBrineDuty, kBrineDuty, 1.3 * kBrineDuty, 1.7 * kBrineDuty}) {
+        const double plates = DesignedBrineChiller();
+        TransferData& d = dravomant::Run().Transfer;
+        d.Capacity = duty;
+        d.ShellEvapTemp = -6.1;
+        EvaporatorArguments args;
+        ASSERT_FALSE(EvaporatorSolveEvapTemp(args.cells, d.PlateNumberOfPlates).IsEmpty()) << duty;
+        const double stated = EvapSlot(kEvapSlotRated);
+        const double shellDrop = EvapSlot(kEvapSlotShellPressDrop);
+        const double meanDiff = EvapSlot(kEvapSlotMeanTempDiff);
+        const double refrigerantFlow = EvapSlot(kEvapSlotRefrigerantFlow);
+
+        // The unit evaluated as the rating evaluates it, at a given evaporating temperature.
+        EvaporatorBasis basis = PrepareEvaporator(args.cells);
+        basis.plateFlow = duty / (3750 * 4);
+        basis.enhancement = 1;
+        const auto trialAt = [&](double te) {
+            d.ShellEvapTemp = te;
+            EvaporatorTrialState trial;
+            RunEvaporatorTrial(args.cells, basis, plates, duty, false, trial);
+            return trial;
+        };
+        const EvaporatorTrialState there = trialAt(stated);
+        // The crossing is refined to a billionth of the duty and a milliwatt, and a crossing within
+        // a billionth of a kelvin below a hundredth is stated as that hundredth.
+        EXPECT_GE(there.transferable, duty * (1 - 1e-9) - 1e-3) << duty << " W at " << stated
+                                                                << " °C: the unit carries the duty";
+        EXPECT_LT(trialAt(stated + 0.01).transferable, duty) << duty << " W: and not a hundredth warmer";
+        EXPECT_EQ(shellDrop, std::floor(there.shellDropPa / 100 + 0.5) / 10) << duty << " W at " << stated << " °C";
+        EXPECT_EQ(meanDiff, std::floor(there.meanTempDiff * 10 + 0.5) / 10) << duty << " W at " << stated << " °C";
+        EXPECT_EQ(refrigerantFlow, std::floor(there.refrigerantFlow * 100 + 0.5) / 100) << duty << " W";
+        // The extra capacity, kept unrounded: the clean coefficient over the one the duty needs
+        // with that mean difference.
+        const double needed = duty / (there.meanTempDiff * (plates - 2) * basis.geometry.areaPerPlate);
+        EXPECT_NEAR(Num(d.ExtraCapacity), (there.overallClean / needed - 1) * 100, 1e-9) << duty << " W";
+    }
+}
+
 TEST(EvaporatorSolveCapacity, TheDesignedExchangerTransfersItsDutyAtTheDesignTemperature) {
     const double plates = DesignedBrineChiller();
     ASSERT_GT(plates, 0);

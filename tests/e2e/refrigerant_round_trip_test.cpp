@@ -1,0 +1,301 @@
+// Round trips of the condenser and the evaporator through their ratings for every refrigerant
+// (Medium_no 1 to 23), on the real executable. Each refrigerant duty is designed at an ordinary
+// saturation temperature and at one near the critical point, and the unit the design found is
+// rated at the design's own streams:
+//   - the capacity rating at the design's plate flow, plate inlet and refrigerant temperatures
+//     carries at least the design duty, and states the same heat per kilogram of refrigerant as
+//     the design: the capacity over the refrigerant flow, each within its printed rounding, is
+//     one heat between the same states, whatever route computed it;
+//   - the saturation-temperature rating at the design duty and plate temperatures condenses no
+//     warmer, or evaporates no colder, than designed (half a unit of the printed 0.01 K).
+// Every answer keeps the rules of a duty answer (support/answer_rules.h), the refrigerant's
+// balance among them. Work is counted: 23 refrigerants, two states, two duties, three runs each.
+//
+// The near-critical state is 8 K below the critical temperature (CoolProp 8.0.0, the fluid
+// models of tools/common/FLUID_MAP.md) where the property tables reach that far, else 2 K below
+// the last saturation temperature that both the saturation and the superheat tables describe:
+// the nearest to the critical point that the data describe, with room for a rating's search.
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "support/transfer_output.h"
+
+namespace dravomant::testing {
+namespace {
+
+struct Refrigerant {
+    int medium;
+    const char* name;
+    double ordinary;      // an ordinary saturation temperature [°C]
+    double nearCritical;  // [°C], see above
+};
+
+// Critical temperatures [°C] behind the near-critical states, where CoolProp gives one: 1 132.41,
+// 2 96.15, 3 101.06, 4 373.95, 5 30.98, 6 72.12, 7 96.74, 8 26.14, 9 86.14, 10 70.62, 11 71.34,
+// 13 −45.75, 15 91.06, 16 32.17, 17 81.95, 18 78.11, 20 70.43, 21 11.39, 22 151.98, 23 134.66.
+// The last saturation temperature of both tables: 80 °C (1), 60 °C (2, 3, 6, 9 to 11, 14, 17 to
+// 20), 295.06 °C (4), 25 °C (5), 80 °C (7), 10 °C (8), 55.05 °C (12), −60 °C (13), 90 °C (15),
+// 30 °C (16), 10 °C (21), 140 °C (22), 130 °C (23).
+const Refrigerant kRefrigerants[] = {
+    {1, "ammonia", 35, 78},       {2, "R22", 40, 58},          {3, "R134a", 40, 58},
+    {4, "water", 100, 293.06},    {5, "carbon dioxide", 10, 22.98}, {6, "R404A", 40, 58},
+    {7, "propane", 40, 78},       {8, "R23", -20, 8},          {9, "R407C", 40, 58},
+    {10, "R507A", 40, 58},        {11, "R410A", 40, 58},       {12, "R408A", 35, 53.05},
+    {13, "R14", -90, -62},        {14, "R723", 40, 58},        {15, "propylene", 40, 83.06},
+    {16, "ethane", 0, 24.17},     {17, "R422B", 40, 58},       {18, "R422D", 40, 58},
+    {19, "R438A", 40, 58},        {20, "R422A", 40, 58},       {21, "R508B", -30, 3.39},
+    {22, "n-butane", 40, 138},    {23, "isobutane", 40, 126.66},
+};
+
+std::string Fixed(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
+}
+
+// Water on the plate side, size 7, 2000 kW: refrigerant flows of some kilograms a second, whose
+// printed hundredths resolve the heat per kilogram to a few tenths of a percent.
+std::vector<Element> PlateSide(double inlet, double outlet) {
+    return {{"general", "Operation", "0"},
+            {"general", "Capacity_kw", "2000"},
+            {"general", "Size", "7"},
+            {"general", "Fouling_factor_m2K_W", "0"},
+            {"plate_side", "Plate_type", "1"},
+            {"plate_side", "Number_of_passes", "1"},
+            {"plate_side", "Max_Press_drop_kPa", "100"},
+            {"plate_side", "Inlet_Temp_C", Fixed(inlet)},
+            {"plate_side", "Outlet_Temp_C", Fixed(outlet)},
+            {"plate_side", "Dyn_viscosity_kg_ms", "0.0008"},
+            {"plate_side", "Density_kg_m3", "995"},
+            {"plate_side", "Spec_Heat_J_kgK", "4180"},
+            {"plate_side", "Conduct_W_mK", "0.61"}};
+}
+
+// A condenser: vapour 20 K superheated, liquid 3 K subcooled, water warming from 12 to 6 K below.
+std::vector<Element> CondenserDesign(const Refrigerant& r, double tc) {
+    std::vector<Element> e = PlateSide(tc - 12, tc - 6);
+    e.insert(e.begin(), {"general", "Application", "2"});
+    e.push_back({"shell_side", "T_vapor_IN_condenser_C", Fixed(tc + 20)});
+    e.push_back({"shell_side", "CondTemp_C", Fixed(tc)});
+    e.push_back({"shell_side", "T_subcooled_condenser_C", Fixed(tc - 3)});
+    e.push_back({"shell_side", "Medium_no", std::to_string(r.medium)});
+    return e;
+}
+
+// An evaporator at 10 K below the state, its liquid arriving from a condenser at the state, the
+// liquid chilled from 12 to 6 K above the evaporating temperature.
+std::vector<Element> EvaporatorDesign(const Refrigerant& r, double state) {
+    const double te = state - 10;
+    std::vector<Element> e = PlateSide(te + 12, te + 6);
+    e.insert(e.begin(), {"general", "Application", "3"});
+    e.push_back({"shell_side", "EvapTemp_C", Fixed(te)});
+    e.push_back({"shell_side", "evaporator_superheat_K", "0"});
+    e.push_back({"shell_side", "CondTemp_C", Fixed(state)});
+    e.push_back({"shell_side", "Medium_no", std::to_string(r.medium)});
+    return e;
+}
+
+// The heat per kilogram an answer states [kJ/kg], as the interval its printed capacity and
+// refrigerant flow allow.
+struct Interval {
+    double low, high;
+};
+Interval HeatPerKg(const TransferOutput& o) {
+    const double q = o.Number("general/Capacity_kw");
+    const double m = o.Number("shell_side/Flow_Rate_kg_s");
+    return {(q - 0.5) / (m + 0.005), (q + 0.5) / (m - 0.005)};
+}
+
+// The designed unit as a rating input with `changes`.
+std::vector<Element> RatedUnit(const std::vector<Element>& design, const TransferOutput& designed,
+                               Changes changes) {
+    changes["general/Operation"] = "2";
+    changes["plate_side/Number_of_plates"] = designed.Text("plate_side/Number_of_plates");
+    for (const char* key : {"shell_side/DN_inlet", "shell_side/DN_outlet", "plate_side/End_Plate_No"}) {
+        changes[key] = designed.Text(key);
+    }
+    return Changed(design, changes);
+}
+
+void RoundTrip(const std::vector<Element>& design, const std::string& saturationKey, bool condenser,
+               const std::string& what) {
+    const TransferOutput designed = RunDuty(design);
+    ASSERT_GT(designed.Number("plate_side/Number_of_plates"), 0) << what << "\n" << designed.text;
+    // The refrigerant temperatures as the design states them.
+    Changes streams = {{"general/Capacity_kw", ""},
+                       {"plate_side/Outlet_Temp_C", ""},
+                       {"plate_side/Flow_Rate_kg_s", designed.Text("plate_side/Flow_Rate_kg_s")}};
+    for (const char* key : {"shell_side/T_vapor_IN_condenser_C", "shell_side/T_subcooled_condenser_C"}) {
+        if (designed.Has(key)) streams[key] = designed.Text(key);
+    }
+    const TransferOutput capacity = RunDuty(RatedUnit(design, designed, streams));
+    ASSERT_GT(capacity.Number("plate_side/Number_of_plates"), 0) << what << ", capacity rating\n" << capacity.text;
+    EXPECT_GE(capacity.Number("general/Capacity_kw"), designed.Number("general/Capacity_kw") - 0.5)
+        << what << ": the unit carries its design duty\n" << capacity.text;
+    const Interval designedHeat = HeatPerKg(designed), ratedHeat = HeatPerKg(capacity);
+    EXPECT_TRUE(designedHeat.low <= ratedHeat.high && ratedHeat.low <= designedHeat.high)
+        << what << ": " << designedHeat.low << " .. " << designedHeat.high << " kJ/kg designed, " << ratedHeat.low
+        << " .. " << ratedHeat.high << " rated\n"
+        << designed.text << capacity.text;
+
+    const TransferOutput saturation = RunDuty(RatedUnit(
+        design, designed, {{saturationKey, ""}, {"plate_side/Outlet_Temp_C", designed.Text("plate_side/Outlet_Temp_C")}}));
+    ASSERT_GT(saturation.Number("plate_side/Number_of_plates"), 0) << what << ", " << saturationKey << " rating\n"
+                                                                   << saturation.text;
+    const double rated = saturation.Number(saturationKey), asDesigned = designed.Number(saturationKey);
+    if (condenser) {
+        EXPECT_LE(rated, asDesigned + 0.005) << what << ": condenses no warmer than designed\n" << saturation.text;
+    } else {
+        EXPECT_GE(rated, asDesigned - 0.005) << what << ": evaporates no colder than designed\n" << saturation.text;
+    }
+}
+
+TEST(RefrigerantRoundTrip, CondensersRateTheirDesignWithTheDesignsHeatPerKilogram) {
+    for (const auto& r : kRefrigerants) {
+        for (const double tc : {r.ordinary, r.nearCritical}) {
+            RoundTrip(CondenserDesign(r, tc), "shell_side/CondTemp_C", true,
+                      std::string(r.name) + " condensing at " + Fixed(tc) + " C");
+        }
+    }
+}
+
+TEST(RefrigerantRoundTrip, EvaporatorsRateTheirDesignWithTheDesignsHeatPerKilogram) {
+    for (const auto& r : kRefrigerants) {
+        for (const double state : {r.ordinary, r.nearCritical}) {
+            RoundTrip(EvaporatorDesign(r, state), "shell_side/EvapTemp_C", false,
+                      std::string(r.name) + " evaporating at " + Fixed(state - 10) + " C");
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Stored answers fed back
+
+// The stored condenser and evaporator folders whose answer has a result.
+struct StoredDuty {
+    const char* folder;
+    bool condenser;
+    bool rating;  // the stored answer is a rating's: one operating point of its unit
+};
+const StoredDuty kStoredDuties[] = {
+    {"condenser-design", true, false},       {"condenser-rating", true, true},
+    {"condenser-selection", true, false},    {"evaporator-design", false, false},
+    {"evaporator-rating", false, true},      {"evaporator-selection", false, false},
+    {"evaporator-selection-r22-150kw", false, false},
+};
+
+TransferOutput StoredAnswer(const char* folder) {
+    return ParseOutput(TransferFolder::ReadFile(fs::path(DRAVOMANT_SOURCE_DIR) / "tests" / "e2e" / "golden" / folder /
+                                                "expected-TransOUT.xml"));
+}
+
+// The unit an answer names as a rating input: the stored input at Operation 2 with the answer's
+// size, plate type, passes, plate count, connection and shell nozzles, and its refrigerant
+// temperatures; `changes` on top.
+std::vector<Element> UnitOf(const char* folder, const TransferOutput& a, Changes changes) {
+    Changes unit = {{"general/Operation", "2"}};
+    for (const char* key : {"general/Size", "plate_side/Plate_type", "plate_side/Number_of_passes",
+                            "plate_side/Number_of_plates", "plate_side/End_Plate_No", "shell_side/DN_inlet",
+                            "shell_side/DN_outlet", "shell_side/T_vapor_IN_condenser_C",
+                            "shell_side/T_subcooled_condenser_C", "shell_side/CondTemp_C", "shell_side/EvapTemp_C"}) {
+        if (a.Has(key)) unit[key] = a.Text(key);
+    }
+    for (const auto& [key, value] : changes) unit[key] = value;
+    return Changed(GoldenInput(folder), unit);
+}
+
+// Whether `stated` lies between the values of two runs, widened by `half` (the half unit of the
+// stated figure's last digit) and `slack`.
+bool Between(double stated, double a, double b, double half) {
+    return stated >= std::min(a, b) - half - 1e-9 && stated <= std::max(a, b) + half + 1e-9;
+}
+
+// Every stored condenser and evaporator answer, its stated flows and temperatures given back to
+// a rating of the unit it names:
+//   - the capacity rating at its plate flow, plate inlet and saturation temperature: a stored
+//     rating's capacity, plate outlet and refrigerant flow come back within their printed
+//     rounding (the answer lies between the ratings at the saturation temperature's printed
+//     bounds, widened by half its own last digit); a design's or selection's unit carries at least
+//     the capacity it was designed for;
+//   - the saturation-temperature rating at its capacity and plate temperatures: a stored rating's
+//     condensing or evaporating temperature comes back between the ratings at the capacity's
+//     printed bounds; a design's unit condenses no warmer, or evaporates no colder;
+//   - its refrigerant flow in place of the capacity: the heat balance gives back the capacity
+//     within what the flow's rounding carries, and the answer states the very flow given.
+TEST(RefrigerantRoundTrip, StoredAnswersFedBackGiveTheirAnswer) {
+    for (const auto& s : kStoredDuties) {
+        const TransferOutput a = StoredAnswer(s.folder);
+        ASSERT_GT(a.Number("plate_side/Number_of_plates"), 0) << s.folder;
+        const std::string saturationKey = s.condenser ? "shell_side/CondTemp_C" : "shell_side/EvapTemp_C";
+        const double saturation = a.Number(saturationKey);
+        const double capacity = a.Number("general/Capacity_kw");
+
+        // The capacity rating at the saturation temperature's printed bounds.
+        TransferOutput at[2];
+        for (int k = 0; k < 2; ++k) {
+            at[k] = RunDuty(UnitOf(s.folder, a,
+                                   {{"general/Capacity_kw", ""}, {"plate_side/Outlet_Temp_C", ""},
+                                    {"plate_side/Flow_Rate_kg_s", a.Text("plate_side/Flow_Rate_kg_s")},
+                                    {"plate_side/Inlet_Temp_C", a.Text("plate_side/Inlet_Temp_C")},
+                                    {saturationKey, Fixed(saturation + (k == 0 ? -0.005 : 0.005))}}));
+            ASSERT_GT(at[k].Number("plate_side/Number_of_plates"), 0) << s.folder << "\n" << at[k].text;
+        }
+        if (s.rating) {
+            for (const char* key : {"general/Capacity_kw", "plate_side/Outlet_Temp_C", "shell_side/Flow_Rate_kg_s"}) {
+                const double half = std::string(key) == "general/Capacity_kw" ? 0.5 : 0.005;
+                EXPECT_TRUE(Between(a.Number(key), at[0].Number(key), at[1].Number(key), half))
+                    << s.folder << ": " << key << " " << a.Text(key) << " against " << at[0].Text(key) << " .. "
+                    << at[1].Text(key);
+            }
+        } else {
+            EXPECT_GE(std::max(at[0].Number("general/Capacity_kw"), at[1].Number("general/Capacity_kw")), capacity - 0.5)
+                << s.folder << ": the unit carries its design duty\n" << at[0].text << at[1].text;
+        }
+
+        // The saturation-temperature rating at the capacity's printed bounds.
+        TransferOutput for_[2];
+        for (int k = 0; k < 2; ++k) {
+            for_[k] = RunDuty(UnitOf(s.folder, a,
+                                     {{saturationKey, ""}, {"plate_side/Flow_Rate_kg_s", ""},
+                                      {"general/Capacity_kw", Fixed(capacity + (k == 0 ? -0.5 : 0.5))},
+                                      {"plate_side/Inlet_Temp_C", a.Text("plate_side/Inlet_Temp_C")},
+                                      {"plate_side/Outlet_Temp_C", a.Text("plate_side/Outlet_Temp_C")}}));
+            ASSERT_GT(for_[k].Number("plate_side/Number_of_plates"), 0) << s.folder << "\n" << for_[k].text;
+        }
+        const double low = std::min(for_[0].Number(saturationKey), for_[1].Number(saturationKey));
+        const double high = std::max(for_[0].Number(saturationKey), for_[1].Number(saturationKey));
+        if (s.rating) {
+            EXPECT_TRUE(Between(saturation, low, high, 0.005))
+                << s.folder << ": " << saturationKey << " " << saturation << " against " << low << " .. " << high;
+        } else if (s.condenser) {
+            EXPECT_LE(low, saturation + 0.005) << s.folder << ": condenses no warmer than designed";
+        } else {
+            EXPECT_GE(high, saturation - 0.005) << s.folder << ": evaporates no colder than designed";
+        }
+
+        // The refrigerant flow in place of the capacity, in the stored input's own route.
+        const std::string flow = a.Text("shell_side/Flow_Rate_kg_s");
+        Changes byFlow = {{"general/Capacity_kw", ""}, {"shell_side/Flow_Rate_kg_s", flow}};
+        if (!s.rating) byFlow["plate_side/Flow_Rate_kg_s"] = "";
+        const TransferOutput balanced =
+            RunDuty(Changed(s.rating ? UnitOf(s.folder, a, {{"plate_side/Outlet_Temp_C", ""},
+                                                            {"plate_side/Flow_Rate_kg_s", a.Text("plate_side/Flow_Rate_kg_s")}})
+                                     : GoldenInput(s.folder),
+                            byFlow));
+        ASSERT_GT(balanced.Number("plate_side/Number_of_plates"), 0) << s.folder << "\n" << balanced.text;
+        if (!s.rating) {
+            EXPECT_EQ(balanced.Text("shell_side/Flow_Rate_kg_s"), flow) << s.folder << "\n" << balanced.text;
+            const double perKg = capacity / a.Number("shell_side/Flow_Rate_kg_s");  // kJ/kg, as stated
+            EXPECT_NEAR(balanced.Number("general/Capacity_kw"), capacity, 0.5 + 0.5 + 0.005 * perKg * 1.01)
+                << s.folder << "\n" << balanced.text;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace dravomant::testing
