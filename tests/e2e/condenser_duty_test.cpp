@@ -338,32 +338,35 @@ TEST(CondenserDuty, RatingWithoutCondensingTemperatureWritesTheVapourTemperature
 // leaving less than 2 K above the plate inlet as leaving there (not above the condensing
 // temperature in a design). The answer states those states: its refrigerant flow carries the
 // capacity with the heat one kilogram gives up between them.
-TEST(CondenserDuty, AResultStatesTheRefrigerantStatesItWasComputedWith) {
+TEST(CondenserDuty, AResultIsComputedWithTheRefrigerantStatesAsGiven) {
+    // Close approaches of the refrigerant to the cooling water: the unit is computed with the
+    // states the host gave, which the answer states, and its refrigerant flow carries the capacity
+    // between them.
     REQUIRE_SUPERHEAT_TABLES();
     struct Case {
         const char* what;
         Changes changes;
-        const char* vapour;     // stated
-        const char* subcooled;  // stated
+        const char* vapour;     // given and stated
+        const char* subcooled;  // given and stated
     };
     const Case cases[] = {
         {"a design of liquid leaving 0.5 K above the plate inlet", {{"shell_side/T_subcooled_condenser_C", "25.5"}},
-         "70", "27"},
-        {"a design of vapour entering 0.5 K above a plate outlet 1 K below Tc",
+         "70", "25.5"},
+        {"a design of saturated vapour entering 0.5 K above the plate outlet",
          {{"plate_side/Outlet_Temp_C", "34"}, {"shell_side/T_vapor_IN_condenser_C", "34.5"},
           {"shell_side/CondTemp_C", "34.5"}, {"plate_side/Inlet_Temp_C", "20"},
           {"shell_side/T_subcooled_condenser_C", "30"}, {"general/Size", "5"}},
-         "36", "30"},
-        {"a design whose subcooled end stays below Tc", {{"plate_side/Inlet_Temp_C", "33.2"},
+         "34.5", "30"},
+        {"a design whose subcooled end lies 0.3 K above the plate inlet", {{"plate_side/Inlet_Temp_C", "33.2"},
          {"plate_side/Outlet_Temp_C", "34"}, {"shell_side/T_subcooled_condenser_C", "33.5"}, {"general/Size", "6"}},
-         "70", "34.999"},
+         "70", "33.5"},
         {"a capacity rating of liquid leaving 1 K above the plate inlet",
          {{"general/Operation", "2"}, {"plate_side/Number_of_plates", "70"}, {"general/Capacity_kw", ""},
           {"plate_side/Outlet_Temp_C", ""}, {"plate_side/Flow_Rate_kg_s", "14.35"},
           {"shell_side/T_subcooled_condenser_C", "26"}},
-         "70", "27"},
+         "70", "26"},
         {"a selection of liquid leaving 1 K above the plate inlet",
-         {{"general/Operation", "1"}, {"shell_side/T_subcooled_condenser_C", "26"}}, "70", "27"},
+         {{"general/Operation", "1"}, {"shell_side/T_subcooled_condenser_C", "26"}}, "70", "26"},
         {"a design whose refrigerant ends keep clear by themselves", {}, "70", "33"},
     };
     for (const auto& c : cases) {

@@ -34,10 +34,6 @@ namespace {
 constexpr double kRatingStartAboveOutlet = 0.1;
 // A missing vapour inlet temperature is taken this far above the condensing temperature [K].
 constexpr double kMostSuperheat = 100;
-// The refrigerant temperatures stay this far from the plate side's in the working values [K],
-// and this far from the condensing temperature on their own side of it.
-constexpr double kWorkingApproach = 2;
-constexpr double kCondTempMargin = 0.001;
 // Allowed velocities of the refrigerant nozzles [m/s]: saturated vapour in, liquid out.
 constexpr double kVapourInletVelocity = 15;
 constexpr double kLiquidOutletVelocity = 0.5;
@@ -71,21 +67,12 @@ private:
     double RatingStartFromOutlet() const override { return kRatingStartAboveOutlet; }
 
     // A missing vapour inlet temperature is the condensing temperature plus 100 K (so written
-    // back); the refrigerant temperatures the solvers work with keep clear of the plate side's
-    // where that is known (a plate temperature that a capacity rating solves for is no bound).
+    // back). The solvers work with the refrigerant's temperatures as given: the answer states the
+    // states its refrigerant flow carries the capacity between.
     void PrepareRefrigerantSide(TransferData& d) override {
         d.ShellTVaporInCondenser = MinOf(d.ShellTVaporInCondenser, Num(d.ShellCondTemp) + kMostSuperheat);
         vapourTemp_ = d.ShellTVaporInCondenser;
         subcooledTemp_ = d.ShellTSubcooledCondenser;
-        const double condTemp = Num(d.ShellCondTemp);
-        outletKnown_ = IsGiven(Num(plateOutlet_));
-        inletKnown_ = IsGiven(Num(plateInlet_));
-        if (outletKnown_ && Num(vapourTemp_) < Num(plateOutlet_) + kWorkingApproach) {
-            vapourTemp_ = MaxOf(Num(plateOutlet_) + kWorkingApproach, condTemp + kCondTempMargin);
-        }
-        if (inletKnown_ && Num(subcooledTemp_) < Num(plateInlet_) + kWorkingApproach) {
-            subcooledTemp_ = MinOf(Num(plateInlet_) + kWorkingApproach, condTemp - kCondTempMargin);
-        }
     }
 
     // The solvers' view of the duty: the working values and the transfer data.
@@ -114,68 +101,31 @@ private:
     }
 
     void Design(TransferData& d) override {
-        const Worked worked = WorkedTemperatures();
         CondenserDutyCells duty = Cells(d, d.PlateMaxPressDrop);
         d.PlateNumberOfPlates = CondenserDesign(duty);
-        StateWorkedTemperatures(d, worked, true);
-    }
-
-    // The vapour inlet and subcooled liquid temperatures [°C] the solvers work with, once the
-    // approach rules have kept them clear of the plate side.
-    struct Worked {
-        ValueCell vapour, subcooled;
-    };
-    Worked WorkedTemperatures() const { return {vapourTemp_, subcooledTemp_}; }
-
-    // A result states the refrigerant's states it was computed with: the refrigerant flow
-    // carries the capacity with the heat one kilogram gives up between them, so the answer must
-    // name them where the approach rules moved the given ones. A condensing-temperature rating
-    // states the subcooled liquid of its operating point itself.
-    void StateWorkedTemperatures(TransferData& d, const Worked& worked, bool subcooledToo) {
-        if (!HasResult()) return;
-        d.ShellTVaporInCondenser = worked.vapour;
-        if (subcooledToo) d.ShellTSubcooledCondenser = worked.subcooled;
-    }
-
-    // A rating keeps the refrigerant's ends 2 K clear of the plate side's known temperatures.
-    void RatingWorkingValues() {
-        if (outletKnown_ && Num(vapourTemp_) < Num(plateOutlet_) + kWorkingApproach) {
-            vapourTemp_ = Num(plateOutlet_) + kWorkingApproach;
-        }
-        if (inletKnown_ && Num(subcooledTemp_) < Num(plateInlet_) + kWorkingApproach) {
-            subcooledTemp_ = Num(plateInlet_) + kWorkingApproach;
-        }
     }
 
     void RateSaturationTemperature(TransferData& d) override {
-        RatingWorkingValues();
-        const Worked worked = WorkedTemperatures();
         CondenserDutyCells duty = Cells(d, noLimit_);
         d.PlateNumberOfPlates = CondenserSolveCondTemp(duty, d.PlateNumberOfPlates);
         d.ShellCondTemp = DutyResult(kCondSlotRated);
-        StateWorkedTemperatures(d, worked, false);
     }
 
     void RateCapacity(TransferData& d) override {
-        RatingWorkingValues();
-        const Worked worked = WorkedTemperatures();
         CondenserDutyCells duty = Cells(d, noLimit_);
         d.PlateNumberOfPlates = CondenserSolveCapacity(duty, d.PlateNumberOfPlates);
         CopyCapacityRating(d, kCondenserSlots);
-        StateWorkedTemperatures(d, worked, true);
     }
 
     // The selection hands back the size, plate type, pass count and plate nozzle it designed
     // with, and the answer reports them.
     void Select(TransferData& d) override {
-        const Worked worked = WorkedTemperatures();
         CondenserDutyCells duty = Cells(d, d.PlateMaxPressDrop);
         d.PlateNumberOfPlates = CondenserAutoSelect(duty);
         if (HasResult()) {
             d.PlateNumberOfPasses = passes_;
             d.PlateDnInlet = plateNozzleDn_;
         }
-        StateWorkedTemperatures(d, worked, true);
     }
 
     // Saturated vapour enters at 15 m/s at most, the subcooled liquid leaves at 0.5 m/s at most.
@@ -246,7 +196,6 @@ private:
     }
 
     ValueCell vapourTemp_, subcooledTemp_;
-    bool outletKnown_ = false, inletKnown_ = false;
 };
 
 }  // namespace
