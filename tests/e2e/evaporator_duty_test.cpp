@@ -344,3 +344,22 @@ TEST(EvaporatorDuty, AutomaticSelectionStatesThePassCountItDesignedWith) {
 
 }  // namespace
 }  // namespace dravomant::testing
+
+namespace dravomant::testing {
+namespace {
+
+// A saturation-temperature rating searches only the temperatures its refrigerant's table covers:
+// plate temperatures far beyond it leave no range to search, and the run answers at once.
+TEST(SaturationTemperatureRatings, SearchOnlyWithinTheRefrigerantsTable) {
+    const TransferOutput evaporator = RunDuty(Changed(
+        GoldenInput("evaporator-rating"), {{"shell_side/EvapTemp_C", ""}, {"plate_side/Inlet_Temp_C", "2E30"},
+                                           {"plate_side/Outlet_Temp_C", "1E30"}, {"plate_side/Flow_Rate_kg_s", ""}}));
+    EXPECT_EQ(evaporator.Text("plate_side/Number_of_plates"), "0") << evaporator.text;
+    const TransferOutput condenser = RunDuty(Changed(
+        GoldenInput("condenser-rating"), {{"plate_side/Inlet_Temp_C", "-200"}, {"plate_side/Outlet_Temp_C", "-100"},
+                                          {"shell_side/T_subcooled_condenser_C", ""}}));
+    EXPECT_EQ(condenser.Text("plate_side/Number_of_plates"), "0") << condenser.text;
+}
+
+}  // namespace
+}  // namespace dravomant::testing

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "duties/common/solver_shapes.h"
+#include "properties/refrigerants/refrigerant_range.h"
 #include "base/numbers.h"
 #include "base/run_error.h"
 #include "state/run_state.h"
@@ -29,6 +30,14 @@ constexpr double kFirstCapacityStep = 100000;
 
 // A rating that cannot be completed.
 struct NoRating {};
+
+// The saturation temperatures the medium's table covers (the duty decision admits no medium
+// without one).
+TemperatureSpan TabulatedSaturation(const MediumId& medium) {
+    const std::optional<TemperatureSpan> span = SaturationTableSpan(ToInt16(Num(medium.code)));
+    if (!span) throw NoRating{};
+    return *span;
+}
 
 double PlatesToRate(ValueCell& plates, const CondenserBasis& basis) {
     const double count = CondenserPlatesToRate(Num(plates), Num(Run().Transfer.MinNbOfPlates), basis.passes);
@@ -86,13 +95,15 @@ ValueCell RateCondTemp(CondenserDutyCells& duty, ValueCell& platesCell) {
         });
     };
     // The condensing temperature lies between the plate outlet and the vapour inlet, 0.1 K clear
-    // of each; the exchanger transfers more the higher it condenses. From the lower bound, where
+    // of each, within the medium's saturation table; the exchanger transfers more the higher it
+    // condenses. From the lower bound, where
     // it must not carry the duty yet (else the crossing lies below the range), Tc rises in steps of
     // 1 K to the first that carries it, and the crossing between is refined. The last step, which
     // may reach past the upper bound, tries the upper bound itself. Where no Tc of the range
     // carries the duty there is no operating point.
-    const double lo = Checked(plateOutlet + kApproach);
-    const double hi = Checked(Num(duty.vapourTemp) - kApproach);
+    const TemperatureSpan table = TabulatedSaturation(duty.medium);
+    const double lo = std::max(Checked(plateOutlet + kApproach), table.lowest);
+    const double hi = std::min(Checked(Num(duty.vapourTemp) - kApproach), table.highest);
     if (!(hi > lo)) throw NoRating{};
     if (BalanceSide(at(lo)) >= 0) throw NoRating{};
     const auto withinRange = [&](double tc) { return at(std::min(tc, hi)); };

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "construction/demister.h"
+#include "properties/refrigerants/refrigerant_range.h"
 #include "duties/common/shared_exchanger.h"
 #include "duties/common/solver_shapes.h"
 #include "base/numbers.h"
@@ -27,6 +28,14 @@ constexpr double kFirstCapacityStep = 100000;
 
 // A rating that cannot be completed.
 struct NoRating {};
+
+// The saturation temperatures the medium's table covers (the duty decision admits no medium
+// without one).
+TemperatureSpan TabulatedSaturation(const MediumId& medium) {
+    const std::optional<TemperatureSpan> span = SaturationTableSpan(ToInt16(Num(medium.code)));
+    if (!span) throw NoRating{};
+    return *span;
+}
 
 bool Missing(const ValueCell& cell) { return IsMissing(Num(cell)); }
 
@@ -81,14 +90,16 @@ ValueCell RateEvapTemp(EvaporatorDutyCells& duty, ValueCell& platesCell) {
         return ConditionOf(requiredDuty, trial);
     };
     // The evaporating temperature lies between the medium's lowest and the plate outlet less
-    // 0.1 K; the exchanger transfers more the lower it evaporates. From the upper bound, where it
+    // 0.1 K, within the medium's saturation table; the exchanger transfers more the lower it
+    // evaporates. From the upper bound, where it
     // must not carry the duty yet (else the crossing lies above the range), Te falls in steps of
     // 1 K to the first that carries it, and the crossing between is refined. The last step, which
     // may reach past the medium's lowest temperature, tries the lowest itself: a crossing just
     // above it is an operating point, the lowest itself none. Where no Te of the range carries
     // the duty there is no operating point.
-    const double lowest = MinEvaporatingTemperature(duty.medium.code);
-    const double hi = Checked(plateOutlet - kApproach);
+    const TemperatureSpan table = TabulatedSaturation(duty.medium);
+    const double lowest = std::max(MinEvaporatingTemperature(duty.medium.code), table.lowest);
+    const double hi = std::min(Checked(plateOutlet - kApproach), table.highest);
     if (!(hi > lowest)) throw NoRating{};
     if (BalanceSide(at(hi)) >= 0) throw NoRating{};
     const auto withinRange = [&](double te) { return at(std::max(te, lowest)); };
