@@ -78,7 +78,7 @@ TEST(MeaninglessInputs, RatingsFarBeyondThePlateLimitGetAnAnswer) {
 TEST(MeaninglessInputs, ALiquidRatingBeyondTheLimitStatesNothingItsSearchLeft) {
     // Case 1 with the example's 250 kW still given: the heat balance completes both outlets from
     // it; the pack is no exchanger of size 3, so the rating has no result, and the answer states
-    // the outlets the balance completed, not those the stepping reached.
+    // the outlets the balance completed, not those its search reached.
     const TransferOutput o = RunDuty(Changed(ExampleInput("liquid-liquid-design"),
                                              {{"general/Operation", "2"}, {"plate_side/Number_of_plates", "1E9"},
                                               {"plate_side/Flow_Rate_kg_s", "3"}, {"shell_side/Flow_Rate_kg_s", "3"},

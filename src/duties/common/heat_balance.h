@@ -1,11 +1,8 @@
 // Heat balance and plausibility checks of the duties: the balance of a duty with a single-phase
 // liquid (or gas) on both sides completes the temperatures, flows and capacity that Q = m·cp·ΔT
-// on each side allows; the performance case names the two process values a rating of such a
-// duty solves for; and the temperature checks of all four duties test that heat flows from the
+// on each side allows; and the temperature checks of all four duties test that heat flows from the
 // hot stream to the cold one without a temperature cross.
 #pragma once
-
-#include <array>
 
 #include "state/run_state.h"
 
@@ -62,23 +59,5 @@ bool StatedTemperature(double celsius);
 // Records error 104 ("Incorrect Input Values") unless the answer's stated liquid temperatures
 // are plausible (StatedLiquidTemperaturesPlausible). A run-time error counts as implausible.
 void CheckLiquidTemperatures();
-
-// The six process values of a liquid duty as hot and cold stream (Hot_side rule).
-enum LiquidProcessValue : int { kHotIn, kHotOut, kColdIn, kColdOut, kHotFlow, kColdFlow };
-
-// The performance case 1..12 of the run state's values, hot and cold side by the Hot_side
-// rule; 0 when no case matches. A value counts as missing when it is exactly 1E+35. The last
-// matching case wins (all four temperatures missing with both flows given: case 4).
-//   case  Th,in  Th,out  Tc,in  Tc,out  mh  mc     (unknowns)
-//     1     .     miss    .     miss   giv giv    both outlets
-//     2    miss    .     miss    .     giv giv    both inlets
-//     3    miss    .      .     miss   giv giv    hot inlet, cold outlet
-//     4     .     miss   miss    .     giv giv    hot outlet, cold inlet
-//   5..12  three temperatures and one flow given: one temperature and the other flow unknown
-int PerfCase();
-
-// The two process values a rating of the performance case solves for (case 0 and any case above
-// 12 are rated as case 1, both outlets); it works from the other four.
-std::array<LiquidProcessValue, 2> PerformanceCaseUnknowns(int perfCase);
 
 }  // namespace dravomant

@@ -66,15 +66,16 @@ bool PressDropWithinLimit(const ValueCell& dropKPa, const ValueCell& limitKPa) {
     return !dropKPa.IsEmpty() && Num(dropKPa) <= Num(limitKPa);
 }
 
-void StoreLiquidResults(const LiquidResults& r) {
+void StoreLiquidResults(const LiquidResults& r, FlowSlots flows) {
     // A figure that an answer cannot state means no result.
     for (const double figure : {r.plateFlow, r.shellFlow, r.platePressDrop, r.shellPressDrop, r.area, r.meanTempDiff,
                                 r.kValue, r.actualFouling, r.extraCapacity}) {
         Stated(figure);
     }
     SetDutyResult(kSlotPlates, r.plates);
-    SetDutyResult(kSlotPlateFlow, RoundHalfEven(r.plateFlow, 2));
-    SetDutyResult(kSlotShellFlow, RoundHalfEven(r.shellFlow, 2));
+    const bool rounded = flows == FlowSlots::TwoDecimals;
+    SetDutyResult(kSlotPlateFlow, rounded ? RoundHalfEven(r.plateFlow, 2) : r.plateFlow);
+    SetDutyResult(kSlotShellFlow, rounded ? RoundHalfEven(r.shellFlow, 2) : r.shellFlow);
     SetDutyResult(kSlotPlatePressDrop, RoundHalfEven(r.platePressDrop, 2));
     SetDutyResult(kSlotShellPressDrop, RoundHalfEven(r.shellPressDrop, 2));
     SetDutyResult(kSlotArea, RoundHalfEven(r.area, 1));
