@@ -118,6 +118,53 @@ TEST(RatingCases, TheSmallerStreamLimitsTheCapacity) {
     }
 }
 
+// A value the host gives is what the rating computes with and what the answer states: no flow of
+// 0.006 kg/s is rated as 0.01, none of 0.004 as no flow at all.
+TEST(RatingCases, GivenFlowsAndTemperaturesAreRatedAndStatedAsGiven) {
+    struct Case {
+        const char* what;
+        const char* stored;
+        Changes changes;
+        const char* key;
+        const char* stated;
+        double mostKw;  // the smaller stream between the two inlets
+    };
+    const Changes bothOutletsSolved = {{"general/Capacity_kw", ""}, {"plate_side/Outlet_Temp_C", ""},
+                                       {"shell_side/Outlet_Temp_C", ""}, {"shell_side/Flow_Rate_kg_s", "2.99"}};
+    const auto with = [&](Changes more) {
+        Changes all = bothOutletsSolved;
+        for (const auto& [key, value] : more) all[key] = value;
+        return all;
+    };
+    const Case cases[] = {
+        {"a plate flow of 0.006 kg/s", "liquid-liquid-rating", with({{"plate_side/Flow_Rate_kg_s", "0.006"}}),
+         "plate_side/Flow_Rate_kg_s", ".006", 0.006 * 4190 * 60 / 1000},
+        {"a plate flow of 0.0149 kg/s", "liquid-liquid-rating", with({{"plate_side/Flow_Rate_kg_s", "0.0149"}}),
+         "plate_side/Flow_Rate_kg_s", ".0149", 0.0149 * 4190 * 60 / 1000},
+        {"a plate flow of 0.004 kg/s", "liquid-liquid-rating", with({{"plate_side/Flow_Rate_kg_s", "0.004"}}),
+         "plate_side/Flow_Rate_kg_s", ".004", 0.004 * 4190 * 60 / 1000},
+        {"a shell inlet of 20.004 °C", "liquid-liquid-rating",
+         with({{"plate_side/Flow_Rate_kg_s", "2.98"}, {"shell_side/Inlet_Temp_C", "20.004"}}), "shell_side/Inlet_Temp_C",
+         "20.004", 2.98 * 4190 * 59.996 / 1000},
+        {"a gas flow of 0.555 kg/s", "liquid-gas-rating",
+         {{"general/Capacity_kw", ""}, {"shell_side/Outlet_Temp_C", ""}, {"shell_side/Flow_Rate_kg_s", "0.555"}},
+         "shell_side/Flow_Rate_kg_s", ".555", 0.555 * 1010 * 130 / 1000},
+        {"a liquid inlet of 20.125 °C", "liquid-gas-rating",
+         {{"general/Capacity_kw", ""}, {"shell_side/Outlet_Temp_C", ""}, {"shell_side/Flow_Rate_kg_s", "0.55"},
+          {"plate_side/Inlet_Temp_C", "20.125"}},
+         "plate_side/Inlet_Temp_C", "20.125", 0.55 * 1010 * 129.875 / 1000},
+    };
+    for (const auto& c : cases) {
+        const TransferOutput o = RunDuty(Changed(GoldenInput(c.stored), c.changes));
+        ASSERT_GT(o.Number("plate_side/Number_of_plates"), 0) << c.what << "\n" << o.text;
+        EXPECT_FALSE(o.HasError(104)) << c.what << "\n" << o.text;
+        EXPECT_EQ(o.Text(c.key), c.stated) << c.what << "\n" << o.text;
+        // Half a unit of the capacity's last printed digit: whole kW, and the watt for liquid/gas.
+        const double half = std::string(c.stored) == "liquid-gas-rating" ? 0.0005 : 0.5;
+        EXPECT_LE(o.Number("general/Capacity_kw"), c.mostKw + half) << c.what << "\n" << o.text;
+    }
+}
+
 // A pack far larger than the smaller stream needs heats or cools that stream to the other
 // stream's inlet: the end difference closes to below what the arithmetic resolves, and the unit
 // transfers all the stream can carry at its own coefficient (K·A·ΔTm is the capacity with the

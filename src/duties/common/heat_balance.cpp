@@ -69,20 +69,19 @@ void LiquidHeatBalance() {
     ApplyBalanceRules(s, d.Capacity);
     ApplyBalanceRules(s, d.Capacity);
 
-    hotIn = RoundHalfEven(s.hotIn, 2);
-    hotOut = RoundHalfEven(s.hotOut, 2);
-    coldIn = RoundHalfEven(s.coldIn, 2);
-    coldOut = RoundHalfEven(s.coldOut, 2);
-    hotFlow = s.hotFlow;
-    coldFlow = s.coldFlow;
-
-    RoundCell(d.PlateInletTemp, 2);
-    RoundCell(d.PlateOutletTemp, 2);
-    RoundCell(d.ShellInletTemp, 2);
-    RoundCell(d.ShellOutletTemp, 2);
+    // What the balance completed is stated as an answer states it; a value the host gave is
+    // computed with and written back as given.
+    const auto complete = [](ValueCell& cell, double completed, int decimals) {
+        if (IsMissing(Num(cell))) cell = RoundHalfEven(completed, decimals);
+    };
+    complete(hotIn, s.hotIn, 2);
+    complete(hotOut, s.hotOut, 2);
+    complete(coldIn, s.coldIn, 2);
+    complete(coldOut, s.coldOut, 2);
+    complete(hotFlow, s.hotFlow, 2);
+    complete(coldFlow, s.coldFlow, 2);
+    // The duty in whole watts, given or completed.
     RoundCell(d.Capacity, 0);
-    RoundCell(d.ShellFlowRate, 2);
-    RoundCell(d.PlateFlowRate, 2);
 }
 
 bool LiquidTemperaturesPlausible(double pi, double po, double si, double so) {

@@ -16,8 +16,10 @@ namespace dravomant {
 //   Tc,in = Tc,out − Q/(mc·cpc)   Tc,out = Tc,in + Q/(mc·cpc)
 //   mh = Q/((Th,in − Th,out)·cph) mc = Q/((Tc,out − Tc,in)·cpc)
 //   Q = (Th,in − Th,out)·mh·cph, else Q = (Tc,out − Tc,in)·mc·cpc
-// Then rounds (halves to even) the four temperatures to 2 decimals, Capacity to whole W and
-// both flows to 2 decimals, given values as well as completed ones.
+// Each temperature and flow it completed is then rounded (halves to even) to 2 decimals, as an
+// answer states it; those the host gave stay as given, so that a duty is computed with the values
+// given and writes them back unchanged (a flow of 0.006 kg/s is no flow of 0.01). Capacity, given or
+// completed, is rounded to whole W.
 // No handler: a run-time error (equal hot temperatures in the flow rule, a zero flow or specific
 // heat) reaches the driver.
 // Example: hot 80 → ?, cold 20 → ?, 250 kW, mh = mc = 3 kg/s, cp 4190 and 4180:
