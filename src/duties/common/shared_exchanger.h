@@ -96,6 +96,12 @@ struct LiquidResults {
     double extraCapacity;                   // %
 };
 
+// The mean temperature difference a result states [K]: as rounded to one decimal (`oneDecimal`),
+// or to two significant digits where that rounding would state none at all (below 0.05 K: a
+// trickle through a large unit), since a result transfers heat over a difference above 0.
+// Example: (0.017, 0) gives 0.017; (30.84, 30.8) gives 30.8.
+double MeanTempDiffFigure(double meanTempDiff, double oneDecimal);
+
 // How slots 2 and 3 take the two flows: to 2 decimals (the flows a design sizes for its duty), or
 // as a rating states them (a flow the host gave as given, a solved one already rounded).
 enum class FlowSlots { TwoDecimals, AsStated };

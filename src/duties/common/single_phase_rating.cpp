@@ -83,6 +83,8 @@ struct SearchRange {
     double start = 0;   // where the search starts (not scanned: see startSide)
     int startSide = 0;  // its side of the balance where known without a state (FindCrossing)
     double end = 0;     // the last state scanned
+    // An end difference closes at the end: no state beyond it can belong to the unit.
+    bool endsWhereAnEndCloses = false;
 };
 
 // A temperature along the free parameter x: base + slope·x [°C].
@@ -159,7 +161,11 @@ public:
         for (const Linear& end : {difference(kHotIn, kColdOut), difference(kHotOut, kColdIn)}) {
             if (end.slope < 0) {
                 if (!(end.base > 0)) return std::nullopt;
-                range.end = std::min(range.end, Div(end.base, -end.slope));
+                const double closing = Div(end.base, -end.slope);
+                if (closing <= range.end) {
+                    range.end = closing;
+                    range.endsWhereAnEndCloses = true;
+                }
             } else if (end.slope == 0) {
                 if (!(end.base > 0)) return std::nullopt;
             } else if (!(end.base > 0)) {
@@ -341,8 +347,9 @@ std::optional<SinglePhaseOperatingPoint> FindSinglePhaseOperatingPoint(int rated
         };
         const double first = range->start > 0 ? range->start * Pow(10.0, 1.0 / kScanStepsPerDecade)
                                               : range->end * kFirstScanFraction;
-        const std::optional<Crossing> crossing =
-            FindCrossing(range->start, range->startSide, EqualRatios(first, range->end, kScanStepsPerDecade), state);
+        ScanStates scan = EqualRatios(first, range->end, kScanStepsPerDecade);
+        if (range->endsWhereAnEndCloses) scan.beyondSide = -1;
+        const std::optional<Crossing> crossing = FindCrossing(range->start, range->startSide, scan, state);
         if (!crossing) return std::nullopt;
 
         SinglePhaseOperatingPoint point;
@@ -361,8 +368,32 @@ std::optional<SinglePhaseOperatingPoint> FindSinglePhaseOperatingPoint(int rated
 }
 
 StreamValues StatedStreams(int ratedCase, const StreamValues& given, const SinglePhaseOperatingPoint& point) {
+    const std::array<StreamValue, 2> unknowns = CaseUnknowns(ratedCase);
     StreamValues stated = given;
-    for (const StreamValue unknown : CaseUnknowns(ratedCase)) stated[unknown] = RoundHalfEven(point.streams[unknown], 2);
+    for (const StreamValue unknown : unknowns) stated[unknown] = RoundHalfEven(point.streams[unknown], 2);
+    // A solved temperature within half a hundredth of a given one with more decimals may be
+    // rounded past it; it lies on the side where heat flows from the hot stream to the cold one,
+    // and is stated at that given temperature.
+    const auto notAbove = [&](int solved, int givenLimit) {
+        if (IsUnknown(unknowns, solved) && !IsUnknown(unknowns, givenLimit)) {
+            stated[static_cast<std::size_t>(solved)] = std::min(stated[static_cast<std::size_t>(solved)],
+                                                                stated[static_cast<std::size_t>(givenLimit)]);
+        }
+    };
+    const auto notBelow = [&](int solved, int givenLimit) {
+        if (IsUnknown(unknowns, solved) && !IsUnknown(unknowns, givenLimit)) {
+            stated[static_cast<std::size_t>(solved)] = std::max(stated[static_cast<std::size_t>(solved)],
+                                                                stated[static_cast<std::size_t>(givenLimit)]);
+        }
+    };
+    notAbove(kHotOut, kHotIn);
+    notBelow(kHotOut, kColdIn);
+    notBelow(kHotIn, kHotOut);
+    notBelow(kHotIn, kColdOut);
+    notAbove(kColdOut, kHotIn);
+    notBelow(kColdOut, kColdIn);
+    notAbove(kColdIn, kColdOut);
+    notAbove(kColdIn, kHotOut);
     return stated;
 }
 

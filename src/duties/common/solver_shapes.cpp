@@ -67,8 +67,9 @@ double ScanStates::At(int k) const {
 
 ScanStates EvenSteps(double start, double step, double last) {
     const double stepsToLast = Div(Checked(last - start), step);
-    if (!(stepsToLast > 0)) return {.origin = start, .factor = step, .last = last, .steps = 0, .equalRatios = false};
-    return {.origin = start, .factor = step, .last = last, .steps = StepsToCover(stepsToLast), .equalRatios = false};
+    ScanStates scan{.origin = start, .factor = step, .last = last, .steps = 0, .equalRatios = false};
+    if (stepsToLast > 0) scan.steps = StepsToCover(stepsToLast);
+    return scan;
 }
 
 ScanStates EqualRatios(double first, double last, int perDecade) {
@@ -76,7 +77,7 @@ ScanStates EqualRatios(double first, double last, int perDecade) {
     const double stepsToLast = Checked(Div(Log(Div(last, first)), Log(10.0)) * perDecade);
     // The first state itself, then the steps up to the last.
     const int steps = 1 + (stepsToLast > 0 ? StepsToCover(stepsToLast) : 0);
-    return {.origin = first, .factor = ratio, .last = last, .steps = steps, .equalRatios = true};
+    return {.origin = first, .factor = ratio, .last = last, .steps = steps, .equalRatios = true, .beyondSide = 0};
 }
 
 std::vector<PassPlateCandidate> PassPlateCandidates(double size, int mostPasses) {

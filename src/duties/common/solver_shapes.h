@@ -187,6 +187,10 @@ struct ScanStates {
     double last = 0;
     int steps = 0;
     bool equalRatios = false;
+    // The side of the balance just beyond `last` where it is known without a state: −1 where
+    // the states the streams can reach end at `last` (an end difference closes there); 0 where
+    // the range is only the one searched.
+    int beyondSide = 0;
 
     // The k-th state, k = 1 .. steps; the last is `last`.
     double At(int k) const;
@@ -226,6 +230,9 @@ struct Crossing {
 // The transfer must be continuous in x wherever the states are reachable (as it is with mean
 // temperature differences and film coefficients that are): a bracket between neighbouring
 // doubles then holds the crossing.
+// A scan whose reachable states end at its last state (beyondSide −1) and that still transfers
+// more than the streams exchange there has its crossing beyond what a double resolves: a pinch at
+// the last state.
 // Nothing when no state of the scan lies on the other side of the balance (no crossing in the
 // range), or when a pinch would have to be stated at a start that was not evaluated.
 // state: RatingState(double x).
@@ -260,7 +267,10 @@ std::optional<Crossing> FindCrossing(double start, int startSide, const ScanStat
             loKnown = true;
         }
     }
-    if (!bracketed) return std::nullopt;
+    if (!bracketed) {
+        if (side > 0 && scan.beyondSide < 0 && loKnown && scan.steps > 0) return Crossing{lo, true};
+        return std::nullopt;
+    }
     for (int i = 0; i < kMostBisections; ++i) {
         if (loKnown && IsRefined(loState)) return Crossing{lo};
         if (IsRefined(hiState)) return Crossing{hi};

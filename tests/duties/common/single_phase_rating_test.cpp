@@ -313,6 +313,17 @@ TEST(StatedStreams, TheUnknownsAsSolvedToTwoDecimalsTheOthersAsGiven) {
     EXPECT_EQ(stated[kHotOut], 79.12);
     EXPECT_EQ(stated[kColdOut], 56.79);
 
+    // The cold water leaving within a double of the hot inlet given with more decimals: its
+    // hundredths would pass that inlet.
+    point.streams = {56.3460542, 56.24, 2, 56.3460542, 11.86, 0.0254};
+    const StreamValues pinched = StatedStreams(1, {56.3460542, M, 2, M, 11.86, 0.0254}, point);
+    EXPECT_EQ(pinched[kColdOut], 56.3460542);
+    EXPECT_EQ(pinched[kHotOut], 56.24);
+    point.streams = {40.001, 30.004, 20.0059, 20.0061, 3, 3};
+    const StreamValues inletsPinched = StatedStreams(2, {M, 30.004, M, 20.0061, 3, 3}, point);
+    EXPECT_EQ(inletsPinched[kColdIn], 20.0061) << "not above the cold outlet given";
+    EXPECT_EQ(inletsPinched[kHotIn], 40);
+
     point.streams = {80, 60, 20, 40, 3, 2.98765};
     const StreamValues flowSolved = StatedStreams(9, {80, M, 20, 40, 3, M}, point);
     EXPECT_EQ(flowSolved[kColdFlow], 2.99);

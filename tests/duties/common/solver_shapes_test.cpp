@@ -344,6 +344,26 @@ TEST(FindCrossing, APinchIsStatedAtTheReachableStateThatStillTransfersMore) {
     }
 }
 
+TEST(FindCrossing, AScanToWhereTheReachableStatesEndStillTransferringMoreEndsInAPinchThere) {
+    // The unit transfers more than the streams exchange up to the last state, where an end
+    // difference closes: the crossing lies closer to it than a double resolves.
+    const auto state = States([](double x) { return x <= 4.5; }, [](double) { return 5000.0; });
+    ScanStates toTheEdge = EvenSteps(0, 1, 4.5);
+    toTheEdge.beyondSide = -1;
+    const std::optional<Crossing> x = FindCrossing(0, 1, toTheEdge, state);
+    ASSERT_TRUE(x);
+    EXPECT_TRUE(x->pinch);
+    EXPECT_EQ(x->x, 4.5);
+    // Where the range ends short of the edge, the crossing beyond it is not searched.
+    EXPECT_FALSE(FindCrossing(0, 1, EvenSteps(0, 1, 4.5), state));
+    // And where the last state transfers less, the crossing is the one before it.
+    const auto falling = States([](double x) { return x <= 4.5; }, [](double) { return 4250.0; });
+    const std::optional<Crossing> before = FindCrossing(0, 1, toTheEdge, falling);
+    ASSERT_TRUE(before);
+    EXPECT_FALSE(before->pinch);
+    EXPECT_NEAR(before->x, 4.25, 1e-6);
+}
+
 TEST(FindCrossing, NoCrossingInTheRange) {
     const auto always = [](double) { return true; };
     struct Case {
