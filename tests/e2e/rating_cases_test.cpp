@@ -184,6 +184,20 @@ TEST(RatingCases, APackThatClosesTheEndDifferenceStatesThePinch) {
           {"plate_side/Flow_Rate_kg_s", "0.5"}, {"general/Capacity_kw", ""}, {"plate_side/Outlet_Temp_C", ""},
           {"shell_side/Outlet_Temp_C", ""}},
          "shell_side/Outlet_Temp_C", "plate_side/Inlet_Temp_C", 0.05 * 4180 * 60 / 1000},
+        // The crossing lies beyond the last double before the cold outlet reaches the hot inlet,
+        // which is given with more decimals than an answer states a solved temperature.
+        {"6TT-384/3/3 with 0.0254356729 kg/s against 11.86 kg/s", "liquid-liquid-rating",
+         {{"general/Size", "6"}, {"plate_side/Number_of_plates", "384"}, {"plate_side/Plate_type", "2"},
+          {"plate_side/Number_of_passes", "3"}, {"shell_side/Number_of_passes", "3"},
+          {"plate_side/End_Plate_No", "2"}, {"plate_side/Flow_Rate_kg_s", "11.86"},
+          {"plate_side/Inlet_Temp_C", "56.3460542"}, {"plate_side/Spec_Heat_J_kgK", "4105.205256"},
+          {"plate_side/Dyn_viscosity_kg_ms", "0.000469"}, {"plate_side/Density_kg_m3", "981.1"},
+          {"plate_side/Conduct_W_mK", "0.567"}, {"shell_side/Flow_Rate_kg_s", "0.0254356729"},
+          {"shell_side/Inlet_Temp_C", "2"}, {"shell_side/Spec_Heat_J_kgK", "3841.27789"},
+          {"shell_side/Dyn_viscosity_kg_ms", "0.001144"}, {"shell_side/Density_kg_m3", "1028.3"},
+          {"shell_side/Conduct_W_mK", "0.631"}, {"shell_side/DN_inlet", "200"}, {"shell_side/DN_outlet", "200"},
+          {"general/Capacity_kw", ""}, {"plate_side/Outlet_Temp_C", ""}, {"shell_side/Outlet_Temp_C", ""}},
+         "shell_side/Outlet_Temp_C", "plate_side/Inlet_Temp_C", 0.0254356729 * 3841.27789 * 54.3460542 / 1000},
         {"4KK-400 with 0.01 kg/s of water heated by 0.5 kg/s of air", "liquid-gas-rating",
          {{"plate_side/Number_of_plates", "400"}, {"plate_side/Flow_Rate_kg_s", "0.01"},
           {"shell_side/Flow_Rate_kg_s", "0.5"}, {"shell_side/Outlet_Temp_C", ""}, {"general/Capacity_kw", ""}},
@@ -197,6 +211,24 @@ TEST(RatingCases, APackThatClosesTheEndDifferenceStatesThePinch) {
         EXPECT_GT(o.Number("general/Logaritmic_Mean_T_K"), 0) << c.what;
         EXPECT_EQ(o.Text("general/Actual_Fouling_factor_m2K_W"), "0") << c.what << ": the unit's own K, no fouling to spare";
     }
+}
+
+TEST(RatingCases, ATrickleThroughALargeUnitStatesItsSmallMeanDifference) {
+    // 0.0015 kg/s of cold water through 6TT-384/3/3 against 11.86 kg/s of hot: the trickle takes
+    // up some 0.3 kW over a mean difference of about 0.02 K, which one decimal would state as none.
+    const TransferOutput o = RunDuty(Changed(
+        GoldenInput("liquid-liquid-rating"),
+        {{"general/Size", "6"}, {"plate_side/Number_of_plates", "384"}, {"plate_side/Plate_type", "2"},
+         {"plate_side/Number_of_passes", "3"}, {"shell_side/Number_of_passes", "3"}, {"plate_side/End_Plate_No", "2"},
+         {"plate_side/Flow_Rate_kg_s", "11.86"}, {"plate_side/Inlet_Temp_C", "56.33"},
+         {"shell_side/Flow_Rate_kg_s", "0.0015"}, {"shell_side/Inlet_Temp_C", "2"}, {"shell_side/DN_inlet", "200"},
+         {"shell_side/DN_outlet", "200"}, {"general/Capacity_kw", ""}, {"plate_side/Outlet_Temp_C", ""},
+         {"shell_side/Outlet_Temp_C", ""}}));
+    ASSERT_GT(o.Number("plate_side/Number_of_plates"), 0) << o.text;
+    const double meanTempDiff = o.Number("general/Logaritmic_Mean_T_K");
+    EXPECT_GT(meanTempDiff, 0.005) << o.text;
+    EXPECT_LT(meanTempDiff, 0.05) << o.text;
+    EXPECT_EQ(o.Text("general/Logaritmic_Mean_T_K").size(), std::string(".0xx").size()) << "two significant digits";
 }
 
 TEST(RatingCases, InletsCloserThanTheStepsApproachesStillExchangeHeat) {
