@@ -104,6 +104,32 @@ TEST(LiquidGasRating, TheHotInletWithTheColdOutletOrTheHotOutletWithTheColdInlet
     EXPECT_EQ(Slot(kSlotShellOutletTemp), airOut);
 }
 
+TEST(LiquidGasRating, APinchStatesTheMeanDifferenceAtWhichTheUnitsOwnCoefficientTransfersTheCapacity) {
+    // 0.001 kg/s of water against 0.5 kg/s of air through 400 plates, some 400 transfer units of
+    // the water: it leaves at the air inlet to within what a double resolves, where the streams'
+    // own mean difference depends on that resolution alone. The answer states the one at which the unit's coefficient with the
+    // given fouling transfers the capacity: its K is that coefficient, and the fouling it could
+    // still carry is the one given.
+    LoadAirWaterRating();
+    TransferData& d = dravomant::Run().Transfer;
+    d.PlateNumberOfPlates = 400;
+    d.PlateFlowRate = 0.001;
+    d.ShellFlowRate = 0.5;
+    d.FoulingFactor = 1e-4;
+    Rate();
+    ASSERT_EQ(Slot(kSlotPlates), 400);
+    EXPECT_EQ(Num(d.PlateOutletTemp), 150) << "the water leaves at the air inlet";
+    const double capacity = Slot(kSlotCapacity);
+    EXPECT_NEAR(capacity, 0.001 * 4182 * 130, 1);
+    const double area = 398 * kAreaPerPlateSize4;
+    const double meanTempDiff = Num(d.LogaritmicMeanT);
+    EXPECT_NEAR(Num(d.ActualFoulingFactor), 1e-4, 1e-12) << "K is the unit's own coefficient";
+    // K = Q/(ΔTm·A) rounds to the stated K.
+    EXPECT_EQ(Slot(kSlotKValue), std::floor(capacity / (meanTempDiff * area) + 0.5));
+    EXPECT_GT(meanTempDiff, 0);
+    EXPECT_LT(meanTempDiff, 130);
+}
+
 TEST(LiquidGasRating, UnequalPassesCorrectTheMeanDifference) {
     LoadAirWaterRating();
     dravomant::Run().Transfer.PlateNumberOfPasses = 2;
