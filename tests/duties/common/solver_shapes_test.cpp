@@ -384,6 +384,10 @@ TEST(FindCrossing, NoCrossingInTheRange) {
          States([](double x) { return x <= 0; }, [](double) { return 1e9; })},
     };
     for (const auto& c : cases) EXPECT_FALSE(FindCrossing(0, c.startSide, c.scan, c.state)) << c.what;
+    // The bracket closes on a start that was never evaluated: no state there to state a pinch at.
+    EXPECT_FALSE(FindCrossing(1, 1, EvenSteps(1, 1, 10),
+                              States([](double x) { return x <= 1; }, [](double) { return 1e9; })))
+        << "a pinch at an unevaluated start within reach of the bisection";
 }
 
 TEST(BisectThreshold, TheHoldingEndWithinTheResolution) {
