@@ -34,7 +34,7 @@
 // Work is counted, not timed: 25 duties of each kind; 60 liquid/liquid and 60 liquid/gas duties
 // designed and rated once to find 24 units of each for the performance cases, 40 candidates
 // scanned for each case without a result; 50 duties of each of the two kinds for the scaled flows
-// (some 8,000 runs in all), each run with the transfer folder's generous process timeout.
+// (some 7,000 runs in all), each run with the transfer folder's generous process timeout.
 // The runs go three at a time on worker threads, each worker in its own transfer folder; the
 // findings are reported afterwards, each with the whole input and answer of the run.
 #include <algorithm>
