@@ -118,6 +118,28 @@ TEST(RatingCases, TheSmallerStreamLimitsTheCapacity) {
     }
 }
 
+// 6TT-114/3/3 with 7.28 kg/s of hot water at 102.8 °C on the plate side and a trickle of cold
+// water at 24.3 °C on the shell side: every cold flow takes up nearly all it can carry up to the
+// hot inlet, and a larger flow takes up more.
+TEST(RatingCases, BothInletsAndFlowsHaveAResultAtEveryFlowNearThePinch) {
+    double previous = 0;
+    for (const char* coldFlow : {"0.08", "0.1", "0.12", "0.15", "0.2"}) {
+        const TransferOutput o = RunDuty(Changed(
+            GoldenInput("liquid-liquid-rating"),
+            {{"general/Size", "6"}, {"plate_side/Number_of_plates", "114"}, {"plate_side/Plate_type", "2"},
+             {"plate_side/Number_of_passes", "3"}, {"shell_side/Number_of_passes", "3"},
+             {"plate_side/Flow_Rate_kg_s", "7.28"}, {"plate_side/Inlet_Temp_C", "102.8"},
+             {"shell_side/Flow_Rate_kg_s", coldFlow}, {"shell_side/Inlet_Temp_C", "24.3"}, {"general/Capacity_kw", ""},
+             {"plate_side/Outlet_Temp_C", ""}, {"shell_side/Outlet_Temp_C", ""}}));
+        ASSERT_GT(o.Number("plate_side/Number_of_plates"), 0) << coldFlow << " kg/s\n" << o.text;
+        const double carried = std::stod(coldFlow) * 4180 * (102.8 - 24.3) / 1000;
+        EXPECT_LE(o.Number("general/Capacity_kw"), carried + 0.5) << coldFlow << " kg/s\n" << o.text;
+        EXPECT_GE(o.Number("general/Capacity_kw"), 0.9 * carried - 0.5) << coldFlow << " kg/s\n" << o.text;
+        EXPECT_GT(o.Number("general/Capacity_kw"), previous) << coldFlow << " kg/s\n" << o.text;
+        previous = o.Number("general/Capacity_kw");
+    }
+}
+
 // A value the host gives is what the rating computes with and what the answer states: no flow of
 // 0.006 kg/s is rated as 0.01, none of 0.004 as no flow at all.
 TEST(RatingCases, GivenFlowsAndTemperaturesAreRatedAndStatedAsGiven) {
@@ -144,8 +166,8 @@ TEST(RatingCases, GivenFlowsAndTemperaturesAreRatedAndStatedAsGiven) {
         {"a plate flow of 0.004 kg/s", "liquid-liquid-rating", with({{"plate_side/Flow_Rate_kg_s", "0.004"}}),
          "plate_side/Flow_Rate_kg_s", ".004", 0.004 * 4190 * 60 / 1000},
         {"a shell inlet of 20.004 °C", "liquid-liquid-rating",
-         with({{"plate_side/Flow_Rate_kg_s", "2.98"}, {"shell_side/Inlet_Temp_C", "20.004"}}), "shell_side/Inlet_Temp_C",
-         "20.004", 2.98 * 4190 * 59.996 / 1000},
+         with({{"plate_side/Flow_Rate_kg_s", "2.98"}, {"shell_side/Inlet_Temp_C", "20.004"}}),
+         "shell_side/Inlet_Temp_C", "20.004", 2.98 * 4190 * 59.996 / 1000},
         {"a gas flow of 0.555 kg/s", "liquid-gas-rating",
          {{"general/Capacity_kw", ""}, {"shell_side/Outlet_Temp_C", ""}, {"shell_side/Flow_Rate_kg_s", "0.555"}},
          "shell_side/Flow_Rate_kg_s", ".555", 0.555 * 1010 * 130 / 1000},

@@ -156,9 +156,9 @@ constexpr std::pair<int, int> kPassPairs[] = {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {2
 constexpr std::pair<int, int> kGasPassPairs[] = {{1, 1}, {2, 1}, {3, 1}, {2, 2}};
 // Every pair of pass counts a liquid/liquid unit is built with, and those of a liquid/gas unit
 // that its gas's pressure drop allows.
-constexpr std::pair<int, int> kEveryPassPair[] = {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {2, 1}, {2, 2}, {2, 3}, {2, 4},
-                                                  {2, 5}, {3, 1}, {3, 2}, {3, 3}, {3, 4}, {3, 5}, {4, 1}, {4, 2}, {4, 3},
-                                                  {4, 4}, {4, 5}, {5, 1}, {5, 2}, {5, 3}, {5, 4}, {5, 5}};
+constexpr std::pair<int, int> kEveryPassPair[] = {
+    {1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {2, 1}, {2, 2}, {2, 3}, {2, 4}, {2, 5}, {3, 1}, {3, 2}, {3, 3},
+    {3, 4}, {3, 5}, {4, 1}, {4, 2}, {4, 3}, {4, 4}, {4, 5}, {5, 1}, {5, 2}, {5, 3}, {5, 4}, {5, 5}};
 constexpr std::pair<int, int> kEveryGasPassPair[] = {{1, 1}, {1, 2}, {2, 1}, {2, 2}, {3, 1}, {3, 3}, {4, 1}};
 
 // The mass flow range [kg/s] of a water stream through the plates of each size (3, 4, 5, 6).
@@ -857,8 +857,9 @@ void RatePerformanceCases(const Duty& duty, Trips& trips, Rater& rater, const st
             input[KeyOf(duty, c.second)] = "";
             const std::string trip =
                 "case " + std::to_string(c.number) + (operating ? " at the operating point" : " at the design point");
-            const bool resultExpected =
-                operating ? trips.wellPosed : duty.kind == Kind::LiquidLiquid && SolvedWithinTheGivenTemperatures(c.number);
+            const bool resultExpected = operating ? trips.wellPosed
+                                                  : duty.kind == Kind::LiquidLiquid &&
+                                                        SolvedWithinTheGivenTemperatures(c.number);
             const Run run = rater.RunOf(Changed(unit, input), trip);
             if (rater.Answered(run, trip, resultExpected) || resultExpected || run.answer.HasError(104)) continue;
             ExpectNoOperatingPoint(duty, unit, c, known, trip, run, rater);

@@ -212,7 +212,9 @@ bool LiquidRatingDescribed(const TransferData& d) {
 }
 
 // What a liquid/gas rating of its case works from.
-bool LiquidGasRatingDescribed(const TransferData& d) { return SinglePhaseRatingDescribed(SinglePhaseDuty::LiquidGas, d); }
+bool LiquidGasRatingDescribed(const TransferData& d) {
+    return SinglePhaseRatingDescribed(SinglePhaseDuty::LiquidGas, d);
+}
 
 // Half the kilowatt to which an answer states a duty [W]: given values that disagree by more
 // than that contradict each other.

@@ -199,7 +199,8 @@ TEST(FindSinglePhaseOperatingPoint, BothInletsAndFlowsHaveAPointForEveryPositive
                     const double most = std::min(hotFlow * kWaterCp, coldFlow * 4180) * (102.8 - 24.3);
                     EXPECT_GT(point->exchanged, 0) << what;
                     EXPECT_LE(point->exchanged, most) << what;
-                    EXPECT_NEAR(overallTimesArea * point->meanTempDiff, point->exchanged, 1e-6 * point->exchanged + 2e-3)
+                    EXPECT_NEAR(overallTimesArea * point->meanTempDiff, point->exchanged,
+                                1e-6 * point->exchanged + 2e-3)
                         << what;
                     EXPECT_GE(point->streams[kHotOut], 24.3) << what;
                     EXPECT_LE(point->streams[kColdOut], 102.8) << what;

@@ -238,7 +238,8 @@ TEST(ScanStates, EvenStepsEndOnTheLastStateWithAPartialStep) {
         {"a thousandth of a step beyond the last whole step is no step of its own",
          EvenSteps(0, 1, 2.0005), {1, 2.0005}},
         {"an end behind the start: nothing to scan", EvenSteps(5, 1, 4), {}},
-        {"in equal ratios, the last step partial", EqualRatios(1, 150, 2), {1, std::sqrt(10.0), 10, std::sqrt(1000.0), 100, 150}},
+        {"in equal ratios, the last step partial", EqualRatios(1, 150, 2),
+         {1, std::sqrt(10.0), 10, std::sqrt(1000.0), 100, 150}},
         {"in equal ratios to a whole decade", EqualRatios(0.01, 1, 1), {0.01, 0.1, 1}},
         {"in equal ratios, an end not above the first: the end alone", EqualRatios(5, 5, 10), {5}},
     };

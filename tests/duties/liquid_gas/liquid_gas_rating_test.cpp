@@ -107,9 +107,9 @@ TEST(LiquidGasRating, TheHotInletWithTheColdOutletOrTheHotOutletWithTheColdInlet
 TEST(LiquidGasRating, APinchStatesTheMeanDifferenceAtWhichTheUnitsOwnCoefficientTransfersTheCapacity) {
     // 0.001 kg/s of water against 0.5 kg/s of air through 400 plates, some 400 transfer units of
     // the water: it leaves at the air inlet to within what a double resolves, where the streams'
-    // own mean difference depends on that resolution alone. The answer states the one at which the unit's coefficient with the
-    // given fouling transfers the capacity: its K is that coefficient, and the fouling it could
-    // still carry is the one given.
+    // own mean difference depends on that resolution alone. The answer states the one at which
+    // the unit's coefficient with the given fouling transfers the capacity: its K is that
+    // coefficient, and the fouling it could still carry is the one given.
     LoadAirWaterRating();
     TransferData& d = dravomant::Run().Transfer;
     d.PlateNumberOfPlates = 400;
