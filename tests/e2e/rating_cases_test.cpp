@@ -119,6 +119,75 @@ TEST(RatingCases, TheSmallerStreamLimitsTheCapacity) {
     }
 }
 
+// 6TT-114/3/3 with 7.28 kg/s of hot water at 102.8 °C on the plate side and a trickle of cold
+// water at 24.3 °C on the shell side: every cold flow takes up nearly all it can carry up to the
+// hot inlet, and a larger flow takes up more.
+TEST(RatingCases, BothInletsAndFlowsHaveAResultAtEveryFlowNearThePinch) {
+    double previous = 0;
+    for (const char* coldFlow : {"0.08", "0.1", "0.12", "0.15", "0.2"}) {
+        const TransferOutput o = RunDuty(Changed(
+            GoldenInput("liquid-liquid-rating"),
+            {{"general/Size", "6"}, {"plate_side/Number_of_plates", "114"}, {"plate_side/Plate_type", "2"},
+             {"plate_side/Number_of_passes", "3"}, {"shell_side/Number_of_passes", "3"},
+             {"plate_side/Flow_Rate_kg_s", "7.28"}, {"plate_side/Inlet_Temp_C", "102.8"},
+             {"shell_side/Flow_Rate_kg_s", coldFlow}, {"shell_side/Inlet_Temp_C", "24.3"}, {"general/Capacity_kw", ""},
+             {"plate_side/Outlet_Temp_C", ""}, {"shell_side/Outlet_Temp_C", ""}}));
+        ASSERT_GT(o.Number("plate_side/Number_of_plates"), 0) << coldFlow << " kg/s\n" << o.text;
+        const double carried = std::stod(coldFlow) * 4180 * (102.8 - 24.3) / 1000;
+        EXPECT_LE(o.Number("general/Capacity_kw"), carried + 0.5) << coldFlow << " kg/s\n" << o.text;
+        EXPECT_GE(o.Number("general/Capacity_kw"), 0.9 * carried - 0.5) << coldFlow << " kg/s\n" << o.text;
+        EXPECT_GT(o.Number("general/Capacity_kw"), previous) << coldFlow << " kg/s\n" << o.text;
+        previous = o.Number("general/Capacity_kw");
+    }
+}
+
+// A value the host gives is what the rating computes with and what the answer states: no flow of
+// 0.006 kg/s is rated as 0.01, none of 0.004 as no flow at all.
+TEST(RatingCases, GivenFlowsAndTemperaturesAreRatedAndStatedAsGiven) {
+    struct Case {
+        const char* what;
+        const char* stored;
+        Changes changes;
+        const char* key;
+        const char* stated;
+        double mostKw;  // the smaller stream between the two inlets
+    };
+    const Changes bothOutletsSolved = {{"general/Capacity_kw", ""}, {"plate_side/Outlet_Temp_C", ""},
+                                       {"shell_side/Outlet_Temp_C", ""}, {"shell_side/Flow_Rate_kg_s", "2.99"}};
+    const auto with = [&](Changes more) {
+        Changes all = bothOutletsSolved;
+        for (const auto& [key, value] : more) all[key] = value;
+        return all;
+    };
+    const Case cases[] = {
+        {"a plate flow of 0.006 kg/s", "liquid-liquid-rating", with({{"plate_side/Flow_Rate_kg_s", "0.006"}}),
+         "plate_side/Flow_Rate_kg_s", ".006", 0.006 * 4190 * 60 / 1000},
+        {"a plate flow of 0.0149 kg/s", "liquid-liquid-rating", with({{"plate_side/Flow_Rate_kg_s", "0.0149"}}),
+         "plate_side/Flow_Rate_kg_s", ".0149", 0.0149 * 4190 * 60 / 1000},
+        {"a plate flow of 0.004 kg/s", "liquid-liquid-rating", with({{"plate_side/Flow_Rate_kg_s", "0.004"}}),
+         "plate_side/Flow_Rate_kg_s", ".004", 0.004 * 4190 * 60 / 1000},
+        {"a shell inlet of 20.004 °C", "liquid-liquid-rating",
+         with({{"plate_side/Flow_Rate_kg_s", "2.98"}, {"shell_side/Inlet_Temp_C", "20.004"}}),
+         "shell_side/Inlet_Temp_C", "20.004", 2.98 * 4190 * 59.996 / 1000},
+        {"a gas flow of 0.555 kg/s", "liquid-gas-rating",
+         {{"general/Capacity_kw", ""}, {"shell_side/Outlet_Temp_C", ""}, {"shell_side/Flow_Rate_kg_s", "0.555"}},
+         "shell_side/Flow_Rate_kg_s", ".555", 0.555 * 1010 * 130 / 1000},
+        {"a liquid inlet of 20.125 °C", "liquid-gas-rating",
+         {{"general/Capacity_kw", ""}, {"shell_side/Outlet_Temp_C", ""}, {"shell_side/Flow_Rate_kg_s", "0.55"},
+          {"plate_side/Inlet_Temp_C", "20.125"}},
+         "plate_side/Inlet_Temp_C", "20.125", 0.55 * 1010 * 129.875 / 1000},
+    };
+    for (const auto& c : cases) {
+        const TransferOutput o = RunDuty(Changed(GoldenInput(c.stored), c.changes));
+        ASSERT_GT(o.Number("plate_side/Number_of_plates"), 0) << c.what << "\n" << o.text;
+        EXPECT_FALSE(o.HasError(104)) << c.what << "\n" << o.text;
+        EXPECT_EQ(o.Text(c.key), c.stated) << c.what << "\n" << o.text;
+        // Half a unit of the capacity's last printed digit: whole kW, and the watt for liquid/gas.
+        const double half = std::string(c.stored) == "liquid-gas-rating" ? 0.0005 : 0.5;
+        EXPECT_LE(o.Number("general/Capacity_kw"), c.mostKw + half) << c.what << "\n" << o.text;
+    }
+}
+
 // A pack far larger than the smaller stream needs heats or cools that stream to the other
 // stream's inlet: the end difference closes to below what the arithmetic resolves, and the unit
 // transfers all the stream can carry at its own coefficient (K·A·ΔTm is the capacity with the
@@ -138,6 +207,20 @@ TEST(RatingCases, APackThatClosesTheEndDifferenceStatesThePinch) {
           {"plate_side/Flow_Rate_kg_s", "0.5"}, {"general/Capacity_kw", ""}, {"plate_side/Outlet_Temp_C", ""},
           {"shell_side/Outlet_Temp_C", ""}},
          "shell_side/Outlet_Temp_C", "plate_side/Inlet_Temp_C", 0.05 * 4180 * 60 / 1000},
+        // The crossing lies beyond the last double before the cold outlet reaches the hot inlet,
+        // which is given with more decimals than an answer states a solved temperature.
+        {"6TT-384/3/3 with 0.0254356729 kg/s against 11.86 kg/s", "liquid-liquid-rating",
+         {{"general/Size", "6"}, {"plate_side/Number_of_plates", "384"}, {"plate_side/Plate_type", "2"},
+          {"plate_side/Number_of_passes", "3"}, {"shell_side/Number_of_passes", "3"},
+          {"plate_side/End_Plate_No", "2"}, {"plate_side/Flow_Rate_kg_s", "11.86"},
+          {"plate_side/Inlet_Temp_C", "56.3460542"}, {"plate_side/Spec_Heat_J_kgK", "4105.205256"},
+          {"plate_side/Dyn_viscosity_kg_ms", "0.000469"}, {"plate_side/Density_kg_m3", "981.1"},
+          {"plate_side/Conduct_W_mK", "0.567"}, {"shell_side/Flow_Rate_kg_s", "0.0254356729"},
+          {"shell_side/Inlet_Temp_C", "2"}, {"shell_side/Spec_Heat_J_kgK", "3841.27789"},
+          {"shell_side/Dyn_viscosity_kg_ms", "0.001144"}, {"shell_side/Density_kg_m3", "1028.3"},
+          {"shell_side/Conduct_W_mK", "0.631"}, {"shell_side/DN_inlet", "200"}, {"shell_side/DN_outlet", "200"},
+          {"general/Capacity_kw", ""}, {"plate_side/Outlet_Temp_C", ""}, {"shell_side/Outlet_Temp_C", ""}},
+         "shell_side/Outlet_Temp_C", "plate_side/Inlet_Temp_C", 0.0254356729 * 3841.27789 * 54.3460542 / 1000},
         {"4KK-400 with 0.01 kg/s of water heated by 0.5 kg/s of air", "liquid-gas-rating",
          {{"plate_side/Number_of_plates", "400"}, {"plate_side/Flow_Rate_kg_s", "0.01"},
           {"shell_side/Flow_Rate_kg_s", "0.5"}, {"shell_side/Outlet_Temp_C", ""}, {"general/Capacity_kw", ""}},
@@ -151,6 +234,24 @@ TEST(RatingCases, APackThatClosesTheEndDifferenceStatesThePinch) {
         EXPECT_GT(o.Number("general/Logaritmic_Mean_T_K"), 0) << c.what;
         EXPECT_EQ(o.Text("general/Actual_Fouling_factor_m2K_W"), "0") << c.what << ": the unit's own K, no fouling to spare";
     }
+}
+
+TEST(RatingCases, ATrickleThroughALargeUnitStatesItsSmallMeanDifference) {
+    // 0.0015 kg/s of cold water through 6TT-384/3/3 against 11.86 kg/s of hot: the trickle takes
+    // up some 0.3 kW over a mean difference of about 0.02 K, which one decimal would state as none.
+    const TransferOutput o = RunDuty(Changed(
+        GoldenInput("liquid-liquid-rating"),
+        {{"general/Size", "6"}, {"plate_side/Number_of_plates", "384"}, {"plate_side/Plate_type", "2"},
+         {"plate_side/Number_of_passes", "3"}, {"shell_side/Number_of_passes", "3"}, {"plate_side/End_Plate_No", "2"},
+         {"plate_side/Flow_Rate_kg_s", "11.86"}, {"plate_side/Inlet_Temp_C", "56.33"},
+         {"shell_side/Flow_Rate_kg_s", "0.0015"}, {"shell_side/Inlet_Temp_C", "2"}, {"shell_side/DN_inlet", "200"},
+         {"shell_side/DN_outlet", "200"}, {"general/Capacity_kw", ""}, {"plate_side/Outlet_Temp_C", ""},
+         {"shell_side/Outlet_Temp_C", ""}}));
+    ASSERT_GT(o.Number("plate_side/Number_of_plates"), 0) << o.text;
+    const double meanTempDiff = o.Number("general/Logaritmic_Mean_T_K");
+    EXPECT_GT(meanTempDiff, 0.005) << o.text;
+    EXPECT_LT(meanTempDiff, 0.05) << o.text;
+    EXPECT_EQ(o.Text("general/Logaritmic_Mean_T_K").size(), std::string(".0xx").size()) << "two significant digits";
 }
 
 TEST(RatingCases, InletsCloserThanTheStepsApproachesStillExchangeHeat) {

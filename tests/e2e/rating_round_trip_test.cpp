@@ -11,15 +11,19 @@
 //   - a condenser rated for its condensing temperature at the design duty and plate
 //     temperatures condenses no warmer than designed, an evaporator rated for its evaporating
 //     temperature evaporates no colder (half a unit of the printed 0.01 K allowed);
-//   - a liquid/liquid unit solves each of the twelve performance cases, two of the six stream
-//     values (two flows, four temperatures) unknown, around the operating point it reaches at
-//     the design's inlets and flows, where each case has that very point as a solution; around
-//     the design point it solves the cases that have a solution there within the given
-//     temperatures for a unit with more area than its duty needs, and answers the others
-//     without a result or with one that keeps every rule (see RatePerformanceCases).
-// Every answer keeps the rules of a duty answer (support/answer_rules.h); every rating has a
-// result. A drawn duty whose design has no result is skipped and counted; most designs must
-// have one, so that no test passes on nothing.
+//   - a liquid/liquid unit solves each of its twelve performance cases (two of the six stream
+//     values, two flows and four temperatures, unknown), a liquid/gas unit its cases of the hot
+//     inlet with the cold outlet and of the hot outlet with the cold inlet, around the operating
+//     point it reaches at the design's inlets and flows, where each case has that very point as a
+//     solution, and around the design point; a case without a result has no operating point in the
+//     range the rating searches, which the test decides by scanning the case's free parameter and
+//     rating each candidate with both inlets and flows given (see RatePerformanceCases);
+//   - units of every pass pair, rated at the design's inlets with either flow scaled from a
+//     hundredth to ten times the design's, have a result every time: two streams entering at
+//     different temperatures with positive flows always have an operating point.
+// Every answer keeps the rules of a duty answer (support/answer_rules.h); every rating that has an
+// operating point has a result. A drawn duty whose design has no result is skipped and counted;
+// most designs must have one, so that no test passes on nothing.
 //
 // The design's streams are drawn so that they come back exactly: flows with two decimals and
 // temperatures with two, as the answers print them, the capacity in whole kW, and each side's
@@ -27,9 +31,10 @@
 // then starts from the very streams the design sized for, and no rounding of a printed figure
 // can make it fall short.
 //
-// Work is counted, not timed: 25 duties of each kind, and 100 liquid/liquid duties designed and
-// rated once to find 12 units whose operating point is well posed for the twelve performance
-// cases (some 1,000 runs in all), each run with the transfer folder's generous process timeout.
+// Work is counted, not timed: 25 duties of each kind; 60 liquid/liquid and 60 liquid/gas duties
+// designed and rated once to find 24 units of each for the performance cases, 40 candidates
+// scanned for each case without a result; 50 duties of each of the two kinds for the scaled flows
+// (some 7,000 runs in all), each run with the transfer folder's generous process timeout.
 // The runs go three at a time on worker threads, each worker in its own transfer folder; the
 // findings are reported afterwards, each with the whole input and answer of the run.
 #include <algorithm>
@@ -60,8 +65,9 @@ namespace dravomant::testing {
 namespace {
 
 constexpr int kDutiesPerKind = 25;
-constexpr std::size_t kPerformanceUnits = 12;
-constexpr int kPerformanceUnitsDrawn = 100;
+constexpr std::size_t kPerformanceUnits = 24;
+constexpr int kPerformanceUnitsDrawn = 60;
+constexpr int kFlowPairDuties = 50;
 // The machine is shared: three runs at a time.
 constexpr int kWorkers = 3;
 
@@ -148,6 +154,12 @@ constexpr int kSizes[] = {3, 4, 5, 6};
 constexpr std::pair<int, int> kPassPairs[] = {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {2, 2}, {3, 3}, {4, 4}};
 // Of a liquid/gas duty: a gas takes few shell passes within its small pressure drop.
 constexpr std::pair<int, int> kGasPassPairs[] = {{1, 1}, {2, 1}, {3, 1}, {2, 2}};
+// Every pair of pass counts a liquid/liquid unit is built with, and those of a liquid/gas unit
+// that its gas's pressure drop allows.
+constexpr std::pair<int, int> kEveryPassPair[] = {
+    {1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {2, 1}, {2, 2}, {2, 3}, {2, 4}, {2, 5}, {3, 1}, {3, 2}, {3, 3},
+    {3, 4}, {3, 5}, {4, 1}, {4, 2}, {4, 3}, {4, 4}, {4, 5}, {5, 1}, {5, 2}, {5, 3}, {5, 4}, {5, 5}};
+constexpr std::pair<int, int> kEveryGasPassPair[] = {{1, 1}, {1, 2}, {2, 1}, {2, 2}, {3, 1}, {3, 3}, {4, 1}};
 
 // The mass flow range [kg/s] of a water stream through the plates of each size (3, 4, 5, 6).
 constexpr std::pair<double, double> kLiquidFlow[] = {{0.8, 4}, {2, 9}, {4, 14}, {8, 25}};
@@ -200,10 +212,12 @@ Duty DrawLiquidLiquid(SplitMix64& g, int number, const std::pair<int, int> (&pas
     return duty;
 }
 
-// A liquid/gas duty: mostly a hot gas heating water (Hot_side 2), else hot water heating air.
-Duty DrawLiquidGas(SplitMix64& g, int number) {
+// A liquid/gas duty of one of the pass pairs: mostly a hot gas heating water (Hot_side 2), else
+// hot water heating air.
+template <std::size_t N>
+Duty DrawLiquidGas(SplitMix64& g, int number, const std::pair<int, int> (&passPairs)[N]) {
     const std::size_t size = g.Below(4);
-    const auto [platePasses, shellPasses] = kGasPassPairs[g.Below(std::size(kGasPassPairs))];
+    const auto [platePasses, shellPasses] = passPairs[g.Below(N)];
     const bool shellHot = g.Below(3) != 0;
     const double gasFlow = Hundredths(g.Between(kGasFlow[size].first, kGasFlow[size].second));
     double gasIn = 0, gasOut = 0, liquidIn = 0, liquidOut = 0;
@@ -425,16 +439,21 @@ std::string CapacityTimes(const Run& design, double factor) {
     return Fixed(design.Number("general/Capacity_kw").value_or(0) * factor, 3);
 }
 
-// The plain rating of a two-stream unit and, with `leftIn`, the ratings with the design's outlets
-// and capacity left in. Returns the plain rating.
-Run RateTwoStreamUnit(const Duty& duty, const Run& design, Rater& rater, bool leftIn) {
-    const std::vector<Element> unit = RatedUnit(duty, design);
+// The plain rating of a two-stream unit: the unit at the design's inlets and flows, its outlets
+// and capacity left out.
+std::vector<Element> PlainRatingInput(const Duty& duty, const Run& design) {
     Changes streams = {{"general/Capacity_kw", ""}, {"plate_side/Outlet_Temp_C", ""}, {"shell_side/Outlet_Temp_C", ""}};
     for (const char* key : {"plate_side/Flow_Rate_kg_s", "plate_side/Inlet_Temp_C", "shell_side/Flow_Rate_kg_s",
                             "shell_side/Inlet_Temp_C"}) {
         streams[key] = Answered(design, key);
     }
-    const auto plainInput = Changed(unit, streams);
+    return Changed(RatedUnit(duty, design), streams);
+}
+
+// The plain rating of a two-stream unit and, with `leftIn`, the ratings with the design's outlets
+// and capacity left in. Returns the plain rating.
+Run RateTwoStreamUnit(const Duty& duty, const Run& design, Rater& rater, bool leftIn) {
+    const auto plainInput = PlainRatingInput(duty, design);
     Run plain = rater.RunOf(plainInput, "plain rating");
     if (!rater.Answered(plain, "plain rating", true)) return plain;
     const double designCapacity = design.Number("general/Capacity_kw").value_or(0);
@@ -635,38 +654,215 @@ bool WellPosed(const Duty& duty, const Run& plain) {
 // unknown outlet of cases 5, 7, 9 and 11 lies between the two inlets given, whatever the area.
 bool SolvedWithinTheGivenTemperatures(int number) { return number == 5 || number == 7 || number == 9 || number == 11; }
 
-// Rates the unit through the twelve cases (case 1 is the plain rating) around two points:
+// The six stream values in the order hot inlet, hot outlet, cold inlet, cold outlet, hot flow,
+// cold flow.
+using Streams = std::array<double, 6>;
+
+std::size_t IndexOf(Unknown u) {
+    const std::size_t stream = u.side == Side::Hot ? 0 : 1;
+    switch (u.quantity) {
+        case Quantity::Inlet: return 2 * stream;
+        case Quantity::Outlet: return 2 * stream + 1;
+        case Quantity::Flow: return 4 + stream;
+    }
+    return 0;
+}
+
+constexpr Unknown kStreamValues[] = {{Side::Hot, Quantity::Inlet},  {Side::Hot, Quantity::Outlet},
+                                     {Side::Cold, Quantity::Inlet}, {Side::Cold, Quantity::Outlet},
+                                     {Side::Hot, Quantity::Flow},   {Side::Cold, Quantity::Flow}};
+
+// The range a rating searches, as the documentation states it: unknown temperatures between
+// absolute zero and 1000 °C; where one stream is given whole, the other's unknown flow at most
+// 1000 times the given one's.
+constexpr double kAbsoluteZero = -273.15;      // °C
+constexpr double kHottestSolved = 1000;        // °C
+constexpr double kLargestFlowRatio = 1000;
+// Candidates of a case's free parameter scanned where its rating has no result.
+constexpr int kScanCandidates = 40;
+
+// A case's states along its free parameter, from the four values it works from: the duty Q where
+// both flows are known or one follows from the duty, else the temperature change of the stream
+// whose flow is unknown (the other stream, given whole, fixing Q).
+class CaseModel {
+public:
+    CaseModel(const PerformanceCase& c, const Streams& known, double hotCp, double coldCp)
+        : known_(known), cp_{hotCp, coldCp} {
+        for (const Unknown u : {c.first, c.second}) unknown_[IndexOf(u)] = true;
+        for (std::size_t s = 0; s < 2; ++s) {
+            changing_[s] = unknown_[4 + s] && (unknown_[2 * s] || unknown_[2 * s + 1]);
+        }
+        if (changing_[0]) duty_ = (known[3] - known[2]) * known[5] * coldCp;
+        if (changing_[1]) duty_ = (known[0] - known[1]) * known[4] * hotCp;
+    }
+
+    bool ByChange() const { return changing_[0] || changing_[1]; }
+
+    // The six values and the duty at p.
+    Streams At(double p, double& duty) const {
+        Streams v = known_;
+        duty = ByChange() ? duty_ : p;
+        for (std::size_t s = 0; s < 2; ++s) {
+            const bool hot = s == 0;
+            const double change = changing_[s] ? p : duty / (known_[4 + s] * cp_[s]);
+            if (unknown_[2 * s]) v[2 * s] = hot ? known_[1] + change : known_[3] - change;       // inlet
+            if (unknown_[2 * s + 1]) v[2 * s + 1] = hot ? known_[0] - change : known_[2] + change;  // outlet
+            if (unknown_[4 + s]) {
+                const double streamChange = changing_[s] ? p : std::fabs(known_[2 * s] - known_[2 * s + 1]);
+                v[4 + s] = duty / (cp_[s] * streamChange);
+            }
+        }
+        return v;
+    }
+
+    // The first and last candidate of the range.
+    std::pair<double, double> Range() const {
+        double last = INFINITY;
+        for (std::size_t s = 0; s < 2; ++s) {
+            const bool hot = s == 0;
+            // An unknown temperature rises (hot inlet, cold outlet) or falls (hot outlet, cold inlet)
+            // from its stream's other temperature.
+            for (const bool inlet : {true, false}) {
+                if (!unknown_[2 * s + (inlet ? 0 : 1)]) continue;
+                const double from = known_[2 * s + (inlet ? 1 : 0)];
+                const bool rises = hot == inlet;
+                const double room = rises ? kHottestSolved - from : from - kAbsoluteZero;
+                last = std::min(last, changing_[s] ? room : room * known_[4 + s] * cp_[s]);
+            }
+        }
+        if (!ByChange()) return {last * 1e-6, last};
+        const std::size_t s = changing_[0] ? 0 : 1;
+        return {duty_ / (cp_[s] * kLargestFlowRatio * known_[5 - s]), last};
+    }
+
+private:
+    Streams known_;
+    std::array<double, 2> cp_;
+    std::array<bool, 6> unknown_{};
+    std::array<bool, 2> changing_{};
+    double duty_ = 0;
+};
+
+std::string Precise(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.9g", value);
+    return text;
+}
+
+// The sign of what the unit transfers at a candidate's inlets and flows less what the candidate's
+// streams exchange (its case-1 rating against its duty), where the printed figures decide it:
+// +1, −1, or 0 where they do not. A candidate whose inlets let no heat flow transfers nothing.
+int TransferSide(const Duty& duty, const Run& rating, const Streams& v, double candidateDuty, double hotCp,
+                 double coldCp) {
+    const auto Figure = [&](Unknown u) { return rating.Number(KeyOf(duty, u)); };
+    if (!rating.HasResult()) return rating.answer.HasError(104) && v[0] <= v[2] ? -1 : 0;
+    const double half = duty.kind == Kind::LiquidGas ? 0.5 : 500;  // W, of the printed capacity
+    const auto capacity = rating.Number("general/Capacity_kw");
+    const auto hotOut = Figure({Side::Hot, Quantity::Outlet});
+    const auto coldOut = Figure({Side::Cold, Quantity::Outlet});
+    if (!capacity || !hotOut || !coldOut) return 0;
+    double low = 1000 * *capacity - half, high = 1000 * *capacity + half;
+    const double hotRate = v[4] * hotCp, coldRate = v[5] * coldCp;
+    low = std::max({low, hotRate * (v[0] - *hotOut - 0.005), coldRate * (*coldOut - 0.005 - v[2])});
+    high = std::min({high, hotRate * (v[0] - *hotOut + 0.005), coldRate * (*coldOut + 0.005 - v[2])});
+    if (low > candidateDuty) return 1;
+    if (high < candidateDuty) return -1;
+    return 0;
+}
+
+// A case of the unit without a result: its free parameter is scanned over the range the rating
+// searches, each candidate rated with both inlets and flows given (case 1). Where one candidate's
+// unit transfers more than its streams exchange and the next one's less, or the reverse, an
+// operating point lies between them, which the case should have found.
+void ExpectNoOperatingPoint(const Duty& duty, const std::vector<Element>& unit, const PerformanceCase& c,
+                            const Streams& known, const std::string& trip, const Run& caseRun, Rater& rater) {
+    const auto cp = [&](const char* side) -> double {
+        for (const auto& e : unit) {
+            if (e.section == side && e.name == "Spec_Heat_J_kgK") return std::stod(e.value);
+        }
+        return NAN;
+    };
+    const double hotCp = cp(duty.shellHot ? "shell_side" : "plate_side");
+    const double coldCp = cp(duty.shellHot ? "plate_side" : "shell_side");
+    const CaseModel model(c, known, hotCp, coldCp);
+    const auto [first, last] = model.Range();
+    if (!(first > 0 && last > first)) return;
+    const std::string scan = "case scan, no result";
+    int previousSide = 0;
+    std::string previous;
+    for (int k = 0; k < kScanCandidates; ++k) {
+        const double p = first * std::pow(last / first, static_cast<double>(k) / (kScanCandidates - 1));
+        double candidateDuty = 0;
+        const Streams v = model.At(p, candidateDuty);
+        Changes inlets = {{"general/Capacity_kw", ""},
+                          {KeyOf(duty, {Side::Hot, Quantity::Outlet}), ""},
+                          {KeyOf(duty, {Side::Cold, Quantity::Outlet}), ""}};
+        for (const Unknown u : {Unknown{Side::Hot, Quantity::Inlet}, Unknown{Side::Cold, Quantity::Inlet},
+                                Unknown{Side::Hot, Quantity::Flow}, Unknown{Side::Cold, Quantity::Flow}}) {
+            inlets[KeyOf(duty, u)] = Precise(v[IndexOf(u)]);
+        }
+        const Run run = rater.RunOf(Changed(unit, inlets), scan);
+        rater.Answered(run, scan, !(v[0] <= v[2]));
+        const int side = TransferSide(duty, run, v, candidateDuty, hotCp, coldCp);
+        if (side == 0) continue;
+        const std::string shown = "candidate " + Precise(p) + " (duty " + Precise(candidateDuty) + " W, rated " +
+                                  run.answer.Text("general/Capacity_kw") + " kW)";
+        if (previousSide != 0 && side != previousSide) {
+            rater.Note(trip, "no result only where no operating point exists",
+                       "the unit transfers " + std::string(previousSide > 0 ? "more" : "less") +
+                           " than its streams exchange at " + previous + " and " + (side > 0 ? "more" : "less") +
+                           " at " + shown,
+                       caseRun);
+            return;
+        }
+        previousSide = side;
+        previous = shown;
+    }
+}
+
+// Rates the unit through its cases (for a liquid/liquid unit all twelve, case 1 being the plain
+// rating; for a liquid/gas unit the hot inlet with the cold outlet, case 4, and the hot outlet
+// with the cold inlet, case 3) around two points:
 //   - its operating point, where each case has the operating point itself as a solution: each
-//     must give a result;
+//     must give a result where the point is well posed (WellPosed);
 //   - the design point (the design's six stream values), which a unit with more area than its
 //     duty needs does not reach. Cases 5, 7, 9 and 11 have a solution there all the same, within
 //     the given temperatures: the unknown flow moves continuously from a duty the unit exceeds
 //     (the design point's own flow: the plain rating transfers at least the design duty) to
-//     one it cannot reach, and each must give a result. The other cases may have none (case 2
-//     once ε · (1 + C_min/C_max) passes 1, which the operating point's crossing outlets show;
-//     cases 6 and 8 once an unlimited flow of the one stream at its given outlet already
-//     carries the other beyond its given outlet), or one far beyond the given temperatures
-//     (cases 3, 4, 10 and 12 as ε nears 1: case 3 asks a hot inlet of some 2000 °C of a unit
-//     that rates four times its design duty); they may answer without a result, but a result
-//     they give keeps every rule.
-void RatePerformanceCases(const TransferFolder& folder, const Duty& duty, Trips& trips) {
-    Rater rater(folder, trips);
+//     one it cannot reach, and each must give a result.
+// Every other case either has a result, which keeps every rule, or has no operating point in
+// the range the rating searches: its free parameter scanned over that range, candidate by
+// candidate rated with both inlets and flows given, never shows the unit's transfer crossing the
+// heat the candidate's streams exchange (ExpectNoOperatingPoint). Case 2 has none once
+// ε · (1 + C_min/C_max) passes 1; cases 6 and 8 none once an unlimited flow of the one stream at
+// its given outlet already carries the other beyond its given outlet; cases 3, 4, 10 and 12 none
+// where the inlet they need lies beyond 1000 °C.
+void RatePerformanceCases(const Duty& duty, Trips& trips, Rater& rater, const std::vector<int>& cases) {
     const Run& design = trips.design;
     const Run& plain = trips.plain;
     const std::vector<Element> unit = Changed(RatedUnit(duty, design), {{"general/Capacity_kw", ""}});
     for (const Run* point : {&plain, &design}) {
         const bool operating = point == &plain;
         Changes values;
-        for (const char* key : kStreamKeys) values[key] = Answered(*point, key);
+        Streams known{};
+        for (const Unknown u : kStreamValues) {
+            const std::string key = KeyOf(duty, u);
+            values[key] = Answered(*point, key);
+            known[IndexOf(u)] = point->Number(key).value_or(NAN);
+        }
         for (const auto& c : kPerformanceCases) {
-            if (c.number == 1) continue;  // the plain rating
+            if (std::find(cases.begin(), cases.end(), c.number) == cases.end()) continue;
             Changes input = values;
             input[KeyOf(duty, c.first)] = "";
             input[KeyOf(duty, c.second)] = "";
             const std::string trip =
                 "case " + std::to_string(c.number) + (operating ? " at the operating point" : " at the design point");
-            const bool resultExpected = operating || SolvedWithinTheGivenTemperatures(c.number);
-            rater.Answered(rater.RunOf(Changed(unit, input), trip), trip, resultExpected);
+            const bool resultExpected = operating ? trips.wellPosed
+                                                  : duty.kind == Kind::LiquidLiquid &&
+                                                        SolvedWithinTheGivenTemperatures(c.number);
+            const Run run = rater.RunOf(Changed(unit, input), trip);
+            if (rater.Answered(run, trip, resultExpected) || resultExpected || run.answer.HasError(104)) continue;
+            ExpectNoOperatingPoint(duty, unit, c, known, trip, run, rater);
         }
     }
 }
@@ -729,7 +925,7 @@ void RoundTripsOfKind(Kind kind, std::uint64_t seed) {
             case Kind::LiquidLiquid: duties.push_back(DrawLiquidLiquid(g, n, kPassPairs, {1.0 / 3.0, 1.5})); break;
             case Kind::Condenser: duties.push_back(DrawCondenser(g, n)); break;
             case Kind::Evaporator: duties.push_back(DrawEvaporator(g, n)); break;
-            case Kind::LiquidGas: duties.push_back(DrawLiquidGas(g, n)); break;
+            case Kind::LiquidGas: duties.push_back(DrawLiquidGas(g, n, kGasPassPairs)); break;
         }
     }
     std::vector<Trips> trips(duties.size());
@@ -748,14 +944,17 @@ TEST(RatingRoundTrip, CondensersRateTheirDesignDuty) { RoundTripsOfKind(Kind::Co
 TEST(RatingRoundTrip, EvaporatorsRateTheirDesignDuty) { RoundTripsOfKind(Kind::Evaporator, 0xE7A90A7E3ULL); }
 TEST(RatingRoundTrip, LiquidGasUnitsRateTheirDesignDuty) { RoundTripsOfKind(Kind::LiquidGas, 0x6A5E4ULL); }
 
-// The twelve performance cases, on the first well-posed units of the drawn liquid/liquid duties;
-// their outlets are drawn well apart (the hot outlet above the cold by 1.5 to 3 times the hot
-// stream's change), which keeps most operating points of the designed units well posed.
-TEST(RatingRoundTrip, LiquidLiquidUnitsSolveEveryPerformanceCase) {
-    SplitMix64 g(0x12CA5E5ULL);
+// The performance cases of the first designed units of drawn duties: each case around the unit's
+// operating point and around its design point (RatePerformanceCases). The outlets of the
+// liquid/liquid duties are drawn from a third of the hot stream's change apart to three times it,
+// so that the units' operating points are of every kind: well posed for every case, with outlets
+// that nearly meet or that cross.
+void PerformanceCasesOfKind(Kind kind, std::uint64_t seed, const std::vector<int>& cases) {
+    SplitMix64 g(seed);
     std::vector<Duty> duties;
     for (int n = 1; n <= kPerformanceUnitsDrawn; ++n) {
-        duties.push_back(DrawLiquidLiquid(g, n, kPassPairs, {1.5, 3.0}));
+        duties.push_back(kind == Kind::LiquidGas ? DrawLiquidGas(g, n, kGasPassPairs)
+                                                 : DrawLiquidLiquid(g, n, kPassPairs, {1.0 / 3.0, 3.0}));
     }
     std::vector<Trips> trips(duties.size());
     OnWorkers(duties.size(), [&](const TransferFolder& folder, std::size_t i) {
@@ -763,16 +962,19 @@ TEST(RatingRoundTrip, LiquidLiquidUnitsSolveEveryPerformanceCase) {
         trips[i].wellPosed = trips[i].designed && WellPosed(duties[i], trips[i].plain);
     });
     std::vector<std::size_t> units;
-    for (std::size_t i = 0; i < duties.size(); ++i) {
-        if (trips[i].wellPosed) units.push_back(i);
+    for (std::size_t i = 0; i < duties.size() && units.size() < kPerformanceUnits; ++i) {
+        if (trips[i].designed && trips[i].plain.HasResult()) units.push_back(i);
     }
-    int searchRuns = 0;
-    for (const auto& t : trips) searchRuns += t.runs;
-    std::printf("%zu well-posed units of %zu drawn duties (%d runs)\n", units.size(), duties.size(), searchRuns);
-    if (units.size() > kPerformanceUnits) units.resize(kPerformanceUnits);
-    ASSERT_EQ(units.size(), kPerformanceUnits) << "too few designed units whose operating point is well posed";
+    const auto wellPosed = std::count_if(units.begin(), units.end(), [&](std::size_t i) { return trips[i].wellPosed; });
+    std::printf("%zu designed units of %zu drawn duties, %td of them well posed\n", units.size(), duties.size(),
+                wellPosed);
+    ASSERT_EQ(units.size(), kPerformanceUnits) << "too few designed units";
+    // Both kinds of operating point are rated: where every case must find it, and where the rounding
+    // of the printed values may leave a case without one.
+    EXPECT_GE(wellPosed * 3, static_cast<std::ptrdiff_t>(kPerformanceUnits)) << "too few well-posed units";
     OnWorkers(units.size(), [&](const TransferFolder& folder, std::size_t u) {
-        RatePerformanceCases(folder, duties[units[u]], trips[units[u]]);
+        Rater rater(folder, trips[units[u]]);
+        RatePerformanceCases(duties[units[u]], trips[units[u]], rater, cases);
     });
     std::vector<Duty> rated;
     std::vector<Trips> ratedTrips;
@@ -781,6 +983,69 @@ TEST(RatingRoundTrip, LiquidLiquidUnitsSolveEveryPerformanceCase) {
         ratedTrips.push_back(trips[i]);
     }
     Report(rated, ratedTrips);
+}
+
+TEST(RatingRoundTrip, LiquidLiquidUnitsSolveEveryPerformanceCaseThatHasAnOperatingPoint) {
+    PerformanceCasesOfKind(Kind::LiquidLiquid, 0x12CA5E5ULL, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+}
+
+TEST(RatingRoundTrip, LiquidGasUnitsSolveEachCaseThatHasAnOperatingPoint) {
+    // The hot inlet with the cold outlet (case 4), the hot outlet with the cold inlet (case 3).
+    PerformanceCasesOfKind(Kind::LiquidGas, 0x6A5C45E5ULL, {3, 4});
+}
+
+// The flows by which a unit's design flows are scaled, one side at a time.
+constexpr double kFlowFactors[] = {0.01, 0.03, 0.1, 0.3, 3, 10};
+
+// Designed units of every pass pair rated at their design's inlets with either flow scaled from
+// a hundredth to ten times the design's: two streams entering at different temperatures with
+// positive flows always have an operating point, so every rating has a result.
+void FlowPairsOfKind(Kind kind, std::uint64_t seed) {
+    SplitMix64 g(seed);
+    std::vector<Duty> duties;
+    for (int n = 1; n <= kFlowPairDuties; ++n) {
+        duties.push_back(kind == Kind::LiquidGas ? DrawLiquidGas(g, n, kEveryGasPassPair)
+                                                 : DrawLiquidLiquid(g, n, kEveryPassPair, {1.0 / 3.0, 3.0}));
+    }
+    std::vector<Trips> trips(duties.size());
+    OnWorkers(duties.size(), [&](const TransferFolder& folder, std::size_t i) {
+        Trips& t = trips[i];
+        Rater rater(folder, t);
+        t.design = rater.RunOf(duties[i].design, "design");
+        if (!rater.Answered(t.design, "design", false)) return;
+        t.designed = true;
+        t.designedAs = t.design.answer.Text("general/KVDX_Type");
+        const std::vector<Element> plain = PlainRatingInput(duties[i], t.design);
+        for (const char* flowKey : {"plate_side/Flow_Rate_kg_s", "shell_side/Flow_Rate_kg_s"}) {
+            const double flow = t.design.Number(flowKey).value_or(NAN);
+            for (const double factor : kFlowFactors) {
+                const std::string trip = "both inlets and flows, one flow scaled";
+                const Run run = rater.RunOf(Changed(plain, {{flowKey, Precise(flow * factor)}}), trip);
+                rater.Answered(run, trip, true);
+            }
+        }
+    });
+    const auto designed = std::count_if(trips.begin(), trips.end(), [](const Trips& t) { return t.designed; });
+    std::printf("%s: %td of %zu drawn duties designed\n", NameOf(kind), designed, duties.size());
+    EXPECT_GE(designed * 2, static_cast<std::ptrdiff_t>(duties.size())) << "too few designs to rate";
+    std::set<std::pair<int, int>> passPairs;
+    for (std::size_t i = 0; i < duties.size(); ++i) {
+        if (!trips[i].designed) continue;
+        const auto passes = [&](const char* side) {
+            return static_cast<int>(trips[i].design.Number(std::string(side) + "/Number_of_passes").value_or(0));
+        };
+        passPairs.insert({passes("plate_side"), passes("shell_side")});
+    }
+    std::printf("%zu pass pairs designed\n", passPairs.size());
+    Report(duties, trips);
+}
+
+TEST(RatingRoundTrip, LiquidLiquidUnitsRateEveryFlowPairAtTheirDesignInlets) {
+    FlowPairsOfKind(Kind::LiquidLiquid, 0xF10A9A125ULL);
+}
+
+TEST(RatingRoundTrip, LiquidGasUnitsRateEveryFlowPairAtTheirDesignInlets) {
+    FlowPairsOfKind(Kind::LiquidGas, 0xF10A6A5ULL);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "duties/common/heat_balance.h"
 #include "duties/common/input_preparation.h"
 #include "duties/common/shared_exchanger.h"
+#include "duties/common/single_phase_rating.h"
 #include "properties/refrigerants/refrigerant_range.h"
 #include "state/run_state.h"
 
@@ -158,51 +159,14 @@ bool DesignValuesDescribeADuty(DutyKind kind, const TransferData& d) {
     return LiquidTemperaturesPlausible(pi, po, Num(d.ShellInletTemp), Num(d.ShellOutletTemp));
 }
 
-// The hot and cold streams' values of a liquid duty by the Hot_side rule.
-struct HotCold {
-    const ValueCell* values[6];
-};
-
-HotCold HotColdOf(const TransferData& d) {
-    if (ShellSideIsHot(d.HotSide)) {
-        return {{&d.ShellInletTemp, &d.ShellOutletTemp, &d.PlateInletTemp, &d.PlateOutletTemp, &d.ShellFlowRate,
-                 &d.PlateFlowRate}};
-    }
-    return {{&d.PlateInletTemp, &d.PlateOutletTemp, &d.ShellInletTemp, &d.ShellOutletTemp, &d.PlateFlowRate,
-             &d.ShellFlowRate}};
-}
-
-// Of the hot and cold temperatures that a rating works from (the others not given here), heat
-// flows from the hot stream to the cold one in counter flow: each hot temperature above each
-// cold one it meets, the hot stream cooling and the cold one warming.
-bool RatingTemperaturesInOrder(double hotIn, double hotOut, double coldIn, double coldOut) {
-    const auto above = [](double a, double b) { return !IsGiven(a) || !IsGiven(b) || a > b; };
-    return above(hotIn, hotOut) && above(coldOut, coldIn) && above(hotIn, coldIn) && above(hotIn, coldOut) &&
-           above(hotOut, coldIn);
-}
-
-// What a liquid/liquid rating of its performance case works from: the four values that are not
-// its unknowns given, the flows among them positive, the temperatures in order.
+// What a liquid/liquid rating of its performance case works from.
 bool LiquidRatingDescribed(const TransferData& d) {
-    const HotCold streams = HotColdOf(d);
-    const auto unknowns = PerformanceCaseUnknowns(PerfCase());
-    double known[6];
-    for (int i = 0; i < 6; ++i) {
-        const bool unknown = i == unknowns[0] || i == unknowns[1];
-        known[i] = unknown ? MissingValue : Num(*streams.values[i]);
-        if (unknown) continue;
-        if (!IsGiven(known[i])) return false;
-        if ((i == kHotFlow || i == kColdFlow) && !(known[i] > 0)) return false;
-    }
-    return RatingTemperaturesInOrder(known[kHotIn], known[kHotOut], known[kColdIn], known[kColdOut]);
+    return SinglePhaseRatingDescribed(SinglePhaseDuty::LiquidLiquid, d);
 }
 
-// What a liquid/gas rating works from: both flows and both inlets, the hot inlet above the cold.
+// What a liquid/gas rating of its case works from.
 bool LiquidGasRatingDescribed(const TransferData& d) {
-    const HotCold streams = HotColdOf(d);
-    return PositiveAndGiven(*streams.values[kHotFlow]) && PositiveAndGiven(*streams.values[kColdFlow]) &&
-           AllGiven({streams.values[kHotIn], streams.values[kColdIn]}) &&
-           Num(*streams.values[kHotIn]) > Num(*streams.values[kColdIn]);
+    return SinglePhaseRatingDescribed(SinglePhaseDuty::LiquidGas, d);
 }
 
 // Half the kilowatt to which an answer states a duty [W].

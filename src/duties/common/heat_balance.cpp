@@ -1,8 +1,5 @@
 #include "duties/common/heat_balance.h"
 
-#include <cstddef>
-#include <cstdint>
-
 #include "duties/common/shared_exchanger.h"
 #include "base/numbers.h"
 #include "base/run_error.h"
@@ -48,15 +45,23 @@ void RoundCell(ValueCell& cell, int decimals) { cell = RoundHalfEven(Num(cell), 
 
 void LiquidHeatBalance() {
     TransferData& d = Run().Transfer;
-    const bool shellHot = ShellSideIsHot(d.HotSide);
-    ValueCell& hotIn = shellHot ? d.ShellInletTemp : d.PlateInletTemp;
-    ValueCell& hotOut = shellHot ? d.ShellOutletTemp : d.PlateOutletTemp;
-    ValueCell& coldIn = shellHot ? d.PlateInletTemp : d.ShellInletTemp;
-    ValueCell& coldOut = shellHot ? d.PlateOutletTemp : d.ShellOutletTemp;
-    ValueCell& hotFlow = shellHot ? d.ShellFlowRate : d.PlateFlowRate;
-    ValueCell& coldFlow = shellHot ? d.PlateFlowRate : d.ShellFlowRate;
-    const ValueCell& hotCp = shellHot ? d.ShellSpecHeat : d.PlateSpecHeat;
-    const ValueCell& coldCp = shellHot ? d.PlateSpecHeat : d.ShellSpecHeat;
+    struct SideCells {
+        ValueCell& inlet;
+        ValueCell& outlet;
+        ValueCell& flow;
+        const ValueCell& specificHeat;
+    };
+    SideCells plate{d.PlateInletTemp, d.PlateOutletTemp, d.PlateFlowRate, d.PlateSpecHeat};
+    SideCells shell{d.ShellInletTemp, d.ShellOutletTemp, d.ShellFlowRate, d.ShellSpecHeat};
+    const HotAndCold<SideCells> streams = HotAndColdOf(d.HotSide, plate, shell);
+    ValueCell& hotIn = streams.hot.inlet;
+    ValueCell& hotOut = streams.hot.outlet;
+    ValueCell& coldIn = streams.cold.inlet;
+    ValueCell& coldOut = streams.cold.outlet;
+    ValueCell& hotFlow = streams.hot.flow;
+    ValueCell& coldFlow = streams.cold.flow;
+    const ValueCell& hotCp = streams.hot.specificHeat;
+    const ValueCell& coldCp = streams.cold.specificHeat;
 
     Streams s{Num(hotIn), Num(hotOut), Num(coldIn), Num(coldOut),
               Num(hotFlow), Num(coldFlow), Num(hotCp), Num(coldCp)};
@@ -64,20 +69,19 @@ void LiquidHeatBalance() {
     ApplyBalanceRules(s, d.Capacity);
     ApplyBalanceRules(s, d.Capacity);
 
-    hotIn = RoundHalfEven(s.hotIn, 2);
-    hotOut = RoundHalfEven(s.hotOut, 2);
-    coldIn = RoundHalfEven(s.coldIn, 2);
-    coldOut = RoundHalfEven(s.coldOut, 2);
-    hotFlow = s.hotFlow;
-    coldFlow = s.coldFlow;
-
-    RoundCell(d.PlateInletTemp, 2);
-    RoundCell(d.PlateOutletTemp, 2);
-    RoundCell(d.ShellInletTemp, 2);
-    RoundCell(d.ShellOutletTemp, 2);
+    // What the balance completed is stated as an answer states it; a value the host gave is
+    // computed with and written back as given.
+    const auto complete = [](ValueCell& cell, double completed, int decimals) {
+        if (IsMissing(Num(cell))) cell = RoundHalfEven(completed, decimals);
+    };
+    complete(hotIn, s.hotIn, 2);
+    complete(hotOut, s.hotOut, 2);
+    complete(coldIn, s.coldIn, 2);
+    complete(coldOut, s.coldOut, 2);
+    complete(hotFlow, s.hotFlow, 2);
+    complete(coldFlow, s.coldFlow, 2);
+    // The duty in whole watts, given or completed.
     RoundCell(d.Capacity, 0);
-    RoundCell(d.ShellFlowRate, 2);
-    RoundCell(d.PlateFlowRate, 2);
 }
 
 bool LiquidTemperaturesPlausible(double pi, double po, double si, double so) {
@@ -141,69 +145,6 @@ void CheckLiquidTemperatures() {
     } catch (const RunTimeError&) {
     }
     if (!plausible) RecordError(4);
-}
-
-namespace {
-
-// What a performance case asks of one process value.
-enum class Need : std::uint8_t { Any, Missing, Given };
-constexpr Need A = Need::Any;
-constexpr Need M = Need::Missing;
-constexpr Need G = Need::Given;
-
-// Performance cases 1..12 by row: what each asks of Th,in, Th,out, Tc,in, Tc,out, mh, mc
-// (A: not looked at, M: exactly 1E+35, G: any other value).
-constexpr std::array<std::array<Need, 6>, 12> kPerformanceCases{{
-    {A, M, A, M, G, G},  // 1
-    {M, A, M, A, G, G},  // 2
-    {M, A, A, M, G, G},  // 3
-    {A, M, M, A, G, G},  // 4
-    {G, G, G, M, G, M},  // 5
-    {G, G, M, G, G, M},  // 6
-    {G, M, G, G, M, G},  // 7
-    {M, G, G, G, M, G},  // 8
-    {G, M, G, G, G, M},  // 9
-    {M, G, G, G, G, M},  // 10
-    {G, G, G, M, M, G},  // 11
-    {G, G, M, G, M, G},  // 12
-}};
-
-// The two unknowns of cases 1..12.
-constexpr std::array<std::array<LiquidProcessValue, 2>, 12> kCaseUnknowns{{
-    {kHotOut, kColdOut},   {kHotIn, kColdIn},     {kHotIn, kColdOut},   {kHotOut, kColdIn},
-    {kColdOut, kColdFlow}, {kColdIn, kColdFlow},  {kHotOut, kHotFlow},  {kHotIn, kHotFlow},
-    {kHotOut, kColdFlow},  {kHotIn, kColdFlow},   {kColdOut, kHotFlow}, {kColdIn, kHotFlow},
-}};
-
-bool Meets(Need need, double value) {
-    if (need == Need::Missing) return value == MissingValue;
-    if (need == Need::Given) return value != MissingValue;
-    return true;
-}
-
-}  // namespace
-
-int PerfCase() {
-    const TransferData& d = Run().Transfer;
-    const bool shellHot = ShellSideIsHot(d.HotSide);
-    const std::array<double, 6> values{
-        Num(shellHot ? d.ShellInletTemp : d.PlateInletTemp), Num(shellHot ? d.ShellOutletTemp : d.PlateOutletTemp),
-        Num(shellHot ? d.PlateInletTemp : d.ShellInletTemp), Num(shellHot ? d.PlateOutletTemp : d.ShellOutletTemp),
-        Num(shellHot ? d.ShellFlowRate : d.PlateFlowRate),   Num(shellHot ? d.PlateFlowRate : d.ShellFlowRate),
-    };
-    int result = 0;
-    for (std::size_t row = 0; row < kPerformanceCases.size(); ++row) {
-        const auto& needs = kPerformanceCases[row];
-        bool matches = true;
-        for (std::size_t i = 0; i < values.size(); ++i) matches = matches && Meets(needs[i], values[i]);
-        if (matches) result = static_cast<int>(row) + 1;
-    }
-    return result;
-}
-
-std::array<LiquidProcessValue, 2> PerformanceCaseUnknowns(int perfCase) {
-    const int block = JumpIndex(perfCase, 12);
-    return kCaseUnknowns[static_cast<std::size_t>(block < 1 ? 0 : block - 1)];
 }
 
 }  // namespace dravomant

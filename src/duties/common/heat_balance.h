@@ -1,11 +1,8 @@
 // Heat balance and plausibility checks of the duties: the balance of a duty with a single-phase
 // liquid (or gas) on both sides completes the temperatures, flows and capacity that Q = m·cp·ΔT
-// on each side allows; the performance case names the two process values a rating of such a
-// duty solves for; and the temperature checks of all four duties test that heat flows from the
+// on each side allows; and the temperature checks of all four duties test that heat flows from the
 // hot stream to the cold one without a temperature cross.
 #pragma once
-
-#include <array>
 
 #include "state/run_state.h"
 
@@ -19,8 +16,10 @@ namespace dravomant {
 //   Tc,in = Tc,out − Q/(mc·cpc)   Tc,out = Tc,in + Q/(mc·cpc)
 //   mh = Q/((Th,in − Th,out)·cph) mc = Q/((Tc,out − Tc,in)·cpc)
 //   Q = (Th,in − Th,out)·mh·cph, else Q = (Tc,out − Tc,in)·mc·cpc
-// Then rounds (halves to even) the four temperatures to 2 decimals, Capacity to whole W and
-// both flows to 2 decimals, given values as well as completed ones.
+// Each temperature and flow it completed is then rounded (halves to even) to 2 decimals, as an
+// answer states it; those the host gave stay as given, so that a duty is computed with the values
+// given and writes them back unchanged (a flow of 0.006 kg/s is no flow of 0.01). Capacity, given or
+// completed, is rounded to whole W.
 // No handler: a run-time error (equal hot temperatures in the flow rule, a zero flow or specific
 // heat) reaches the driver.
 // Example: hot 80 → ?, cold 20 → ?, 250 kW, mh = mc = 3 kg/s, cp 4190 and 4180:
@@ -61,23 +60,5 @@ bool StatedTemperature(const ValueCell& celsius);
 // Records error 104 ("Incorrect Input Values") unless the answer's stated liquid temperatures
 // are plausible (StatedLiquidTemperaturesPlausible). A run-time error counts as implausible.
 void CheckLiquidTemperatures();
-
-// The six process values of a liquid duty as hot and cold stream (Hot_side rule).
-enum LiquidProcessValue : int { kHotIn, kHotOut, kColdIn, kColdOut, kHotFlow, kColdFlow };
-
-// The performance case 1..12 of the run state's values, hot and cold side by the Hot_side
-// rule; 0 when no case matches. A value counts as missing when it is exactly 1E+35. The last
-// matching case wins (all four temperatures missing with both flows given: case 4).
-//   case  Th,in  Th,out  Tc,in  Tc,out  mh  mc     (unknowns)
-//     1     .     miss    .     miss   giv giv    both outlets
-//     2    miss    .     miss    .     giv giv    both inlets
-//     3    miss    .      .     miss   giv giv    hot inlet, cold outlet
-//     4     .     miss   miss    .     giv giv    hot outlet, cold inlet
-//   5..12  three temperatures and one flow given: one temperature and the other flow unknown
-int PerfCase();
-
-// The two process values a rating of the performance case solves for (case 0 and any case above
-// 12 are rated as case 1, both outlets); it works from the other four.
-std::array<LiquidProcessValue, 2> PerformanceCaseUnknowns(int perfCase);
 
 }  // namespace dravomant

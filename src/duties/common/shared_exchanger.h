@@ -96,8 +96,18 @@ struct LiquidResults {
     double extraCapacity;                   // %
 };
 
-// Writes slots 1 to 10, each rounded as its slot says (halves to even).
-void StoreLiquidResults(const LiquidResults& results);
+// The mean temperature difference a result states [K]: as rounded to one decimal (`oneDecimal`),
+// or to two significant digits where that rounding would state none at all (below 0.05 K: a
+// trickle through a large unit), since a result transfers heat over a difference above 0.
+// Example: (0.017, 0) gives 0.017; (30.84, 30.8) gives 30.8.
+double MeanTempDiffFigure(double meanTempDiff, double oneDecimal);
+
+// How slots 2 and 3 take the two flows: to 2 decimals (the flows a design sizes for its duty), or
+// as a rating states them (a flow the host gave as given, a solved one already rounded).
+enum class FlowSlots { TwoDecimals, AsStated };
+
+// Writes slots 1 to 10, each rounded as its slot says (halves to even), the flows as `flows` says.
+void StoreLiquidResults(const LiquidResults& results, FlowSlots flows = FlowSlots::TwoDecimals);
 
 // A nozzle volume flow that an answer states (mass flow [kg/s] over the side's density [kg/m³])
 // must be a stated figure too: a density of 1E-300 kg/m³ is no fluid, whatever its pressure
@@ -147,5 +157,19 @@ std::optional<double> StreamsMeanTempDiff(const StreamTemperatures& t, bool uneq
 // The hot-side rule of the liquid duties: Hot_side 2 means the shell side is hot; any other
 // value, a missing one included, means the plate side is hot.
 bool ShellSideIsHot(const ValueCell& hotSide);
+
+// The hot and the cold one of a pair of things of the plate side and the shell side (their cells,
+// values, properties), by the hot-side rule: every part of the duties with two single-phase
+// streams maps its sides to the streams by this.
+template <class Side>
+struct HotAndCold {
+    Side& hot;
+    Side& cold;
+};
+template <class Side>
+HotAndCold<Side> HotAndColdOf(const ValueCell& hotSide, Side& plate, Side& shell) {
+    if (ShellSideIsHot(hotSide)) return {shell, plate};
+    return {plate, shell};
+}
 
 }  // namespace dravomant

@@ -8,6 +8,15 @@ namespace {
 
 constexpr double kWholeTolerance = 1e-9;
 
+// The whole steps that cover a distance of `steps` steps (above 0), the last one partial; a
+// thousandth of a step beyond a whole number is that number, so that the last state is not
+// repeated by a step of almost nothing.
+int StepsToCover(double steps) {
+    constexpr double kWholeStepSlack = 1e-3;
+    const double whole = std::ceil(steps - kWholeStepSlack);
+    return whole < 1 ? 1 : static_cast<int>(whole);
+}
+
 }  // namespace
 
 bool IsWholeMultiple(double plates, double multiple) {
@@ -48,6 +57,27 @@ bool IsRefined(const RatingState& state) {
     return state.reachable && state.exchanged > 0 &&
            std::fabs(state.transferable - state.exchanged) <=
                kRelativeTolerance * state.exchanged + kAbsoluteTolerance;
+}
+
+double ScanStates::At(int k) const {
+    if (k >= steps) return last;
+    if (equalRatios) return Checked(origin * Pow(factor, k - 1));
+    return Checked(origin + k * factor);
+}
+
+ScanStates EvenSteps(double start, double step, double last) {
+    const double stepsToLast = Div(Checked(last - start), step);
+    ScanStates scan{.origin = start, .factor = step, .last = last, .steps = 0, .equalRatios = false};
+    if (stepsToLast > 0) scan.steps = StepsToCover(stepsToLast);
+    return scan;
+}
+
+ScanStates EqualRatios(double first, double last, int perDecade) {
+    const double ratio = Pow(10.0, Div(1.0, perDecade));
+    const double stepsToLast = Checked(Div(Log(Div(last, first)), Log(10.0)) * perDecade);
+    // The first state itself, then the steps up to the last.
+    const int steps = 1 + (stepsToLast > 0 ? StepsToCover(stepsToLast) : 0);
+    return {.origin = first, .factor = ratio, .last = last, .steps = steps, .equalRatios = true, .beyondSide = 0};
 }
 
 std::vector<PassPlateCandidate> PassPlateCandidates(double size, int mostPasses) {

@@ -174,6 +174,126 @@ std::optional<OperatingPoint> FindOperatingPoint(double x0, double step, int ste
     return OperatingPoint{loState.reachable ? lo : hi};
 }
 
+// The states a crossing search scans after its start, in order, the last one `last` itself, so
+// that the scan reaches the end of its range also where
+// the step does not divide it (the last step is then a partial one). Evenly spaced, or in equal
+// ratios (both ends above 0), which scans a range of many decades with the same relative
+// resolution throughout.
+struct ScanStates {
+    // Evenly spaced: the start (not itself scanned) and the step, state k at origin + k·step.
+    // In equal ratios: the first state and the ratio, state k at origin·ratio^(k − 1).
+    double origin = 0;
+    double factor = 0;
+    double last = 0;
+    int steps = 0;
+    bool equalRatios = false;
+    // The side of the balance just beyond `last` where it is known without a state: −1 where
+    // the states the streams can reach end at `last` (an end difference closes there); 0 where
+    // the range is only the one searched.
+    int beyondSide = 0;
+
+    // The k-th state, k = 1 .. steps; the last is `last`.
+    double At(int k) const;
+};
+
+// Steps of `step` from `start` (not itself scanned) up to `last`, the last step partial where it
+// must be; none where `last` does not lie ahead of `start`. Example: start 0, step 1, last 2.5:
+// 1, 2, 2.5.
+ScanStates EvenSteps(double start, double step, double last);
+
+// From `first` to `last` (both above 0) in equal ratios, `perDecade` steps to each factor of 10
+// and the last step partial; `last` alone where it is no larger than `first`. Example: 1 to 150 at 2 per
+// decade: 1, 3.16, 10, 31.6, 100, 150. Throws RunTimeError for an end not above 0.
+ScanStates EqualRatios(double first, double last, int perDecade);
+
+// Where the heat the streams exchange and the heat the unit transfers cross.
+struct Crossing {
+    double x = 0;
+    // The crossing is resolved to the arithmetic's resolution only: the bracket closed between
+    // two neighbouring doubles without the two duties meeting to the refinement's tolerance.
+    // That is a pinch, where an end difference closes and the unit's transfer changes by more
+    // than the tolerance from one double to the next, or the edge of the states the streams can
+    // reach. The state at x is reachable and the unit transfers there at least what the streams
+    // exchange; the crossing lies within one double of it.
+    bool pinch = false;
+};
+
+// The crossing of the heat the streams exchange and the heat the unit transfers along a free
+// parameter x: from `start` over the states of `scan`, the first state on the other side of the
+// balance than the one before closes a bracket, which bisection narrows until one of its ends
+// is refined to the balance (IsRefined), or until it lies between two neighbouring doubles (a
+// pinch, see Crossing). A state the streams cannot reach transfers nothing, as the states next to
+// it do where an end difference closes: it lies on the side where the unit transfers less (−1).
+// startSide: the side of `start` where it is known without a state (a start where nothing is
+// exchanged yet, next to which the unit transfers more: +1; one where an end difference opens,
+// so that the unit transfers nothing: −1); 0 evaluates the state at `start` first.
+// The transfer must be continuous in x wherever the states are reachable (as it is with mean
+// temperature differences and film coefficients that are): a bracket between neighbouring
+// doubles then holds the crossing.
+// A scan whose reachable states end at its last state (beyondSide −1) and that still transfers
+// more than the streams exchange there has its crossing beyond what a double resolves: a pinch at
+// the last state.
+// Nothing when no state of the scan lies on the other side of the balance (no crossing in the
+// range), or when a pinch would have to be stated at a start that was not evaluated.
+// state: RatingState(double x).
+template <class State>
+std::optional<Crossing> FindCrossing(double start, int startSide, const ScanStates& scan, State&& state) {
+    constexpr int kMostBisections = 200;  // a double is split to its last digit in far fewer
+    int side = startSide;
+    double lo = start;
+    RatingState loState;
+    bool loKnown = false;  // whether loState is the state at lo
+    if (side == 0) {
+        loState = state(start);
+        loKnown = true;
+        side = BalanceSide(loState);
+        if (side == 0) return Crossing{start};
+    }
+    double hi = lo;
+    RatingState hiState;
+    bool bracketed = false;
+    for (int k = 1; k <= scan.steps && !bracketed; ++k) {
+        const double x = scan.At(k);
+        const RatingState s = state(x);
+        const int sideOfState = BalanceSide(s);
+        if (sideOfState == 0) return Crossing{x};
+        if (sideOfState != side) {
+            bracketed = true;
+            hi = x;
+            hiState = s;
+        } else {
+            lo = x;
+            loState = s;
+            loKnown = true;
+        }
+    }
+    if (!bracketed) {
+        if (side > 0 && scan.beyondSide < 0 && loKnown && scan.steps > 0) return Crossing{lo, true};
+        return std::nullopt;
+    }
+    for (int i = 0; i < kMostBisections; ++i) {
+        if (loKnown && IsRefined(loState)) return Crossing{lo};
+        if (IsRefined(hiState)) return Crossing{hi};
+        const double mid = lo + (hi - lo) / 2;
+        if (mid == lo || mid == hi) {
+            // The end where the unit transfers more than the streams exchange is reachable.
+            if (side < 0) return Crossing{hi, true};
+            if (loKnown) return Crossing{lo, true};
+            return std::nullopt;
+        }
+        const RatingState s = state(mid);
+        if (BalanceSide(s) == side) {
+            lo = mid;
+            loState = s;
+            loKnown = true;
+        } else {
+            hi = mid;
+            hiState = s;
+        }
+    }
+    return std::nullopt;
+}
+
 // A plate count above every real one: the starting best of each size.
 inline constexpr double kNoPlatesYet = 9999;
 

@@ -1,12 +1,11 @@
-// Rating of a given liquid/liquid exchanger: the overall coefficient at given flows, and the
-// search for the operating point of the performance case (which two of the six process values
-// the heat balance left unknown): one unknown temperature steps, the other unknown follows from
-// the energy balance, until the heat the streams exchange meets the heat the exchanger
-// transfers. Serves the liquid/liquid driver.
+// Rating of a given liquid/liquid exchanger: the overall coefficient of its two liquid films at
+// given flows, and its operating point for the performance case (which two of the six process
+// values the heat balance left unknown) by the one rating of two single-phase streams. Serves the
+// liquid/liquid driver.
 #pragma once
 
-#include "duties/common/heat_balance.h"
 #include "duties/common/shared_exchanger.h"
+#include "duties/common/single_phase_rating.h"
 #include "base/value_cell.h"
 
 namespace dravomant {
@@ -25,22 +24,18 @@ double LiquidOverallU(double plates, const ValueCell& size, const ValueCell& hot
 // Example: (51, 40) gives 52; (30, 41) gives 42.
 double RatedPlateCount(double given, double minimum, double bound);
 
-// Rates duty.plates plates of duty.size for the performance case (0 and any case above 12 run
-// case 1): the plate count is first raised to MinNbOfPlates and to an even whole number and
-// written back. The case's unknown temperature steps by 0.1 K (case 1: the hot outlet by a
-// thousandth of the inlet difference less 0.2 K) from its start, at most 5000 steps, the other
-// unknown (a temperature or a flow) following from the energy balance, and the operating point
-// is where the heat the streams exchange, Q_b, meets the heat the exchanger transfers,
-// Q_t = ΔTm·a·U·(N − 2·pp) (ΔTm with the correction factor for unequal pass counts; U at the given
-// flows in cases 1 to 4, at each step's flows in cases 5 to 12): the first step that crosses it,
-// refined by bisection. A state whose temperatures cannot belong to the exchanger (an end
-// difference not positive, a flow not positive, an arrangement that cannot reach them) transfers
-// nothing. Writes back the solved temperatures (2 decimals), both flows and the arrangement, and
-// fills DutyResults 1 to 10 like the design plus slot 13, the rated capacity Q_b [W, 0.1 W].
-// Pressure drops are taken without limits. No result (slots 1 to 13 all 0) when the count is at
-// or above the size's limit plus 2, when no step crosses the balance (the exchanger has no
-// operating point at these values), when a pressure drop fails, and on any run-time error,
-// which it catches.
+// Rates duty.plates plates of duty.size for the performance case (RatedCase: 0 and any case
+// above 12 run case 1): the plate count is first raised to MinNbOfPlates and to an even whole
+// number and written back. The operating point is that of the one rating of two single-phase
+// streams (FindSinglePhaseOperatingPoint), the unit's U from LiquidOverallU at each state's flows
+// and its area the (N − 2·pp) plates that transfer heat. Writes back the case's two unknowns
+// (temperatures and a flow to 2 decimals; the values the rating works from stay as given) and the
+// arrangement, LogaritmicMeanT (the stated ΔTm), ActualFoulingFactor and ExtraCapacity, and fills
+// DutyResults 1 to 10 like the design, the flows as stated, plus slot 13, the rated capacity
+// Q [W, 0.1 W]; K = Q/(ΔTm·A). Pressure drops are taken without limits at the solved flows.
+// No result (slots 1 to 13 all 0) when the count is at or above the size's limit plus 2, when
+// the unit has no operating point in the range searched, when a pressure drop fails, and on any
+// run-time error, which it catches.
 void LiquidRating(const ValueCell& perfCase, LiquidDutyCells& duty);
 
 }  // namespace dravomant

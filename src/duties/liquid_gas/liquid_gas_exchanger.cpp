@@ -39,25 +39,26 @@ ValueCell GasSidePressDropKPa(const LiquidDutyCells& duty, const ValueCell& shel
                                        duty.shell.density));
 }
 
-void StoreLiquidGasResults(const LiquidGasResults& r, AreaSlotRounding rounding) {
+void StoreLiquidGasResults(const LiquidGasResults& r, AreaSlotRounding rounding, FlowSlots flows) {
     // A figure that an answer cannot state means no result.
     for (const double figure : {r.plateFlow, r.gasFlow, r.platePressDrop, r.gasPressDrop, r.area, r.meanTempDiff,
                                 r.kValue, r.actualFouling, r.extraCapacity}) {
         Stated(figure);
     }
     SetDutyResult(kSlotPlates, r.plates);
-    SetDutyResult(kSlotPlateFlow, RoundHalfEven(r.plateFlow, 2));
-    SetDutyResult(kSlotShellFlow, RoundHalfEven(r.gasFlow, 2));
+    const bool rounded = flows == FlowSlots::TwoDecimals;
+    SetDutyResult(kSlotPlateFlow, rounded ? RoundHalfEven(r.plateFlow, 2) : r.plateFlow);
+    SetDutyResult(kSlotShellFlow, rounded ? RoundHalfEven(r.gasFlow, 2) : r.gasFlow);
     SetDutyResult(kSlotPlatePressDrop, RoundHalfEven(r.platePressDrop, 1));
     SetDutyResult(kSlotShellPressDrop, RoundHalfEven(r.gasPressDrop, 2));
     if (rounding == AreaSlotRounding::HalfUp) {
         SetDutyResult(kSlotArea, RoundHalfUp(r.area, 1));
-        SetDutyResult(kSlotMeanTempDiff, RoundHalfUp(r.meanTempDiff, 1));
+        SetDutyResult(kSlotMeanTempDiff, MeanTempDiffFigure(r.meanTempDiff, RoundHalfUp(r.meanTempDiff, 1)));
         SetDutyResult(kSlotKValue, RoundHalfUp(r.kValue, 0));
         SetDutyResult(kSlotActualFouling, RoundHalfUp(r.actualFouling, 6));
     } else {
         SetDutyResult(kSlotArea, RoundHalfEven(r.area, 1));
-        SetDutyResult(kSlotMeanTempDiff, RoundHalfEven(r.meanTempDiff, 1));
+        SetDutyResult(kSlotMeanTempDiff, MeanTempDiffFigure(r.meanTempDiff, RoundHalfEven(r.meanTempDiff, 1)));
         SetDutyResult(kSlotKValue, RoundHalfEven(r.kValue, 0));
         SetDutyResult(kSlotActualFouling, RoundHalfEven(r.actualFouling, 8));
     }

@@ -48,8 +48,9 @@ enum class AreaSlotRounding {
     HalfUp,    // rating: area and ΔTm 1 decimal, K whole, fouling 6 decimals, ties up
 };
 
-// Writes slots 1 to 10: plates as they are, flows 2 decimals, plate-side drop 1 decimal, gas-side
-// drop 2 decimals, extra capacity whole (ties to even), slots 6 to 9 as `rounding` says.
-void StoreLiquidGasResults(const LiquidGasResults& results, AreaSlotRounding rounding);
+// Writes slots 1 to 10: plates as they are, flows as `flows` says, plate-side drop 1 decimal,
+// gas-side drop 2 decimals, extra capacity whole (ties to even), slots 6 to 9 as `rounding` says.
+void StoreLiquidGasResults(const LiquidGasResults& results, AreaSlotRounding rounding,
+                           FlowSlots flows = FlowSlots::TwoDecimals);
 
 }  // namespace dravomant

@@ -2,32 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
+#include <optional>
 
-#include "thermal/channel_film.h"
-#include "duties/liquid_gas/liquid_gas_exchanger.h"
-#include "duties/common/solver_shapes.h"
 #include "base/numbers.h"
 #include "base/run_error.h"
+#include "duties/common/solver_shapes.h"
+#include "duties/liquid_gas/liquid_gas_exchanger.h"
 #include "state/run_state.h"
+#include "thermal/channel_film.h"
 #include "thermal/coefficient_tables.h"
-#include "thermal/mean_temperature.h"
 
 namespace dravomant {
 
 namespace {
-
-// Step limits: case A may cross the whole inlet-to-inlet range in 0.1 K steps.
-constexpr int kCaseAStepLimit = 50000;
-constexpr int kStepLimit = 5000;
-// Case A: step of the hot outlet [K].
-constexpr double kHotOutletStep = 0.1;
-// Case B crosses the hot inlet to cold outlet range in this many steps.
-constexpr double kCaseBSteps = 1000;
-// Case C: step of the cold outlet [K].
-constexpr double kColdOutletStep = 0.01;
-// Each outlet is kept this far short of the other stream's inlet [K].
-constexpr double kApproach = 0.1;
 
 // The rating gives no result; the caller clears slots 1 to 10.
 struct NoRatingResult {};
@@ -37,20 +24,14 @@ public:
     LiquidGasRatingRun(LiquidDutyCells& duty, const ValueCell& shellDiameter, double plates)
         : duty_(duty),
           shellDiameter_(shellDiameter),
-          shellHot_(ShellSideIsHot(Run().Transfer.HotSide)),
-          hotSide_(shellHot_ ? duty.shell : duty.plate),
-          coldSide_(shellHot_ ? duty.plate : duty.shell),
+          streams_(HotAndColdOf(Run().Transfer.HotSide, duty.plate, duty.shell)),
           geometry_(ChannelGeometryOf(Run().PlateGeometry, duty.size)),
           plates_(plates),
           platePasses_(Num(duty.plate.passes)),
           shellPasses_(Num(duty.shell.passes)),
           foulingFactor_(Num(duty.foulingFactor)),
           liquidFlow_(Num(duty.plate.flow)),
-          gasFlow_(Num(duty.shell.flow)),
-          hotIn_(Num(hotSide_.inletTemp)),
-          hotOut_(Num(hotSide_.outletTemp)),
-          coldIn_(Num(coldSide_.inletTemp)),
-          coldOut_(Num(coldSide_.outletTemp)) {}
+          gasFlow_(Num(duty.shell.flow)) {}
 
     // Film and overall coefficients once, at the given flows.
     void SetCoefficients();
@@ -60,35 +41,23 @@ public:
     void Report();
 
 private:
-    double HotRate() const { return Checked(Num(hotSide_.flow) * Num(hotSide_.specificHeat)); }
-    double ColdRate() const { return Checked(Num(coldSide_.flow) * Num(coldSide_.specificHeat)); }
-    // The mean temperature difference of a state, nothing where it cannot belong to the exchanger.
-    std::optional<double> MeanTempDiff(const LiquidGasStreams& s) const {
-        return StreamsMeanTempDiff({s.hotIn, s.hotOut, s.coldIn, s.coldOut}, platePasses_ != shellPasses_);
-    }
     double CountedArea() const { return Checked((plates_ - 2 * platePasses_) * geometry_.areaPerPlate); }
-    double Transferable(double meanTempDiff) const {
-        return Checked(meanTempDiff * geometry_.areaPerPlate * overall_ * Checked(plates_ - 2 * platePasses_));
-    }
 
     LiquidDutyCells& duty_;
     const ValueCell& shellDiameter_;
-    bool shellHot_;
-    LiquidSideCells& hotSide_;
-    LiquidSideCells& coldSide_;
+    HotAndCold<LiquidSideCells> streams_;
     ChannelGeometry geometry_;
     double plates_;
     double platePasses_;
     double shellPasses_;
     double foulingFactor_;
-    double liquidFlow_;  // kg/s in the plates
-    double gasFlow_;     // kg/s on the shell side
-    // Working temperatures [°C].
-    double hotIn_, hotOut_, coldIn_, coldOut_;
+    double liquidFlow_;        // kg/s in the plates
+    double gasFlow_;           // kg/s on the shell side
     double overall_ = 0;       // U [W/(m²·K)]
     double overallClean_ = 0;  // U without fouling [W/(m²·K)]
-    double exchanged_ = 0;     // Q_b [W], from the energy balance of the streams
-    double meanTempDiff_ = 0;  // ΔTm [K]
+    int ratedCase_ = 0;
+    StreamValues given_{};
+    SinglePhaseOperatingPoint at_;
 };
 
 void LiquidGasRatingRun::SetCoefficients() {
@@ -100,22 +69,20 @@ void LiquidGasRatingRun::SetCoefficients() {
 }
 
 bool LiquidGasRatingRun::Solve() {
-    const LiquidGasStreams given{hotIn_, hotOut_, coldIn_, coldOut_, HotRate(), ColdRate()};
-    const std::optional<LiquidGasPoint> point =
-        FindLiquidGasOperatingPoint(given, [&](const LiquidGasStreams& s) -> std::optional<double> {
-            const std::optional<double> meanTempDiff = MeanTempDiff(s);
-            if (!meanTempDiff) return std::nullopt;
-            return Transferable(*meanTempDiff);
-        });
+    given_ = StreamValuesOf(streams_);
+    ratedCase_ = LiquidGasRatedCase(given_);
+    if (ratedCase_ == 0) return false;
+    // Every case of this rating works from both flows: U is the one at the given flows.
+    const SinglePhaseUnit unit{
+        .overall = [&](double, double) { return overall_; },
+        .area = CountedArea(),
+        .unequalPasses = platePasses_ != shellPasses_,
+    };
+    const std::optional<SinglePhaseOperatingPoint> point = FindSinglePhaseOperatingPoint(
+        ratedCase_, given_, Num(streams_.hot.specificHeat), Num(streams_.cold.specificHeat), unit);
     if (!point) return false;
-    hotIn_ = point->streams.hotIn;
-    hotOut_ = point->streams.hotOut;
-    coldIn_ = point->streams.coldIn;
-    coldOut_ = point->streams.coldOut;
-    exchanged_ = point->exchanged;
-    meanTempDiff_ =
-        StatedMeanTempDiff(point->atEdge, *MeanTempDiff(point->streams), exchanged_, overall_, CountedArea());
-    Run().Transfer.LogaritmicMeanT = meanTempDiff_;
+    at_ = *point;
+    Run().Transfer.LogaritmicMeanT = at_.meanTempDiff;
     return true;
 }
 
@@ -130,16 +97,13 @@ void LiquidGasRatingRun::Report() {
     if (platePressDrop.IsEmpty() || gasPressDrop.IsEmpty()) throw NoRatingResult{};
 
     const double area = CountedArea();
-    const double kValue = Div(exchanged_, Checked(meanTempDiff_ * area));
+    const double kValue = Div(at_.exchanged, Checked(at_.meanTempDiff * area));
     const double actualFouling = std::max(0.0, Checked(foulingFactor_ + Div(1, kValue) - Div(1, overall_)));
     const double extraCapacity = std::max(0.0, Checked((Div(overallClean_, kValue) - 1) * 100));
     d.ActualFoulingFactor = actualFouling;
     d.ExtraCapacity = extraCapacity;
 
-    hotSide_.inletTemp = RoundHalfEven(hotIn_, 2);
-    hotSide_.outletTemp = RoundHalfEven(hotOut_, 2);
-    coldSide_.inletTemp = RoundHalfEven(coldIn_, 2);
-    coldSide_.outletTemp = RoundHalfEven(coldOut_, 2);
+    WriteStreamValues(StatedStreams(ratedCase_, given_, at_), streams_);
 
     RequireStatedVolumeFlow(liquidFlow_, duty_.plate.density);
     RequireStatedVolumeFlow(gasFlow_, duty_.shell.density);
@@ -151,15 +115,15 @@ void LiquidGasRatingRun::Report() {
             .platePressDrop = Num(platePressDrop),
             .gasPressDrop = Num(gasPressDrop),
             .area = area,
-            .meanTempDiff = meanTempDiff_,
+            .meanTempDiff = at_.meanTempDiff,
             .kValue = kValue,
             .actualFouling = actualFouling,
             .extraCapacity = extraCapacity,
         },
-        AreaSlotRounding::HalfUp);
+        AreaSlotRounding::HalfUp, FlowSlots::AsStated);
     DutyResult(kSlotShellOutletTemp) = duty_.shell.outletTemp;
     DutyResult(kSlotPlateOutletTemp) = duty_.plate.outletTemp;
-    SetDutyResult(kSlotCapacity, RoundHalfEven(Stated(exchanged_), 0));
+    SetDutyResult(kSlotCapacity, RoundHalfEven(Stated(at_.exchanged), 0));
 }
 
 // The plate count to rate: at least the construction minimum, a whole even number. A count that
@@ -188,70 +152,6 @@ void Rate(LiquidDutyCells& duty, const ValueCell& shellDiameter) {
 }
 
 }  // namespace
-
-LiquidGasRatingCase LiquidGasCaseOf(double hotIn, double hotOut, double coldIn, double coldOut) {
-    if (IsGiven(hotIn) && IsGiven(coldIn)) return LiquidGasRatingCase::A;
-    if (IsGiven(hotIn) && IsGiven(coldOut)) return LiquidGasRatingCase::B;
-    if (IsGiven(hotOut) && IsGiven(coldIn)) return LiquidGasRatingCase::C;
-    return LiquidGasRatingCase::None;
-}
-
-std::optional<LiquidGasPoint> FindLiquidGasOperatingPoint(
-    const LiquidGasStreams& given, const std::function<std::optional<double>(const LiquidGasStreams&)>& transferable) {
-    const LiquidGasRatingCase ratingCase = LiquidGasCaseOf(given.hotIn, given.hotOut, given.coldIn, given.coldOut);
-    if (ratingCase == LiquidGasRatingCase::None) return std::nullopt;
-    // The state at x of the case's moving temperature, the other unknown by the balance.
-    const auto streamsAt = [&](double x, double& exchanged) {
-        LiquidGasStreams s = given;
-        switch (ratingCase) {
-            case LiquidGasRatingCase::A:
-                s.hotOut = x;
-                exchanged = Checked((s.hotIn - s.hotOut) * s.hotRate);
-                s.coldOut = Checked(s.coldIn + Div(exchanged, s.coldRate));
-                break;
-            case LiquidGasRatingCase::B:
-                s.hotOut = x;
-                exchanged = Checked((s.hotIn - s.hotOut) * s.hotRate);
-                s.coldIn = Checked(s.coldOut - Div(exchanged, s.coldRate));
-                break;
-            default:
-                s.coldOut = x;
-                exchanged = Checked((s.coldOut - s.coldIn) * s.coldRate);
-                s.hotIn = Checked(s.hotOut + Div(exchanged, s.hotRate));
-                break;
-        }
-        return s;
-    };
-    const auto state = [&](double x) -> RatingState {
-        try {
-            double exchanged = 0;
-            const LiquidGasStreams s = streamsAt(x, exchanged);
-            const std::optional<double> t = exchanged > 0 ? transferable(s) : std::nullopt;
-            return {t.has_value(), exchanged, t.value_or(0)};
-        } catch (const RunTimeError&) {
-            return {};
-        }
-    };
-    std::optional<OperatingPoint> x;
-    switch (ratingCase) {
-        case LiquidGasRatingCase::A:
-            // Where nothing is exchanged yet the exchanger transfers more than that.
-            x = FindOperatingPoint(given.hotIn, -kHotOutletStep, kCaseAStepLimit, 1, state);
-            break;
-        case LiquidGasRatingCase::B: {
-            const double fall = Checked(((given.hotIn - kApproach) - (given.coldOut + kApproach)) / kCaseBSteps);
-            x = FindOperatingPoint(given.hotIn, -fall, kStepLimit, 0, state);
-            break;
-        }
-        default: x = FindOperatingPoint(given.coldIn, kColdOutletStep, kStepLimit, 0, state); break;
-    }
-    if (!x) return std::nullopt;
-    double exchanged = 0;
-    const LiquidGasStreams streams = streamsAt(x->x, exchanged);
-    const RatingState at = state(x->x);
-    if (!IsOperatingPointAt(*x, at)) return std::nullopt;
-    return LiquidGasPoint{streams, exchanged, at.transferable, x->atEdge};
-}
 
 void LiquidGasRating(LiquidDutyCells& duty, const ValueCell& shellDiameter) {
     try {

@@ -1,5 +1,5 @@
-// Heat balance of a liquid duty (completion and rounding of the process values) and the
-// plausibility check of its temperatures.
+// Heat balance of a liquid duty (completion of the process values, rounding of what it completed)
+// and the plausibility check of its temperatures.
 #include "base/error_list.h"
 #include "duties/common/heat_balance.h"
 
@@ -68,8 +68,12 @@ TEST(LiquidHeatBalance, CompletesWhatTheBalanceAllows) {
          {1, 250800, 80, M, 20, 40, M, 3}},
         {"a hot inlet completed backwards from its outlet", {1, 250000, M, 60, 20, 40, 3, M},
          {1, 250000, 79.89, 60, 20, 40, 3, 2.99}},
-        {"given values are rounded too, halves to even", {1, 250000.5, 80.004, 60.006, 20, 40, 1.125, 2.375},
-         {1, 250000, 80, 60.01, 20, 40, 1.12, 2.38}},
+        {"given temperatures and flows stay as given; the capacity to whole W, halves to even",
+         {1, 250000.5, 80.004, 60.006, 20, 40, 1.125, 2.375}, {1, 250000, 80.004, 60.006, 20, 40, 1.125, 2.375}},
+        {"a small given flow stays; the outlets it gives to hundredths", {1, 1000, 80, M, 20, M, 0.006, 3},
+         {1, 1000, 80, 40.22, 20, 20.08, 0.006, 3}},
+        {"a flow completed from given values with more decimals", {2, 100000, 20.004, 39.996, 80.006, 59.994, M, M},
+         {2, 100000, 20.004, 39.996, 80.006, 59.994, 1.19, 1.2}},
         {"what no rule can complete stays missing", {1, M, 80, M, 20, M, 3, M},
          {1, M, 80, M, 20, M, 3, M}},
     };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -208,6 +209,186 @@ TEST(FindOperatingPoint, AStateThatCannotBeReachedTransfersNothingWhateverItExch
     const std::optional<OperatingPoint> x = FindOperatingPoint(0, 1, 10, 1, state);
     ASSERT_TRUE(x);
     EXPECT_NEAR(x->x, 5000.0 / 2400, 1e-6) << "where 1000·x meets 5000 − 1400·x";
+}
+
+TEST(FindOperatingPoint, AfterUnreachableFirstStatesTheSideIsTakenAtTheFirstReachableOne) {
+    // The first reachable step already transfers more than the streams exchange: the crossing is
+    // the one after it, where the transfer falls below the exchanged heat, not the edge of the
+    // reachable states before it.
+    const auto state = [](double x) -> RatingState {
+        if (x < 3) return {false, 1000 * x, 0};
+        return {true, 1000 * x, 8000 - 500 * x};
+    };
+    const std::optional<OperatingPoint> x = FindOperatingPoint(0, 1, 50, 0, state);
+    ASSERT_TRUE(x);
+    EXPECT_FALSE(x->atEdge);
+    EXPECT_NEAR(x->x, 8000.0 / 1500, 1e-6) << "where 1000·x meets 8000 − 500·x";
+}
+
+TEST(ScanStates, EvenStepsEndOnTheLastStateWithAPartialStep) {
+    struct Case {
+        const char* what;
+        ScanStates scan;
+        std::vector<double> states;
+    };
+    const Case cases[] = {
+        {"whole steps to the end", EvenSteps(0, 1, 3), {1, 2, 3}},
+        {"the last step partial", EvenSteps(0, 1, 2.5), {1, 2, 2.5}},
+        {"falling", EvenSteps(10, -0.5, 8.8), {9.5, 9, 8.8}},
+        {"a thousandth of a step beyond the last whole step is no step of its own",
+         EvenSteps(0, 1, 2.0005), {1, 2.0005}},
+        {"an end behind the start: nothing to scan", EvenSteps(5, 1, 4), {}},
+        {"in equal ratios, the last step partial", EqualRatios(1, 150, 2),
+         {1, std::sqrt(10.0), 10, std::sqrt(1000.0), 100, 150}},
+        {"in equal ratios to a whole decade", EqualRatios(0.01, 1, 1), {0.01, 0.1, 1}},
+        {"in equal ratios, an end not above the first: the end alone", EqualRatios(5, 5, 10), {5}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(c.scan.steps, static_cast<int>(c.states.size())) << c.what;
+        for (int k = 1; k <= c.scan.steps; ++k) {
+            EXPECT_NEAR(c.scan.At(k), c.states[static_cast<std::size_t>(k - 1)], 1e-12) << c.what << ", state " << k;
+        }
+        if (c.scan.steps > 0) {
+            EXPECT_EQ(c.scan.At(c.scan.steps), c.scan.last) << c.what << ": the end itself";
+        }
+    }
+    EXPECT_THROW(EqualRatios(0, 1, 10), RunTimeError) << "no ratio reaches from 0";
+}
+
+// A rating state along x: the streams exchange 1000·x W; the unit transfers `transfer(x)` where
+// `reachable(x)` holds and nothing elsewhere.
+template <class Reachable, class Transfer>
+auto States(Reachable reachable, Transfer transfer, int* calls = nullptr) {
+    return [=](double x) -> RatingState {
+        if (calls) ++*calls;
+        if (!reachable(x)) return {false, 1000 * x, 0};
+        return {true, 1000 * x, transfer(x)};
+    };
+}
+
+TEST(FindCrossing, FindsAndRefinesTheCrossing) {
+    const auto always = [](double) { return true; };
+    struct Case {
+        const char* what;
+        double start;
+        int startSide;
+        ScanStates scan;
+        std::function<RatingState(double)> state;
+        double crossing;
+    };
+    const Case cases[] = {
+        {"the first step past the balance, refined", 0, 1, EvenSteps(0, 1, 50),
+         States(always, [](double) { return 5000.0; }), 5},
+        {"a start evaluated first", 0.5, 0, EvenSteps(0.5, 1, 50), States(always, [](double) { return 5000.0; }), 5},
+        {"a crossing before the first scanned state, behind a start known to transfer more", 0, 1,
+         EvenSteps(0, 10, 50), States(always, [](double) { return 5000.0; }), 5},
+        {"the transfer rising through the exchanged heat", 0, -1, EvenSteps(0, 1, 50),
+         States(always, [](double x) { return 250.0 * x * x; }), 4},
+        {"in equal ratios over many decades", 0, 1, EqualRatios(1e-9, 1e3, 10),
+         States(always, [](double) { return 1.0; }), 1e-3},
+        // The range ends within a step: the partial last step brackets the crossing that a step
+        // beyond the end, where the unit transfers more again, would pass over.
+        {"in the last partial step", 0, 1, EvenSteps(0, 1, 4.5),
+         States(always, [](double x) { return x <= 4.5 ? 4250.0 : 1e9; }), 4.25},
+        // Unreachable states transfer nothing: after them the first reachable state transfers
+        // more than the streams exchange, so the crossing lies between them, where the transfer
+        // rises from nothing at the edge of the reachable states.
+        {"after unreachable first states the side is the unreachable ones'", 0, 0, EvenSteps(0, 1, 50),
+         States([](double x) { return x >= 3.5; }, [](double x) { return 20000 * (x - 3.5); }), 70000.0 / 19000},
+        {"a start where an end difference opens", 3.5, -1, EvenSteps(3.5, 1, 50),
+         States([](double x) { return x > 3.5; }, [](double x) { return 20000 * (x - 3.5); }), 70000.0 / 19000},
+    };
+    for (const auto& c : cases) {
+        int calls = 0;
+        const auto counted = [&](double x) {
+            ++calls;
+            return c.state(x);
+        };
+        const std::optional<Crossing> x = FindCrossing(c.start, c.startSide, c.scan, counted);
+        ASSERT_TRUE(x) << c.what;
+        EXPECT_FALSE(x->pinch) << c.what;
+        EXPECT_NEAR(x->x, c.crossing, 1e-6 * c.crossing) << c.what;
+        EXPECT_TRUE(IsRefined(c.state(x->x))) << c.what;
+        EXPECT_LT(calls, c.scan.steps + 100) << c.what << ": the scan and a bisection";
+    }
+}
+
+TEST(FindCrossing, APinchIsStatedAtTheReachableStateThatStillTransfersMore) {
+    struct Case {
+        const char* what;
+        int startSide;
+        std::function<RatingState(double)> state;
+        double pinch;
+    };
+    const Case cases[] = {
+        // Up to the edge of the reachable states the unit transfers more than the streams
+        // exchange: they exchange all that the edge lets them.
+        {"the edge of the reachable states", 1,
+         States([](double x) { return x <= 3.5; }, [](double) { return 5000.0; }), 3.5},
+        // The transfer falls through the balance from one double to the next (an end difference
+        // closing far below what a double resolves).
+        {"a fall between neighbouring doubles", 1, States([](double) { return true; },
+                                                          [](double x) { return x <= 3.25 ? 5000.0 : 0.0; }),
+         3.25},
+        {"a rise between neighbouring doubles", -1, States([](double) { return true; },
+                                                           [](double x) { return x <= 3.25 ? 0.0 : 5000.0; }),
+         std::nextafter(3.25, 4.0)},
+    };
+    for (const auto& c : cases) {
+        const std::optional<Crossing> x = FindCrossing(0, c.startSide, EvenSteps(0, 1, 50), c.state);
+        ASSERT_TRUE(x) << c.what;
+        EXPECT_TRUE(x->pinch) << c.what;
+        EXPECT_EQ(x->x, c.pinch) << c.what;
+        const RatingState at = c.state(x->x);
+        EXPECT_TRUE(at.reachable) << c.what;
+        EXPECT_GT(at.transferable, at.exchanged) << c.what;
+    }
+}
+
+TEST(FindCrossing, AScanToWhereTheReachableStatesEndStillTransferringMoreEndsInAPinchThere) {
+    // The unit transfers more than the streams exchange up to the last state, where an end
+    // difference closes: the crossing lies closer to it than a double resolves.
+    const auto state = States([](double x) { return x <= 4.5; }, [](double) { return 5000.0; });
+    ScanStates toTheEdge = EvenSteps(0, 1, 4.5);
+    toTheEdge.beyondSide = -1;
+    const std::optional<Crossing> x = FindCrossing(0, 1, toTheEdge, state);
+    ASSERT_TRUE(x);
+    EXPECT_TRUE(x->pinch);
+    EXPECT_EQ(x->x, 4.5);
+    // Where the range ends short of the edge, the crossing beyond it is not searched.
+    EXPECT_FALSE(FindCrossing(0, 1, EvenSteps(0, 1, 4.5), state));
+    // And where the last state transfers less, the crossing is the one before it.
+    const auto falling = States([](double x) { return x <= 4.5; }, [](double) { return 4250.0; });
+    const std::optional<Crossing> before = FindCrossing(0, 1, toTheEdge, falling);
+    ASSERT_TRUE(before);
+    EXPECT_FALSE(before->pinch);
+    EXPECT_NEAR(before->x, 4.25, 1e-6);
+}
+
+TEST(FindCrossing, NoCrossingInTheRange) {
+    const auto always = [](double) { return true; };
+    struct Case {
+        const char* what;
+        int startSide;
+        ScanStates scan;
+        std::function<RatingState(double)> state;
+    };
+    const Case cases[] = {
+        {"the streams never exchange what the unit transfers", 1, EvenSteps(0, 1, 3),
+         States(always, [](double) { return 5000.0; })},
+        {"the unit never transfers what the streams exchange", -1, EvenSteps(0, 1, 10),
+         States(always, [](double) { return 1.0; })},
+        {"nothing reachable", 0, EvenSteps(0, 1, 10), States([](double) { return false; }, [](double) { return 1.0; })},
+        {"nothing to scan", 1, EvenSteps(5, 1, 4), States(always, [](double) { return 1.0; })},
+        // A pinch at a start that was never evaluated cannot be stated.
+        {"a pinch at an unevaluated start", 1, EvenSteps(0, 1, 10),
+         States([](double x) { return x <= 0; }, [](double) { return 1e9; })},
+    };
+    for (const auto& c : cases) EXPECT_FALSE(FindCrossing(0, c.startSide, c.scan, c.state)) << c.what;
+    // The bracket closes on a start that was never evaluated: no state there to state a pinch at.
+    EXPECT_FALSE(FindCrossing(1, 1, EvenSteps(1, 1, 10),
+                              States([](double x) { return x <= 1; }, [](double) { return 1e9; })))
+        << "a pinch at an unevaluated start within reach of the bisection";
 }
 
 TEST(StepUntil, CountsTheStepsThatRan) {

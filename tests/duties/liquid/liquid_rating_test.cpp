@@ -1,5 +1,5 @@
-// Liquid/liquid rating: the performance case, the plate count rated, the twelve stepping blocks
-// against one exchanger, and the ways a rating ends without a result.
+// Liquid/liquid rating: the performance case, the plate count rated, the twelve performance
+// cases against one exchanger, and the ways a rating ends without a result.
 #include "duties/liquid/liquid_rating.h"
 
 #include <cmath>
@@ -178,16 +178,18 @@ TEST(LiquidRating, EveryCaseFindsTheSameOperatingPoint) {
             EXPECT_NEAR((got.hotIn - got.hotOut) * got.hotFlow * 4190, capacity, 0.02 * capacity) << what;
             EXPECT_NEAR((got.coldOut - got.coldIn) * got.coldFlow * 4180, capacity, 0.02 * capacity) << what;
             if (shellHot) continue;  // streams swapped between the sides: another exchanger
-            // Temperatures step by 0.1 K, and the stepping stops at the first step past the balance.
-            // With both inlets unknown and nearly equal heat-capacity rates, the balance moves
-            // slowly with the inlets (case 2 lands some 0.4 K off): half a kelvin allowed.
-            EXPECT_NEAR(got.hotIn, t.hotIn, 0.5) << what;
-            EXPECT_NEAR(got.hotOut, t.hotOut, 0.5) << what;
-            EXPECT_NEAR(got.coldIn, t.coldIn, 0.5) << what;
-            EXPECT_NEAR(got.coldOut, t.coldOut, 0.5) << what;
-            EXPECT_NEAR(got.hotFlow, t.hotFlow, 0.03 * t.hotFlow) << what;
-            EXPECT_NEAR(got.coldFlow, t.coldFlow, 0.03 * t.coldFlow) << what;
-            EXPECT_NEAR(capacity, (t.hotIn - t.hotOut) * t.hotFlow * 4190, 0.02 * capacity) << what;
+            // The values given are the point's, rounded to hundredths as the answer states them.
+            // That rounding moves what a case solves: by 0.03 K at most, but for case 2, whose
+            // inlets follow from outlets less than 2 K apart with nearly equal heat-capacity
+            // rates, by some 0.06 K.
+            const double temperatures = c.perfCase == 2 ? 0.08 : 0.035;
+            EXPECT_NEAR(got.hotIn, t.hotIn, temperatures) << what;
+            EXPECT_NEAR(got.hotOut, t.hotOut, temperatures) << what;
+            EXPECT_NEAR(got.coldIn, t.coldIn, temperatures) << what;
+            EXPECT_NEAR(got.coldOut, t.coldOut, temperatures) << what;
+            EXPECT_NEAR(got.hotFlow, t.hotFlow, 0.005) << what;
+            EXPECT_NEAR(got.coldFlow, t.coldFlow, 0.005) << what;
+            EXPECT_NEAR(capacity, (t.hotIn - t.hotOut) * t.hotFlow * 4190, 0.003 * capacity) << what;
         }
     }
 }
@@ -198,7 +200,7 @@ TEST(LiquidRating, RatingsWithoutAResult) {
         void (*change)(SolverArguments& args);
     };
     const Case cases[] = {
-        {"case 1 with the hot inlet below the cold inlet never steps",
+        {"case 1 with the hot inlet below the cold inlet: heat flows nowhere",
          [](SolverArguments&) { SetProcess({15, M, 20, M, 3, 3}, false); }},
         {"a plate count at the size's limit plus 2", [](SolverArguments&) { T().PlateNumberOfPlates = 342; }},
         {"a missing plate count", [](SolverArguments&) { T().PlateNumberOfPlates = M; }},

@@ -1,5 +1,5 @@
-// Liquid/gas rating: the three stepping cases with their step counts and limits, the plate count
-// it rates, the results of a rated exchanger and the ways it ends without a result.
+// Liquid/gas rating: its three cases on the fixture's exchanger, the plate count it rates, the
+// results of a rated exchanger and the ways it ends without a result.
 #include "duties/liquid_gas/liquid_gas_rating.h"
 
 #include <cmath>
@@ -16,82 +16,6 @@ namespace dravomant::testing {
 namespace {
 
 constexpr double M = MissingValue;
-
-// A fixed transferable duty wherever the temperatures can belong to an exchanger.
-auto Fixed(double transferable) {
-    return [transferable](const LiquidGasStreams& s) -> std::optional<double> {
-        if (!StreamsMeanTempDiff({s.hotIn, s.hotOut, s.coldIn, s.coldOut}, false)) return std::nullopt;
-        return transferable;
-    };
-}
-
-TEST(LiquidGasCaseOf, TheFirstGivenPairDecides) {
-    EXPECT_EQ(LiquidGasCaseOf(150, 60, 20, 26), LiquidGasRatingCase::A) << "all four given: both inlets";
-    EXPECT_EQ(LiquidGasCaseOf(150, M, 20, M), LiquidGasRatingCase::A);
-    EXPECT_EQ(LiquidGasCaseOf(150, 60, M, 26), LiquidGasRatingCase::B);
-    EXPECT_EQ(LiquidGasCaseOf(M, 60, 20, 26), LiquidGasRatingCase::C);
-    EXPECT_EQ(LiquidGasCaseOf(M, 60, M, 26), LiquidGasRatingCase::None) << "only outlets";
-    EXPECT_EQ(LiquidGasCaseOf(150, M, M, M), LiquidGasRatingCase::None) << "only the hot inlet";
-}
-
-// Hot stream at 100 W/K, cold at 200 W/K, an exchanger that transfers 5005 W: every case lands
-// where the streams exchange exactly that, each stream's balance kept.
-TEST(FindLiquidGasOperatingPoint, EveryCaseLandsWhereTheStreamsExchangeWhatTheExchangerTransfers) {
-    struct Case {
-        const char* what;
-        LiquidGasStreams given;
-        LiquidGasStreams expected;
-    };
-    const Case cases[] = {
-        {"A: both inlets given", {150, M, 20, M, 100, 200}, {150, 99.95, 20, 45.025, 100, 200}},
-        {"B: hot inlet and cold outlet", {150, M, M, 45.05, 100, 200}, {150, 99.95, 20.025, 45.05, 100, 200}},
-        {"C: hot outlet and cold inlet", {M, 99.9, 20, M, 100, 200}, {149.95, 99.9, 20, 45.025, 100, 200}},
-    };
-    for (const auto& c : cases) {
-        const std::optional<LiquidGasPoint> p = FindLiquidGasOperatingPoint(c.given, Fixed(5005));
-        ASSERT_TRUE(p) << c.what;
-        EXPECT_NEAR(p->exchanged, 5005, 1e-3) << c.what;
-        EXPECT_NEAR(p->streams.hotIn, c.expected.hotIn, 1e-5) << c.what;
-        EXPECT_NEAR(p->streams.hotOut, c.expected.hotOut, 1e-5) << c.what;
-        EXPECT_NEAR(p->streams.coldIn, c.expected.coldIn, 1e-5) << c.what;
-        EXPECT_NEAR(p->streams.coldOut, c.expected.coldOut, 1e-5) << c.what;
-    }
-}
-
-TEST(FindLiquidGasOperatingPoint, NoCrossingNoOperatingPoint) {
-    // An exchanger that transfers more than the streams can ever exchange between the inlets:
-    // the balance is never reached where heat can flow.
-    EXPECT_FALSE(FindLiquidGasOperatingPoint({150, M, 20, M, 100, 50}, [](const LiquidGasStreams&) {
-        return std::optional<double>(1e35);
-    }));
-    // A hot inlet below the cold inlet exchanges nothing.
-    EXPECT_FALSE(FindLiquidGasOperatingPoint({20, M, 30, M, 100, 200}, Fixed(5005)));
-    // Only outlets: no case.
-    EXPECT_FALSE(FindLiquidGasOperatingPoint({M, 60, M, 26, 100, 200}, Fixed(5005)));
-    // A transfer that jumps past the balance without meeting it is no operating point.
-    EXPECT_FALSE(FindLiquidGasOperatingPoint({150, M, 20, M, 100, 200}, [](const LiquidGasStreams& s) {
-        return std::optional<double>(s.hotOut > 100 ? 1e6 : 0);
-    }));
-}
-
-TEST(FindLiquidGasOperatingPoint, TheStreamThatSaturatesLimitsTheDuty) {
-    // The cold stream of 50 W/K can take at most 50 W/K × 130 K = 6500 W: an exchanger of
-    // UA 200 W/K (four transfer units of the cold stream) takes the hot stream's heat until the
-    // cold outlet has nearly reached the hot inlet; the counter-flow effectiveness of four units
-    // at a capacity ratio of 1/2 is 0.93.
-    const auto big = [](const LiquidGasStreams& s) -> std::optional<double> {
-        const auto meanTempDiff = StreamsMeanTempDiff({s.hotIn, s.hotOut, s.coldIn, s.coldOut}, false);
-        if (!meanTempDiff) return std::nullopt;
-        return 200 * *meanTempDiff;
-    };
-    const std::optional<LiquidGasPoint> p = FindLiquidGasOperatingPoint({150, M, 20, M, 100, 50}, big);
-    ASSERT_TRUE(p);
-    const double effectiveness = (1 - std::exp(-4 * 0.5)) / (1 - 0.5 * std::exp(-4 * 0.5));
-    EXPECT_NEAR(p->exchanged, effectiveness * 6500, 0.01);
-    EXPECT_LT(p->streams.coldOut, 150);
-    EXPECT_NEAR(p->exchanged, (p->streams.coldOut - 20) * 50, 1e-6);
-    EXPECT_NEAR(p->exchanged, (150 - p->streams.hotOut) * 100, 1e-6);
-}
 
 // The fixture's exchanger of 214 plates rated with its outlets unknown.
 void LoadAirWaterRating() {
@@ -141,26 +65,69 @@ TEST(LiquidGasRating, AirHeatingWaterInTheDesignedExchanger) {
     EXPECT_GT(Slot(kSlotPlatePressDrop), 0);
 }
 
-TEST(LiquidGasRating, CasesBAndCSolveTheSameExchangerBackwards) {
-    // Case A found air 150 → 59 °C and water 20 → 26.04 °C. Given the hot inlet and the cold
-    // outlet (B), or the hot outlet and the cold inlet (C), the rating finds the other two.
+TEST(LiquidGasRating, TheHotInletWithTheColdOutletOrTheHotOutletWithTheColdInletSolveTheSamePoint) {
+    // Both inlets: air 150 °C → 59.09 °C, water 20 °C → 26.04 °C. Given the air inlet and the water
+    // outlet, or the air outlet and the water inlet, the rating finds the other two and the same
+    // capacity, within what the given outlet's hundredth of a kelvin moves them.
     LoadAirWaterRating();
-    TransferData* d = &dravomant::Run().Transfer;
-    d->PlateInletTemp = M;
-    d->PlateOutletTemp = 26.04;
     Rate();
     ASSERT_EQ(Slot(kSlotPlates), 214);
-    EXPECT_NEAR(Num(d->ShellOutletTemp), 59.0, 0.2) << "B: air outlet";
-    EXPECT_NEAR(Num(d->PlateInletTemp), 20.0, 0.05) << "B: water inlet";
+    const double capacity = Slot(kSlotCapacity);
+    TransferData* d = &dravomant::Run().Transfer;
+    const double airOut = Num(d->ShellOutletTemp), waterOut = Num(d->PlateOutletTemp);
+    ASSERT_EQ(airOut, 59.09);
+    ASSERT_EQ(waterOut, 26.04);
+
+    LoadAirWaterRating();
+    d = &dravomant::Run().Transfer;
+    d->PlateInletTemp = M;
+    d->PlateOutletTemp = waterOut;
+    Rate();
+    ASSERT_EQ(Slot(kSlotPlates), 214) << "the hot inlet and the cold outlet";
+    EXPECT_NEAR(Num(d->PlateInletTemp), 20, 0.01) << "the water inlet";
+    EXPECT_NEAR(Num(d->ShellOutletTemp), airOut, 0.02) << "the air outlet";
+    EXPECT_NEAR(Slot(kSlotCapacity), capacity, 2 * 4182 * 0.005) << "the water's hundredth of a kelvin";
+    EXPECT_EQ(Num(d->ShellInletTemp), 150) << "given";
+    EXPECT_EQ(Num(d->PlateOutletTemp), waterOut) << "given";
+    EXPECT_EQ(Slot(kSlotPlateOutletTemp), waterOut);
 
     LoadAirWaterRating();
     d = &dravomant::Run().Transfer;
     d->ShellInletTemp = M;
-    d->ShellOutletTemp = 59;
+    d->ShellOutletTemp = airOut;
     Rate();
-    ASSERT_EQ(Slot(kSlotPlates), 214);
-    EXPECT_NEAR(Num(d->ShellInletTemp), 150.0, 0.5) << "C: air inlet";
-    EXPECT_NEAR(Num(d->PlateOutletTemp), 26.04, 0.05) << "C: water outlet";
+    ASSERT_EQ(Slot(kSlotPlates), 214) << "the hot outlet and the cold inlet";
+    EXPECT_NEAR(Num(d->ShellInletTemp), 150, 0.05) << "the air inlet";
+    EXPECT_NEAR(Num(d->PlateOutletTemp), waterOut, 0.01) << "the water outlet";
+    EXPECT_NEAR(Slot(kSlotCapacity), capacity, 0.55 * 1010 * 0.05) << "the air's hundredth of a kelvin";
+    EXPECT_EQ(Num(d->ShellOutletTemp), airOut) << "given";
+    EXPECT_EQ(Slot(kSlotShellOutletTemp), airOut);
+}
+
+TEST(LiquidGasRating, APinchStatesTheMeanDifferenceAtWhichTheUnitsOwnCoefficientTransfersTheCapacity) {
+    // 0.001 kg/s of water against 0.5 kg/s of air through 400 plates, some 400 transfer units of
+    // the water: it leaves at the air inlet to within what a double resolves, where the streams'
+    // own mean difference depends on that resolution alone. The answer states the one at which
+    // the unit's coefficient with the given fouling transfers the capacity: its K is that
+    // coefficient, and the fouling it could still carry is the one given.
+    LoadAirWaterRating();
+    TransferData& d = dravomant::Run().Transfer;
+    d.PlateNumberOfPlates = 400;
+    d.PlateFlowRate = 0.001;
+    d.ShellFlowRate = 0.5;
+    d.FoulingFactor = 1e-4;
+    Rate();
+    ASSERT_EQ(Slot(kSlotPlates), 400);
+    EXPECT_EQ(Num(d.PlateOutletTemp), 150) << "the water leaves at the air inlet";
+    const double capacity = Slot(kSlotCapacity);
+    EXPECT_NEAR(capacity, 0.001 * 4182 * 130, 1);
+    const double area = 398 * kAreaPerPlateSize4;
+    const double meanTempDiff = Num(d.LogaritmicMeanT);
+    EXPECT_NEAR(Num(d.ActualFoulingFactor), 1e-4, 1e-12) << "K is the unit's own coefficient";
+    // K = Q/(ΔTm·A) rounds to the stated K.
+    EXPECT_EQ(Slot(kSlotKValue), std::floor(capacity / (meanTempDiff * area) + 0.5));
+    EXPECT_GT(meanTempDiff, 0);
+    EXPECT_LT(meanTempDiff, 130);
 }
 
 TEST(LiquidGasRating, UnequalPassesCorrectTheMeanDifference) {

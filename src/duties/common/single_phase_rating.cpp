@@ -1,0 +1,400 @@
+#include "duties/common/single_phase_rating.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+
+#include "base/numbers.h"
+#include "base/run_error.h"
+#include "base/units.h"
+#include "duties/common/solver_shapes.h"
+
+namespace dravomant {
+
+namespace {
+
+// What a performance case asks of one process value.
+enum class Need : std::uint8_t { Any, Missing, Given };
+constexpr Need A = Need::Any;
+constexpr Need M = Need::Missing;
+constexpr Need G = Need::Given;
+
+// What the search of a case moves along.
+enum class FreeParameter : std::uint8_t {
+    Duty,        // the heat exchanged Q [W]; each unknown follows from it by a balance
+    HotChange,   // the hot stream's temperature change [K]; the cold stream, given whole, fixes Q
+    ColdChange,  // the cold stream's temperature change [K]; the hot stream, given whole, fixes Q
+};
+
+struct CaseRow {
+    // What the case asks of Th,in, Th,out, Tc,in, Tc,out, mh, mc: its two unknowns missing (exactly
+    // 1E+35), the values it works from given, A not looked at when the case is chosen (a rating
+    // works from them all the same).
+    std::array<Need, 6> needs;
+    FreeParameter free;
+};
+
+// The performance cases 1..12 by row.
+constexpr std::array<CaseRow, 12> kCases{{
+    {{A, M, A, M, G, G}, FreeParameter::Duty},        // 1  both outlets
+    {{M, A, M, A, G, G}, FreeParameter::Duty},        // 2  both inlets
+    {{M, A, A, M, G, G}, FreeParameter::Duty},        // 3  hot inlet, cold outlet
+    {{A, M, M, A, G, G}, FreeParameter::Duty},        // 4  hot outlet, cold inlet
+    {{G, G, G, M, G, M}, FreeParameter::ColdChange},  // 5  cold outlet, cold flow
+    {{G, G, M, G, G, M}, FreeParameter::ColdChange},  // 6  cold inlet, cold flow
+    {{G, M, G, G, M, G}, FreeParameter::HotChange},   // 7  hot outlet, hot flow
+    {{M, G, G, G, M, G}, FreeParameter::HotChange},   // 8  hot inlet, hot flow
+    {{G, M, G, G, G, M}, FreeParameter::Duty},        // 9  hot outlet, cold flow
+    {{M, G, G, G, G, M}, FreeParameter::Duty},        // 10 hot inlet, cold flow
+    {{G, G, G, M, M, G}, FreeParameter::Duty},        // 11 cold outlet, hot flow
+    {{G, G, M, G, M, G}, FreeParameter::Duty},        // 12 cold inlet, hot flow
+}};
+
+const CaseRow& RowOf(int ratedCase) {
+    if (ratedCase < 1 || ratedCase > static_cast<int>(kCases.size())) Raise(ErrorKind::SubscriptOutOfRange);
+    return kCases[static_cast<std::size_t>(ratedCase - 1)];
+}
+
+bool Meets(Need need, double value) {
+    if (need == Need::Missing) return value == MissingValue;
+    if (need == Need::Given) return value != MissingValue;
+    return true;
+}
+
+bool IsUnknown(const std::array<StreamValue, 2>& unknowns, int value) {
+    return value == unknowns[0] || value == unknowns[1];
+}
+
+bool IsHot(int value) { return value == kHotIn || value == kHotOut || value == kHotFlow; }
+
+// Of the hot and cold temperatures that a rating works from (the others not given here), heat
+// flows from the hot stream to the cold one in counter flow: each hot temperature above each
+// cold one it meets, the hot stream cooling and the cold one warming.
+bool TemperaturesInOrder(const StreamValues& v) {
+    const auto above = [](double a, double b) { return !IsGiven(a) || !IsGiven(b) || a > b; };
+    return above(v[kHotIn], v[kHotOut]) && above(v[kColdOut], v[kColdIn]) && above(v[kHotIn], v[kColdIn]) &&
+           above(v[kHotIn], v[kColdOut]) && above(v[kHotOut], v[kColdIn]);
+}
+
+// The range of a case's free parameter in which its operating point is searched.
+struct SearchRange {
+    double start = 0;   // where the search starts (not scanned: see startSide)
+    int startSide = 0;  // its side of the balance where known without a state (FindCrossing)
+    double end = 0;     // the last state scanned
+    // An end difference closes at the end: no state beyond it can belong to the unit.
+    bool endsWhereAnEndCloses = false;
+};
+
+// A temperature along the free parameter x: base + slope·x [°C].
+struct Linear {
+    double base = 0;
+    double slope = 0;
+    double At(double x) const { return Checked(base + Checked(slope * x)); }
+};
+
+// The states of a case along its free parameter x: the given values, each unknown temperature
+// following from the other temperature of its stream by that stream's balance, an unknown flow
+// from the duty and its stream's temperature change.
+class CaseStates {
+public:
+    CaseStates(int ratedCase, const StreamValues& given, double hotSpecificHeat, double coldSpecificHeat)
+        : free_(RowOf(ratedCase).free), unknowns_(CaseUnknowns(ratedCase)), given_(given),
+          specificHeat_{hotSpecificHeat, coldSpecificHeat} {
+        if (free_ == FreeParameter::ColdChange) {
+            fixedDuty_ = Checked(Checked(given[kHotIn] - given[kHotOut]) * Rate(kHotFlow));
+        } else if (free_ == FreeParameter::HotChange) {
+            fixedDuty_ = Checked(Checked(given[kColdOut] - given[kColdIn]) * Rate(kColdFlow));
+        }
+        for (const int t : {kHotIn, kHotOut, kColdIn, kColdOut}) temperature_[t] = TemperatureAlong(t);
+        for (const int flow : {kHotFlow, kColdFlow}) {
+            if (!IsUnknown(unknowns_, flow) || free_ != FreeParameter::Duty) continue;
+            // The duty over the stream's given temperature change.
+            const double change = flow == kHotFlow ? given[kHotIn] - given[kHotOut] : given[kColdOut] - given[kColdIn];
+            flowPerDuty_ = Div(1, Checked(SpecificHeat(flow) * change));
+        }
+    }
+
+    // The six values at x.
+    StreamValues At(double x) const {
+        StreamValues v = given_;
+        for (const int t : {kHotIn, kHotOut, kColdIn, kColdOut}) v[t] = temperature_[t].At(x);
+        for (const int flow : {kHotFlow, kColdFlow}) {
+            if (!IsUnknown(unknowns_, flow)) continue;
+            v[flow] = free_ == FreeParameter::Duty ? Checked(x * flowPerDuty_)
+                                                   : Div(fixedDuty_, Checked(SpecificHeat(flow) * x));
+        }
+        return v;
+    }
+
+    // The heat the streams exchange at x [W].
+    double ExchangedAt(double x) const { return free_ == FreeParameter::Duty ? x : fixedDuty_; }
+
+    // Nothing where no state of the range can belong to the unit.
+    std::optional<SearchRange> Range() const {
+        SearchRange range;
+        if (free_ == FreeParameter::Duty) {
+            // Next to no duty the unit transfers more than nothing.
+            range.startSide = 1;
+        } else {
+            // The changing stream's flow kLargestFlowRatio times the given stream's.
+            const int changing = free_ == FreeParameter::HotChange ? kHotFlow : kColdFlow;
+            const int given = changing == kHotFlow ? kColdFlow : kHotFlow;
+            const double largestFlow = Checked(kLargestFlowRatio * given_[given]);
+            range.start = Div(fixedDuty_, Checked(SpecificHeat(changing) * largestFlow));
+            range.startSide = 0;
+            if (!(range.start > 0)) return std::nullopt;
+        }
+        range.end = std::numeric_limits<double>::infinity();
+        for (const int t : {kHotIn, kHotOut, kColdIn, kColdOut}) {
+            const Linear& l = temperature_[t];
+            if (l.slope > 0) range.end = std::min(range.end, Div(kHottestSolvedTemperature - l.base, l.slope));
+            if (l.slope < 0) range.end = std::min(range.end, Div(l.base - kAbsoluteZeroC, -l.slope));
+        }
+        // Heat flows from the hot stream to the cold one at both ends: each end difference opens
+        // or closes along x, and where it is not positive the unit transfers nothing.
+        const auto difference = [&](int hot, int cold) {
+            return Linear{temperature_[hot].base - temperature_[cold].base,
+                          temperature_[hot].slope - temperature_[cold].slope};
+        };
+        for (const Linear& end : {difference(kHotIn, kColdOut), difference(kHotOut, kColdIn)}) {
+            if (end.slope < 0) {
+                if (!(end.base > 0)) return std::nullopt;
+                const double closing = Div(end.base, -end.slope);
+                if (closing <= range.end) {
+                    range.end = closing;
+                    range.endsWhereAnEndCloses = true;
+                }
+            } else if (end.slope == 0) {
+                if (!(end.base > 0)) return std::nullopt;
+            } else if (!(end.base > 0)) {
+                const double opening = Div(-end.base, end.slope);
+                if (opening >= range.start) {
+                    range.start = opening;
+                    range.startSide = -1;
+                }
+            }
+        }
+        if (!(range.end > range.start) || !std::isfinite(range.end)) return std::nullopt;
+        return range;
+    }
+
+private:
+    double SpecificHeat(int value) const { return IsHot(value) ? specificHeat_[0] : specificHeat_[1]; }
+    // m·cp of a stream whose flow is given [W/K].
+    double Rate(int flow) const { return Checked(given_[flow] * SpecificHeat(flow)); }
+
+    // An unknown temperature moves from the other temperature of its stream: by Q/(m·cp) where x
+    // is the duty, by x itself where x is its stream's change. A given one stays.
+    Linear TemperatureAlong(int t) const {
+        if (!IsUnknown(unknowns_, t)) return {given_[t], 0};
+        const bool hot = IsHot(t);
+        const double perX = free_ == FreeParameter::Duty ? Div(1, Rate(hot ? kHotFlow : kColdFlow)) : 1.0;
+        switch (t) {
+            case kHotIn: return {given_[kHotOut], perX};
+            case kHotOut: return {given_[kHotIn], -perX};
+            case kColdIn: return {given_[kColdOut], -perX};
+            default: return {given_[kColdIn], perX};
+        }
+    }
+
+    FreeParameter free_;
+    std::array<StreamValue, 2> unknowns_;
+    StreamValues given_;
+    std::array<double, 2> specificHeat_;  // hot, cold [J/(kg·K)]
+    std::array<Linear, 4> temperature_{};
+    double fixedDuty_ = 0;    // Q where one stream is given whole [W]
+    double flowPerDuty_ = 0;  // the unknown flow per watt of duty, where x is the duty [kg/(s·W)]
+};
+
+// Relative width of the first scanned state where the search starts at no duty: any crossing
+// below it lies between the start and that state, which bisection refines.
+constexpr double kFirstScanFraction = 1e-6;
+// Scanned states to each factor of 10 of the free parameter (some 6 % apart).
+constexpr int kScanStepsPerDecade = 40;
+
+// U at the last pair of flows asked, so that the states of a case with given flows form it once.
+class OverallAtFlows {
+public:
+    explicit OverallAtFlows(const SinglePhaseUnit& unit) : unit_(unit) {}
+    double operator()(double hotFlow, double coldFlow) {
+        if (!known_ || hotFlow != hotFlow_ || coldFlow != coldFlow_) {
+            known_ = false;
+            overall_ = unit_.overall(hotFlow, coldFlow);
+            hotFlow_ = hotFlow;
+            coldFlow_ = coldFlow;
+            known_ = true;
+        }
+        return overall_;
+    }
+
+private:
+    const SinglePhaseUnit& unit_;
+    bool known_ = false;
+    double hotFlow_ = 0, coldFlow_ = 0, overall_ = 0;
+};
+
+std::optional<double> MeanTempDiffOf(const StreamValues& v, bool unequalPasses) {
+    return StreamsMeanTempDiff({v[kHotIn], v[kHotOut], v[kColdIn], v[kColdOut]}, unequalPasses);
+}
+
+}  // namespace
+
+StreamValues StreamValuesOf(const TransferData& d) {
+    struct SideValues {
+        const ValueCell& inlet;
+        const ValueCell& outlet;
+        const ValueCell& flow;
+    };
+    const SideValues plate{d.PlateInletTemp, d.PlateOutletTemp, d.PlateFlowRate};
+    const SideValues shell{d.ShellInletTemp, d.ShellOutletTemp, d.ShellFlowRate};
+    const auto streams = HotAndColdOf(d.HotSide, plate, shell);
+    return {Num(streams.hot.inlet),  Num(streams.hot.outlet), Num(streams.cold.inlet),
+            Num(streams.cold.outlet), Num(streams.hot.flow),   Num(streams.cold.flow)};
+}
+
+StreamValues StreamValuesOf(const HotAndCold<LiquidSideCells>& s) {
+    return {Num(s.hot.inletTemp), Num(s.hot.outletTemp), Num(s.cold.inletTemp),
+            Num(s.cold.outletTemp), Num(s.hot.flow),      Num(s.cold.flow)};
+}
+
+void WriteStreamValues(const StreamValues& v, const HotAndCold<LiquidSideCells>& s) {
+    s.hot.inletTemp = v[kHotIn];
+    s.hot.outletTemp = v[kHotOut];
+    s.cold.inletTemp = v[kColdIn];
+    s.cold.outletTemp = v[kColdOut];
+    s.hot.flow = v[kHotFlow];
+    s.cold.flow = v[kColdFlow];
+}
+
+int PerfCaseOf(const StreamValues& values) {
+    int result = 0;
+    for (std::size_t row = 0; row < kCases.size(); ++row) {
+        bool matches = true;
+        for (std::size_t i = 0; i < values.size(); ++i) matches = matches && Meets(kCases[row].needs[i], values[i]);
+        if (matches) result = static_cast<int>(row) + 1;
+    }
+    return result;
+}
+
+int PerfCase() { return PerfCaseOf(StreamValuesOf(Run().Transfer)); }
+
+int RatedCase(double perfCase) { return JumpIndex(perfCase, static_cast<int>(kCases.size())); }
+
+int LiquidGasRatedCase(const StreamValues& v) {
+    if (IsGiven(v[kHotIn]) && IsGiven(v[kColdIn])) return 1;
+    if (IsGiven(v[kHotIn]) && IsGiven(v[kColdOut])) return 4;
+    if (IsGiven(v[kHotOut]) && IsGiven(v[kColdIn])) return 3;
+    return 0;
+}
+
+std::array<StreamValue, 2> CaseUnknowns(int ratedCase) {
+    const CaseRow& row = RowOf(ratedCase);
+    std::array<StreamValue, 2> unknowns{};
+    std::size_t found = 0;
+    for (std::size_t i = 0; i < row.needs.size(); ++i) {
+        if (row.needs[i] == Need::Missing && found < unknowns.size()) unknowns[found++] = static_cast<StreamValue>(i);
+    }
+    return unknowns;
+}
+
+bool SinglePhaseRatingDescribed(SinglePhaseDuty duty, const TransferData& d) {
+    const StreamValues values = StreamValuesOf(d);
+    const int ratedCase =
+        duty == SinglePhaseDuty::LiquidLiquid ? RatedCase(PerfCaseOf(values)) : LiquidGasRatedCase(values);
+    if (ratedCase == 0) return false;
+    const std::array<StreamValue, 2> unknowns = CaseUnknowns(ratedCase);
+    StreamValues known = values;
+    for (int i = 0; i < static_cast<int>(known.size()); ++i) {
+        if (IsUnknown(unknowns, i)) {
+            known[static_cast<std::size_t>(i)] = MissingValue;
+            continue;
+        }
+        const double value = known[static_cast<std::size_t>(i)];
+        if (!IsGiven(value)) return false;
+        if ((i == kHotFlow || i == kColdFlow) && !(value > 0)) return false;
+    }
+    return TemperaturesInOrder(known);
+}
+
+std::optional<SinglePhaseOperatingPoint> FindSinglePhaseOperatingPoint(int ratedCase, const StreamValues& given,
+                                                                      double hotSpecificHeat,
+                                                                      double coldSpecificHeat,
+                                                                      const SinglePhaseUnit& unit) {
+    try {
+        const CaseStates states(ratedCase, given, hotSpecificHeat, coldSpecificHeat);
+        const std::optional<SearchRange> range = states.Range();
+        if (!range) return std::nullopt;
+        OverallAtFlows overallAt(unit);
+        // The heat the streams exchange at x and the heat the unit transfers between them; a state
+        // whose temperatures or flows cannot belong to the unit transfers nothing.
+        const auto state = [&](double x) -> RatingState {
+            try {
+                const StreamValues v = states.At(x);
+                RatingState s{false, states.ExchangedAt(x), 0};
+                if (!(s.exchanged > 0 && v[kHotFlow] > 0 && v[kColdFlow] > 0)) return s;
+                const std::optional<double> meanTempDiff = MeanTempDiffOf(v, unit.unequalPasses);
+                if (!meanTempDiff) return s;
+                const double overall = overallAt(v[kHotFlow], v[kColdFlow]);
+                if (!(overall > 0)) return s;
+                s.transferable = Checked(overall * Checked(unit.area * *meanTempDiff));
+                s.reachable = true;
+                return s;
+            } catch (const RunTimeError&) {
+                return {};
+            }
+        };
+        const double first = range->start > 0 ? range->start * Pow(10.0, 1.0 / kScanStepsPerDecade)
+                                              : range->end * kFirstScanFraction;
+        ScanStates scan = EqualRatios(first, range->end, kScanStepsPerDecade);
+        if (range->endsWhereAnEndCloses) scan.beyondSide = -1;
+        const std::optional<Crossing> crossing = FindCrossing(range->start, range->startSide, scan, state);
+        if (!crossing) return std::nullopt;
+
+        SinglePhaseOperatingPoint point;
+        point.streams = states.At(crossing->x);
+        point.exchanged = states.ExchangedAt(crossing->x);
+        point.overall = overallAt(point.streams[kHotFlow], point.streams[kColdFlow]);
+        point.pinch = crossing->pinch;
+        const std::optional<double> streamsMeanTempDiff = MeanTempDiffOf(point.streams, unit.unequalPasses);
+        if (!streamsMeanTempDiff) return std::nullopt;
+        point.meanTempDiff =
+            point.pinch ? Div(point.exchanged, Checked(point.overall * unit.area)) : *streamsMeanTempDiff;
+        return point;
+    } catch (const RunTimeError&) {
+        return std::nullopt;
+    }
+}
+
+StreamValues StatedStreams(int ratedCase, const StreamValues& given, const SinglePhaseOperatingPoint& point) {
+    const std::array<StreamValue, 2> unknowns = CaseUnknowns(ratedCase);
+    StreamValues stated = given;
+    for (const StreamValue unknown : unknowns) stated[unknown] = RoundHalfEven(point.streams[unknown], 2);
+    // A solved temperature within half a hundredth of a given one with more decimals may be
+    // rounded past it; it lies on the side where heat flows from the hot stream to the cold one,
+    // and is stated at that given temperature.
+    const auto notAbove = [&](int solved, int givenLimit) {
+        if (IsUnknown(unknowns, solved) && !IsUnknown(unknowns, givenLimit)) {
+            stated[static_cast<std::size_t>(solved)] = std::min(stated[static_cast<std::size_t>(solved)],
+                                                                stated[static_cast<std::size_t>(givenLimit)]);
+        }
+    };
+    const auto notBelow = [&](int solved, int givenLimit) {
+        if (IsUnknown(unknowns, solved) && !IsUnknown(unknowns, givenLimit)) {
+            stated[static_cast<std::size_t>(solved)] = std::max(stated[static_cast<std::size_t>(solved)],
+                                                                stated[static_cast<std::size_t>(givenLimit)]);
+        }
+    };
+    notAbove(kHotOut, kHotIn);
+    notBelow(kHotOut, kColdIn);
+    notBelow(kHotIn, kHotOut);
+    notBelow(kHotIn, kColdOut);
+    notAbove(kColdOut, kHotIn);
+    notBelow(kColdOut, kColdIn);
+    notAbove(kColdIn, kColdOut);
+    notAbove(kColdIn, kHotOut);
+    return stated;
+}
+
+}  // namespace dravomant

@@ -1,0 +1,126 @@
+// One rating of two single-phase streams, for the liquid/liquid and the liquid/gas duty: which two
+// of the six process values a rating solves for (the performance case, one table), what it works
+// from, and the one search for the unit's operating point, where the heat the streams exchange by
+// their balances meets the heat the unit transfers, K·A·ΔTm. The two duties differ only in the
+// unit's overall coefficient (the film of the shell side) and in their pressure drops and result
+// slots, which stay in their own files.
+//
+// The range searched. Every operating point has unknown temperatures between absolute zero and
+// kHottestSolvedTemperature, heat flowing from the hot stream to the cold one at both ends of the
+// unit, and, where one stream is given whole (its flow and both temperatures fix the duty), the
+// other stream's unknown flow no more than kLargestFlowRatio times the given stream's. Within that
+// range a rating finds an operating point wherever one exists and answers none only where the
+// heat the streams exchange and the heat the unit transfers cross nowhere.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "duties/common/shared_exchanger.h"
+#include "state/run_state.h"
+
+namespace dravomant {
+
+// The six process values of two single-phase streams: the hot and the cold stream's inlet and
+// outlet temperatures [°C] and mass flows [kg/s].
+enum StreamValue : int { kHotIn, kHotOut, kColdIn, kColdOut, kHotFlow, kColdFlow };
+using StreamValues = std::array<double, 6>;
+
+// The six process values of the transfer data, hot and cold stream by the Hot_side rule.
+StreamValues StreamValuesOf(const TransferData& d);
+// The same of a rating's cells, the sides taken as hot and cold stream (HotAndColdOf).
+StreamValues StreamValuesOf(const HotAndCold<LiquidSideCells>& streams);
+// Writes the six values into the cells of the hot and the cold stream.
+void WriteStreamValues(const StreamValues& values, const HotAndCold<LiquidSideCells>& streams);
+
+// The hottest temperature a rating solves an unknown temperature to [°C]: beyond any that a
+// welded plate pack is built for.
+inline constexpr double kHottestSolvedTemperature = 1000;
+// Where one stream is given whole, the other stream's unknown flow is at most this many times
+// the given stream's flow.
+inline constexpr double kLargestFlowRatio = 1000;
+
+// The performance case 1..12 of six process values: which two are unknown. A value counts as
+// missing when it is exactly 1E+35. The last matching case wins (all four temperatures missing
+// with both flows given: case 4); 0 when none matches.
+//   case  Th,in  Th,out  Tc,in  Tc,out  mh  mc     unknowns
+//     1     .     miss    .     miss   giv giv    both outlets
+//     2    miss    .     miss    .     giv giv    both inlets
+//     3    miss    .      .     miss   giv giv    hot inlet, cold outlet
+//     4     .     miss   miss    .     giv giv    hot outlet, cold inlet
+//   5..12  three temperatures and one flow given: one temperature and the other flow unknown
+int PerfCaseOf(const StreamValues& values);
+// The performance case of the run state's values.
+int PerfCase();
+
+// The case a liquid/liquid rating runs for a performance case: 0, any case above 12 and any that
+// is not a whole number run case 1 (both outlets from both inlets and flows).
+int RatedCase(double perfCase);
+
+// The case a liquid/gas rating runs, by the first pair of given temperatures (below 1E+34), both
+// flows given: both inlets, case 1; the hot inlet and the cold outlet, case 4; the hot outlet and
+// the cold inlet, case 3; 0 (no rating) when none of these pairs is given.
+int LiquidGasRatedCase(const StreamValues& values);
+
+// The two process values a rating of the case (1..12) solves for; it works from the other four.
+std::array<StreamValue, 2> CaseUnknowns(int ratedCase);
+
+// The two duties that rate two single-phase streams.
+enum class SinglePhaseDuty { LiquidLiquid, LiquidGas };
+
+// Whether the transfer data describe a rating of the duty: the case it runs (RatedCase of the
+// performance case, or LiquidGasRatedCase) has its four known values given, the flows among them
+// above 0, and the temperatures among them in an order that lets heat flow from the hot stream to
+// the cold one in counter flow (each hot temperature above each cold one it meets, the hot stream
+// cooling and the cold one warming). Run-time errors reach the caller.
+bool SinglePhaseRatingDescribed(SinglePhaseDuty duty, const TransferData& d);
+
+// What the rating needs of the unit besides the streams.
+struct SinglePhaseUnit {
+    // The overall coefficient U [W/(m²·K)] at a hot and a cold mass flow [kg/s]; 0 or less where
+    // the unit has none. Run-time errors count as none.
+    std::function<double(double hotFlow, double coldFlow)> overall;
+    double area = 0;             // the plates that transfer heat, (N − 2·pp)·a [m²]
+    bool unequalPasses = false;  // the sides' pass counts differ: ΔTm takes the correction factor
+};
+
+// An operating point of the unit.
+struct SinglePhaseOperatingPoint {
+    StreamValues streams{};  // all six values, unrounded
+    double exchanged = 0;    // the heat each stream carries, Q [W]
+    double overall = 0;      // U at the point's flows [W/(m²·K)]
+    // The mean temperature difference the answer states [K]: the streams' own (counter flow,
+    // times the correction factor where the pass counts differ) where the two duties meet; at a
+    // pinch (see Crossing) the one at which U over the area transfers Q, since the streams' own
+    // there depends on the resolution of a double alone.
+    double meanTempDiff = 0;
+    bool pinch = false;
+};
+
+// The operating point of the unit for a case (1..12) of the given values (the case's unknowns
+// among them are not read), the streams' specific heats [J/(kg·K)]: the crossing of the heat the
+// streams exchange and the heat the unit transfers, U·A·ΔTm (a state whose temperatures cannot
+// belong to the unit transfers nothing), found along the case's free parameter by FindCrossing.
+// Where both flows are given or one follows from the duty (cases 1 to 4, 9 to 12), the parameter
+// is the duty Q: from nothing, next to which the unit transfers more than that, to where an
+// unknown temperature reaches absolute zero, kHottestSolvedTemperature or the other stream's
+// temperature at its end of the unit. Where one stream is given whole (cases 5 to 8, the duty
+// fixed), it is the other stream's temperature change, from the one at which its flow is
+// kLargestFlowRatio times the given stream's to the same ends. States are scanned in equal ratios
+// from a millionth of the range's end (or from its start) to the end.
+// Nothing where no crossing lies in that range.
+// Example: case 1, hot 80 °C and cold 20 °C, each 3 kg/s at cp 4190 (12570 W/K), U·A fixed at
+// 12570 W/K: both streams change by 30 K, Q = 377.1 kW, ΔTm = 30 K.
+std::optional<SinglePhaseOperatingPoint> FindSinglePhaseOperatingPoint(int ratedCase, const StreamValues& given,
+                                                                      double hotSpecificHeat,
+                                                                      double coldSpecificHeat,
+                                                                      const SinglePhaseUnit& unit);
+
+// The six values an answer states for an operating point of the case: the values it works from
+// as given, its two unknowns as solved, temperatures and flows to 2 decimals (halves to even). A
+// solved temperature that its rounding would take past a given one it meets (a pinch against a
+// temperature given with more decimals) is stated at that given temperature.
+StreamValues StatedStreams(int ratedCase, const StreamValues& given, const SinglePhaseOperatingPoint& point);
+
+}  // namespace dravomant

@@ -1,0 +1,335 @@
+// The one rating of two single-phase streams: the table of performance cases, the liquid/gas
+// cases, what a rating works from, and the search for the operating point on units whose
+// coefficient is fixed, where counter flow has a closed solution (the effectiveness of the
+// unit's transfer units).
+#include "duties/common/single_phase_rating.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "base/units.h"
+#include "base/numbers.h"
+#include "state/run_state.h"
+
+namespace dravomant {
+namespace {
+
+constexpr double M = MissingValue;
+
+TEST(CaseUnknowns, EachCaseSolvesTwoValuesOfTheTable) {
+    struct Case {
+        int ratedCase;
+        StreamValue first, second;
+    };
+    const Case cases[] = {
+        {1, kHotOut, kColdOut},   {2, kHotIn, kColdIn},     {3, kHotIn, kColdOut},   {4, kHotOut, kColdIn},
+        {5, kColdOut, kColdFlow}, {6, kColdIn, kColdFlow},  {7, kHotOut, kHotFlow},  {8, kHotIn, kHotFlow},
+        {9, kHotOut, kColdFlow},  {10, kHotIn, kColdFlow},  {11, kColdOut, kHotFlow}, {12, kColdIn, kHotFlow},
+    };
+    for (const auto& c : cases) {
+        const auto unknowns = CaseUnknowns(c.ratedCase);
+        EXPECT_EQ(unknowns[0], c.first) << "case " << c.ratedCase;
+        EXPECT_EQ(unknowns[1], c.second) << "case " << c.ratedCase;
+        // The case of values missing exactly there (and no other) is the case itself.
+        StreamValues values{80, 60, 20, 40, 3, 3};
+        values[unknowns[0]] = M;
+        values[unknowns[1]] = M;
+        EXPECT_EQ(PerfCaseOf(values), c.ratedCase);
+    }
+    EXPECT_EQ(RatedCase(0), 1) << "no case matches: both outlets from both inlets";
+    EXPECT_EQ(RatedCase(7), 7);
+    EXPECT_EQ(RatedCase(13), 1);
+}
+
+TEST(LiquidGasRatedCase, TheFirstGivenPairDecides) {
+    struct Case {
+        const char* what;
+        StreamValues values;
+        int ratedCase;
+    };
+    const Case cases[] = {
+        {"all four given: both inlets", {150, 60, 20, 26, 0.5, 2}, 1},
+        {"both inlets", {150, M, 20, M, 0.5, 2}, 1},
+        {"the hot inlet and the cold outlet", {150, 60, M, 26, 0.5, 2}, 4},
+        {"the hot outlet and the cold inlet", {M, 60, 20, 26, 0.5, 2}, 3},
+        {"only outlets", {M, 60, M, 26, 0.5, 2}, 0},
+        {"only the hot inlet", {150, M, M, M, 0.5, 2}, 0},
+        {"a value at 1E+34 is not given", {1e34, 60, M, 26, 0.5, 2}, 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(LiquidGasRatedCase(c.values), c.ratedCase) << c.what;
+}
+
+// The transfer data of a rating with the values of the hot and the cold stream on their sides.
+void SetStreams(TransferData& d, const StreamValues& v, bool shellHot) {
+    d.HotSide = shellHot ? 2 : 1;
+    (shellHot ? d.ShellInletTemp : d.PlateInletTemp) = v[kHotIn];
+    (shellHot ? d.ShellOutletTemp : d.PlateOutletTemp) = v[kHotOut];
+    (shellHot ? d.PlateInletTemp : d.ShellInletTemp) = v[kColdIn];
+    (shellHot ? d.PlateOutletTemp : d.ShellOutletTemp) = v[kColdOut];
+    (shellHot ? d.ShellFlowRate : d.PlateFlowRate) = v[kHotFlow];
+    (shellHot ? d.PlateFlowRate : d.ShellFlowRate) = v[kColdFlow];
+}
+
+TEST(SinglePhaseRatingDescribed, TheCaseHasWhatItWorksFrom) {
+    using Duty = SinglePhaseDuty;
+    struct Case {
+        const char* what;
+        Duty duty;
+        StreamValues values;
+        bool described;
+    };
+    const Case cases[] = {
+        {"both inlets and flows", Duty::LiquidLiquid, {80, M, 20, M, 3, 3}, true},
+        {"outlets left in do not count", Duty::LiquidLiquid, {80, 10, 20, 95, 3, 3}, true},
+        {"a hot inlet at the cold inlet", Duty::LiquidLiquid, {20, M, 20, M, 3, 3}, false},
+        {"a flow of 0", Duty::LiquidLiquid, {80, M, 20, M, 0, 3}, false},
+        {"a small flow is a flow", Duty::LiquidLiquid, {80, M, 20, M, 0.004, 3}, true},
+        {"case 6: the hot stream given whole, the cold outlet", Duty::LiquidLiquid, {80, 60, M, 40, 3, M}, true},
+        {"case 6 with a hot stream that warms", Duty::LiquidLiquid, {60, 80, M, 40, 3, M}, false},
+        {"case 2 with outlets that cross", Duty::LiquidLiquid, {M, 40, M, 50, 3, 3}, true},
+        {"a flow missing and no temperature: no case", Duty::LiquidLiquid, {80, 60, 20, 40, M, 3}, false},
+        {"liquid/gas: both inlets", Duty::LiquidGas, {150, M, 20, M, 0.55, 2}, true},
+        {"liquid/gas: the hot inlet and the cold outlet", Duty::LiquidGas, {150, M, M, 26.04, 0.55, 2}, true},
+        {"liquid/gas: the hot outlet and the cold inlet", Duty::LiquidGas, {M, 59.09, 20, M, 0.55, 2}, true},
+        {"liquid/gas: a cold outlet above the hot inlet", Duty::LiquidGas, {150, M, M, 151, 0.55, 2}, false},
+        {"liquid/gas: a hot outlet below the cold inlet", Duty::LiquidGas, {M, 19, 20, M, 0.55, 2}, false},
+        {"liquid/gas: a flow missing", Duty::LiquidGas, {150, M, 20, M, M, 2}, false},
+        {"liquid/gas: only outlets", Duty::LiquidGas, {M, 59, M, 26, 0.55, 2}, false},
+    };
+    for (const auto& c : cases) {
+        for (const bool shellHot : {false, true}) {
+            TransferData d;
+            SetStreams(d, c.values, shellHot);
+            EXPECT_EQ(SinglePhaseRatingDescribed(c.duty, d), c.described)
+                << c.what << (shellHot ? ", shell side hot" : ", plate side hot");
+        }
+    }
+}
+
+// A unit of fixed U·A in counter flow (equal pass counts).
+SinglePhaseUnit FixedUnit(double overallTimesArea, bool unequalPasses = false) {
+    return {.overall = [=](double, double) { return overallTimesArea; }, .area = 1, .unequalPasses = unequalPasses};
+}
+
+// The heat a counter-flow unit of U·A transfers between two streams of m·cp hotRate and coldRate
+// [W/K] entering at hotIn and coldIn [°C]: the effectiveness of its transfer units times what
+// the smaller stream can carry.
+double CounterflowDuty(double overallTimesArea, double hotRate, double coldRate, double hotIn, double coldIn) {
+    const double smaller = std::min(hotRate, coldRate);
+    const double ratio = smaller / std::max(hotRate, coldRate);
+    const double units = overallTimesArea / smaller;
+    const double effectiveness = ratio == 1 ? units / (1 + units)
+                                            : (1 - std::exp(-units * (1 - ratio))) /
+                                                  (1 - ratio * std::exp(-units * (1 - ratio)));
+    return effectiveness * smaller * (hotIn - coldIn);
+}
+
+constexpr double kWaterCp = 4190;  // J/(kg·K), both streams in these tests
+
+TEST(FindSinglePhaseOperatingPoint, TheWorkedExample) {
+    // Each stream 12570 W/K, U·A 12570 W/K: one transfer unit, effectiveness 1/2.
+    const auto point = FindSinglePhaseOperatingPoint(1, {80, M, 20, M, 3, 3}, kWaterCp, kWaterCp, FixedUnit(12570));
+    ASSERT_TRUE(point);
+    EXPECT_NEAR(point->exchanged, 377100, 0.01);
+    EXPECT_NEAR(point->streams[kHotOut], 50, 1e-6);
+    EXPECT_NEAR(point->streams[kColdOut], 50, 1e-6);
+    EXPECT_NEAR(point->meanTempDiff, 30, 1e-6);
+    EXPECT_FALSE(point->pinch);
+    EXPECT_EQ(point->overall, 12570);
+}
+
+// The operating point of case 1 (both inlets and flows) is a solution of every other case, and
+// with a fixed coefficient in counter flow the only one: each case given the other four values
+// of that point finds it.
+TEST(FindSinglePhaseOperatingPoint, EveryCaseFindsThePointOfBothInletsAndFlows) {
+    struct Unit {
+        const char* what;
+        double overallTimesArea;
+        double hotFlow, coldFlow;
+    };
+    const Unit units[] = {
+        {"a small unit, the hot stream the smaller", 5000, 1.5, 3},
+        {"a large unit, the cold stream the smaller", 60000, 6, 2},
+        {"outlets that cross: a long unit with equal streams", 100000, 3, 3},
+    };
+    for (const auto& u : units) {
+        const double hotRate = u.hotFlow * kWaterCp, coldRate = u.coldFlow * kWaterCp;
+        const double duty = CounterflowDuty(u.overallTimesArea, hotRate, coldRate, 90, 15);
+        const StreamValues truth{90, 90 - duty / hotRate, 15, 15 + duty / coldRate, u.hotFlow, u.coldFlow};
+        for (int ratedCase = 1; ratedCase <= 12; ++ratedCase) {
+            StreamValues given = truth;
+            for (const StreamValue unknown : CaseUnknowns(ratedCase)) given[unknown] = M;
+            const auto point =
+                FindSinglePhaseOperatingPoint(ratedCase, given, kWaterCp, kWaterCp, FixedUnit(u.overallTimesArea));
+            const std::string what = std::string(u.what) + ", case " + std::to_string(ratedCase);
+            ASSERT_TRUE(point) << what;
+            EXPECT_FALSE(point->pinch) << what;
+            EXPECT_NEAR(point->exchanged, duty, 1e-6 * duty) << what;
+            for (int i = 0; i < 6; ++i) {
+                EXPECT_NEAR(point->streams[static_cast<std::size_t>(i)], truth[static_cast<std::size_t>(i)],
+                            1e-5 * std::fabs(truth[static_cast<std::size_t>(i)]))
+                    << what << ", value " << i;
+            }
+            // Each stream carries the duty, and U·A·ΔTm transfers it.
+            const auto& s = point->streams;
+            EXPECT_NEAR((s[kHotIn] - s[kHotOut]) * s[kHotFlow] * kWaterCp, point->exchanged, 1e-6 * duty) << what;
+            EXPECT_NEAR((s[kColdOut] - s[kColdIn]) * s[kColdFlow] * kWaterCp, point->exchanged, 1e-6 * duty) << what;
+            EXPECT_NEAR(u.overallTimesArea * point->meanTempDiff, point->exchanged, 1e-6 * duty) << what;
+        }
+    }
+}
+
+TEST(FindSinglePhaseOperatingPoint, BothInletsAndFlowsHaveAPointForEveryPositiveFlowPair) {
+    // From a trickle against a flood to the reverse, in a short unit and in one far longer than
+    // either stream needs, equal passes and unequal ones.
+    for (const bool unequalPasses : {false, true}) {
+        for (const double overallTimesArea : {50.0, 5000.0, 5e6}) {
+            for (const double hotFlow : {0.001, 0.08, 1.0, 7.28, 300.0}) {
+                for (const double coldFlow : {0.001, 0.08, 0.1, 0.12, 0.15, 0.2, 7.28, 300.0}) {
+                    const auto point = FindSinglePhaseOperatingPoint(1, {102.8, M, 24.3, M, hotFlow, coldFlow},
+                                                                     kWaterCp, 4180,
+                                                                     FixedUnit(overallTimesArea, unequalPasses));
+                    const std::string what = "U·A " + std::to_string(overallTimesArea) + ", flows " +
+                                             std::to_string(hotFlow) + " and " + std::to_string(coldFlow) +
+                                             (unequalPasses ? ", unequal passes" : "");
+                    ASSERT_TRUE(point) << what;
+                    const double most = std::min(hotFlow * kWaterCp, coldFlow * 4180) * (102.8 - 24.3);
+                    EXPECT_GT(point->exchanged, 0) << what;
+                    EXPECT_LE(point->exchanged, most) << what;
+                    EXPECT_NEAR(overallTimesArea * point->meanTempDiff, point->exchanged,
+                                1e-6 * point->exchanged + 2e-3)
+                        << what;
+                    EXPECT_GE(point->streams[kHotOut], 24.3) << what;
+                    EXPECT_LE(point->streams[kColdOut], 102.8) << what;
+                    if (!unequalPasses) {
+                        const double duty = CounterflowDuty(overallTimesArea, hotFlow * kWaterCp, coldFlow * 4180,
+                                                            102.8, 24.3);
+                        EXPECT_NEAR(point->exchanged, duty, 1e-6 * duty) << what;
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(FindSinglePhaseOperatingPoint, APackThatClosesTheEndDifferenceStatesThePinch) {
+    // 0.01 kg/s of cold water against 3 kg/s of hot in a unit of 1 MW/K: the cold water leaves at
+    // the hot inlet to within what a double resolves.
+    const auto point = FindSinglePhaseOperatingPoint(1, {80, M, 20, M, 3, 0.01}, kWaterCp, kWaterCp, FixedUnit(1e6));
+    ASSERT_TRUE(point);
+    EXPECT_TRUE(point->pinch);
+    const double carried = 0.01 * kWaterCp * 60;
+    EXPECT_NEAR(point->exchanged, carried, 1e-6 * carried);
+    EXPECT_NEAR(point->streams[kColdOut], 80, 1e-9);
+    // The mean difference at which the unit's own U·A transfers the duty.
+    EXPECT_DOUBLE_EQ(point->meanTempDiff, point->exchanged / 1e6);
+    EXPECT_EQ(point->overall, 1e6);
+}
+
+TEST(FindSinglePhaseOperatingPoint, CrossingOutletsNextToWhereTheEndsOpen) {
+    // Case 2 with the hot outlet 10 K below the cold outlet (2 and 3 kg/s): heat flows at both
+    // ends only from a duty of 10 K × 12570 W/K = 125.7 kW on, where the unit transfers nothing
+    // yet. A unit of 70 kW/K balances at about 130 kW, before the first state scanned beyond
+    // (6 % on), which already transfers more than the streams exchange.
+    const StreamValues given{M, 40, M, 50, 2, 3};
+    const auto point = FindSinglePhaseOperatingPoint(2, given, kWaterCp, kWaterCp, FixedUnit(7e4));
+    ASSERT_TRUE(point);
+    EXPECT_FALSE(point->pinch);
+    const auto& s = point->streams;
+    EXPECT_GT(s[kHotIn], 50);
+    EXPECT_LT(s[kColdIn], 40);
+    EXPECT_GT(point->exchanged, 125700);
+    EXPECT_LT(point->exchanged, 125700 * std::pow(10.0, 1.0 / 40));
+    EXPECT_NEAR(7e4 * point->meanTempDiff, point->exchanged, 1e-6 * point->exchanged);
+    // A unit too short to warm the cold stream past the hot outlet at all has no operating point.
+    EXPECT_FALSE(FindSinglePhaseOperatingPoint(2, given, kWaterCp, kWaterCp, FixedUnit(1000)));
+}
+
+TEST(FindSinglePhaseOperatingPoint, TheRangeSearched) {
+    // Case 3 of a unit that takes the hot stream (1 kg/s) from its unknown inlet down to 100 °C
+    // against 20 °C cold water (10 kg/s): the longer the unit, the hotter the inlet it needs, and
+    // from some 11.2 kW/K on it lies beyond 1000 °C, which the rating does not search.
+    const auto hotInletFor = [](double overallTimesArea) {
+        return FindSinglePhaseOperatingPoint(3, {M, 100, 20, M, 1, 10}, kWaterCp, kWaterCp,
+                                             FixedUnit(overallTimesArea));
+    };
+    const auto within = hotInletFor(8800);
+    ASSERT_TRUE(within);
+    EXPECT_NEAR(within->streams[kHotIn], 600, 10);
+    EXPECT_FALSE(hotInletFor(12000)) << "a hot inlet beyond 1000 °C";
+
+    // Case 5: the hot stream given whole (80 → 60 °C at 3 kg/s), the cold flow and outlet
+    // unknown, the cold water entering at 59.9 °C. The cold flow at most 1000 times the hot flow,
+    // that is a cold stream warming by no less than yLeast.
+    const StreamValues given{80, 60, 59.9, M, 3, M};
+    const double duty = 3 * kWaterCp * 20;
+    const double yLeast = duty / (kWaterCp * kLargestFlowRatio * 3);
+    // The unit that balances where the cold stream warms by y.
+    const auto unitFor = [&](double y) {
+        const double hotEnd = 80 - (59.9 + y), coldEnd = 60 - 59.9;
+        return FixedUnit(duty * std::log(hotEnd / coldEnd) / (hotEnd - coldEnd));
+    };
+    const auto found = FindSinglePhaseOperatingPoint(5, given, kWaterCp, kWaterCp, unitFor(1.2 * yLeast));
+    ASSERT_TRUE(found);
+    EXPECT_NEAR(found->streams[kColdFlow], kLargestFlowRatio * 3 / 1.2, 1e-5 * 2500);
+    EXPECT_FALSE(FindSinglePhaseOperatingPoint(5, given, kWaterCp, kWaterCp, unitFor(0.8 * yLeast)))
+        << "a cold flow beyond 1000 times the hot one";
+}
+
+TEST(FindSinglePhaseOperatingPoint, NoOperatingPoint) {
+    struct Case {
+        const char* what;
+        int ratedCase;
+        StreamValues given;
+        double overallTimesArea;
+    };
+    const Case cases[] = {
+        {"a unit without a coefficient", 1, {80, M, 20, M, 3, 3}, 0},
+        {"a hot inlet at the cold inlet", 1, {20, M, 20, M, 3, 3}, 5000},
+        {"a cold outlet at the hot inlet: no difference at the hot end", 4, {80, M, M, 80, 3, 3}, 5000},
+        // Cold water 55 → 75 °C at 2 kg/s (168 kW) against a hot outlet of 70 °C: the unit of
+        // 100 W/K carries it with no hot inlet up to 1000 °C (at most some 22 kW there).
+        {"case 8 whose unit is too short for any hot flow", 8, {M, 70, 55, 75, M, 2}, 100},
+        {"a case above the table", 13, {80, M, 20, M, 3, 3}, 5000},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(FindSinglePhaseOperatingPoint(c.ratedCase, c.given, kWaterCp, kWaterCp,
+                                                   FixedUnit(c.overallTimesArea)))
+            << c.what;
+    }
+}
+
+TEST(StatedStreams, TheUnknownsAsSolvedToTwoDecimalsTheOthersAsGiven) {
+    const StreamValues given{80.123, M, 20.0049, M, 0.006, 0.0149};
+    SinglePhaseOperatingPoint point;
+    point.streams = {80.123, 79.123456, 20.0049, 56.789123, 0.006, 0.0149};
+    const StreamValues stated = StatedStreams(1, given, point);
+    EXPECT_EQ(stated[kHotIn], 80.123);
+    EXPECT_EQ(stated[kColdIn], 20.0049);
+    EXPECT_EQ(stated[kHotFlow], 0.006);
+    EXPECT_EQ(stated[kColdFlow], 0.0149);
+    EXPECT_EQ(stated[kHotOut], 79.12);
+    EXPECT_EQ(stated[kColdOut], 56.79);
+
+    // The cold water leaving within a double of the hot inlet given with more decimals: its
+    // hundredths would pass that inlet.
+    point.streams = {56.3460542, 56.24, 2, 56.3460542, 11.86, 0.0254};
+    const StreamValues pinched = StatedStreams(1, {56.3460542, M, 2, M, 11.86, 0.0254}, point);
+    EXPECT_EQ(pinched[kColdOut], 56.3460542);
+    EXPECT_EQ(pinched[kHotOut], 56.24);
+    point.streams = {40.001, 30.004, 20.0059, 20.0061, 3, 3};
+    const StreamValues inletsPinched = StatedStreams(2, {M, 30.004, M, 20.0061, 3, 3}, point);
+    EXPECT_EQ(inletsPinched[kColdIn], 20.0061) << "not above the cold outlet given";
+    EXPECT_EQ(inletsPinched[kHotIn], 40);
+
+    point.streams = {80, 60, 20, 40, 3, 2.98765};
+    const StreamValues flowSolved = StatedStreams(9, {80, M, 20, 40, 3, M}, point);
+    EXPECT_EQ(flowSolved[kColdFlow], 2.99);
+    EXPECT_EQ(flowSolved[kHotOut], 60);
+}
+
+}  // namespace
+}  // namespace dravomant
