@@ -43,13 +43,7 @@ bool IsOperatingPoint(const RatingState& state) {
                kRelativeTolerance * state.exchanged + kAbsoluteTolerance;
 }
 
-bool IsOperatingPointAt(const OperatingPoint& point, const RatingState& state) {
-    return point.atEdge ? state.reachable : IsOperatingPoint(state);
-}
 
-double StatedMeanTempDiff(bool atEdge, double streamsMeanTempDiff, double exchanged, double overall, double area) {
-    return atEdge ? Div(exchanged, Checked(overall * area)) : streamsMeanTempDiff;
-}
 
 bool IsRefined(const RatingState& state) {
     constexpr double kRelativeTolerance = 1e-9;

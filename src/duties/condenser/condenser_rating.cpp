@@ -96,19 +96,16 @@ ValueCell RateCondTemp(CondenserDutyCells& duty, ValueCell& platesCell) {
     };
     // The condensing temperature lies between the plate outlet and the vapour inlet, 0.1 K clear
     // of each, within the medium's saturation table; the exchanger transfers more the higher it
-    // condenses. From the lower bound, where
-    // it must not carry the duty yet (else the crossing lies below the range), Tc rises in steps of
-    // 1 K to the first that carries it, and the crossing between is refined. The last step, which
-    // may reach past the upper bound, tries the upper bound itself. Where no Tc of the range
-    // carries the duty there is no operating point.
+    // condenses. From the lower bound, where it must not carry the duty yet (else the crossing
+    // lies below the range), Tc rises in steps of 1 K to the first that carries it, the last step
+    // a partial one to the upper bound itself, and the crossing between is refined. Where no Tc
+    // of the range carries the duty there is no operating point.
     const TemperatureSpan table = TabulatedSaturation(duty.medium);
     const double lo = std::max(Checked(plateOutlet + kApproach), table.lowest);
     const double hi = std::min(Checked(Num(duty.vapourTemp) - kApproach), table.highest);
     if (!(hi > lo)) throw NoRating{};
     if (BalanceSide(at(lo)) >= 0) throw NoRating{};
-    const auto withinRange = [&](double tc) { return at(std::min(tc, hi)); };
-    const int steps = static_cast<int>(std::ceil((hi - lo) / kCondTempScanStep));
-    const std::optional<OperatingPoint> crossing = FindOperatingPoint(lo, kCondTempScanStep, steps, -1, withinRange);
+    const std::optional<Crossing> crossing = FindCrossing(lo, -1, EvenSteps(lo, kCondTempScanStep, hi), at);
     if (!crossing) throw NoRating{};
     // The exchanger at the condensing temperature reported: the crossing to the printed
     // hundredth, not below it.
@@ -160,11 +157,12 @@ ValueCell RateCapacity(CondenserDutyCells& duty, ValueCell& platesCell) {
     };
     // The capacity rises in steps of 100 kW from nothing, where the exchanger transfers more
     // than nothing, to the first step it no longer carries; the crossing between is refined.
-    const std::optional<OperatingPoint> point = FindOperatingPoint(0, kFirstCapacityStep, kCapacityStepLimit, 1, at);
+    const std::optional<Crossing> point =
+        FindCrossing(0, 1, EvenSteps(0, kFirstCapacityStep, kCapacityStepLimit * kFirstCapacityStep), at);
     // The edge of the reachable capacities (the cooling medium closing on the saturation
     // temperature) is no operating point here: the zones' mean differences there depend on the
-    // resolution of a double alone.
-    if (!point || !IsOperatingPoint(at(point->x))) throw NoRating{};
+    // resolution of a double alone. The unit is evaluated once more at the point found.
+    if (!point || point->pinch || !IsOperatingPoint(at(point->x))) throw NoRating{};
     const double capacity = point->x;
     const double shellDropPa = CondenserShellPressDrop(duty, zones.refrigerantFlow, plates);
     const double platePressDrop = TakePlatePressDrop(duty, basis, plates);

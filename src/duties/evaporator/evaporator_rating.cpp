@@ -93,18 +93,15 @@ ValueCell RateEvapTemp(EvaporatorDutyCells& duty, ValueCell& platesCell) {
     // 0.1 K, within the medium's saturation table; the exchanger transfers more the lower it
     // evaporates. From the upper bound, where it
     // must not carry the duty yet (else the crossing lies above the range), Te falls in steps of
-    // 1 K to the first that carries it, and the crossing between is refined. The last step, which
-    // may reach past the medium's lowest temperature, tries the lowest itself: a crossing just
-    // above it is an operating point, the lowest itself none. Where no Te of the range carries
-    // the duty there is no operating point.
+    // 1 K to the first that carries it, the last step a partial one to the lowest itself, and the
+    // crossing between is refined: a crossing just above the lowest is an operating point, the
+    // lowest itself none. Where no Te of the range carries the duty there is no operating point.
     const TemperatureSpan table = TabulatedSaturation(duty.medium);
     const double lowest = std::max(MinEvaporatingTemperature(duty.medium.code), table.lowest);
     const double hi = std::min(Checked(plateOutlet - kApproach), table.highest);
     if (!(hi > lowest)) throw NoRating{};
     if (BalanceSide(at(hi)) >= 0) throw NoRating{};
-    const auto withinRange = [&](double te) { return at(std::max(te, lowest)); };
-    const int steps = static_cast<int>(std::ceil((hi - lowest) / kEvapTempScanStep));
-    const std::optional<OperatingPoint> crossing = FindOperatingPoint(hi, -kEvapTempScanStep, steps, -1, withinRange);
+    const std::optional<Crossing> crossing = FindCrossing(hi, -1, EvenSteps(hi, -kEvapTempScanStep, lowest), at);
     if (!crossing) throw NoRating{};
     // The exchanger at the evaporating temperature reported: the crossing to the printed
     // hundredth, not above it.
@@ -149,11 +146,12 @@ ValueCell RateCapacity(EvaporatorDutyCells& duty, ValueCell& platesCell) {
     };
     // The capacity rises in steps of 100 kW from nothing, where the exchanger transfers more
     // than nothing, to the first step it no longer carries; the crossing between is refined.
-    const std::optional<OperatingPoint> point = FindOperatingPoint(0, kFirstCapacityStep, kCapacityStepLimit, 1, at);
-    // The edge of the reachable capacities (the cooling medium closing on the saturation
-    // temperature) is no operating point here: the zones' mean differences there depend on the
-    // resolution of a double alone.
-    if (!point || !IsOperatingPoint(at(point->x))) throw NoRating{};
+    const std::optional<Crossing> point =
+        FindCrossing(0, 1, EvenSteps(0, kFirstCapacityStep, kCapacityStepLimit * kFirstCapacityStep), at);
+    // The edge of the reachable capacities (the liquid closing on the saturation temperature) is
+    // no operating point here: the mean differences there depend on the resolution of a double
+    // alone. The unit is evaluated once more at the point found.
+    if (!point || point->pinch || !IsOperatingPoint(at(point->x))) throw NoRating{};
     const double capacity = point->x;
     TakePlatePressDrop(duty, basis, plates, trial);
 
