@@ -1,5 +1,5 @@
 // The search shapes that the duty solvers share: the bisection on the plate count with its
-// rounding to the pass multiple, the stepping of a rating towards its heat balance, and the
+// rounding to the pass multiple, the crossing search of the ratings, the stepping of a design, and the
 // search over candidate sizes, passes and plate types for the fewest plates with the sizes and
 // plate types it tries. Each shape takes the duty's own trial as a callable, so that limits,
 // acceptance tests and result slots stay in the duty's file.
@@ -60,7 +60,7 @@ bool IsWholeMultiple(double plates, double multiple);
 // Example: (57, 2, 132) gives 58; (61, 6, 132) gives 66; (131, 6, 132) gives 132.
 double RoundUpToMultiple(double plates, double multiple, double limit);
 
-// Steps of a rating: runs `step` while `done` does not hold, tested before each step, and stops
+// Steps of a search: runs `step` while `done` does not hold, tested before each step, and stops
 // after stepLimit + 1 steps at the latest (reaching the limit is no error: the last step stands).
 // Returns the number of steps run; 0 means the stepping ended before its first evaluation.
 template <class Done, class Step>
