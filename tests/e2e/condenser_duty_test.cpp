@@ -368,13 +368,20 @@ TEST(CondenserDuty, AResultIsComputedWithTheRefrigerantStatesAsGiven) {
         {"a selection of liquid leaving 1 K above the plate inlet",
          {{"general/Operation", "1"}, {"shell_side/T_subcooled_condenser_C", "26"}}, "70", "26"},
         {"a design whose refrigerant ends keep clear by themselves", {}, "70", "33"},
+        // R404A's liquid carries a larger share of its heat per kilogram than ammonia's: a
+        // megawatt states its refrigerant flow to a few parts in a thousand.
+        {"an R404A design of liquid leaving 0.5 K above the plate inlet",
+         {{"shell_side/Medium_no", "6"}, {"general/Capacity_kw", "1000"}, {"general/Size", "6"},
+          {"shell_side/CondTemp_C", "40"}, {"shell_side/T_vapor_IN_condenser_C", "60"},
+          {"shell_side/T_subcooled_condenser_C", "25.5"}},
+         "60", "25.5"},
     };
     for (const auto& c : cases) {
         const TransferOutput o = RunDuty(AmmoniaCondenser(c.changes));
         ASSERT_GT(o.Number("plate_side/Number_of_plates"), 0) << c.what << "\n" << o.text;
         EXPECT_EQ(o.Text("shell_side/T_vapor_IN_condenser_C"), c.vapour) << c.what;
         EXPECT_EQ(o.Text("shell_side/T_subcooled_condenser_C"), c.subcooled) << c.what;
-        ExpectCondenserIdentities(o, kAmmonia);
+        ExpectCondenserIdentities(o, static_cast<int>(o.Number("shell_side/Medium_no")));
     }
 }
 

@@ -298,6 +298,17 @@ TEST(RatingCases, ACondenserThatWouldHeatTheWaterToTheCondensingTemperatureHasNo
     EXPECT_FALSE(o.HasError(104)) << o.text;
 }
 
+TEST(RatingCases, AnEvaporatorThatWouldCoolTheLiquidToTheEvaporatingTemperatureHasNoResult) {
+    // 0.01 kg/s of water through 60 plates leaves all but at the evaporating temperature: the mean
+    // difference there depends on the resolution of a double alone.
+    const TransferOutput o = RunDuty(Changed(GoldenInput("evaporator-rating"),
+                                             {{"general/Capacity_kw", ""}, {"plate_side/Outlet_Temp_C", ""},
+                                              {"plate_side/Flow_Rate_kg_s", "0.01"}}));
+    EXPECT_EQ(o.Text("plate_side/Number_of_plates"), "0") << o.text;
+    EXPECT_TRUE(o.HasError(103)) << o.text;
+    EXPECT_FALSE(o.HasError(104)) << o.text;
+}
+
 TEST(RatingCases, UnequalPassesKeepBothStreamsBalances) {
     // Size 5, 32 plates, four plate passes against one shell pass: the streams' duties agree
     // with the capacity stated (the checker holds them to it), within what the arrangement reaches.
