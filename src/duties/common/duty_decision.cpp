@@ -1,5 +1,6 @@
 #include "duties/common/duty_decision.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <optional>
@@ -185,20 +186,13 @@ bool GivenPlateFlowCarriesTheDuty(const TransferData& d) {
     return std::fabs(carried - Num(d.Capacity)) <= kStatedDutyHalfUnit + kStatedFlowHalfUnit * perFlow;
 }
 
-// The plate temperature a capacity rating works from: the inlet where it rates the outlet, else
-// the outlet.
-const ValueCell& CapacityRatingKnownPlateTemp(const TransferData& d) {
-    return CapacityRatingSolvesFor(Run().TransferAsRead) == RatedPlateEnd::Outlet ? d.PlateInletTemp
-                                                                                  : d.PlateOutletTemp;
-}
-
 // What a condenser rating works from. A capacity rating (the condensing temperature given): the
 // plate flow, the subcooled temperature and the plate temperature it does not solve for, which
 // lies below the condensing temperature. A condensing-temperature rating: the duty and both plate
 // temperatures (the cooling medium warming), with a plate flow given as well carrying the duty.
 bool CondenserRatingDescribed(const TransferData& d) {
     if (Given(d.ShellCondTemp)) {
-        const ValueCell& known = CapacityRatingKnownPlateTemp(d);
+        const ValueCell& known = CapacityRatingKnownPlateTemp(d, Run().TransferAsRead);
         return PositiveAndGiven(d.PlateFlowRate) && AllGiven({&known, &d.ShellTSubcooledCondenser}) &&
                Num(known) < Num(d.ShellCondTemp);
     }
@@ -212,7 +206,7 @@ bool CondenserRatingDescribed(const TransferData& d) {
 // temperatures (the liquid cooling), with a plate flow given as well carrying the duty.
 bool EvaporatorRatingDescribed(const TransferData& d) {
     if (Given(d.ShellEvapTemp)) {
-        const ValueCell& known = CapacityRatingKnownPlateTemp(d);
+        const ValueCell& known = CapacityRatingKnownPlateTemp(d, Run().TransferAsRead);
         return PositiveAndGiven(d.PlateFlowRate) && Given(known) && Num(known) > Num(d.ShellEvapTemp);
     }
     return PositiveAndGiven(d.Capacity) && AllGiven({&d.PlateInletTemp, &d.PlateOutletTemp}) &&

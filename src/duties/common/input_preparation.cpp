@@ -50,6 +50,10 @@ RatedPlateEnd CapacityRatingSolvesFor(const TransferData& asRead) {
     return Given(asRead.PlateInletTemp) ? RatedPlateEnd::Outlet : RatedPlateEnd::Inlet;
 }
 
+const ValueCell& CapacityRatingKnownPlateTemp(const TransferData& d, const TransferData& asRead) {
+    return CapacityRatingSolvesFor(asRead) == RatedPlateEnd::Outlet ? d.PlateInletTemp : d.PlateOutletTemp;
+}
+
 void AdjustRatingInputs() {
     try {
         TransferData& d = Run().Transfer;
@@ -61,8 +65,7 @@ void AdjustRatingInputs() {
             d.ShellEvaporatorSuperheat = 0;
         }
         if (application == 2) {
-            const ValueCell& known =
-                CapacityRatingSolvesFor(d) == RatedPlateEnd::Outlet ? d.PlateInletTemp : d.PlateOutletTemp;
+            const ValueCell& known = CapacityRatingKnownPlateTemp(d, d);
             if (Num(known) < GivenThreshold && Num(d.ShellCondTemp) < Num(known)) {
                 d.ShellCondTemp = MissingValue;
                 d.ShellTSubcooledCondenser = MissingValue;

@@ -37,6 +37,10 @@ ValueCell ConnectionArrangement(const TransferData& d);
 enum class RatedPlateEnd { Outlet, Inlet };
 RatedPlateEnd CapacityRatingSolvesFor(const TransferData& asRead);
 
+// The plate temperature of `d` that a capacity rating works from, by which end the host gave
+// (asRead): the inlet where it rates the outlet, else the outlet.
+const ValueCell& CapacityRatingKnownPlateTemp(const TransferData& d, const TransferData& asRead);
+
 // Completes the duty's values in the run state: a given capacity from kW into W, then the duty's
 // heat balance. Returns whether they could be formed: false where the conversion or the balance
 // raised a run-time error (a duty beyond a double in W, equal temperatures that a flow is asked

@@ -31,14 +31,6 @@ constexpr double kFirstCapacityStep = 100000;
 // A rating that cannot be completed.
 struct NoRating {};
 
-// The saturation temperatures the medium's table covers (the duty decision admits no medium
-// without one).
-TemperatureSpan TabulatedSaturation(const MediumId& medium) {
-    const std::optional<TemperatureSpan> span = SaturationTableSpan(ToInt16(Num(medium.code)));
-    if (!span) throw NoRating{};
-    return *span;
-}
-
 double PlatesToRate(ValueCell& plates, const CondenserBasis& basis) {
     const double count = CondenserPlatesToRate(Num(plates), Num(Run().Transfer.MinNbOfPlates), basis.passes);
     plates = count;
@@ -100,7 +92,10 @@ ValueCell RateCondTemp(CondenserDutyCells& duty, ValueCell& platesCell) {
     // lies below the range), Tc rises in steps of 1 K to the first that carries it, the last step
     // a partial one to the upper bound itself, and the crossing between is refined. Where no Tc
     // of the range carries the duty there is no operating point.
-    const TemperatureSpan table = TabulatedSaturation(duty.medium);
+    // The duty decision admits no medium without a saturation table.
+    const std::optional<TemperatureSpan> span = SaturationTableSpan(duty.medium);
+    if (!span) throw NoRating{};
+    const TemperatureSpan& table = *span;
     const double lo = std::max(Checked(plateOutlet + kApproach), table.lowest);
     const double hi = std::min(Checked(Num(duty.vapourTemp) - kApproach), table.highest);
     if (!(hi > lo)) throw NoRating{};

@@ -29,14 +29,6 @@ constexpr double kFirstCapacityStep = 100000;
 // A rating that cannot be completed.
 struct NoRating {};
 
-// The saturation temperatures the medium's table covers (the duty decision admits no medium
-// without one).
-TemperatureSpan TabulatedSaturation(const MediumId& medium) {
-    const std::optional<TemperatureSpan> span = SaturationTableSpan(ToInt16(Num(medium.code)));
-    if (!span) throw NoRating{};
-    return *span;
-}
-
 bool Missing(const ValueCell& cell) { return IsMissing(Num(cell)); }
 
 // The plate count rated: at least the construction minimum; a fractional count goes to the next
@@ -96,7 +88,10 @@ ValueCell RateEvapTemp(EvaporatorDutyCells& duty, ValueCell& platesCell) {
     // 1 K to the first that carries it, the last step a partial one to the lowest itself, and the
     // crossing between is refined: a crossing just above the lowest is an operating point, the
     // lowest itself none. Where no Te of the range carries the duty there is no operating point.
-    const TemperatureSpan table = TabulatedSaturation(duty.medium);
+    // The duty decision admits no medium without a saturation table.
+    const std::optional<TemperatureSpan> span = SaturationTableSpan(duty.medium);
+    if (!span) throw NoRating{};
+    const TemperatureSpan& table = *span;
     const double lowest = std::max(MinEvaporatingTemperature(duty.medium.code), table.lowest);
     const double hi = std::min(Checked(plateOutlet - kApproach), table.highest);
     if (!(hi > lowest)) throw NoRating{};

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "base/numbers.h"
+#include "base/run_error.h"
 #include "properties/data/refrigerant_saturation_data.h"
 #include "properties/refrigerants/superheat_grid.h"
 
@@ -21,6 +23,14 @@ std::optional<TemperatureSpan> SaturationTableSpan(std::int16_t medium) {
     const auto points = RefrigerantSaturationPoints[static_cast<std::size_t>(medium)];
     if (points.empty()) return std::nullopt;
     return TemperatureSpan{points.front()[0], points.back()[0]};
+}
+
+std::optional<TemperatureSpan> SaturationTableSpan(const MediumId& medium) {
+    try {
+        return SaturationTableSpan(ToInt16(Num(medium.code)));
+    } catch (const RunTimeError&) {
+        return std::nullopt;
+    }
 }
 
 std::optional<double> HottestTabulatedVapour(std::int16_t medium, double saturation) {

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "properties/medium.h"
+
 namespace dravomant {
 
 // A closed span of temperatures [°C].
@@ -22,6 +24,9 @@ struct TemperatureSpan {
 // the extended and process-fluid codes).
 // Example: refrigerant 1 (ammonia) -50 to 80 °C; refrigerant 4 (water) 0 to 360 °C.
 std::optional<TemperatureSpan> SaturationTableSpan(std::int16_t medium);
+// The same for a medium as the property functions take it (its code a 16-bit whole number); nothing
+// for a code that is none.
+std::optional<TemperatureSpan> SaturationTableSpan(const MediumId& medium);
 
 // The hottest vapour [°C] that the superheated-vapour tables of refrigerant `medium` hold at the
 // saturation temperature `saturation` [°C]: the last column of the grid, linear in the saturation
