@@ -324,13 +324,15 @@ TEST(CondenserDuty, ExampleOfTheExamplesFolder) {
 }
 
 TEST(CondenserDuty, RatingWithoutCondensingTemperatureWritesTheVapourTemperatureBack) {
-    // The condensing temperature starts at the plate outlet + 0.1 K, and a missing vapour inlet
-    // becomes that + 100 K, written to the element whatever the rating finds.
+    // A missing vapour inlet is taken 100 K above each condensing temperature the rating tries,
+    // and the answer states it 100 K above the one it finds.
     const TransferOutput o = RunDuty(AmmoniaCondenser({{"general/Operation", "2"},
                                                {"shell_side/CondTemp_C", ""},
                                                {"shell_side/T_vapor_IN_condenser_C", ""},
                                                {"plate_side/Number_of_plates", "60"}}));
-    EXPECT_EQ(o.Text("shell_side/T_vapor_IN_condenser_C"), "130.1");
+    ASSERT_NE(o.Text("plate_side/Number_of_plates"), "0") << o.text;
+    EXPECT_NEAR(o.Number("shell_side/T_vapor_IN_condenser_C"), o.Number("shell_side/CondTemp_C") + 100, 1e-9)
+        << o.text;
 }
 
 // The condenser keeps the refrigerant's ends 2 K clear of the plate temperatures it knows: a

@@ -286,27 +286,40 @@ TEST(RatingCases, ASaturationTemperatureRatingAtTheBoundNextToThePlateOutletHasN
     }
 }
 
-// A condenser capacity rating whose unit would still carry more than the water can take up when
-// the water reaches the condensing temperature: the zones cannot state that pinch, so no result.
-TEST(RatingCases, ACondenserThatWouldHeatTheWaterToTheCondensingTemperatureHasNoResult) {
-    const TransferOutput o = RunDuty(Changed(GoldenInput("condenser-rating"),
-                                             {{"general/Capacity_kw", ""}, {"plate_side/Outlet_Temp_C", ""},
-                                              {"plate_side/Flow_Rate_kg_s", "1"}, {"shell_side/CondTemp_C", "35"},
-                                              {"plate_side/Number_of_plates", "400"}}));
-    EXPECT_EQ(o.Text("plate_side/Number_of_plates"), "0") << o.text;
-    EXPECT_TRUE(o.HasError(103)) << o.text;
-    EXPECT_FALSE(o.HasError(104)) << o.text;
-}
-
-TEST(RatingCases, AnEvaporatorThatWouldCoolTheLiquidToTheEvaporatingTemperatureHasNoResult) {
-    // 0.01 kg/s of water through 60 plates leaves all but at the evaporating temperature: the mean
-    // difference there depends on the resolution of a double alone.
-    const TransferOutput o = RunDuty(Changed(GoldenInput("evaporator-rating"),
-                                             {{"general/Capacity_kw", ""}, {"plate_side/Outlet_Temp_C", ""},
-                                              {"plate_side/Flow_Rate_kg_s", "0.01"}}));
-    EXPECT_EQ(o.Text("plate_side/Number_of_plates"), "0") << o.text;
-    EXPECT_TRUE(o.HasError(103)) << o.text;
-    EXPECT_FALSE(o.HasError(104)) << o.text;
+// A capacity rating whose unit would carry more than its plate stream can take up to the
+// saturation temperature is at a pinch: the stream leaves 0.1 K short of it, the capacity is what
+// it carries to there, and the answer states the unit's own K with the mean temperature
+// difference at which that K carries the capacity.
+TEST(RatingCases, ACapacityRatingAtThePinchStatesTheStreamLeavingJustShortOfSaturation) {
+    struct Case {
+        const char* what;
+        const char* stored;
+        Changes changes;
+    };
+    const Case cases[] = {
+        {"400 plates heating 1 kg/s of water to 34.9 °C", "condenser-rating",
+         {{"general/Capacity_kw", ""}, {"plate_side/Outlet_Temp_C", ""}, {"plate_side/Flow_Rate_kg_s", "1"},
+          {"shell_side/CondTemp_C", "35"}, {"plate_side/Number_of_plates", "400"}},
+        },
+        {"60 plates cooling 0.01 kg/s of water to 0.1 K above evaporating", "evaporator-rating",
+         {{"general/Capacity_kw", ""}, {"plate_side/Outlet_Temp_C", ""}, {"plate_side/Flow_Rate_kg_s", "0.01"}},
+        },
+    };
+    for (const auto& c : cases) {
+        const TransferOutput o = RunDuty(Changed(GoldenInput(c.stored), c.changes));
+        ASSERT_GT(o.Number("plate_side/Number_of_plates"), 0) << c.what << "\n" << o.text;
+        EXPECT_FALSE(o.HasError(103)) << o.text;
+        EXPECT_FALSE(o.HasError(104)) << o.text;
+        const double inlet = o.Number("plate_side/Inlet_Temp_C");
+        const bool evaporator = std::string(c.stored) == "evaporator-rating";
+        const double saturation = o.Number(evaporator ? "shell_side/EvapTemp_C" : "shell_side/CondTemp_C");
+        const double pinchOutlet = saturation + (saturation > inlet ? -0.1 : 0.1);
+        EXPECT_NEAR(o.Number("plate_side/Outlet_Temp_C"), pinchOutlet, 0.005 + 1e-9) << c.what << "\n" << o.text;
+        const double cp = o.Number("plate_side/Spec_Heat_J_kgK");
+        const double carried = o.Number("plate_side/Flow_Rate_kg_s") * cp * std::fabs(pinchOutlet - inlet) / 1000;
+        const double printed = o.Number("general/Capacity_kw");
+        EXPECT_NEAR(printed, carried, 0.5 + 1e-9) << c.what;
+    }
 }
 
 TEST(RatingCases, UnequalPassesKeepBothStreamsBalances) {
@@ -346,11 +359,8 @@ TEST(RatingCases, ACondensingTemperatureRatingWithoutACrossingHasNoResult) {
     EXPECT_GE(hot.Number("general/Extra_capacity"), 0) << hot.text;
 }
 
-// An evaporating-temperature rating states the crossing rounded down to the hundredth (the unit
-// carries its duty there; rounded to the nearest it would state -33.01 °C at 1500 kW, where it
-// carries less) and the results of the unit evaluated again at that very temperature (the
-// two-phase drop there is 232.7 kPa at 1510 kW; at the refined crossing, less than a hundredth
-// warmer, 232.6).
+// An evaporating-temperature rating states the crossing to the nearest hundredth and the results of
+// the unit at the crossing itself.
 // The stored evaporator rating's unit, 4KK-60, chilling water from 11 to 6 °C.
 TEST(RatingCases, AnEvaporatingTemperatureRatingStatesItsUnitAtTheTemperatureItStates) {
     struct Case {
@@ -359,9 +369,9 @@ TEST(RatingCases, AnEvaporatingTemperatureRatingStatesItsUnitAtTheTemperatureItS
         const char* expected;
     };
     const Case cases[] = {
-        {"1500", "shell_side/EvapTemp_C", "-33.02"},
-        {"1510", "shell_side/EvapTemp_C", "-34.28"},
-        {"1510", "shell_side/Press_drop_kPa", "232.7"},
+        {"1500", "shell_side/EvapTemp_C", "-33.01"},
+        {"1510", "shell_side/EvapTemp_C", "-34.27"},
+        {"1510", "shell_side/Press_drop_kPa", "232.6"},
     };
     for (const auto& c : cases) {
         const TransferOutput o =
@@ -375,7 +385,7 @@ TEST(RatingCases, AnEvaporatingTemperatureRatingStatesItsUnitAtTheTemperatureItS
 
 // The saturation-temperature ratings scan their range in steps of 1 K from the end next to the
 // plate outlet; the last step, reaching past the far end, tries the far end itself, so that a
-// crossing within the last part of a step is found.
+// crossing within the last part of a step is found, and stated to the hundredth inside the range.
 TEST(RatingCases, ACrossingInTheLastPartOfTheScanIsFound) {
     struct Case {
         const char* what;
@@ -388,7 +398,13 @@ TEST(RatingCases, ACrossingInTheLastPartOfTheScanIsFound) {
     const Case cases[] = {
         // 300 kW on 70 plates: condensing between 30.1 and 35.9 °C, the steps at 31.1 .. 35.1 °C.
         {"vapour entering at 36 C", "condenser-rating", {{"shell_side/T_vapor_IN_condenser_C", "36"}},
-         "shell_side/CondTemp_C", 35.1, 35.9, "35.25"},
+         "shell_side/CondTemp_C", 35.1, 35.9, "35.24"},
+        // The crossing at 35.2429 °C lies inside a range that ends at 35.245 °C: it is stated
+        // inside it, to the hundredth.
+        {"vapour entering at 35.345 C", "condenser-rating", {{"shell_side/T_vapor_IN_condenser_C", "35.345"}},
+         "shell_side/CondTemp_C", 35.1, 35.245, "35.24"},
+        {"vapour entering at 35.3495 C", "condenser-rating", {{"shell_side/T_vapor_IN_condenser_C", "35.3495"}},
+         "shell_side/CondTemp_C", 35.1, 35.2495, "35.24"},
         {"vapour entering at 35.3 C: the unit needs more than 35.2 C", "condenser-rating",
          {{"shell_side/T_vapor_IN_condenser_C", "35.3"}}, "shell_side/CondTemp_C", 35.1, 35.2, ""},
         // Propylene (lowest evaporating temperature -60 °C) chilling brine from -40 to -45 °C on
@@ -396,7 +412,12 @@ TEST(RatingCases, ACrossingInTheLastPartOfTheScanIsFound) {
         {"210 kW of propylene", "evaporator-rating",
          {{"shell_side/Medium_no", "15"}, {"plate_side/Inlet_Temp_C", "-40"}, {"plate_side/Outlet_Temp_C", "-45"},
           {"general/Capacity_kw", "210"}, {"shell_side/EvapTemp_C", ""}},
-         "shell_side/EvapTemp_C", -59.1, -60, "-59.53"},
+         "shell_side/EvapTemp_C", -59.1, -60, "-59.52"},
+        // Ammonia's table ends at -50 °C; 112.7 kW cross at -49.995 °C, inside it.
+        {"112.7 kW of ammonia just above the table's lowest", "evaporator-rating",
+         {{"shell_side/Medium_no", "1"}, {"plate_side/Inlet_Temp_C", "-40"}, {"plate_side/Outlet_Temp_C", "-45"},
+          {"general/Capacity_kw", "112.7"}, {"shell_side/EvapTemp_C", ""}},
+         "shell_side/EvapTemp_C", -49.1, -50, "-50"},
         {"214 kW of propylene need an evaporating temperature below -60 C", "evaporator-rating",
          {{"shell_side/Medium_no", "15"}, {"plate_side/Inlet_Temp_C", "-40"}, {"plate_side/Outlet_Temp_C", "-45"},
           {"general/Capacity_kw", "214"}, {"shell_side/EvapTemp_C", ""}},
@@ -412,8 +433,7 @@ TEST(RatingCases, ACrossingInTheLastPartOfTheScanIsFound) {
         ASSERT_GT(o.Number("plate_side/Number_of_plates"), 0) << c.what << "\n" << o.text;
         EXPECT_TRUE(o.errors.empty()) << c.what << "\n" << o.text;
         const double stated = o.Number(c.key);
-        EXPECT_GT(std::abs(stated - c.upTo), 0) << c.what;
-        EXPECT_LT(std::abs(stated - c.after), std::abs(c.upTo - c.after)) << c.what << ": within the last step";
+        EXPECT_LE(std::abs(stated - c.after), std::abs(c.upTo - c.after)) << c.what << ": within the last step";
         EXPECT_EQ(o.Text(c.key), c.expected) << c.what;
     }
 }

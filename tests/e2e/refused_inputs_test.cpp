@@ -252,14 +252,11 @@ const Variant kRefusalsOfTheData[] = {
     {"liquid leaving warmer than it condenses, rated", "condenser-rating",
      {{"shell_side/CondTemp_C", "35"}, {"plate_side/Flow_Rate_kg_s", "14.35"},
       {"shell_side/T_subcooled_condenser_C", "36"}}},
-    // Refrigerant temperatures beyond the tables of the medium (ammonia: -50 to 80 °C, vapour up to
-    // 120 K above the condensing temperature).
+    // Refrigerant temperatures beyond the tables of the medium (ammonia: -50 to 80 °C).
     {"ammonia fed from a condenser above its critical point", "evaporator-design",
      {{"shell_side/CondTemp_C", "200"}}},
     {"ammonia condensing above its table", "condenser-design",
      {{"shell_side/CondTemp_C", "81"}, {"shell_side/T_vapor_IN_condenser_C", "90"}}},
-    {"ammonia vapour hotter than its tables at 35 °C", "condenser-design",
-     {{"shell_side/CondTemp_C", "35"}, {"shell_side/T_vapor_IN_condenser_C", "156"}}},
     {"ammonia evaporating below its table", "evaporator-rating", {{"shell_side/EvapTemp_C", "-51"}}},
     {"R14 evaporating above its table", "evaporator-design",
      {{"shell_side/Medium_no", "13"}, {"shell_side/CondTemp_C", "-70"}}},
@@ -492,7 +489,7 @@ TEST(DutyDecision, ASaturationTemperatureARatingClearsIsNotTested) {
     // with the subcooled temperature cleared as well, and neither is tested as given.
     const TransferOutput without =
         RunDuty(Changed(GoldenInput("condenser-rating"), {{"shell_side/T_subcooled_condenser_C", ""}}));
-    EXPECT_EQ(without.Text("shell_side/CondTemp_C"), "34.82") << without.text;
+    EXPECT_EQ(without.Text("shell_side/CondTemp_C"), "34.81") << without.text;
     for (const Changes& changes : std::vector<Changes>{
              {{"shell_side/CondTemp_C", "-274"}},
              {{"shell_side/CondTemp_C", "20"}, {"shell_side/T_subcooled_condenser_C", "-300"}},

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -170,20 +171,27 @@ bool LiquidGasRatingDescribed(const TransferData& d) {
     return SinglePhaseRatingDescribed(SinglePhaseDuty::LiquidGas, d);
 }
 
-// Half the kilowatt to which an answer states a duty [W].
+// Half the units to which an answer states a duty [W], a temperature [K] and a flow [kg/s].
 constexpr double kStatedDutyHalfUnit = 500;
-// Half the hundredth of a kg/s to which an answer states a flow [kg/s].
+constexpr double kStatedTemperatureHalfUnit = 0.005;
 constexpr double kStatedFlowHalfUnit = 0.005;
 
 // A saturation-temperature rating rates the duty the host gave over the plate temperatures it
-// gave; a plate flow given as well must carry that duty over them, to within what an answer
-// states of either: half a kilowatt of the duty and half a hundredth of a kg/s of the flow (the
-// flow an answer states, given back, rates the same duty).
+// gave; a plate flow given as well must carry that duty over them within the rounding of figures
+// as an answer prints them (whole kW, 0.01 K, 0.01 kg/s): some duty, flow and temperatures within
+// half a unit of each figure keep the balance Q = m·cp·|PO − PI|. So every answer's flow, given
+// back beside its duty and temperatures, is accepted, and the answer states it as given.
 bool GivenPlateFlowCarriesTheDuty(const TransferData& d) {
     if (!Given(Run().TransferAsRead.PlateFlowRate)) return true;
-    const double perFlow = Num(d.PlateSpecHeat) * std::fabs(Num(d.PlateOutletTemp) - Num(d.PlateInletTemp));
-    const double carried = Num(d.PlateFlowRate) * perFlow;
-    return std::fabs(carried - Num(d.Capacity)) <= kStatedDutyHalfUnit + kStatedFlowHalfUnit * perFlow;
+    const double cp = Num(d.PlateSpecHeat);
+    const double difference = std::fabs(Num(d.PlateOutletTemp) - Num(d.PlateInletTemp));
+    const double flow = Num(d.PlateFlowRate);
+    const double duty = Num(d.Capacity);
+    const double leastCarried = std::max(0.0, flow - kStatedFlowHalfUnit) * cp *
+                                std::max(0.0, difference - 2 * kStatedTemperatureHalfUnit);
+    const double mostCarried =
+        (flow + kStatedFlowHalfUnit) * cp * (difference + 2 * kStatedTemperatureHalfUnit);
+    return leastCarried <= duty + kStatedDutyHalfUnit && mostCarried >= duty - kStatedDutyHalfUnit;
 }
 
 // What a condenser rating works from. A capacity rating (the condensing temperature given): the
@@ -239,11 +247,9 @@ bool RefrigerantStatesTabulated(DutyKind kind) {
     const double lowest = saturation->lowest, highest = saturation->highest;
     if (!WithinWhereGiven(d.ShellCondTemp, lowest, highest)) return false;
     if (kind == DutyKind::Evaporator) return WithinWhereGiven(d.ShellEvapTemp, lowest, highest);
-    // The hottest vapour the tables hold at the condensing temperature, or at the top of the
-    // table where a rating is still to find it.
-    const double condTemp = Given(d.ShellCondTemp) ? Num(d.ShellCondTemp) : highest;
-    const double hottest = *HottestTabulatedVapour(d.ShellMediumNo, condTemp);
-    return WithinWhereGiven(d.ShellTVaporInCondenser, lowest, hottest) &&
+    // The vapour is computed at most 100 K above the condensing temperature (CondenserVapourTemp),
+    // which every refrigerant's superheated-vapour table holds: only its lower end is tested.
+    return WithinWhereGiven(d.ShellTVaporInCondenser, lowest, std::numeric_limits<double>::infinity()) &&
            WithinWhereGiven(d.ShellTSubcooledCondenser, lowest, highest);
 }
 

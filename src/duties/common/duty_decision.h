@@ -32,9 +32,10 @@ bool DutyDescribed(DutyKind kind, DutyRoute route, bool valuesFormed);
 // Whether the refrigerant temperatures a condenser or evaporator reads lie where its medium's
 // tables hold data (refrigerant_range.h), each where given: the condensing temperature (the
 // evaporator's: that of the liquid it is fed from) and the evaporating temperature within the
-// saturation table; the condenser's vapour inlet no hotter than the superheated-vapour tables
-// reach at the condensing temperature (at their top where it is still to be rated); its subcooled
-// liquid no colder than the saturation table's lowest temperature. A medium code without tables
+// saturation table; the condenser's vapour inlet and subcooled liquid no colder than the table's
+// lowest temperature, the subcooled liquid no warmer than its highest. The condenser computes a
+// vapour inlet at most 100 K above condensing (CondenserVapourTemp), which every medium's
+// superheated-vapour table holds, so a hotter vapour is no refusal. A medium code without tables
 // fails. `kind` other than the condenser and the evaporator: true.
 bool RefrigerantStatesTabulated(DutyKind kind);
 

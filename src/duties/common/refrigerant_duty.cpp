@@ -5,6 +5,7 @@
 #include "base/run_error.h"
 #include "base/units.h"
 #include "construction/nozzles.h"
+#include "duties/common/shared_exchanger.h"
 
 namespace dravomant {
 
@@ -52,7 +53,16 @@ void RefrigerantDutyDriver::AnswerRefused(TransferData& d) {
 // a temperature rating and the working values. A refused duty keeps the host's construction
 // inputs for its answer and reads no other value.
 void RefrigerantDutyDriver::Prepare(TransferData& d) {
-    const PreparedDuty prepared = PrepareDuty(kind_, [this] { HeatBalance(); });
+    // A capacity rating solves for the refrigerant flow as it does for the capacity: a flow left
+    // in the input completes nothing (the host's value stands in an answer without a result).
+    const bool capacityRating = IsCapacityRating(d);
+    const PreparedDuty prepared = PrepareDuty(kind_, [&] {
+        if (!capacityRating) return HeatBalance();
+        const ValueCell leftIn = d.ShellFlowRate;
+        d.ShellFlowRate = MissingValue;
+        HeatBalance();
+        d.ShellFlowRate = leftIn;
+    });
     route_ = prepared.route;
     accepted_ = prepared.described;
     passes_ = d.PlateNumberOfPasses;
@@ -61,12 +71,25 @@ void RefrigerantDutyDriver::Prepare(TransferData& d) {
     if (accepted_) PrepareWorkingValues(d);
 }
 
+bool RefrigerantDutyDriver::IsCapacityRating(TransferData& d) {
+    try {
+        return DutyRouteOf(d.Application, d.Operation, d.PlateNumberOfPlates) == DutyRoute::Rating &&
+               IsGiven(Num(SaturationTemperature(d)));
+    } catch (const RunTimeError&) {
+        return false;
+    }
+}
+
 // The working values of a duty the values describe. A capacity rating solves for the plate
 // temperature that the host did not give as the one it works from: that end is no working value.
 void RefrigerantDutyDriver::PrepareWorkingValues(TransferData& d) {
     ValueCell& saturation = SaturationTemperature(d);
     temperatureRating_ = route_ == DutyRoute::Rating && !IsGiven(Num(saturation));
     if (temperatureRating_) saturation = Num(d.PlateOutletTemp) + RatingStartFromOutlet();
+    // A plate flow the host gave beside the duty and both plate temperatures agrees with them
+    // (the decision holds it to that) and is stated as given.
+    givenPlateFlow_ = temperatureRating_ && IsGiven(Num(Run().TransferAsRead.PlateFlowRate)) ? d.PlateFlowRate
+                                                                                             : ValueCell();
 
     plateInlet_ = d.PlateInletTemp;
     plateOutlet_ = d.PlateOutletTemp;
@@ -116,8 +139,10 @@ void RefrigerantDutyDriver::Solve(TransferData& d) {
 void RefrigerantDutyDriver::CopyResults(TransferData& d) {
     const bool result = HasResult();
     const double duty = Num(d.Capacity);  // W
-    if (result) d.Capacity = RoundHalfEven(duty / kWPerKw, 0);
+    // A capacity below half a kilowatt is stated to two significant digits, never as none.
+    if (result) d.Capacity = MeanTempDiffFigure(duty / kWPerKw, RoundHalfEven(duty / kWPerKw, 0));
     CopyRefrigerantResults(d, slots_, [&] { return result ? AnswerRefrigerantFlow(d, duty) : ValueCell(0); });
+    if (result && !givenPlateFlow_.IsEmpty()) d.PlateFlowRate = givenPlateFlow_;
     SetDesignation(d);
     d.PlateInletNozzleFlow = 0;
     d.ShellInletNozzleFlow = 0;

@@ -64,12 +64,15 @@ protected:
     ValueCell fouling_;  // the solvers write the actual fouling into their copy
     MediumId medium_;
     ValueCell noLimit_ = MissingValue;  // a rating's pressure drops have no limit
+    ValueCell givenPlateFlow_;          // a temperature rating's plate flow the host gave, stated as given
 
 private:
     void Compute();
     void Prepare(TransferData& d);
     void PrepareWorkingValues(TransferData& d);
     void AnswerRefused(TransferData& d);
+    // Whether the route rates the capacity: a rating with the saturation temperature given.
+    bool IsCapacityRating(TransferData& d);
     void Solve(TransferData& d);
     void CopyResults(TransferData& d);
 

@@ -13,6 +13,10 @@
 
 namespace dravomant {
 
+// A solver input of the condenser or the evaporator that is missing or not physical: the solver
+// gives no result rather than one worked out from 1E+35.
+struct UnusableSolverInput {};
+
 struct RefrigerantPlateSide {
     ChannelGeometry geometry;
     double nozzleDiameter = 0;  // bore of the plate-side nozzle [m]

@@ -14,6 +14,7 @@
 #include "base/numbers.h"
 #include "base/run_error.h"
 #include "base/units.h"
+#include "duties/common/solver_shapes.h"
 #include "thermal/mean_temperature.h"
 
 namespace dravomant {
@@ -149,5 +150,10 @@ std::optional<double> StreamsMeanTempDiff(const StreamTemperatures& t, bool uneq
 }
 
 bool ShellSideIsHot(const ValueCell& hotSide) { return Num(hotSide) == 2; }
+
+double RatedPlateCount(double given, double minimum, double multiple, double bound) {
+    const double plates = minimum > given ? minimum : given;
+    return RoundUpToMultiple(std::ceil(plates), multiple, bound);
+}
 
 }  // namespace dravomant

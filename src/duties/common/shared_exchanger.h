@@ -118,6 +118,15 @@ void RequireStatedVolumeFlow(double massFlow, const ValueCell& density);
 // No result: slots 1 to lastSlot set to 0.
 void ClearLiquidResults(int lastSlot);
 
+// The plate count a rating works with: the given count raised to the construction minimum and
+// to the next whole number, then by 1 up to the next whole multiple of `multiple` (stopping at
+// `bound`, where the count is no result anyway). The duties differ only in the multiple: the
+// liquid/liquid and liquid/gas ratings rate an even count (2); the condenser one that every pass
+// of the cooling medium shares equally, 2 for one pass and 2·passes for more; the evaporator a
+// whole count as it is (1: an odd count stays odd) and a fractional one at the next even number.
+// Examples: (23, 20, 2) gives 24; (25, 20, 6) gives 30; (12, 36, 2) gives 36; (23, 0, 1) gives 23.
+double RatedPlateCount(double given, double minimum, double multiple, double bound);
+
 // The largest plate count of the size plus 2: the upper end of the plate-count search and the
 // count at which a solver has no result (132 for size 2, 652 for sizes 6 to 9, 2 for a size
 // without a limit).

@@ -208,12 +208,6 @@ private:
     double flowPerDuty_ = 0;  // the unknown flow per watt of duty, where x is the duty [kg/(s·W)]
 };
 
-// Relative width of the first scanned state where the search starts at no duty: any crossing
-// below it lies between the start and that state, which bisection refines.
-constexpr double kFirstScanFraction = 1e-6;
-// Scanned states to each factor of 10 of the free parameter (some 6 % apart).
-constexpr int kScanStepsPerDecade = 40;
-
 // U at the last pair of flows asked, so that the states of a case with given flows form it once.
 class OverallAtFlows {
 public:
@@ -359,8 +353,8 @@ std::optional<SinglePhaseOperatingPoint> FindSinglePhaseOperatingPoint(int rated
         point.pinch = crossing->pinch;
         const std::optional<double> streamsMeanTempDiff = MeanTempDiffOf(point.streams, unit.unequalPasses);
         if (!streamsMeanTempDiff) return std::nullopt;
-        point.meanTempDiff =
-            point.pinch ? Div(point.exchanged, Checked(point.overall * unit.area)) : *streamsMeanTempDiff;
+        point.meanTempDiff = point.pinch ? MeanTempDiffAtPinch(point.exchanged, Checked(point.overall * unit.area))
+                                         : *streamsMeanTempDiff;
         return point;
     } catch (const RunTimeError&) {
         return std::nullopt;

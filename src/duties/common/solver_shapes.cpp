@@ -34,34 +34,38 @@ int BalanceSide(const RatingState& state) {
     return state.transferable > state.exchanged ? 1 : 0;
 }
 
+namespace {
+
+// Whether a state is reachable and its two duties meet: apart by no more than `relative` of the
+// duty and `absolute` [W].
+bool DutiesMeet(const RatingState& state, double relative, double absolute) {
+    return state.reachable && state.exchanged > 0 &&
+           std::fabs(state.transferable - state.exchanged) <= relative * state.exchanged + absolute;
+}
+
+}  // namespace
+
 bool IsOperatingPoint(const RatingState& state) {
     // A millionth of the duty, and half a watt: far below the kilowatt an answer prints.
-    constexpr double kRelativeTolerance = 1e-6;
-    constexpr double kAbsoluteTolerance = 0.5;  // W
-    return state.reachable && state.exchanged > 0 &&
-           std::fabs(state.transferable - state.exchanged) <=
-               kRelativeTolerance * state.exchanged + kAbsoluteTolerance;
+    return DutiesMeet(state, 1e-6, 0.5);
 }
-
-
 
 bool IsRefined(const RatingState& state) {
-    constexpr double kRelativeTolerance = 1e-9;
-    constexpr double kAbsoluteTolerance = 1e-3;  // W
-    return state.reachable && state.exchanged > 0 &&
-           std::fabs(state.transferable - state.exchanged) <=
-               kRelativeTolerance * state.exchanged + kAbsoluteTolerance;
+    // A billionth of the duty, and a milliwatt.
+    return DutiesMeet(state, 1e-9, 1e-3);
 }
+
+double MeanTempDiffAtPinch(double exchanged, double transferPerKelvin) { return Div(exchanged, transferPerKelvin); }
 
 double ScanStates::At(int k) const {
     if (k >= steps) return last;
-    if (equalRatios) return Checked(origin * Pow(factor, k - 1));
-    return Checked(origin + k * factor);
+    if (equalRatios) return Checked(first * Pow(ratio, k - 1));
+    return Checked(start + k * step);
 }
 
 ScanStates EvenSteps(double start, double step, double last) {
     const double stepsToLast = Div(Checked(last - start), step);
-    ScanStates scan{.origin = start, .factor = step, .last = last, .steps = 0, .equalRatios = false};
+    ScanStates scan{.start = start, .step = step, .last = last, .steps = 0, .equalRatios = false};
     if (stepsToLast > 0) scan.steps = StepsToCover(stepsToLast);
     return scan;
 }
@@ -71,7 +75,7 @@ ScanStates EqualRatios(double first, double last, int perDecade) {
     const double stepsToLast = Checked(Div(Log(Div(last, first)), Log(10.0)) * perDecade);
     // The first state itself, then the steps up to the last.
     const int steps = 1 + (stepsToLast > 0 ? StepsToCover(stepsToLast) : 0);
-    return {.origin = first, .factor = ratio, .last = last, .steps = steps, .equalRatios = true, .beyondSide = 0};
+    return {.first = first, .ratio = ratio, .last = last, .steps = steps, .equalRatios = true, .beyondSide = 0};
 }
 
 std::vector<PassPlateCandidate> PassPlateCandidates(double size, int mostPasses) {

@@ -97,15 +97,16 @@ bool IsOperatingPoint(const RatingState& state);
 bool IsRefined(const RatingState& state);
 
 // The states a crossing search scans after its start, in order, the last one `last` itself, so
-// that the scan reaches the end of its range also where
-// the step does not divide it (the last step is then a partial one). Evenly spaced, or in equal
-// ratios (both ends above 0), which scans a range of many decades with the same relative
-// resolution throughout.
+// that the scan reaches the end of its range also where the step does not divide it (the last
+// step is then a partial one). Evenly spaced, or in equal ratios (both ends above 0), which scans
+// a range of many decades with the same relative resolution throughout.
 struct ScanStates {
-    // Evenly spaced: the start (not itself scanned) and the step, state k at origin + k·step.
-    // In equal ratios: the first state and the ratio, state k at origin·ratio^(k − 1).
-    double origin = 0;
-    double factor = 0;
+    // Evenly spaced (equalRatios false): state k at start + k·step, the start itself not scanned.
+    double start = 0;
+    double step = 0;
+    // In equal ratios (equalRatios true): state k at first·ratio^(k − 1).
+    double first = 0;
+    double ratio = 0;
     double last = 0;
     int steps = 0;
     bool equalRatios = false;
@@ -139,6 +140,22 @@ struct Crossing {
     // exchange; the crossing lies within one double of it.
     bool pinch = false;
 };
+
+// The mean temperature difference an answer states at a pinch [K]: the one at which the unit's own
+// overall coefficient over its area, transferPerKelvin = K·A [W/K], transfers the heat the streams
+// exchange, Q_b [W]: ΔTm = Q_b/(K·A). At a pinch the streams' own mean difference depends on the
+// resolution of a double alone (an end difference closing), or on which side of a jump of the
+// transfer the state lies; every rating states this one there, so that K·A·ΔTm gives the duty.
+// Where the unit's transfer at the streams' own difference ΔTs is Q_t, K·A = Q_t/ΔTs.
+// Example: Q_b 300 kW, K·A 20 kW/K: 15 K. Throws RunTimeError (division by zero) for K·A of 0.
+double MeanTempDiffAtPinch(double exchanged, double transferPerKelvin);
+
+// A search along a free parameter that may span many decades (a duty from a trickle to what the
+// streams can carry) scans it in equal ratios, kScanStepsPerDecade states to each factor of 10
+// (some 6 % apart), from kFirstScanFraction of its end: any crossing below that lies between the
+// start and the first state, which bisection refines.
+inline constexpr int kScanStepsPerDecade = 40;
+inline constexpr double kFirstScanFraction = 1e-6;
 
 // The crossing of the heat the streams exchange and the heat the unit transfers along a free
 // parameter x: from `start` over the states of `scan`, the first state on the other side of the

@@ -16,6 +16,7 @@
 #include "duties/common/heat_balance.h"
 #include "duties/common/output_steps.h"
 #include "duties/common/refrigerant_duty.h"
+#include "duties/common/refrigerant_rating.h"
 #include "duties/common/shared_exchanger.h"
 #include "duties/common/type_designation.h"
 #include "properties/medium.h"
@@ -32,8 +33,6 @@ namespace {
 
 // A rating without a condensing temperature starts from the plate outlet plus this [K].
 constexpr double kRatingStartAboveOutlet = 0.1;
-// A missing vapour inlet temperature is taken this far above the condensing temperature [K].
-constexpr double kMostSuperheat = 100;
 // Allowed velocities of the refrigerant nozzles [m/s]: saturated vapour in, liquid out.
 constexpr double kVapourInletVelocity = 15;
 constexpr double kLiquidOutletVelocity = 0.5;
@@ -66,11 +65,14 @@ private:
     ValueCell& SaturationTemperature(TransferData& d) override { return d.ShellCondTemp; }
     double RatingStartFromOutlet() const override { return kRatingStartAboveOutlet; }
 
-    // A missing vapour inlet temperature is the condensing temperature plus 100 K (so written
-    // back). The solvers work with the refrigerant's temperatures as given: the answer states the
-    // states its refrigerant flow carries the capacity between.
+    // The vapour inlet the solvers compute with (CondenserVapourTemp): a design, a capacity rating
+    // and a selection take it at the given condensing temperature, and the answer states it; a
+    // condensing-temperature rating takes it at each condensing temperature it tries and states
+    // the one of the temperature it finds. The subcooled liquid leaves as given.
     void PrepareRefrigerantSide(TransferData& d) override {
-        d.ShellTVaporInCondenser = MinOf(d.ShellTVaporInCondenser, Num(d.ShellCondTemp) + kMostSuperheat);
+        if (!temperatureRating_) {
+            d.ShellTVaporInCondenser = CondenserVapourTemp(Num(d.ShellTVaporInCondenser), Num(d.ShellCondTemp));
+        }
         vapourTemp_ = d.ShellTVaporInCondenser;
         subcooledTemp_ = d.ShellTSubcooledCondenser;
     }
@@ -109,6 +111,7 @@ private:
         CondenserDutyCells duty = Cells(d, noLimit_);
         d.PlateNumberOfPlates = CondenserSolveCondTemp(duty, d.PlateNumberOfPlates);
         d.ShellCondTemp = DutyResult(kCondSlotRated);
+        if (HasResult()) d.ShellTVaporInCondenser = vapourTemp_;
     }
 
     void RateCapacity(TransferData& d) override {
@@ -207,9 +210,11 @@ void CondenserHeatBalance() {
         // between the same states. Without the condensing, vapour inlet and subcooled temperatures
         // there is none to balance the refrigerant.
         const double condTemp = Num(d.ShellCondTemp);
-        const double vapourTemp = Num(d.ShellTVaporInCondenser);
+        const double givenVapour = Num(d.ShellTVaporInCondenser);
         const double subcooledTemp = Num(d.ShellTSubcooledCondenser);
-        const bool enthalpyKnown = IsGiven(condTemp) && IsGiven(vapourTemp) && IsGiven(subcooledTemp);
+        const bool enthalpyKnown = IsGiven(condTemp) && IsGiven(givenVapour) && IsGiven(subcooledTemp);
+        // The vapour as the solvers compute with it.
+        const double vapourTemp = enthalpyKnown ? CondenserVapourTemp(givenVapour, condTemp) : givenVapour;
         const double enthalpyChange =  // J/kg
             enthalpyKnown ? CondenserRefrigerantHeat(vapourTemp, condTemp, subcooledTemp, ShellMedium()) : 0;
         ValueCell inlet = d.PlateInletTemp;

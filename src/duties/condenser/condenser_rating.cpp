@@ -4,6 +4,8 @@
 #include <cmath>
 #include <optional>
 
+#include "duties/common/refrigerant_rating.h"
+#include "duties/common/shared_exchanger.h"
 #include "duties/common/solver_shapes.h"
 #include "properties/refrigerants/refrigerant_range.h"
 #include "base/numbers.h"
@@ -15,22 +17,10 @@ namespace dravomant {
 
 namespace {
 
-// The condensing temperature is searched this far clear of the plate outlet and the vapour
-// inlet [K]; the subcooled liquid of a trial stays this far below it and above the plate inlet.
-constexpr double kApproach = 0.1;
 // A missing subcooled temperature is first taken this far below Tc [K].
 constexpr double kSaturatedLiquidOffset = 0.01;
-// The condensing temperature is scanned in steps of this [K] before the crossing is refined.
-constexpr double kCondTempScanStep = 1;
-// Below this fraction of a hundredth a condensing temperature counts as on the hundredth itself.
-constexpr double kRoundingSlack = 1e-9;
-// Capacity steps of the capacity rating [W], at most this many (50 MW).
-constexpr int kCapacityStepLimit = 500;
-constexpr double kFirstCapacityStep = 100000;
 
-// A rating that cannot be completed.
-struct NoRating {};
-
+// The plate count rated (CondenserPlatesToRate), written back.
 double PlatesToRate(ValueCell& plates, const CondenserBasis& basis) {
     const double count = CondenserPlatesToRate(Num(plates), Num(Run().Transfer.MinNbOfPlates), basis.passes);
     plates = count;
@@ -58,6 +48,15 @@ RatingState ConditionOf(double duty, Trial&& trial) {
     }
 }
 
+// The zones with their mean differences scaled by `scale` (PinchScale): at a pinch the result
+// step then states the unit's own coefficients and the differences at which they carry the duty.
+CondenserZones ScaledMeanDiffs(CondenserZones zones, double scale) {
+    zones.desuperheatMeanDiff = Checked(zones.desuperheatMeanDiff * scale);
+    zones.condensingMeanDiff = Checked(zones.condensingMeanDiff * scale);
+    zones.subcoolingMeanDiff = Checked(zones.subcoolingMeanDiff * scale);
+    return zones;
+}
+
 ValueCell RateCondTemp(CondenserDutyCells& duty, ValueCell& platesCell) {
     CondenserBasis basis = PrepareCondenser(duty);
     const double plates = PlatesToRate(platesCell, basis);
@@ -67,16 +66,18 @@ ValueCell RateCondTemp(CondenserDutyCells& duty, ValueCell& platesCell) {
     basis.plateFlow =
         Div(requiredDuty, Checked(std::fabs(plateInlet - plateOutlet) * basis.plate.specificHeat));
     const double handedInSubcooled = Num(duty.subcooledTemp);
+    const double givenVapour = Num(duty.vapourTemp);
 
     CondenserZones zones;
     CondenserTrial trial;
     double shellDropPa = 0;
-    // The exchanger at the condensing temperature Tc: Qt against the required duty.
+    // The exchanger at the condensing temperature Tc: Qt against the required duty, with the
+    // vapour inlet and the subcooled liquid of this Tc.
     const auto at = [&](double condTemp) {
         return ConditionOf(requiredDuty, [&] {
             duty.condTemp = condTemp;
-            const double subcooled = RatingSubcooledTemp(handedInSubcooled, condTemp, plateInlet);
-            duty.subcooledTemp = subcooled;
+            duty.vapourTemp = CondenserVapourTemp(givenVapour, condTemp);
+            duty.subcooledTemp = RatingSubcooledTemp(handedInSubcooled, condTemp, plateInlet);
             const RefrigerantZoneProperties r = RefrigerantPropertiesAt(duty);
             const ZoneTemperatures t = ZoneTemperaturesOf(duty);
             zones = CondenserZonesOf(requiredDuty, t, r, basis.plateFlow, basis.plate.specificHeat);
@@ -87,30 +88,28 @@ ValueCell RateCondTemp(CondenserDutyCells& duty, ValueCell& platesCell) {
         });
     };
     // The condensing temperature lies between the plate outlet and the vapour inlet, 0.1 K clear
-    // of each, within the medium's saturation table; the exchanger transfers more the higher it
-    // condenses. From the lower bound, where it must not carry the duty yet (else the crossing
-    // lies below the range), Tc rises in steps of 1 K to the first that carries it, the last step
-    // a partial one to the upper bound itself, and the crossing between is refined. Where no Tc
-    // of the range carries the duty there is no operating point.
+    // of each, within the medium's saturation table; from the lowest, where the unit must not
+    // carry the duty yet, it is searched upwards (FindSaturationTemperature).
     // The duty decision admits no medium without a saturation table.
     const std::optional<TemperatureSpan> span = SaturationTableSpan(duty.medium);
     if (!span) throw NoRating{};
-    const TemperatureSpan& table = *span;
-    const double lo = std::max(Checked(plateOutlet + kApproach), table.lowest);
-    const double hi = std::min(Checked(Num(duty.vapourTemp) - kApproach), table.highest);
+    const double lo = std::max(Checked(plateOutlet + kSaturationApproach), span->lowest);
+    const double hi = IsGiven(givenVapour) ? std::min(Checked(givenVapour - kSaturationApproach), span->highest)
+                                           : span->highest;
     if (!(hi > lo)) throw NoRating{};
-    if (BalanceSide(at(lo)) >= 0) throw NoRating{};
-    const std::optional<Crossing> crossing = FindCrossing(lo, -1, EvenSteps(lo, kCondTempScanStep, hi), at);
+    const std::optional<Crossing> crossing = FindSaturationTemperature(lo, hi, at);
     if (!crossing) throw NoRating{};
-    // The exchanger at the condensing temperature reported: the crossing to the printed
-    // hundredth, not below it.
-    const double reported = std::ceil(std::min(crossing->x, hi) * 100 - kRoundingSlack) / 100;
-    if (!(reported <= hi) || !at(reported).reachable) throw NoRating{};
+    const RatingState point = at(crossing->x);
+    if (!point.reachable) throw NoRating{};
+    const double stated = StatedSaturationTemperature(crossing->x, lo, hi);
     Run().Transfer.ShellTSubcooledCondenser = RoundHalfEven(Num(duty.subcooledTemp), 2);
     const double platePressDrop = TakePlatePressDrop(duty, basis, plates);
 
-    StoreCondenserResults(requiredDuty, basis, zones, trial, plates, platePressDrop, shellDropPa);
-    DutyResult(kCondSlotRated) = RoundHalfEven(reported, 2);
+    StoreCondenserResults(requiredDuty, basis, ScaledMeanDiffs(zones, PinchScale(crossing->pinch, point)), trial,
+                          plates, platePressDrop, shellDropPa);
+    DutyResult(kCondSlotRated) = stated;
+    // The vapour inlet the answer states: the one of the condensing temperature stated.
+    duty.vapourTemp = CondenserVapourTemp(givenVapour, stated);
     return plates;
 }
 
@@ -120,14 +119,18 @@ ValueCell RateCapacity(CondenserDutyCells& duty, ValueCell& platesCell) {
     const double plates = PlatesToRate(platesCell, basis);
     // The plate flow fixes what the plate side can take up; the plate temperature handed in
     // missing is the one that follows from the capacity.
-    const double plateFlow = Num(Run().Transfer.PlateFlowRate);
-    const bool completeInlet = !IsGiven(Num(duty.plateInlet));
-    const bool completeOutlet = !completeInlet;
+    const bool completeOutlet = IsGiven(Num(duty.plateInlet));
     const double condTemp = Num(duty.condTemp);
-    basis.plateFlow = plateFlow;
-    const double specificHeat = basis.plate.specificHeat;
-    const double knownInlet = Num(duty.plateInlet);
-    const double knownOutlet = Num(duty.plateOutlet);
+    basis.plateFlow = Num(Run().Transfer.PlateFlowRate);
+    const RatedPlateStream stream{
+        .flow = basis.plateFlow,
+        .specificHeat = basis.plate.specificHeat,
+        .knownTemp = Num(completeOutlet ? duty.plateInlet : duty.plateOutlet),
+        .solvesOutlet = completeOutlet,
+        .warms = true,
+        .saturation = condTemp,
+    };
+    ValueCell& solvedEnd = completeOutlet ? duty.plateOutlet : duty.plateInlet;
     const RefrigerantZoneProperties r = RefrigerantPropertiesAt(duty);
 
     CondenserZones zones;
@@ -136,73 +139,56 @@ ValueCell RateCapacity(CondenserDutyCells& duty, ValueCell& platesCell) {
     // the cooling medium stays below the condensing temperature (it cannot be heated beyond it).
     const auto at = [&](double capacity) {
         duty.duty = capacity;
-        const double change = Div(Div(capacity, specificHeat), plateFlow);
-        if (completeInlet) duty.plateInlet = Checked(knownOutlet - change);
-        if (completeOutlet) duty.plateOutlet = Checked(knownInlet + change);
+        solvedEnd = SolvedPlateTemp(stream, capacity);
         if (!(Num(duty.plateOutlet) < condTemp && Num(duty.plateInlet) < Num(duty.plateOutlet))) {
             return RatingState{false, capacity, 0};
         }
         return ConditionOf(capacity, [&] {
             const ZoneTemperatures t = ZoneTemperaturesOf(duty);
-            zones = CondenserZonesOf(capacity, t, r, plateFlow, specificHeat);
+            zones = CondenserZonesOf(capacity, t, r, basis.plateFlow, basis.plate.specificHeat);
             const double shellChannelFlow = Div(zones.refrigerantFlow, plates / 2);
             trial = EvaluateCondenserZones(duty, basis, r, zones, t, plates, shellChannelFlow, capacity);
             return trial.transferable;
         });
     };
-    // The capacity rises in steps of 100 kW from nothing, where the exchanger transfers more
-    // than nothing, to the first step it no longer carries; the crossing between is refined.
-    const std::optional<Crossing> point =
-        FindCrossing(0, 1, EvenSteps(0, kFirstCapacityStep, kCapacityStepLimit * kFirstCapacityStep), at);
-    // The edge of the reachable capacities (the cooling medium closing on the saturation
-    // temperature) is no operating point here: the zones' mean differences there depend on the
-    // resolution of a double alone. The unit is evaluated once more at the point found.
-    if (!point || point->pinch || !IsOperatingPoint(at(point->x))) throw NoRating{};
-    const double capacity = point->x;
+    const std::optional<RatedCapacity> rated = FindRatedCapacity(stream, at);
+    if (!rated) throw NoRating{};
+    const double capacity = rated->capacity;
+    const RatingState point = at(capacity);
+    if (!point.reachable) throw NoRating{};
     const double shellDropPa = CondenserShellPressDrop(duty, zones.refrigerantFlow, plates);
     const double platePressDrop = TakePlatePressDrop(duty, basis, plates);
 
-    StoreCondenserResults(capacity, basis, zones, trial, plates, platePressDrop, shellDropPa);
+    StoreCondenserResults(capacity, basis, ScaledMeanDiffs(zones, PinchScale(rated->pinch, point)), trial, plates,
+                          platePressDrop, shellDropPa);
     DutyResult(kCondSlotRated) = RoundHalfEven(Stated(capacity), 0);
     DutyResult(kCondSlotRatedPlateInlet) = RoundHalfEven(Num(duty.plateInlet), 2);
     DutyResult(kCondSlotRatedPlateOutlet) = RoundHalfEven(Num(duty.plateOutlet), 2);
     return plates;
 }
 
-template <class Rating>
-ValueCell RateOrFail(Rating&& rate) {
-    try {
-        return rate();
-    } catch (const RunTimeError&) {
-    } catch (const NoRating&) {
-    } catch (const UnusableCondenserInput&) {
-    }
-    ClearCondenserResults();
-    return {};
-}
-
 }  // namespace
 
 double RatingSubcooledTemp(double handedIn, double condTemp, double plateInlet) {
     double subcooled = IsGiven(handedIn) ? handedIn : condTemp - kSaturatedLiquidOffset;
-    if (subcooled > condTemp - kApproach) subcooled = condTemp - kApproach;
-    if (subcooled < plateInlet + kApproach) subcooled = plateInlet + kApproach;
+    if (subcooled > condTemp - kSaturationApproach) subcooled = condTemp - kSaturationApproach;
+    if (subcooled < plateInlet + kSaturationApproach) subcooled = plateInlet + kSaturationApproach;
     return subcooled;
 }
 
 double CondenserPlatesToRate(double plates, double minimum, double passes) {
     const double multiple = passes >= 2 ? 2 * passes : 2;
-    const double whole = std::ceil(std::max(plates, minimum));
     // A whole count reaches the next multiple within `multiple` plates.
-    return RoundUpToMultiple(whole, multiple, whole + multiple);
+    const double whole = std::ceil(std::max(plates, minimum));
+    return RatedPlateCount(plates, minimum, multiple, whole + multiple);
 }
 
 ValueCell CondenserSolveCondTemp(CondenserDutyCells& duty, ValueCell& plates) {
-    return RateOrFail([&] { return RateCondTemp(duty, plates); });
+    return RateOrFail([&] { return RateCondTemp(duty, plates); }, ClearCondenserResults);
 }
 
 ValueCell CondenserSolveCapacity(CondenserDutyCells& duty, ValueCell& plates) {
-    return RateOrFail([&] { return RateCapacity(duty, plates); });
+    return RateOrFail([&] { return RateCapacity(duty, plates); }, ClearCondenserResults);
 }
 
 }  // namespace dravomant

@@ -17,33 +17,35 @@ namespace dravomant {
 // no result. A pack without heat-transfer area (N at most 2·passes) is no result either.
 
 // Condensing temperature for the duty duty.duty [W], searched in duty.condTemp itself (the
-// driver passes ShellCondTemp) between PO + 0.1 K and Tvap − 0.1 K, with m_p = Q/(cp·|PI − PO|).
-// The exchanger transfers more the higher it condenses: from the lower bound, where it must not
-// carry the duty yet, Tc rises in steps of 1 K (the last step trying the upper bound itself) to
-// the first that carries it, the crossing between is refined, and the exchanger is evaluated
-// again at the crossing rounded up to the hundredth, the condensing temperature stated. Every
-// trial takes its subcooled temperature from the one handed in (RatingSubcooledTemp); the
-// stated one goes back into duty.subcooledTemp and, to 2 decimals, into
-// ShellTSubcooledCondenser. Fills slots 1 to 9 and 12 at the stated Tc and slot 13 with it.
+// driver passes ShellCondTemp) between PO + 0.1 K and the vapour inlet − 0.1 K (the top of the
+// medium's saturation table where the vapour inlet is missing), with m_p = Q/(cp·|PI − PO|), by
+// FindSaturationTemperature from the lowest upwards. Each trial computes with its own vapour inlet
+// (CondenserVapourTemp at the Tc tried: the given one, at most Tc + 100 K) and subcooled liquid
+// (RatingSubcooledTemp). The results are those of the unit at the crossing; the condensing
+// temperature stated is the crossing to the hundredth inside the range
+// (StatedSaturationTemperature), and duty.vapourTemp takes the vapour inlet at the stated Tc.
+// The subcooled temperature of the crossing goes back into duty.subcooledTemp and, to 2
+// decimals, into ShellTSubcooledCondenser. Fills slots 1 to 9 and 12 and slot 13 with the
+// stated Tc.
 // The driver's decision on the host's values (DutyDescribed) hands it a positive duty and both
-// plate temperatures, the cooling medium warming, and a vapour inlet temperature.
+// plate temperatures, the cooling medium warming.
 // Returns the plate count; an empty cell when there is no result: the unit carries the duty at
 // the lower bound already, or at no Tc of the range; a plate-side property that is not usable;
 // or any run-time error; slots 1 to 12 are then 0.
 ValueCell CondenserSolveCondTemp(CondenserDutyCells& duty, ValueCell& plates);
 
 // Capacity at the condensing temperature duty.condTemp with the given plate flow
-// PlateFlowRate: the plate temperature handed in missing (the outlet where the inlet is given)
-// follows from the capacity, and the cooling medium stays below Tc. The capacity in duty.duty
-// [W] rises in steps of 100 kW from 0 to the first the unit no longer carries, and the crossing
-// between is refined; the edge of the capacities the cooling medium can take up is no
-// operating point. The plate temperatures go back into duty.plateInlet and duty.plateOutlet.
-// Fills slots 1 to 9 and 12 at the capacity found, slot 13 with it [W, whole] and slots 14 and
-// 15 with the plate temperatures (2 decimals).
+// PlateFlowRate (FindRatedCapacity): the plate temperature handed in missing (the outlet where
+// the inlet is given) follows from the capacity, the outlet at most 0.1 K short of Tc. A unit
+// that carries more than the cooling medium can take up to there is at a pinch: the capacity is
+// what the medium carries to there, stated with the unit's own K (the zones' mean differences
+// scaled by PinchScale). The plate temperatures go back into duty.plateInlet and
+// duty.plateOutlet. Fills slots 1 to 9 and 12 at the capacity found, slot 13 with it [W, whole]
+// and slots 14 and 15 with the plate temperatures (2 decimals).
 // The driver's decision on the host's values (DutyDescribed) hands it a positive plate flow, Tc,
 // the subcooled temperature and one plate temperature below Tc, and the driver a vapour inlet
 // temperature.
-// Returns the plate count; an empty cell when there is no result: no crossing within 500 steps,
+// Returns the plate count; an empty cell when there is no result: no crossing in the range,
 // a plate-side property that is not usable, or any run-time error; slots 1 to 12 are then 0.
 ValueCell CondenserSolveCapacity(CondenserDutyCells& duty, ValueCell& plates);
 
@@ -55,8 +57,8 @@ ValueCell CondenserSolveCapacity(CondenserDutyCells& duty, ValueCell& plates);
 // at Tc 30 gives 29.9; 20 gives 25.1.
 double RatingSubcooledTemp(double handedIn, double condTemp, double plateInlet);
 
-// The plate count a rating works with: `plates` raised to `minimum`, then to the next whole
-// number and the next whole multiple of 2 (of 2·passes for two passes or more).
+// The plate count a rating works with (RatedPlateCount): `plates` raised to `minimum`, then to
+// the next whole number and the next whole multiple of 2 (of 2·passes for two passes or more).
 // Examples: 23 with one pass gives 24, 25 with three passes 30, 12 against a minimum of 36 gives 36.
 double CondenserPlatesToRate(double plates, double minimum, double passes);
 

@@ -66,7 +66,7 @@ struct CondenserBasis : RefrigerantPlateSide {
 
 // A solver input that is missing or not physical: the solver gives no result rather than one
 // worked out from 1E+35.
-struct UnusableCondenserInput {};
+struct UnusableCondenserInput : UnusableSolverInput {};
 
 // The plate side prepared for every condenser solver (PrepareRefrigerantPlateSide); where it
 // gives nothing this throws UnusableCondenserInput. Other run-time errors reach the caller.

@@ -7,6 +7,7 @@
 #include "construction/demister.h"
 #include "properties/refrigerants/refrigerant_range.h"
 #include "duties/common/shared_exchanger.h"
+#include "duties/common/refrigerant_rating.h"
 #include "duties/common/solver_shapes.h"
 #include "base/numbers.h"
 #include "base/run_error.h"
@@ -16,30 +17,14 @@ namespace dravomant {
 
 namespace {
 
-// The evaporating temperature is searched this far below the plate outlet [K].
-constexpr double kApproach = 0.1;
-// The evaporating temperature is scanned in steps of this [K] before the crossing is refined.
-constexpr double kEvapTempScanStep = 1;
-// Below this fraction of a hundredth an evaporating temperature counts as on the hundredth itself.
-constexpr double kRoundingSlack = 1e-9;
-// Capacity steps of the capacity rating [W], at most this many (50 MW).
-constexpr int kCapacityStepLimit = 500;
-constexpr double kFirstCapacityStep = 100000;
-
-// A rating that cannot be completed.
-struct NoRating {};
-
-bool Missing(const ValueCell& cell) { return IsMissing(Num(cell)); }
-
-// The plate count rated: at least the construction minimum; a fractional count goes to the next
-// even whole number, a whole one stays as it is.
+// The plate count rated, at least the construction minimum: a whole count as it is, a fractional
+// one at the next even whole number (RatedPlateCount). Written back.
 double PlatesToRate(ValueCell& plates, const EvaporatorDutyCells& duty) {
-    double count = Num(plates);
-    const double minimum = Num(Run().Transfer.MinNbOfPlates);
-    if (minimum > count) count = minimum;
-    if (count != std::floor(count)) {
-        count = RoundUpToMultiple(std::ceil(count), 2, PlateCountBound(duty.size, duty.arrangement));
-    }
+    const double given = Num(plates);
+    const double raised = std::max(given, Num(Run().Transfer.MinNbOfPlates));
+    const double multiple = raised == std::floor(raised) ? 1 : 2;
+    const double count = RatedPlateCount(given, Num(Run().Transfer.MinNbOfPlates), multiple,
+                                         PlateCountBound(duty.size, duty.arrangement));
     plates = count;
     return count;
 }
@@ -63,6 +48,13 @@ RatingState ConditionOf(double duty, const EvaporatorTrialState& trial) {
     return {trial.meanTempDiff > 0, duty, trial.transferable};
 }
 
+// The trial with its mean difference scaled by `scale` (PinchScale): at a pinch the result step
+// then states the unit's own coefficient and the difference at which it carries the duty.
+EvaporatorTrialState ScaledMeanDiff(EvaporatorTrialState trial, double scale) {
+    trial.meanTempDiff = Checked(trial.meanTempDiff * scale);
+    return trial;
+}
+
 ValueCell RateEvapTemp(EvaporatorDutyCells& duty, ValueCell& platesCell) {
     EvaporatorBasis basis = PrepareEvaporator(duty);
     const double plates = PlatesToRate(platesCell, duty);
@@ -81,31 +73,25 @@ ValueCell RateEvapTemp(EvaporatorDutyCells& duty, ValueCell& platesCell) {
         if (Num(duty.evapTemp) != evapTemp) return RatingState{false, requiredDuty, 0};
         return ConditionOf(requiredDuty, trial);
     };
-    // The evaporating temperature lies between the medium's lowest and the plate outlet less
-    // 0.1 K, within the medium's saturation table; the exchanger transfers more the lower it
-    // evaporates. From the upper bound, where it
-    // must not carry the duty yet (else the crossing lies above the range), Te falls in steps of
-    // 1 K to the first that carries it, the last step a partial one to the lowest itself, and the
-    // crossing between is refined: a crossing just above the lowest is an operating point, the
-    // lowest itself none. Where no Te of the range carries the duty there is no operating point.
-    // The duty decision admits no medium without a saturation table.
+    // The evaporating temperature lies between the lowest the medium evaporates at in the
+    // catalogue and the plate outlet less 0.1 K, within the medium's saturation table; from the
+    // highest, where the unit must not carry the duty yet, it is searched downwards
+    // (FindSaturationTemperature). The duty decision admits no medium without a saturation table.
     const std::optional<TemperatureSpan> span = SaturationTableSpan(duty.medium);
     if (!span) throw NoRating{};
-    const TemperatureSpan& table = *span;
-    const double lowest = std::max(MinEvaporatingTemperature(duty.medium.code), table.lowest);
-    const double hi = std::min(Checked(plateOutlet - kApproach), table.highest);
+    const double lowest = std::max(MinEvaporatingTemperature(duty.medium.code), span->lowest);
+    const double hi = std::min(Checked(plateOutlet - kSaturationApproach), span->highest);
     if (!(hi > lowest)) throw NoRating{};
-    if (BalanceSide(at(hi)) >= 0) throw NoRating{};
-    const std::optional<Crossing> crossing = FindCrossing(hi, -1, EvenSteps(hi, -kEvapTempScanStep, lowest), at);
+    const std::optional<Crossing> crossing = FindSaturationTemperature(hi, lowest, at);
     if (!crossing) throw NoRating{};
-    // The exchanger at the evaporating temperature reported: the crossing to the printed
-    // hundredth, not above it.
-    const double reported = std::floor(crossing->x * 100 + kRoundingSlack) / 100;
-    if (!(reported > lowest) || !at(reported).reachable) throw NoRating{};
+    const RatingState point = at(crossing->x);
+    if (!point.reachable) throw NoRating{};
+    const double stated = StatedSaturationTemperature(crossing->x, lowest, hi);
     TakePlatePressDrop(duty, basis, plates, trial);
 
-    StoreEvaporatorResults(duty, basis, trial, plates, requiredDuty);
-    DutyResult(kEvapSlotRated) = RoundHalfEven(reported, 2);
+    StoreEvaporatorResults(duty, basis, ScaledMeanDiff(trial, PinchScale(crossing->pinch, point)), plates,
+                           requiredDuty);
+    DutyResult(kEvapSlotRated) = stated;
     return plates;
 }
 
@@ -115,12 +101,17 @@ ValueCell RateCapacity(EvaporatorDutyCells& duty, ValueCell& platesCell) {
     // The plate flow fixes the capacity the plate side can give up; the plate temperature handed
     // in missing (the outlet where the inlet is given) follows from the capacity.
     basis.plateFlow = Num(Run().Transfer.PlateFlowRate);
-    const double specificHeat = basis.plate.specificHeat;
     const double evapTemp = Num(duty.evapTemp);
-    const bool completeInlet = Missing(duty.plateInlet);
-    const bool completeOutlet = !completeInlet;
-    const double knownInlet = Num(duty.plateInlet);
-    const double knownOutlet = Num(duty.plateOutlet);
+    const bool completeOutlet = IsGiven(Num(duty.plateInlet));
+    const RatedPlateStream stream{
+        .flow = basis.plateFlow,
+        .specificHeat = basis.plate.specificHeat,
+        .knownTemp = Num(completeOutlet ? duty.plateInlet : duty.plateOutlet),
+        .solvesOutlet = completeOutlet,
+        .warms = false,
+        .saturation = evapTemp,
+    };
+    ValueCell& solvedEnd = completeOutlet ? duty.plateOutlet : duty.plateInlet;
     if (Num(duty.superheat) < 0) duty.superheat = 0;
     basis.superheat = Num(duty.superheat);
 
@@ -129,9 +120,7 @@ ValueCell RateCapacity(EvaporatorDutyCells& duty, ValueCell& platesCell) {
     // the liquid stays above the evaporating temperature (it cannot be cooled below it).
     const auto at = [&](double capacity) {
         duty.duty = capacity;
-        const double change = Div(Div(capacity, specificHeat), basis.plateFlow);
-        if (completeInlet) duty.plateInlet = Checked(knownOutlet + change);
-        if (completeOutlet) duty.plateOutlet = Checked(knownInlet - change);
+        solvedEnd = SolvedPlateTemp(stream, capacity);
         if (!(Num(duty.plateOutlet) > evapTemp && Num(duty.plateInlet) > Num(duty.plateOutlet))) {
             return RatingState{false, capacity, 0};
         }
@@ -139,44 +128,29 @@ ValueCell RateCapacity(EvaporatorDutyCells& duty, ValueCell& platesCell) {
         RunEvaporatorTrial(duty, basis, plates, capacity, false, trial);
         return ConditionOf(capacity, trial);
     };
-    // The capacity rises in steps of 100 kW from nothing, where the exchanger transfers more
-    // than nothing, to the first step it no longer carries; the crossing between is refined.
-    const std::optional<Crossing> point =
-        FindCrossing(0, 1, EvenSteps(0, kFirstCapacityStep, kCapacityStepLimit * kFirstCapacityStep), at);
-    // The edge of the reachable capacities (the liquid closing on the saturation temperature) is
-    // no operating point here: the mean differences there depend on the resolution of a double
-    // alone. The unit is evaluated once more at the point found.
-    if (!point || point->pinch || !IsOperatingPoint(at(point->x))) throw NoRating{};
-    const double capacity = point->x;
+    const std::optional<RatedCapacity> rated = FindRatedCapacity(stream, at);
+    if (!rated) throw NoRating{};
+    const double capacity = rated->capacity;
+    const RatingState point = at(capacity);
+    if (!point.reachable) throw NoRating{};
     TakePlatePressDrop(duty, basis, plates, trial);
 
-    StoreEvaporatorResults(duty, basis, trial, plates, capacity);
+    StoreEvaporatorResults(duty, basis, ScaledMeanDiff(trial, PinchScale(rated->pinch, point)), plates, capacity);
     DutyResult(kEvapSlotRated) = RoundHalfEven(Stated(capacity), 0);
     DutyResult(kEvapSlotRatedPlateInlet) = RoundHalfEven(Num(duty.plateInlet), 2);
     DutyResult(kEvapSlotRatedPlateOutlet) = RoundHalfEven(Num(duty.plateOutlet), 2);
     return plates;
 }
 
-template <class Rating>
-ValueCell RateOrFail(Rating&& rate, int lastSlot) {
-    try {
-        return rate();
-    } catch (const RunTimeError&) {
-    } catch (const NoRating&) {
-    } catch (const UnusableEvaporatorInput&) {
-    }
-    FailEvaporatorSolver(lastSlot);
-    return {};
-}
-
 }  // namespace
 
 ValueCell EvaporatorSolveEvapTemp(EvaporatorDutyCells& duty, ValueCell& plates) {
-    return RateOrFail([&] { return RateEvapTemp(duty, plates); }, kEvapSlotRated);
+    return RateOrFail([&] { return RateEvapTemp(duty, plates); }, [] { FailEvaporatorSolver(kEvapSlotRated); });
 }
 
 ValueCell EvaporatorSolveCapacity(EvaporatorDutyCells& duty, ValueCell& plates) {
-    return RateOrFail([&] { return RateCapacity(duty, plates); }, kEvapSlotRatedPlateOutlet);
+    return RateOrFail([&] { return RateCapacity(duty, plates); },
+                      [] { FailEvaporatorSolver(kEvapSlotRatedPlateOutlet); });
 }
 
 }  // namespace dravomant

@@ -124,7 +124,7 @@ void StoreEvaporatorResults(EvaporatorDutyCells& duty, const EvaporatorBasis& ba
 
 // A solver input that is missing or not physical: the solver gives no result rather than one
 // worked out from 1E+35 (the driver refuses such values before any solver runs).
-struct UnusableEvaporatorInput {};
+struct UnusableEvaporatorInput : UnusableSolverInput {};
 
 // Throws UnusableEvaporatorInput unless every value is given (below 1E+34): the duty, plate temperatures, evaporating temperature or plate flow a solver needs.
 void RequireGivenEvaporatorInputs(std::initializer_list<double> values);

@@ -127,7 +127,7 @@ void LiquidRatingRun::Report() {
 void Rate(const ValueCell& perfCase, LiquidDutyCells& duty) {
     const double bound = PlateCountBound(duty.size, duty.arrangement);
     CapShellNozzlesAndSetMinPlates(duty.size);
-    const double plates = RatedPlateCount(Num(duty.plates), Num(Run().Transfer.MinNbOfPlates), bound);
+    const double plates = RatedPlateCount(Num(duty.plates), Num(Run().Transfer.MinNbOfPlates), 2, bound);
     duty.plates = plates;
     // At or beyond the size's plate limit plus 2 no exchanger of the size exists.
     if (plates >= bound) return ClearLiquidResults(kSlotCapacity);
@@ -138,11 +138,6 @@ void Rate(const ValueCell& perfCase, LiquidDutyCells& duty) {
 }
 
 }  // namespace
-
-double RatedPlateCount(double given, double minimum, double bound) {
-    const double plates = minimum > given ? minimum : given;
-    return RoundUpToMultiple(std::ceil(plates), 2, bound);
-}
 
 double LiquidOverallU(double plates, const ValueCell& size, const ValueCell& hotSide, double hotFlow,
                       double coldFlow, double platePasses, double shellPasses, double foulingFactor,

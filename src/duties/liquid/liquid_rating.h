@@ -18,12 +18,6 @@ double LiquidOverallU(double plates, const ValueCell& size, const ValueCell& hot
                       double coldFlow, double platePasses, double shellPasses, double foulingFactor,
                       const ValueCell& plateType, const LiquidProperties& hot, const LiquidProperties& cold);
 
-// The plate count a rating computes with: the given count, or the construction minimum when
-// that is more, raised to an even whole number (a fractional count to the next even one). The
-// raising stops at `bound`, where the rating has no result anyway.
-// Example: (51, 40) gives 52; (30, 41) gives 42.
-double RatedPlateCount(double given, double minimum, double bound);
-
 // Rates duty.plates plates of duty.size for the performance case (RatedCase: 0 and any case
 // above 12 run case 1): the plate count is first raised to MinNbOfPlates and to an even whole
 // number and written back. The operating point is that of the one rating of two single-phase

@@ -130,12 +130,10 @@ void LiquidGasRatingRun::Report() {
 // is not given cannot be rated, nor one at or beyond the size's plate limit plus 2, which no
 // exchanger of the size has (and whose port model would march over that many channels).
 double PlatesToRate(const ValueCell& given, double bound) {
-    double plates = Num(given);
     const double minimum = Num(Run().Transfer.MinNbOfPlates);
-    if (minimum > plates) plates = minimum;
-    if (!IsGiven(plates) || plates >= bound) throw NoRatingResult{};
-    // A fractional count goes to the next even whole number.
-    return RoundUpToMultiple(std::ceil(plates), 2, bound);
+    const double raised = std::max(Num(given), minimum);
+    if (!IsGiven(raised) || raised >= bound) throw NoRatingResult{};
+    return RatedPlateCount(Num(given), minimum, 2, bound);
 }
 
 void Rate(LiquidDutyCells& duty, const ValueCell& shellDiameter) {

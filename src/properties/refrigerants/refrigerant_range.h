@@ -1,8 +1,9 @@
 // The temperatures at which the property tables of refrigerants 1 to 23 hold data: the
 // saturation temperatures of each saturation table, and the hottest vapour the superheated-vapour
 // tables hold at a saturation temperature. Beyond them the look-ups only continue their end
-// segments, which describe no fluid (ammonia at 200 °C lies above its critical point), so a duty
-// works with refrigerant states inside these spans alone.
+// segments, which describe no fluid (ammonia at 200 °C lies above its critical point): the duties
+// refuse saturation temperatures outside the saturation table, and every grid holds the vapour at
+// least 100 K above its saturation temperature, the hottest a condenser computes with.
 #pragma once
 
 #include <cstdint>

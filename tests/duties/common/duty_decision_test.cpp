@@ -231,9 +231,9 @@ TEST(PrepareDuty, ARefrigerantDutyTestsItsOwnTemperatures) {
         {"the shell temperatures of a liquid duty, which the condenser does not read", D,
          &TransferData::ShellInletTemp, -300, true},
         {"condensing above the top of ammonia's table (80 °C)", D, &TransferData::ShellCondTemp, 80.01, false},
-        {"vapour hotter than the tables hold at 35 °C (155 °C)", D, &TransferData::ShellTVaporInCondenser, 155.01,
-         false},
-        {"vapour as hot as the tables hold", D, &TransferData::ShellTVaporInCondenser, 155, true},
+        {"vapour hotter than 100 K above the condensing temperature, computed at 135 °C", D,
+         &TransferData::ShellTVaporInCondenser, 190, true},
+        {"vapour colder than ammonia's table reaches", D, &TransferData::ShellTVaporInCondenser, -50.5, false},
         {"a plate pattern without data at size 4", D, &TransferData::PlateType, 3, false},
     };
     for (const auto& c : cases) {
@@ -285,7 +285,8 @@ TEST(RefrigerantStatesTabulated, EachTemperatureWithinItsMediumsTables) {
         {"liquid colder than the table reaches", C, 1, 35, 70, -50.5, M, false},
         {"no condensing temperature yet: vapour within the hottest the table holds", C, 1, M, 200, 33, M, true},
         {"water condensing at 100 °C, vapour at 400 °C", C, 4, 100, 400, 95, M, true},
-        {"water vapour hotter than its tables hold", C, 4, 100, 410, 95, M, false},
+        {"water vapour hotter than its tables hold, computed 100 K above condensing", C, 4, 100, 410, 95, M, true},
+        {"vapour colder than the table, no condensing temperature yet", C, 1, M, -51, -50, M, false},
         {"ammonia evaporating at -50 °C, fed from 35 °C", E, 1, 35, M, M, -50, true},
         {"evaporating below the table", E, 1, 35, M, M, -50.01, false},
         {"fed from a condenser above the critical point", E, 1, 200, M, M, 2, false},

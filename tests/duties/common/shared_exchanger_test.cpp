@@ -125,5 +125,30 @@ TEST(ShellSideIsHot, OnlyHotSide2) {
     EXPECT_FALSE(ShellSideIsHot(ValueCell()));
 }
 
+// Every rating raises the given count to the construction minimum and to a whole count, then
+// to the duty's multiple: 2 for the liquid ratings and a one-pass condenser, 2·passes for a
+// condenser of several passes, 1 for a whole evaporator count (an odd one stays odd).
+TEST(RatedPlateCount, RaisedToTheMinimumAWholeCountAndTheDutysMultiple) {
+    struct Case {
+        const char* what;
+        double given, minimum, multiple, expected;
+    };
+    const Case cases[] = {
+        {"51 with a minimum of 40 becomes 52", 51, 40, 2, 52},
+        {"30 with a minimum of 41 becomes 42", 30, 41, 2, 42},
+        {"an even count above the minimum stays", 60, 41, 2, 60},
+        {"a fractional count goes to the next even whole count", 50.5, 0, 2, 52},
+        {"a fractional even count", 50.2, 0, 2, 52},
+        {"a missing count stays at or above the bound", MissingValue, 40, 2, MissingValue},
+        {"three passes: 25 becomes 30", 25, 20, 6, 30},
+        {"three passes: a multiple stays", 24, 20, 6, 24},
+        {"the minimum raised to the multiple", 12, 37, 4, 40},
+        {"an odd whole count rated as it is", 23, 0, 1, 23},
+        {"an odd minimum rated as it is", 12, 37, 1, 37},
+        {"the raising stops at the bound", 341, 0, 6, 342},
+    };
+    for (const auto& c : cases) EXPECT_EQ(RatedPlateCount(c.given, c.minimum, c.multiple, 342), c.expected) << c.what;
+}
+
 }  // namespace
 }  // namespace dravomant::testing

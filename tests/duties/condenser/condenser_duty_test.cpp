@@ -190,14 +190,16 @@ TEST_F(CondenserDriver, AMissingVapourTemperatureIsTheCondensingTemperaturePlus1
     EXPECT_EQ(Num(d.ShellTVaporInCondenser), 135);
 }
 
-TEST_F(CondenserDriver, ARatingWithoutCondensingTemperatureStartsAtThePlateOutlet) {
+TEST_F(CondenserDriver, ARatingWithoutVapourTemperatureStatesItAtTheCondensingTemperatureItFinds) {
     TransferData& d = dravomant::Run().Transfer;
     d.Operation = 2;
     d.PlateNumberOfPlates = 60;
     d.ShellCondTemp = MissingValue;
     d.ShellTVaporInCondenser = MissingValue;
     RunOnValuesAsRead(RunCondenserDuty);
-    EXPECT_NEAR(Num(d.ShellTVaporInCondenser), 130.1, 1e-12) << "the plate outlet 30 + 0.1 + 100, written back";
+    ASSERT_GT(Num(d.PlateNumberOfPlates), 0);
+    EXPECT_NEAR(Num(d.ShellTVaporInCondenser), Num(d.ShellCondTemp) + 100, 1e-9)
+        << "the condensing temperature found + 100 K, written back";
 }
 
 TEST_F(CondenserDriver, TheCapacityGoesInAsWattsAndComesBackAsKilowatts) {

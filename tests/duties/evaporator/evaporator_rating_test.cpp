@@ -44,11 +44,11 @@ TEST(EvaporatorSolveEvapTemp, TheDesignedExchangerMeetsItsDutyAtTheDesignTempera
     EXPECT_NEAR(transferred / kBrineDuty, 1, 0.012);
 }
 
-// The evaporating temperature stated is the crossing rounded down to the hundredth: the unit
-// carries the duty there and no longer a hundredth above. Every result belongs to that very
-// temperature: the trial of the unit evaluated there gives the shell-side drop, the mean
-// difference and the refrigerant flow stated.
-TEST(EvaporatorSolveEvapTemp, TheStatedTemperatureIsTheCrossingRoundedDownAndTheResultsAreThere) {
+// The evaporating temperature stated is the crossing to the nearest hundredth: the unit carries
+// the duty half a hundredth below it and not half a hundredth above. Every result belongs to the
+// crossing itself: the trial of the unit evaluated there (found here by bisection) gives the
+// shell-side drop, the mean difference, the refrigerant flow and the extra capacity stated.
+TEST(EvaporatorSolveEvapTemp, TheStatedTemperatureIsTheCrossingToTheHundredthAndTheResultsAreThere) {
     for (const double duty : {0.6 * kBrineDuty, kBrineDuty, 1.3 * kBrineDuty, 1.7 * kBrineDuty}) {
         const double plates = DesignedBrineChiller();
         TransferData& d = dravomant::Run().Transfer;
@@ -60,6 +60,7 @@ TEST(EvaporatorSolveEvapTemp, TheStatedTemperatureIsTheCrossingRoundedDownAndThe
         const double shellDrop = EvapSlot(kEvapSlotShellPressDrop);
         const double meanDiff = EvapSlot(kEvapSlotMeanTempDiff);
         const double refrigerantFlow = EvapSlot(kEvapSlotRefrigerantFlow);
+        const double extraCapacity = Num(d.ExtraCapacity);
 
         // The unit evaluated as the rating evaluates it, at a given evaporating temperature.
         EvaporatorBasis basis = PrepareEvaporator(args.cells);
@@ -71,19 +72,21 @@ TEST(EvaporatorSolveEvapTemp, TheStatedTemperatureIsTheCrossingRoundedDownAndThe
             RunEvaporatorTrial(args.cells, basis, plates, duty, false, trial);
             return trial;
         };
-        const EvaporatorTrialState there = trialAt(stated);
-        // The crossing is refined to a billionth of the duty and a milliwatt, and a crossing within
-        // a billionth of a kelvin below a hundredth is stated as that hundredth.
-        EXPECT_GE(there.transferable, duty * (1 - 1e-9) - 1e-3) << duty << " W at " << stated
-                                                                << " °C: the unit carries the duty";
-        EXPECT_LT(trialAt(stated + 0.01).transferable, duty) << duty << " W: and not a hundredth warmer";
-        EXPECT_EQ(shellDrop, std::floor(there.shellDropPa / 100 + 0.5) / 10) << duty << " W at " << stated << " °C";
-        EXPECT_EQ(meanDiff, std::floor(there.meanTempDiff * 10 + 0.5) / 10) << duty << " W at " << stated << " °C";
-        EXPECT_EQ(refrigerantFlow, std::floor(there.refrigerantFlow * 100 + 0.5) / 100) << duty << " W";
+        double colder = stated - 0.005, warmer = stated + 0.005;
+        ASSERT_GE(trialAt(colder).transferable, duty) << duty << " W: carried half a hundredth below " << stated;
+        ASSERT_LT(trialAt(warmer).transferable, duty) << duty << " W: not half a hundredth above " << stated;
+        for (int i = 0; i < 60; ++i) {
+            const double mid = (colder + warmer) / 2;
+            (trialAt(mid).transferable >= duty ? colder : warmer) = mid;
+        }
+        const EvaporatorTrialState there = trialAt(colder);
+        EXPECT_NEAR(shellDrop, there.shellDropPa / 1000, 0.05 + 1e-6) << duty << " W at " << stated << " °C";
+        EXPECT_NEAR(meanDiff, there.meanTempDiff, 0.05 + 1e-6) << duty << " W at " << stated << " °C";
+        EXPECT_NEAR(refrigerantFlow, there.refrigerantFlow, 0.005 + 1e-6) << duty << " W";
         // The extra capacity, kept unrounded: the clean coefficient over the one the duty needs
         // with that mean difference.
         const double needed = duty / (there.meanTempDiff * (plates - 2) * basis.geometry.areaPerPlate);
-        EXPECT_NEAR(Num(d.ExtraCapacity), (there.overallClean / needed - 1) * 100, 1e-9) << duty << " W";
+        EXPECT_NEAR(extraCapacity, (there.overallClean / needed - 1) * 100, 1e-4) << duty << " W";
     }
 }
 

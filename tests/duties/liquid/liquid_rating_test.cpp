@@ -75,22 +75,6 @@ TEST(PerfCase, TheLastMatchingRowWins) {
     }
 }
 
-TEST(RatedPlateCount, RaisedToTheMinimumAndToAnEvenWholeCount) {
-    struct Case {
-        const char* what;
-        double given, minimum, expected;
-    };
-    const Case cases[] = {
-        {"51 with a minimum of 40 becomes 52", 51, 40, 52},
-        {"30 with a minimum of 41 becomes 42", 30, 41, 42},
-        {"an even count above the minimum stays", 60, 41, 60},
-        {"a fractional count goes to the next even whole count", 50.5, 0, 52},
-        {"a fractional even count", 50.2, 0, 52},
-        {"a missing count stays at or above the bound", M, 40, M},
-    };
-    for (const auto& c : cases) EXPECT_EQ(RatedPlateCount(c.given, c.minimum, 342), c.expected) << c.what;
-}
-
 // The exchanger that the design finds for the fixture's duty, rated for case 1 at the design
 // flows: the truth against which every other case is checked.
 struct Exchanger {

@@ -1,0 +1,65 @@
+#include "duties/common/refrigerant_rating.h"
+
+#include <algorithm>
+
+#include "base/numbers.h"
+#include "base/units.h"
+#include "duties/common/single_phase_rating.h"
+
+namespace dravomant {
+
+namespace {
+
+// A stated temperature counts as on its hundredth within this fraction of a hundredth.
+constexpr double kHundredthSlack = 1e-9;
+
+double FloorHundredth(double t) { return std::floor(t * 100 + kHundredthSlack) / 100; }
+double CeilHundredth(double t) { return std::ceil(t * 100 - kHundredthSlack) / 100; }
+
+}  // namespace
+
+double SolvedPlateTemp(const RatedPlateStream& s, double capacity) {
+    const double change = Div(Div(capacity, s.specificHeat), s.flow);
+    // The outlet lies beyond the inlet in the stream's direction.
+    const bool rises = s.solvesOutlet == s.warms;
+    return Checked(rises ? s.knownTemp + change : s.knownTemp - change);
+}
+
+RatedCapacityRange CapacityRangeOf(const RatedPlateStream& s) {
+    const double perKelvin = Checked(s.flow * s.specificHeat);  // W/K
+    RatedCapacityRange range;
+    if (s.solvesOutlet) {
+        // The outlet closes on the saturation temperature.
+        const double gap = s.warms ? s.saturation - s.knownTemp : s.knownTemp - s.saturation;
+        if (!(gap > 0)) return range;
+        const double approach = std::min(kSaturationApproach, gap / 2);
+        range.end = Checked(perKelvin * (gap - approach));
+        range.closesOnSaturation = true;
+    } else {
+        // The inlet moves away from the saturation temperature up to the bounds of a liquid.
+        const double reach = s.warms ? s.knownTemp - kAbsoluteZeroC : kHottestSolvedTemperature - s.knownTemp;
+        if (!(reach > 0)) return range;
+        range.end = Checked(perKelvin * reach);
+    }
+    return range;
+}
+
+double PinchScale(bool pinch, const RatingState& state) {
+    if (!pinch) return 1;
+    return Div(state.exchanged, state.transferable);
+}
+
+double StatedSaturationTemperature(double x, double lowest, double highest) {
+    const double nearest = RoundHalfEven(x, 2);
+    double stated = nearest;
+    if (stated > highest) stated = FloorHundredth(highest);
+    if (stated < lowest) stated = CeilHundredth(lowest);
+    if (stated < lowest || stated > highest) return nearest;
+    return stated;
+}
+
+double CondenserVapourTemp(double given, double condTemp) {
+    return std::min(given, Checked(condTemp + kMostCondenserSuperheat));
+}
+
+}  // namespace dravomant

@@ -1,0 +1,200 @@
+// What the ratings of a given condenser and of a given evaporator share: the search for the
+// capacity the unit carries at a given saturation temperature (the plate stream's free end
+// following from the capacity, the pinch where that stream closes on the saturation temperature),
+// the search for the saturation temperature at which the unit carries a given duty, the
+// temperature an answer states for it, the vapour inlet a condenser computes with, and the way a
+// rating that cannot be completed leaves no result. Each duty keeps its own unit evaluation,
+// result slots and clamps of its refrigerant states in its own file.
+//
+// The range searched. A capacity rating finds an operating point wherever the unit carries some
+// capacity with the plate stream between its given temperature and kSaturationApproach short of
+// the saturation temperature (or, where the inlet follows from the capacity, between absolute zero
+// and kHottestSolvedTemperature). A saturation-temperature rating finds one wherever the unit
+// carries the duty at a temperature of its range, also where the transfer is not monotone in it.
+#pragma once
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "base/run_error.h"
+#include "base/value_cell.h"
+#include "duties/common/refrigerant_plate_side.h"
+#include "duties/common/solver_shapes.h"
+
+namespace dravomant {
+
+// A rating that cannot be completed: no operating point in its range, or a figure it cannot form.
+struct NoRating {};
+
+// Runs `rate` (returning the plate count rated); where the rating cannot be completed (NoRating,
+// an input a solver cannot use, any run-time error) `clear` empties its results and the cell
+// returned is empty.
+template <class Rate, class Clear>
+ValueCell RateOrFail(Rate&& rate, Clear&& clear) {
+    try {
+        return rate();
+    } catch (const RunTimeError&) {
+    } catch (const NoRating&) {
+    } catch (const UnusableSolverInput&) {
+    }
+    clear();
+    return {};
+}
+
+// The plate stream keeps this far from the refrigerant's saturation temperature [K]: the cooling
+// medium of a condenser leaves at most at Tc − 0.1 K, the liquid of an evaporator at least at
+// Te + 0.1 K. Where the given plate temperature lies closer than twice this, the stream may close
+// on the saturation temperature by half the gap.
+inline constexpr double kSaturationApproach = 0.1;
+
+// The plate stream of a capacity rating.
+struct RatedPlateStream {
+    double flow = 0;           // m_p [kg/s]
+    double specificHeat = 0;   // cp [J/(kg·K)]
+    double knownTemp = 0;      // the plate temperature the rating works from [°C]
+    bool solvesOutlet = true;  // the outlet follows from the capacity (the inlet given); else the inlet
+    bool warms = true;         // the plate stream warms (a condenser's cooling medium) or cools
+    double saturation = 0;     // the refrigerant's saturation temperature, Tc or Te [°C]
+};
+
+// The plate temperature that follows from the capacity Q [W]: the known one moved by Q/(m_p·cp),
+// the outlet towards the saturation temperature, the inlet away from it.
+// Example: a condenser's cooling water from 25 °C, 10 kg/s at 4186 J/(kg·K), 418.6 kW: outlet 35 °C.
+double SolvedPlateTemp(const RatedPlateStream& stream, double capacity);
+
+// The capacities a capacity rating searches: from nothing to `end` [W], where the outlet reaches
+// its closest approach to the saturation temperature (`closesOnSaturation`: no state beyond it
+// can belong to the unit, and a unit that still carries more there is at a pinch), or where a
+// solved inlet reaches absolute zero (a condenser) or kHottestSolvedTemperature (an evaporator).
+struct RatedCapacityRange {
+    double end = 0;
+    bool closesOnSaturation = false;
+};
+RatedCapacityRange CapacityRangeOf(const RatedPlateStream& stream);
+
+// The capacity a capacity rating states.
+struct RatedCapacity {
+    double capacity = 0;  // Q [W]
+    // The unit carries more than the stream can take up to its closest approach, or the crossing
+    // lies on a jump of the transfer (see Crossing): the answer states the mean temperature
+    // difference at which the unit's own K carries Q (MeanTempDiffAtPinch).
+    bool pinch = false;
+};
+
+// The capacity at which the heat the plate stream exchanges meets the heat the unit transfers,
+// along the capacity from nothing (next to which the unit transfers more) over CapacityRangeOf,
+// in equal ratios (FindCrossing). Nothing where they cross nowhere in the range.
+// state: RatingState(double capacity), the unit evaluated with the plate temperature SolvedPlateTemp.
+template <class State>
+std::optional<RatedCapacity> FindRatedCapacity(const RatedPlateStream& stream, State&& state) {
+    const RatedCapacityRange range = CapacityRangeOf(stream);
+    if (!(range.end > 0)) return std::nullopt;
+    ScanStates scan = EqualRatios(range.end * kFirstScanFraction, range.end, kScanStepsPerDecade);
+    if (range.closesOnSaturation) scan.beyondSide = -1;
+    const std::optional<Crossing> crossing = FindCrossing(0, 1, scan, state);
+    if (!crossing) return std::nullopt;
+    return RatedCapacity{crossing->x, crossing->pinch};
+}
+
+// The factor by which a rating at a pinch scales the unit's mean temperature differences, Q/Q_t:
+// the differences at which the unit's own coefficients carry the capacity (MeanTempDiffAtPinch
+// with K·A = Q_t/ΔTm); 1 where there is no pinch. `state` is the unit at the point stated.
+double PinchScale(bool pinch, const RatingState& state);
+
+// The saturation-temperature rating's scan step [K]; between two scanned states the crossing is
+// refined by bisection.
+inline constexpr double kSaturationScanStep = 1;
+
+namespace refrigerant_rating_detail {
+
+// The largest margin Q_t − Q_b along [a, b] by golden-section search, with the state there; an
+// unreachable state has no margin. A fixed number of trials narrows the interval below a
+// millionth of a kelvin.
+template <class State>
+std::pair<double, RatingState> LargestMargin(double a, double b, State&& state) {
+    constexpr int kTrials = 60;
+    const double golden = (std::sqrt(5.0) - 1) / 2;
+    const auto margin = [](const RatingState& s) {
+        return s.reachable ? s.transferable - s.exchanged : -std::numeric_limits<double>::infinity();
+    };
+    double c = b - golden * (b - a), d = a + golden * (b - a);
+    RatingState sc = state(c), sd = state(d);
+    for (int i = 0; i < kTrials; ++i) {
+        if (margin(sc) >= margin(sd)) {
+            b = d;
+            d = c;
+            sd = sc;
+            c = b - golden * (b - a);
+            sc = state(c);
+        } else {
+            a = c;
+            c = d;
+            sc = sd;
+            d = a + golden * (b - a);
+            sd = state(d);
+        }
+    }
+    return margin(sc) >= margin(sd) ? std::pair{c, sc} : std::pair{d, sd};
+}
+
+}  // namespace refrigerant_rating_detail
+
+// The saturation temperature at which the unit carries its duty, between `start`, where it must
+// not carry it yet (the lowest condensing or the highest evaporating temperature of the range),
+// and `end`: from the start in steps of kSaturationScanStep towards the end (the last step partial)
+// to the first state that carries the duty, the crossing between refined (FindCrossing). The
+// transfer need not be monotone in the saturation temperature: where no scanned state carries
+// the duty, the largest margin Q_t − Q_b is sought between the neighbours of the scanned state
+// nearest to carrying it, and a state found there to carry it closes the bracket. Nothing where
+// the unit carries the duty at the start already (its operating point lies beyond the range) or
+// nowhere found in the range. state: RatingState(double saturationTemp).
+template <class State>
+std::optional<Crossing> FindSaturationTemperature(double start, double end, State&& state) {
+    const int side = BalanceSide(state(start));
+    if (side > 0) return std::nullopt;
+    if (side == 0) return Crossing{start};
+    const double step = end > start ? kSaturationScanStep : -kSaturationScanStep;
+    const ScanStates scan = EvenSteps(start, step, end);
+    // The scanned states that carry less than the duty, kept to refine around the best of them.
+    std::vector<std::pair<double, RatingState>> scanned{{start, state(start)}};
+    const auto recorded = [&](double x) {
+        const RatingState s = state(x);
+        scanned.emplace_back(x, s);
+        return s;
+    };
+    if (std::optional<Crossing> crossing = FindCrossing(start, -1, scan, recorded)) return crossing;
+    // No scanned state carries the duty: the transfer may peak between two of them.
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < scanned.size(); ++i) {
+        const RatingState& s = scanned[i].second;
+        const RatingState& b = scanned[best].second;
+        if (s.reachable && (!b.reachable || s.transferable - s.exchanged > b.transferable - b.exchanged)) best = i;
+    }
+    if (!scanned[best].second.reachable) return std::nullopt;
+    const double before = scanned[best == 0 ? 0 : best - 1].first;
+    const double after = scanned[best + 1 < scanned.size() ? best + 1 : best].first;
+    const auto [peak, atPeak] = refrigerant_rating_detail::LargestMargin(before, after, state);
+    if (BalanceSide(atPeak) < 0) return std::nullopt;
+    // The state before the peak carries less than the duty: the bracket of the first crossing.
+    return FindCrossing(before, -1, EvenSteps(before, peak - before, peak), state);
+}
+
+// The saturation temperature an answer states for a crossing at x [°C]: x to the hundredth
+// (halves to even), or, where that rounding leaves the range searched [lowest, highest], the
+// hundredth next inside it; where no hundredth lies inside the range, x to the hundredth. The
+// unit is stated as at x, which the stated temperature holds within its printed digits (half a
+// hundredth) wherever the range holds a hundredth beside x.
+// Examples: 35.2429 in [30.1, 35.245]: 35.24; -49.995 in [-50, -40.1]: -49.99 or -50 as the
+// double rounds, each inside.
+double StatedSaturationTemperature(double x, double lowest, double highest);
+
+// The vapour inlet temperature a condenser computes with [°C]: the given one, at most
+// kMostCondenserSuperheat above the condensing temperature (the superheated-vapour tables hold
+// every refrigerant's vapour up to there); a missing one is taken at that most.
+// Example: ammonia given at 190 °C, Tc 35 °C: 135 °C.
+inline constexpr double kMostCondenserSuperheat = 100;  // K
+double CondenserVapourTemp(double given, double condTemp);
+
+}  // namespace dravomant
