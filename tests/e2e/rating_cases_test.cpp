@@ -271,6 +271,31 @@ TEST(RatingCases, BothInletsSolvedForEqualOutletsOfAShortPackHaveNoResult) {
     }
 }
 
+// A rating of the most plates its size carries rates that pack; two plates more (the next count
+// that fills equal passes) are more than the size carries, and the input is refused.
+TEST(RatingCases, TheMostPlatesOfASizeAreRatedTwoMoreAreRefused) {
+    struct Case {
+        const char* size;
+        const char* most;
+        const char* beyond;
+    };
+    const Case cases[] = {{"2", "130", "132"}, {"3", "340", "342"}, {"4", "550", "552"}, {"6", "650", "652"}};
+    const auto rate = [](const char* size, const char* plates) {
+        return RunDuty(Changed(GoldenInput("liquid-liquid-rating"),
+                               {{"general/Size", size}, {"plate_side/Number_of_plates", plates}}));
+    };
+    for (const auto& c : cases) {
+        const TransferOutput most = rate(c.size, c.most);
+        EXPECT_EQ(most.Text("plate_side/Number_of_plates"), c.most) << "size " << c.size << "\n" << most.text;
+        EXPECT_FALSE(most.HasError(104)) << "size " << c.size << "\n" << most.text;
+        EXPECT_GT(most.Number("general/Capacity_kw"), 0) << "size " << c.size << "\n" << most.text;
+
+        const TransferOutput beyond = rate(c.size, c.beyond);
+        EXPECT_EQ(beyond.Text("plate_side/Number_of_plates"), "0") << "size " << c.size << "\n" << beyond.text;
+        EXPECT_TRUE(beyond.HasError(104)) << "size " << c.size << "\n" << beyond.text;
+    }
+}
+
 TEST(RatingCases, ATrickleThroughALargeUnitStatesItsSmallMeanDifference) {
     // 0.0015 kg/s of cold water through 6TT-384/3/3 against 11.86 kg/s of hot: the trickle takes
     // up some 0.3 kW over a mean difference of about 0.02 K, which one decimal would state as none.
