@@ -225,14 +225,74 @@ TEST(RatingCases, APackThatClosesTheEndDifferenceStatesThePinch) {
          {{"plate_side/Number_of_plates", "400"}, {"plate_side/Flow_Rate_kg_s", "0.01"},
           {"shell_side/Flow_Rate_kg_s", "0.5"}, {"shell_side/Outlet_Temp_C", ""}, {"general/Capacity_kw", ""}},
          "plate_side/Outlet_Temp_C", "shell_side/Inlet_Temp_C", 0.01 * 4182 * 130 / 1000},
+        // The hot stream leaves within a double of the cold inlet, which is given with more
+        // decimals than an answer states a solved temperature: its hundredths (20.00) would
+        // state it colder than the cold water enters.
+        {"3KK-100 cooling 0.02 kg/s of water to a cold inlet of 20.004 C", "liquid-liquid-rating",
+         {{"plate_side/Number_of_plates", "100"}, {"plate_side/Flow_Rate_kg_s", "0.02"},
+          {"shell_side/Flow_Rate_kg_s", "3"}, {"shell_side/Inlet_Temp_C", "20.004"}, {"general/Capacity_kw", ""},
+          {"plate_side/Outlet_Temp_C", ""}, {"shell_side/Outlet_Temp_C", ""}},
+         "plate_side/Outlet_Temp_C", "shell_side/Inlet_Temp_C", 0.02 * 4190 * (80 - 20.004) / 1000},
     };
     for (const auto& c : cases) {
         const TransferOutput o = RunDuty(Changed(GoldenInput(c.stored), c.changes));
         ASSERT_GT(o.Number("plate_side/Number_of_plates"), 0) << c.what << "\n" << o.text;
+        EXPECT_FALSE(o.HasError(104)) << c.what << "\n" << o.text;
         EXPECT_EQ(o.Text(c.pinchedOutlet), o.Text(c.otherInlet)) << c.what << "\n" << o.text;
         EXPECT_NEAR(o.Number("general/Capacity_kw"), c.carriedKw, 0.5) << c.what;
         EXPECT_GT(o.Number("general/Logaritmic_Mean_T_K"), 0) << c.what;
         EXPECT_EQ(o.Text("general/Actual_Fouling_factor_m2K_W"), "0") << c.what << ": the unit's own K, no fouling to spare";
+    }
+}
+
+// Case 2 (both inlets solved) with both streams leaving at 40 °C: the heat a pack transfers
+// grows in proportion to the duty, and a pack short for its flows transfers less than the streams
+// exchange at every duty. No result, and no result of 0 kW.
+TEST(RatingCases, BothInletsSolvedForEqualOutletsOfAShortPackHaveNoResult) {
+    struct Case {
+        const char* plates;
+        const char* plateFlow;
+        const char* shellFlow;
+    };
+    const Case cases[] = {{"36", "3", "3"}, {"36", "3", "2"}, {"36", "6", "9"}, {"10", "3", "3"},
+                          {"100", "9", "6"}, {"200", "20", "30"}, {"200", "30", "20"}};
+    for (const auto& c : cases) {
+        const TransferOutput o = RunDuty(Changed(
+            GoldenInput("liquid-liquid-rating"),
+            {{"plate_side/Number_of_plates", c.plates}, {"general/Capacity_kw", ""}, {"plate_side/Inlet_Temp_C", ""},
+             {"shell_side/Inlet_Temp_C", ""}, {"plate_side/Outlet_Temp_C", "40"}, {"shell_side/Outlet_Temp_C", "40"},
+             {"plate_side/Flow_Rate_kg_s", c.plateFlow}, {"shell_side/Flow_Rate_kg_s", c.shellFlow}}));
+        const std::string what = std::string(c.plates) + " plates, flows " + c.plateFlow + " and " + c.shellFlow +
+                                 " kg/s\n" + o.text;
+        EXPECT_EQ(o.Text("plate_side/Number_of_plates"), "0") << what;
+        EXPECT_TRUE(o.HasError(103)) << what;
+        EXPECT_FALSE(o.HasError(104)) << what;
+        EXPECT_FALSE(o.Has("general/Capacity_kw")) << what;
+    }
+}
+
+// A rating of the most plates its size carries rates that pack; two plates more (the next count
+// that fills equal passes) are more than the size carries, and the input is refused.
+TEST(RatingCases, TheMostPlatesOfASizeAreRatedTwoMoreAreRefused) {
+    struct Case {
+        const char* size;
+        const char* most;
+        const char* beyond;
+    };
+    const Case cases[] = {{"2", "130", "132"}, {"3", "340", "342"}, {"4", "550", "552"}, {"6", "650", "652"}};
+    const auto rate = [](const char* size, const char* plates) {
+        return RunDuty(Changed(GoldenInput("liquid-liquid-rating"),
+                               {{"general/Size", size}, {"plate_side/Number_of_plates", plates}}));
+    };
+    for (const auto& c : cases) {
+        const TransferOutput most = rate(c.size, c.most);
+        EXPECT_EQ(most.Text("plate_side/Number_of_plates"), c.most) << "size " << c.size << "\n" << most.text;
+        EXPECT_FALSE(most.HasError(104)) << "size " << c.size << "\n" << most.text;
+        EXPECT_GT(most.Number("general/Capacity_kw"), 0) << "size " << c.size << "\n" << most.text;
+
+        const TransferOutput beyond = rate(c.size, c.beyond);
+        EXPECT_EQ(beyond.Text("plate_side/Number_of_plates"), "0") << "size " << c.size << "\n" << beyond.text;
+        EXPECT_TRUE(beyond.HasError(104)) << "size " << c.size << "\n" << beyond.text;
     }
 }
 

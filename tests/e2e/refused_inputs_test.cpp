@@ -292,6 +292,7 @@ const Variant kRefusalsOfTheData[] = {
     {"131 plates of size 2", "evaporator-rating", {{"general/Size", "2"}, {"plate_side/Number_of_plates", "131"}}},
     {"551 plates of size 4", "liquid-gas-rating", {{"plate_side/Number_of_plates", "551"}}},
     {"341 plates of size 3", "liquid-liquid-rating", {{"plate_side/Number_of_plates", "341"}}},
+    {"342 plates of size 3", "liquid-liquid-rating", {{"plate_side/Number_of_plates", "342"}}},
     // A value beyond a double describes nothing: the same shape as any refusal.
     {"an evaporating temperature beyond a double", "evaporator-rating", {{"shell_side/EvapTemp_C", "1E400"}}},
     {"a plate inlet beyond a double", "evaporator-rating", {{"plate_side/Inlet_Temp_C", "1E400"}}},

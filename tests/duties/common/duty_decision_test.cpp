@@ -187,6 +187,35 @@ TEST(PrepareDuty, ARatingTestsItsPassesAgainstTheCountItRates) {
     EXPECT_TRUE(PrepareDuty(DutyKind::Liquid, [] {}).described) << "two shell passes of the count rated";
 }
 
+TEST(PrepareDuty, ARatingOfMorePlatesThanTheSizeCarriesIsRefused) {
+    // Size 3 carries 340 plates.
+    struct Case {
+        const char* what;
+        double plates;
+        bool described;
+    };
+    const Case cases[] = {
+        {"the most plates of the size", 340, true},
+        {"one plate more", 341, false},
+        {"the next even count", 342, false},
+    };
+    for (const auto& c : cases) {
+        LoadDescribedDuty();
+        T().Operation = 2;
+        T().PlateNumberOfPlates = c.plates;
+        T().PlateFlowRate = 3;
+        T().ShellFlowRate = 3;
+        T().PlateOutletTemp = M;
+        T().ShellOutletTemp = M;
+        T().Capacity = M;
+        dravomant::Run().TransferAsRead = T();
+        const PreparedDuty prepared = PrepareDuty(DutyKind::Liquid, [] {});
+        EXPECT_EQ(prepared.route, DutyRoute::Rating) << c.what;
+        EXPECT_EQ(prepared.described, c.described) << c.what;
+        EXPECT_EQ(IsBlank(RunErrors().Slots[4]), c.described) << c.what << ": error 104 goes with a refusal";
+    }
+}
+
 // A condenser duty: ammonia condensing at 35 °C (vapour in at 70 °C, liquid out at 28 °C) against
 // cooling water 25 → 30 °C, 300 kW.
 void LoadCondenserDuty() {

@@ -248,6 +248,30 @@ TEST(FindSinglePhaseOperatingPoint, CrossingOutletsNextToWhereTheEndsOpen) {
     EXPECT_FALSE(FindSinglePhaseOperatingPoint(2, given, kWaterCp, kWaterCp, FixedUnit(1000)));
 }
 
+TEST(FindSinglePhaseOperatingPoint, EqualOutletsOfAShortUnitHaveNoOperatingPoint) {
+    // Case 2 with both streams leaving at 40 °C: the hot end opens from no duty on, and the heat
+    // the unit transfers grows in proportion to the duty (both end differences do). A unit shorter
+    // than the one that balances (12.57 kW/K for equal streams of 3 kg/s, some 10.2 kW/K for 2
+    // against 3 kg/s) transfers less than the streams exchange at every duty: no operating point,
+    // and none at next to no duty either.
+    struct Case {
+        const char* what;
+        double hotFlow, coldFlow, overallTimesArea;
+    };
+    const Case cases[] = {
+        {"equal streams, a short unit", 3, 3, 1000},
+        {"equal streams, a unit of half the balancing length", 3, 3, 5000},
+        {"the hot stream the smaller", 2, 3, 5000},
+        {"the cold stream the smaller", 3, 2, 5000},
+        {"a unit of 100 W/K", 3, 3, 100},
+    };
+    for (const auto& c : cases) {
+        const auto point = FindSinglePhaseOperatingPoint(2, {M, 40, M, 40, c.hotFlow, c.coldFlow}, kWaterCp,
+                                                         kWaterCp, FixedUnit(c.overallTimesArea));
+        EXPECT_FALSE(point) << c.what << ": " << (point ? point->exchanged : 0) << " W";
+    }
+}
+
 TEST(FindSinglePhaseOperatingPoint, TheRangeSearched) {
     // Case 3 of a unit that takes the hot stream (1 kg/s) from its unknown inlet down to 100 °C
     // against 20 °C cold water (10 kg/s): the longer the unit, the hotter the inlet it needs, and
@@ -329,6 +353,44 @@ TEST(StatedStreams, TheUnknownsAsSolvedToTwoDecimalsTheOthersAsGiven) {
     const StreamValues flowSolved = StatedStreams(9, {80, M, 20, 40, 3, M}, point);
     EXPECT_EQ(flowSolved[kColdFlow], 2.99);
     EXPECT_EQ(flowSolved[kHotOut], 60);
+}
+
+// Each solved temperature whose hundredths would pass a given temperature it meets, given with
+// more decimals, is stated at that given temperature: the hot stream leaving no hotter than it
+// enters nor colder than the cold one enters, entering no colder than it leaves nor than the cold
+// one leaves, and the cold stream likewise.
+TEST(StatedStreams, ASolvedTemperatureRoundedPastAGivenOneIsStatedAtIt) {
+    struct Case {
+        const char* what;
+        int ratedCase;
+        StreamValues solved;  // the operating point; the case's unknowns missing in what is given
+        StreamValue stated;
+        double expected;
+    };
+    const Case cases[] = {
+        {"the hot outlet at the hot inlet", 1, {79.996, 79.9959, 20, 20.0001, 0.02, 3}, kHotOut, 79.996},
+        {"the hot outlet at the cold inlet", 1, {80, 20.0040001, 20.004, 20.4, 0.02, 3}, kHotOut, 20.004},
+        {"the hot inlet at the hot outlet", 2, {40.0041, 40.004, 15, 25, 3, 3}, kHotIn, 40.004},
+        {"the hot inlet at the cold outlet", 2, {50.0041, 45, 15, 50.004, 3, 3}, kHotIn, 50.004},
+        {"the cold outlet at the hot inlet", 1, {56.346, 56.24, 2, 56.3459999, 11.86, 0.0254}, kColdOut, 56.346},
+        {"the cold outlet at the cold inlet", 1, {80, 79.9999, 20.004, 20.0041, 3, 3}, kColdOut, 20.004},
+        {"the cold inlet at the cold outlet", 2, {40.001, 30.004, 20.0059, 20.006, 3, 3}, kColdIn, 20.006},
+        {"the cold inlet at the hot outlet", 2, {45, 29.996, 29.9959, 35, 3, 3}, kColdIn, 29.996},
+    };
+    for (const auto& c : cases) {
+        StreamValues given = c.solved;
+        for (const StreamValue unknown : CaseUnknowns(c.ratedCase)) given[unknown] = M;
+        SinglePhaseOperatingPoint point;
+        point.streams = c.solved;
+        const StreamValues stated = StatedStreams(c.ratedCase, given, point);
+        EXPECT_EQ(stated[c.stated], c.expected) << c.what;
+        // The temperatures stated keep the order in which heat flows from the hot stream to the
+        // cold one.
+        EXPECT_GE(stated[kHotIn], stated[kHotOut]) << c.what;
+        EXPECT_GE(stated[kHotOut], stated[kColdIn]) << c.what;
+        EXPECT_GE(stated[kHotIn], stated[kColdOut]) << c.what;
+        EXPECT_GE(stated[kColdOut], stated[kColdIn]) << c.what;
+    }
 }
 
 }  // namespace

@@ -168,6 +168,75 @@ TEST(ScanStates, EvenStepsEndOnTheLastStateWithAPartialStep) {
     EXPECT_THROW(EqualRatios(0, 1, 10), RunTimeError) << "no ratio reaches from 0";
 }
 
+// A range shorter than a step is covered by one partial step to its end: a short range is
+// scanned, never skipped.
+TEST(ScanStates, ARangeShorterThanAStepIsOneStepToItsEnd) {
+    struct Case {
+        const char* what;
+        double start, step, last;
+        std::vector<double> states;
+    };
+    const Case cases[] = {
+        {"half a step", 0, 1, 0.5, {0.5}},
+        {"a thousandth of a step", 0, 1, 0.001, {0.001}},
+        {"less than a thousandth of a step", 0, 1, 0.0005, {0.0005}},
+        {"falling, less than a thousandth of a step", 10, -1, 9.9995, {9.9995}},
+        {"exactly one step", 0, 1, 1, {1}},
+        {"a step and a thousandth more: one step", 0, 1, 1.001, {1.001}},
+        {"a step and two thousandths more: a partial second step", 0, 1, 1.002, {1, 1.002}},
+        {"an end at the start: nothing to scan", 3, 1, 3, {}},
+        {"an end behind the start: nothing to scan", 0, 1, -0.5, {}},
+        {"an end behind a falling start: nothing to scan", 10, -1, 10.5, {}},
+    };
+    for (const auto& c : cases) {
+        const ScanStates scan = EvenSteps(c.start, c.step, c.last);
+        ASSERT_EQ(scan.steps, static_cast<int>(c.states.size())) << c.what;
+        for (int k = 1; k <= scan.steps; ++k) {
+            EXPECT_NEAR(scan.At(k), c.states[static_cast<std::size_t>(k - 1)], 1e-12) << c.what << ", state " << k;
+        }
+    }
+    // In equal ratios an end less than a thousandth of a step beyond the first state: the first
+    // state, then the end.
+    const ScanStates ratios = EqualRatios(1, 1.00001, 10);
+    ASSERT_EQ(ratios.steps, 2);
+    EXPECT_EQ(ratios.At(1), 1);
+    EXPECT_EQ(ratios.At(2), 1.00001);
+}
+
+// An operating point and a refined one differ only in how close the heat the unit transfers
+// must come to the heat the streams exchange: a millionth of the duty and half a watt, a billionth
+// and a milliwatt. A duty of a gigawatt shows the relative part, one of a watt the absolute one.
+TEST(RatingState, AnOperatingPointAndARefinedOneByHowCloseTheDutiesMeet) {
+    struct Case {
+        const char* what;
+        RatingState state;
+        bool operatingPoint, refined;
+    };
+    const Case cases[] = {
+        {"at the balance", {true, 1e5, 1e5}, true, true},
+        {"a gigawatt, 1000 W more", {true, 1e9, 1e9 + 1000}, true, false},
+        {"a gigawatt, 1000 W less", {true, 1e9, 1e9 - 1000}, true, false},
+        {"a gigawatt, 1001 W more: beyond a millionth and half a watt", {true, 1e9, 1e9 + 1001}, false, false},
+        {"a gigawatt, 1001 W less", {true, 1e9, 1e9 - 1001}, false, false},
+        {"a gigawatt, 0.99 W more", {true, 1e9, 1e9 + 0.99}, true, true},
+        {"a gigawatt, 1.01 W more: beyond a billionth and a milliwatt", {true, 1e9, 1e9 + 1.01}, true, false},
+        {"a gigawatt, 1.01 W less", {true, 1e9, 1e9 - 1.01}, true, false},
+        {"a watt, 0.49 W more", {true, 1, 1.49}, true, false},
+        {"a watt, 0.51 W more: beyond half a watt", {true, 1, 1.51}, false, false},
+        {"a watt, 0.51 W less", {true, 1, 0.49}, false, false},
+        {"a watt, 0.9 mW more", {true, 1, 1.0009}, true, true},
+        {"a watt, 0.9 mW less", {true, 1, 0.9991}, true, true},
+        {"a watt, 1.1 mW more: beyond a milliwatt", {true, 1, 1.0011}, true, false},
+        {"no heat exchanged, none transferred", {true, 0, 0}, false, false},
+        {"heat flowing back, transferred as much", {true, -0.2, -0.2}, false, false},
+        {"a state the streams cannot reach", {false, 1e5, 1e5}, false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsOperatingPoint(c.state), c.operatingPoint) << c.what;
+        EXPECT_EQ(IsRefined(c.state), c.refined) << c.what;
+    }
+}
+
 // A rating state along x: the streams exchange 1000·x W; the unit transfers `transfer(x)` where
 // `reachable(x)` holds and nothing elsewhere.
 template <class Reachable, class Transfer>
