@@ -248,14 +248,16 @@ TEST(RatingCases, APackThatClosesTheEndDifferenceStatesThePinch) {
 // Case 2 (both inlets solved) with both streams leaving at 40 °C: the heat a pack transfers
 // grows in proportion to the duty, and a pack short for its flows transfers less than the streams
 // exchange at every duty. No result, and no result of 0 kW.
-TEST(RatingCases, BothInletsSolvedForEqualOutletsOfAShortPackHaveNoResult) {
+TEST(RatingCases, BothInletsSolvedForEqualOutletsHaveNoResult) {
     struct Case {
         const char* plates;
         const char* plateFlow;
         const char* shellFlow;
     };
     const Case cases[] = {{"36", "3", "3"}, {"36", "3", "2"}, {"36", "6", "9"}, {"10", "3", "3"},
-                          {"100", "9", "6"}, {"200", "20", "30"}, {"200", "30", "20"}};
+                          {"100", "9", "6"}, {"200", "20", "30"}, {"200", "30", "20"},
+                          // Long packs for their flows: no capacity stated as 0 kW.
+                          {"100", "3", "3"}, {"36", "2", "3"}, {"340", "1", "1"}};
     for (const auto& c : cases) {
         const TransferOutput o = RunDuty(Changed(
             GoldenInput("liquid-liquid-rating"),

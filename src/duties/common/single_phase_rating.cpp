@@ -345,6 +345,13 @@ std::optional<SinglePhaseOperatingPoint> FindSinglePhaseOperatingPoint(int rated
         if (range->endsWhereAnEndCloses) scan.beyondSide = -1;
         const std::optional<Crossing> crossing = FindCrossing(range->start, range->startSide, scan, state);
         if (!crossing) return std::nullopt;
+        // A crossing within a millionth of the first scanned state's distance from the start is
+        // the start itself: where an end difference opens from no duty on and the unit transfers
+        // a fixed multiple of the duty (equal outlets of a case 2), the two duties meet only where
+        // nothing is exchanged, and what bisection finds next to it is the arithmetic's edge.
+        if (Checked(crossing->x - range->start) <= Checked(first - range->start) * kFirstScanFraction) {
+            return std::nullopt;
+        }
 
         SinglePhaseOperatingPoint point;
         point.streams = states.At(crossing->x);

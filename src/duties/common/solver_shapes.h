@@ -173,7 +173,8 @@ inline constexpr double kFirstScanFraction = 1e-6;
 // more than the streams exchange there has its crossing beyond what a double resolves: a pinch at
 // the last state.
 // Nothing when no state of the scan lies on the other side of the balance (no crossing in the
-// range), or when a pinch would have to be stated at a start that was not evaluated.
+// range), or when no state on the start's side was evaluated between the start and the crossing
+// (a crossing or a pinch would have to be stated at a start that was not evaluated).
 // state: RatingState(double x).
 template <class State>
 std::optional<Crossing> FindCrossing(double start, int startSide, const ScanStates& scan, State&& state) {
@@ -210,15 +211,18 @@ std::optional<Crossing> FindCrossing(double start, int startSide, const ScanStat
         if (side > 0 && scan.beyondSide < 0 && loKnown && scan.steps > 0) return Crossing{lo, true};
         return std::nullopt;
     }
+    // A bracket whose start-side end is still a start the search never evaluated holds no sign
+    // change that was seen: where every state tried lies on the far side down to the start (a
+    // duty shrinking to nothing with the unit transferring a fixed multiple of it), the balance
+    // is met only at the start itself, where nothing is exchanged, and there is no crossing.
     for (int i = 0; i < kMostBisections; ++i) {
         if (loKnown && IsRefined(loState)) return Crossing{lo};
-        if (IsRefined(hiState)) return Crossing{hi};
+        if (loKnown && IsRefined(hiState)) return Crossing{hi};
         const double mid = lo + (hi - lo) / 2;
         if (mid == lo || mid == hi) {
+            if (!loKnown) return std::nullopt;
             // The end where the unit transfers more than the streams exchange is reachable.
-            if (side < 0) return Crossing{hi, true};
-            if (loKnown) return Crossing{lo, true};
-            return std::nullopt;
+            return side < 0 ? Crossing{hi, true} : Crossing{lo, true};
         }
         const RatingState s = state(mid);
         if (BalanceSide(s) == side) {

@@ -248,12 +248,12 @@ TEST(FindSinglePhaseOperatingPoint, CrossingOutletsNextToWhereTheEndsOpen) {
     EXPECT_FALSE(FindSinglePhaseOperatingPoint(2, given, kWaterCp, kWaterCp, FixedUnit(1000)));
 }
 
-TEST(FindSinglePhaseOperatingPoint, EqualOutletsOfAShortUnitHaveNoOperatingPoint) {
+TEST(FindSinglePhaseOperatingPoint, EqualOutletsHaveNoOperatingPointWhateverTheUnitsLength) {
     // Case 2 with both streams leaving at 40 °C: the hot end opens from no duty on, and the heat
     // the unit transfers grows in proportion to the duty (both end differences do). A unit shorter
     // than the one that balances (12.57 kW/K for equal streams of 3 kg/s, some 10.2 kW/K for 2
-    // against 3 kg/s) transfers less than the streams exchange at every duty: no operating point,
-    // and none at next to no duty either.
+    // against 3 kg/s) transfers less than the streams exchange at every duty, a longer one more:
+    // no operating point, and none at next to no duty either.
     struct Case {
         const char* what;
         double hotFlow, coldFlow, overallTimesArea;
@@ -264,6 +264,11 @@ TEST(FindSinglePhaseOperatingPoint, EqualOutletsOfAShortUnitHaveNoOperatingPoint
         {"the hot stream the smaller", 2, 3, 5000},
         {"the cold stream the smaller", 3, 2, 5000},
         {"a unit of 100 W/K", 3, 3, 100},
+        // A unit longer than the balancing one transfers more than the streams exchange at every
+        // duty: the balance is met only at no duty, where nothing is exchanged.
+        {"equal streams, a long unit", 3, 3, 20000},
+        {"equal streams, a unit of ten times the balancing length", 3, 3, 125700},
+        {"the hot stream the smaller, a long unit", 2, 3, 20000},
     };
     for (const auto& c : cases) {
         const auto point = FindSinglePhaseOperatingPoint(2, {M, 40, M, 40, c.hotFlow, c.coldFlow}, kWaterCp,
