@@ -501,4 +501,118 @@ TEST(RatingCases, ACrossingInTheLastPartOfTheScanIsFound) {
 }
 
 }  // namespace
+// A condenser computes its vapour inlet at most 100 K above the condensing temperature, where
+// every superheated-vapour table holds it: ammonia given at 156 or 190 °C condensing at 35 °C is
+// computed, and stated, at 135 °C.
+TEST(RatingCases, AVapourHotterThan100KAboveCondensingIsComputedThere) {
+    for (const char* vapour : {"156", "190", "135.01"}) {
+        const TransferOutput o =
+            RunDuty(Changed(GoldenInput("condenser-design"), {{"shell_side/T_vapor_IN_condenser_C", vapour}}));
+        ASSERT_GT(o.Number("plate_side/Number_of_plates"), 0) << vapour << "\n" << o.text;
+        EXPECT_TRUE(o.errors.empty()) << vapour << "\n" << o.text;
+        EXPECT_EQ(o.Text("shell_side/T_vapor_IN_condenser_C"), "135") << vapour;
+    }
+}
+
+// A condensing-temperature rating takes the vapour inlet at each condensing temperature it tries:
+// a vapour given below that cap is computed and stated as given, and the unit designed for the
+// duty carries it condensing no warmer than its design.
+TEST(RatingCases, ACondensingTemperatureRatingComputesWithTheVapourAsGiven) {
+    const TransferOutput design =
+        RunDuty(Changed(GoldenInput("condenser-design"), {{"shell_side/T_vapor_IN_condenser_C", "79.36"}}));
+    ASSERT_GT(design.Number("plate_side/Number_of_plates"), 0) << design.text;
+    const TransferOutput rating =
+        RunDuty(Changed(GoldenInput("condenser-rating"), {{"shell_side/T_vapor_IN_condenser_C", "79.36"},
+                                                          {"plate_side/Number_of_plates",
+                                                           design.Text("plate_side/Number_of_plates")}}));
+    ASSERT_GT(rating.Number("plate_side/Number_of_plates"), 0) << rating.text;
+    EXPECT_EQ(rating.Text("shell_side/T_vapor_IN_condenser_C"), "79.36") << rating.text;
+    EXPECT_LE(rating.Number("shell_side/CondTemp_C"), design.Number("shell_side/CondTemp_C") + 0.005) << rating.text;
+}
+
+// A plate flow given beside the duty and both plate temperatures of a condensing-temperature
+// rating is accepted where it carries the duty within the rounding of printed figures (whole
+// kW, 0.01 K, 0.01 kg/s), and stated as given; any other is refused. 300 kW over 25 -> 30 °C at
+// 4180 J/(kg·K) is 14.35 kg/s.
+TEST(RatingCases, APlateFlowGivenBesideTheDutyIsAcceptedWithinThePrintedRounding) {
+    struct Case {
+        const char* flow;
+        bool accepted;
+    };
+    // Accepted from 14.296 to 14.412 kg/s: 299.5 kW over 5.01 K and 300.5 kW over 4.99 K, each
+    // flow less or more half a hundredth.
+    const Case cases[] = {{"14.35", true},  {"14.38", true},  {"14.41", true}, {"14.3", true},
+                          {"14.42", false}, {"14.29", false}, {"14.5", false}, {"7", false}};
+    for (const auto& c : cases) {
+        const TransferOutput o =
+            RunDuty(Changed(GoldenInput("condenser-rating"), {{"plate_side/Flow_Rate_kg_s", c.flow}}));
+        if (c.accepted) {
+            ASSERT_GT(o.Number("plate_side/Number_of_plates"), 0) << c.flow << "\n" << o.text;
+            EXPECT_EQ(o.Number("plate_side/Flow_Rate_kg_s"), std::stod(c.flow)) << "stated as given\n" << o.text;
+        } else {
+            EXPECT_TRUE(o.HasError(104)) << c.flow << "\n" << o.text;
+            EXPECT_EQ(o.Text("plate_side/Number_of_plates"), "0") << c.flow;
+        }
+    }
+}
+
+// Each refrigerant rating's answer given back to the other rating is accepted and states the same
+// operating point, within the printed figures.
+TEST(RatingCases, ACapacityRatingsAnswerGivenBackToATemperatureRatingStatesItsTemperature) {
+    struct Case {
+        const char* stored;
+        const char* saturation;
+        const char* flow;
+    };
+    const Case cases[] = {{"condenser-rating", "shell_side/CondTemp_C", "71.75"},
+                          {"condenser-rating", "shell_side/CondTemp_C", "10"},
+                          {"evaporator-rating", "shell_side/EvapTemp_C", "10"},
+                          {"evaporator-rating", "shell_side/EvapTemp_C", "40"}};
+    for (const auto& c : cases) {
+        const bool condenser = std::string(c.stored) == "condenser-rating";
+        const char* temperature = condenser ? "35" : "2";
+        const TransferOutput capacity = RunDuty(Changed(
+            GoldenInput(c.stored), {{c.saturation, temperature}, {"plate_side/Flow_Rate_kg_s", c.flow},
+                                   {"general/Capacity_kw", ""}, {"plate_side/Outlet_Temp_C", ""}}));
+        ASSERT_GT(capacity.Number("plate_side/Number_of_plates"), 0) << capacity.text;
+        const TransferOutput back = RunDuty(Changed(
+            GoldenInput(c.stored), {{c.saturation, ""},
+                                   {"general/Capacity_kw", capacity.Text("general/Capacity_kw")},
+                                   {"plate_side/Outlet_Temp_C", capacity.Text("plate_side/Outlet_Temp_C")},
+                                   {"plate_side/Flow_Rate_kg_s", c.flow}}));
+        ASSERT_GT(back.Number("plate_side/Number_of_plates"), 0) << back.text;
+        EXPECT_FALSE(back.HasError(104)) << back.text;
+        EXPECT_EQ(back.Text("plate_side/Flow_Rate_kg_s"), capacity.Text("plate_side/Flow_Rate_kg_s")) << back.text;
+        // Half a kilowatt and half a hundredth of a kelvin of the outlet move the temperature by
+        // a few hundredths at most for these units.
+        EXPECT_NEAR(back.Number(c.saturation), std::stod(temperature), 0.05) << c.stored << " at " << c.flow;
+    }
+}
+
+// A capacity rating solves for the refrigerant flow as it does for the capacity and the outlet:
+// a refrigerant flow left in the input changes nothing in the answer.
+TEST(RatingCases, ARefrigerantFlowLeftInTheInputChangesNoCapacityRating) {
+    struct Case {
+        const char* stored;
+        Changes rating;
+    };
+    const Case cases[] = {
+        {"condenser-rating",
+         {{"shell_side/CondTemp_C", "35"}, {"plate_side/Flow_Rate_kg_s", "71.75"}, {"general/Capacity_kw", ""},
+          {"plate_side/Outlet_Temp_C", ""}}},
+        {"evaporator-rating",
+         {{"plate_side/Flow_Rate_kg_s", "10"}, {"general/Capacity_kw", ""}, {"plate_side/Outlet_Temp_C", ""}}},
+    };
+    for (const auto& c : cases) {
+        const TransferOutput without = RunDuty(Changed(GoldenInput(c.stored), c.rating));
+        ASSERT_GT(without.Number("plate_side/Number_of_plates"), 0) << without.text;
+        for (const char* leftIn : {"30", "0.01", "0.24"}) {
+            Changes changes = c.rating;
+            changes["shell_side/Flow_Rate_kg_s"] = leftIn;
+            const TransferOutput with = RunDuty(Changed(GoldenInput(c.stored), changes));
+            EXPECT_EQ(with.text, without.text) << c.stored << " with " << leftIn << " kg/s of refrigerant left in";
+        }
+    }
+}
+
 }  // namespace dravomant::testing
