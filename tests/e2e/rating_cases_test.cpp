@@ -615,4 +615,46 @@ TEST(RatingCases, ARefrigerantFlowLeftInTheInputChangesNoCapacityRating) {
     }
 }
 
+// Capacity ratings of designed condenser and evaporator units of one, two and three plate passes
+// at plate flows from a thousandth to a thousand times the design's: each has a result (at the
+// lowest flows the pinch, the plate stream leaving 0.1 K short of saturation), never carrying
+// more than the plate stream can take up or give up to the saturation temperature. Work is
+// counted: two duties, three pass counts, nine flows.
+TEST(RatingCases, CapacityRatingsOfDesignedUnitsAnswerAtEveryPlateFlow) {
+    struct Duty {
+        const char* stored;
+        const char* saturation;
+    };
+    const Duty duties[] = {{"condenser-design", "shell_side/CondTemp_C"}, {"evaporator-design", "shell_side/EvapTemp_C"}};
+    const double factors[] = {0.001, 0.01, 0.1, 0.5, 1, 2, 10, 100, 1000};
+    for (const auto& duty : duties) {
+        for (const char* passes : {"1", "2", "3"}) {
+            const TransferOutput design =
+                RunDuty(Changed(GoldenInput(duty.stored),
+                                {{"plate_side/Number_of_passes", passes}, {"plate_side/Max_Press_drop_kPa", "100"}}));
+            ASSERT_GT(design.Number("plate_side/Number_of_plates"), 0) << design.text;
+            const double designFlow = design.Number("plate_side/Flow_Rate_kg_s");
+            for (const double factor : factors) {
+                const double flow = designFlow * factor;
+                const TransferOutput o = RunDuty(Changed(
+                    GoldenInput(duty.stored),
+                    {{"general/Operation", "2"},
+                     {"plate_side/Number_of_passes", passes},
+                     {"plate_side/Number_of_plates", design.Text("plate_side/Number_of_plates")},
+                     {"plate_side/Flow_Rate_kg_s", std::to_string(flow)},
+                     {"general/Capacity_kw", ""},
+                     {"plate_side/Outlet_Temp_C", ""}}));
+                const std::string what = std::string(duty.stored) + ", " + passes + " passes, flow x" +
+                                         std::to_string(factor) + "\n" + o.text;
+                ASSERT_GT(o.Number("plate_side/Number_of_plates"), 0) << what;
+                EXPECT_FALSE(o.HasError(103)) << what;
+                const double inlet = o.Number("plate_side/Inlet_Temp_C");
+                const double most = flow * o.Number("plate_side/Spec_Heat_J_kgK") *
+                                    std::fabs(o.Number(duty.saturation) - inlet) / 1000;
+                EXPECT_LE(o.Number("general/Capacity_kw"), most + 0.5) << what;
+            }
+        }
+    }
+}
+
 }  // namespace dravomant::testing

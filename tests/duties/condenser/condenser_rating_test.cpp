@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "duties/common/refrigerant_rating.h"
 #include "duties/condenser/condenser_fixture.h"
+#include "base/run_error.h"
 
 namespace dravomant::testing {
 namespace {
@@ -171,6 +173,53 @@ TEST(CondenserRatings, APressureDropThatCannotBeFormedLeavesNoResult) {
     RatingArguments args;
     EXPECT_TRUE(CondenserSolveCondTemp(args.cells, dravomant::Run().Transfer.PlateNumberOfPlates).IsEmpty());
     EXPECT_EQ(CondSlot(kCondSlotPlates), 0);
+}
+
+// Whether the fixture's condenser of `plates` plates carries its duty condensing at `condTemp`
+// [°C]: the zones the rating evaluates (the vapour and subcooled liquid of that temperature),
+// formed here from the public zone model, not from the search under test.
+bool CarriesTheDuty(double plates, double condTemp) {
+    TransferData& d = dravomant::Run().Transfer;
+    CondenserArguments args;
+    const double duty = Num(d.Capacity);
+    try {
+        CondenserBasis basis = PrepareCondenser(args.cells);
+        basis.plateFlow = duty / (5 * 4180.0);
+        d.ShellCondTemp = condTemp;
+        args.vapour = CondenserVapourTemp(70, condTemp);
+        args.subcooled = RatingSubcooledTemp(33, condTemp, 25);
+        const RefrigerantZoneProperties r = RefrigerantPropertiesAt(args.cells);
+        const ZoneTemperatures t = ZoneTemperaturesOf(args.cells);
+        const CondenserZones zones = CondenserZonesOf(duty, t, r, basis.plateFlow, 4180);
+        const CondenserTrial trial =
+            EvaluateCondenserZones(args.cells, basis, r, zones, t, plates, zones.refrigerantFlow / (plates / 2), duty);
+        return trial.transferable >= duty;
+    } catch (const RunTimeError&) {
+        return false;
+    }
+}
+
+// A condensing-temperature rating has a result wherever a scan of its range (30.1 to 69.9 °C) in
+// steps of 0.01 K finds the unit carrying the duty, and not at the range's lowest already; none
+// elsewhere. Work is counted: eight duties, some 4,000 evaluations each.
+TEST(CondenserSolveCondTemp, AResultWhereverAFineScanFindsTheUnitCarryingTheDuty) {
+    REQUIRE_SUPERHEAT_TABLES();
+    for (const double duty : {20e3, 100e3, 300e3, 700e3, 1000e3, 1300e3, 1600e3, 5000e3}) {
+        LoadAmmoniaCondenser();
+        dravomant::Run().Transfer.Capacity = duty;
+        const double plates = 70;
+        bool carried = false;
+        const bool carriedAtTheStart = CarriesTheDuty(plates, 30.1);
+        for (int k = 1; !carried && k <= 3980; ++k) carried = CarriesTheDuty(plates, 30.1 + 0.01 * k);
+        LoadAmmoniaCondenser();
+        TransferData& d = dravomant::Run().Transfer;
+        d.Capacity = duty;
+        d.PlateNumberOfPlates = plates;
+        d.ShellCondTemp = 30.1;
+        RatingArguments rating;
+        const bool result = !CondenserSolveCondTemp(rating.cells, d.PlateNumberOfPlates).IsEmpty();
+        EXPECT_EQ(result, carried && !carriedAtTheStart) << duty << " W";
+    }
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "construction/demister.h"
 #include "duties/evaporator/evaporator_design.h"
+#include "properties/refrigerants/refrigerant_range.h"
 #include "duties/evaporator/evaporator_fixture.h"
 #include "state/run_state.h"
 
@@ -195,6 +197,64 @@ TEST(EvaporatorRatings, NoResult) {
         for (int slot = 1; slot <= lastSlot; ++slot) EXPECT_EQ(EvapSlot(slot), 0) << c.what << ", slot " << slot;
         EXPECT_TRUE(Recorded(3)) << c.what;
         EXPECT_EQ(Recorded(4), c.records104) << c.what;
+    }
+}
+
+// The stored evaporator rating's unit, 4KK-60, ammonia chilling water from 12 to 6 °C, set up as
+// the driver sets up its evaporating-temperature rating of `duty` [W].
+void LoadAmmoniaWaterChiller(double duty) {
+    LoadBrineChiller();
+    TransferData& d = dravomant::Run().Transfer;
+    d.Operation = 2;
+    d.Capacity = duty;
+    d.PlateInletTemp = 12;
+    d.PlateOutletTemp = 7;
+    d.PlateDynViscosity = 0.00131;
+    d.PlateDensity = 999.7;
+    d.PlateSpecHeat = 4192;
+    d.PlateConduct = 0.58;
+    d.PlateMaxPressDrop = MissingValue;
+    d.PlateNumberOfPlates = 60;
+    d.ShellMediumNo = 1;
+    d.ShellCondTemp = 35;
+    d.ShellEvapTemp = 6.9;
+}
+
+// Whether the unit carries `duty` [W] evaporating at `evapTemp` [°C]: the trial the rating
+// evaluates, formed here from the public trial, not from the search under test.
+bool CarriesTheDuty(EvaporatorArguments& args, double plates, double duty, double evapTemp) {
+    TransferData& d = dravomant::Run().Transfer;
+    EvaporatorBasis basis = PrepareEvaporator(args.cells);
+    basis.plateFlow = duty / (4192 * 5.0);
+    d.ShellEvapTemp = evapTemp;
+    basis.enhancement = BoilingEnhancementFactor(0, d.Size, PlainEvaporatorLmtd(12, 7, evapTemp));
+    EvaporatorTrialState trial;
+    RunEvaporatorTrial(args.cells, basis, plates, duty, false, trial);
+    return Num(d.ShellEvapTemp) == evapTemp && trial.meanTempDiff > 0 && trial.transferable >= duty;
+}
+
+// The unit's transfer at a given duty peaks near -38.25 °C and falls again the colder it
+// evaporates: an evaporating-temperature rating has a result wherever a scan of its whole range
+// in steps of 0.01 K finds the unit carrying the duty (and not at the warm end already), and none
+// elsewhere. Work is counted: 13 duties, some 5,700 trials each.
+TEST(EvaporatorSolveEvapTemp, AResultWhereverAFineScanFindsTheUnitCarryingTheDuty) {
+    const double duties[] = {1000e3,    1400e3,    1500e3,    1550e3,    1560e3,    1564e3,   1565e3,
+                             1565.22e3, 1565.4e3,  1565.6e3,  1566e3,    1570e3,    1600e3};
+    for (const double duty : duties) {
+        LoadAmmoniaWaterChiller(duty);
+        EvaporatorArguments args;
+        const double plates = 60;
+        const double highest = 6.9;
+        const double lowest = std::max(MinEvaporatingTemperature(1), SaturationTableSpan(1)->lowest);
+        bool carried = false;
+        bool carriedAtTheStart = CarriesTheDuty(args, plates, duty, highest);
+        for (int k = 1; !carried && highest - 0.01 * k >= lowest - 1e-9; ++k) {
+            carried = CarriesTheDuty(args, plates, duty, std::max(highest - 0.01 * k, lowest));
+        }
+        LoadAmmoniaWaterChiller(duty);
+        EvaporatorArguments rating;
+        const ValueCell rated = EvaporatorSolveEvapTemp(rating.cells, dravomant::Run().Transfer.PlateNumberOfPlates);
+        EXPECT_EQ(!rated.IsEmpty(), carried && !carriedAtTheStart) << duty << " W";
     }
 }
 
