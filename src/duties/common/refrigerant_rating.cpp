@@ -18,6 +18,17 @@ double CeilHundredth(double t) { return std::ceil(t * 100 - kHundredthSlack) / 1
 
 }  // namespace
 
+RatedPlateStream RatedPlateStreamOf(const ValueCell& plateInlet, const ValueCell& plateOutlet, double flow,
+                                    double specificHeat, bool warms, double saturation) {
+    const bool solvesOutlet = IsGiven(Num(plateInlet));
+    return {.flow = flow,
+            .specificHeat = specificHeat,
+            .knownTemp = Num(solvesOutlet ? plateInlet : plateOutlet),
+            .solvesOutlet = solvesOutlet,
+            .warms = warms,
+            .saturation = saturation};
+}
+
 double SolvedPlateTemp(const RatedPlateStream& s, double capacity) {
     const double change = Div(Div(capacity, s.specificHeat), s.flow);
     // The outlet lies beyond the inlet in the stream's direction.

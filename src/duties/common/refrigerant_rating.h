@@ -59,6 +59,12 @@ struct RatedPlateStream {
     double saturation = 0;     // the refrigerant's saturation temperature, Tc or Te [°C]
 };
 
+// The plate stream of a capacity rating from the plate temperatures handed to it: the inlet is
+// known where given and the outlet follows from the capacity, else the outlet is known and the
+// inlet follows. flow [kg/s], specificHeat [J/(kg·K)], saturation [°C].
+RatedPlateStream RatedPlateStreamOf(const ValueCell& plateInlet, const ValueCell& plateOutlet, double flow,
+                                    double specificHeat, bool warms, double saturation);
+
 // The plate temperature that follows from the capacity Q [W]: the known one moved by Q/(m_p·cp),
 // the outlet towards the saturation temperature, the inlet away from it.
 // Example: a condenser's cooling water from 25 °C, 10 kg/s at 4186 J/(kg·K), 418.6 kW: outlet 35 °C.

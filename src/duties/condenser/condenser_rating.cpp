@@ -119,18 +119,11 @@ ValueCell RateCapacity(CondenserDutyCells& duty, ValueCell& platesCell) {
     const double plates = PlatesToRate(platesCell, basis);
     // The plate flow fixes what the plate side can take up; the plate temperature handed in
     // missing is the one that follows from the capacity.
-    const bool completeOutlet = IsGiven(Num(duty.plateInlet));
     const double condTemp = Num(duty.condTemp);
     basis.plateFlow = Num(Run().Transfer.PlateFlowRate);
-    const RatedPlateStream stream{
-        .flow = basis.plateFlow,
-        .specificHeat = basis.plate.specificHeat,
-        .knownTemp = Num(completeOutlet ? duty.plateInlet : duty.plateOutlet),
-        .solvesOutlet = completeOutlet,
-        .warms = true,
-        .saturation = condTemp,
-    };
-    ValueCell& solvedEnd = completeOutlet ? duty.plateOutlet : duty.plateInlet;
+    const RatedPlateStream stream = RatedPlateStreamOf(duty.plateInlet, duty.plateOutlet, basis.plateFlow,
+                                                       basis.plate.specificHeat, true, condTemp);
+    ValueCell& solvedEnd = stream.solvesOutlet ? duty.plateOutlet : duty.plateInlet;
     const RefrigerantZoneProperties r = RefrigerantPropertiesAt(duty);
 
     CondenserZones zones;

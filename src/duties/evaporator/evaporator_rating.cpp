@@ -102,16 +102,9 @@ ValueCell RateCapacity(EvaporatorDutyCells& duty, ValueCell& platesCell) {
     // in missing (the outlet where the inlet is given) follows from the capacity.
     basis.plateFlow = Num(Run().Transfer.PlateFlowRate);
     const double evapTemp = Num(duty.evapTemp);
-    const bool completeOutlet = IsGiven(Num(duty.plateInlet));
-    const RatedPlateStream stream{
-        .flow = basis.plateFlow,
-        .specificHeat = basis.plate.specificHeat,
-        .knownTemp = Num(completeOutlet ? duty.plateInlet : duty.plateOutlet),
-        .solvesOutlet = completeOutlet,
-        .warms = false,
-        .saturation = evapTemp,
-    };
-    ValueCell& solvedEnd = completeOutlet ? duty.plateOutlet : duty.plateInlet;
+    const RatedPlateStream stream = RatedPlateStreamOf(duty.plateInlet, duty.plateOutlet, basis.plateFlow,
+                                                       basis.plate.specificHeat, false, evapTemp);
+    ValueCell& solvedEnd = stream.solvesOutlet ? duty.plateOutlet : duty.plateInlet;
     if (Num(duty.superheat) < 0) duty.superheat = 0;
     basis.superheat = Num(duty.superheat);
 
