@@ -1,5 +1,5 @@
-// What the condenser and the evaporator state in elements a host reads without a result: the
-// stored design inputs, varied, run through the program.
+// What the condenser and the evaporator state in elements a host reads without a result, and in
+// the shell side's pass count: the stored design inputs, varied, run through the program.
 #include <string>
 #include <vector>
 
@@ -43,6 +43,32 @@ TEST(RefrigerantAnswersWithoutAResult, StateTheCompletedFlowsToATenthAndTheConst
         EXPECT_EQ(o.Text("shell_side/Flow_Rate_kg_s"), c.refrigerantFlow) << c.what;
         EXPECT_EQ(o.Text("general/Min_Nb_of_Plates"), c.minPlates) << c.what;
         EXPECT_EQ(o.Text("general/Heat_Transfer_Area_m2"), "0") << c.what;
+    }
+}
+
+// The shell side of a condenser or an evaporator is one pass: the designation ends in /1, and a
+// pass count the input leaves out is written as its default 1, with a result or without; one the
+// input gives is written back as given.
+TEST(RefrigerantAnswers, WriteTheShellPassCountAsGivenOrOne) {
+    struct Case {
+        const char* what;
+        Changes changes;
+        std::string shellPasses;
+    };
+    const Case cases[] = {
+        {"a design, none given", {}, "1"},
+        {"no pack meets the design, none given", {{"plate_side/Max_Press_drop_kPa", "0.01"}}, "1"},
+        {"refused, none given", {{"general/Fouling_factor_m2K_W", "-1"}}, "1"},
+        {"a design, 3 given", {{"shell_side/Number_of_passes", "3"}}, "3"},
+    };
+    for (const char* stored : {"condenser-design", "evaporator-design"}) {
+        for (const Case& c : cases) {
+            const TransferOutput o = RunDuty(Changed(GoldenInput(stored), c.changes));
+            EXPECT_EQ(o.Text("shell_side/Number_of_passes"), c.shellPasses) << stored << ": " << c.what << "\n"
+                                                                            << o.text;
+            const std::string designation = o.Text("general/KVDX_Type");
+            EXPECT_EQ(designation.substr(designation.size() - 2), "/1") << stored << ": " << c.what;
+        }
     }
 }
 
