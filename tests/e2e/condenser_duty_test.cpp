@@ -259,6 +259,35 @@ TEST(CondenserDuty, CondensingTemperatureRatingWithoutSubcooledTemperature) {
     EXPECT_NEAR(o.Number("shell_side/T_subcooled_condenser_C"), o.Number("shell_side/CondTemp_C") - 0.1, 0.05 + 1e-9);
 }
 
+// The stored condensing-temperature rating (4KK-70, 300 kW, water 25 → 30 °C, vapour 70 °C): the
+// liquid leaves at the given subcooled temperature held between 0.1 K above the water inlet and
+// 0.1 K below the condensing temperature, or 0.1 K below it without one; the answer states the
+// one it rated with, at the condensing temperature it states.
+TEST(CondenserDuty, CondensingTemperatureRatingStatesTheSubcooledTemperatureItRatedWith) {
+    REQUIRE_SUPERHEAT_TABLES();
+    struct Case {
+        const char* what;
+        Changes changes;
+        double subcooled;  // [°C]; NaN: 0.1 K below the stated condensing temperature
+    };
+    const double belowTc = std::nan("");
+    const Case cases[] = {
+        {"a subcooled temperature between the two stays", {}, 33},
+        {"none given", {{"shell_side/T_subcooled_condenser_C", ""}}, belowTc},
+        {"one cleared with a condensing temperature below the water inlet",
+         {{"shell_side/CondTemp_C", "20"}, {"shell_side/T_subcooled_condenser_C", "33"}},
+         belowTc},
+        {"one warmer than the condensing temperature found", {{"shell_side/T_subcooled_condenser_C", "35"}}, belowTc},
+        {"one at the water inlet", {{"shell_side/T_subcooled_condenser_C", "25"}}, 25.1},
+    };
+    for (const Case& c : cases) {
+        const TransferOutput o = RunDuty(Changed(GoldenInput("condenser-rating"), c.changes));
+        ASSERT_GT(o.Number("plate_side/Number_of_plates"), 0) << c.what << "\n" << o.text;
+        const double expected = std::isnan(c.subcooled) ? o.Number("shell_side/CondTemp_C") - 0.1 : c.subcooled;
+        EXPECT_NEAR(o.Number("shell_side/T_subcooled_condenser_C"), expected, 0.005) << c.what << "\n" << o.text;
+    }
+}
+
 TEST(CondenserDuty, CapacityRatingCompletesThePlateOutlet) {
     REQUIRE_SUPERHEAT_TABLES();
     const TransferOutput design = RunDuty(AmmoniaCondenser());

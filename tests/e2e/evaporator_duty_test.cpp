@@ -361,5 +361,37 @@ TEST(SaturationTemperatureRatings, SearchOnlyWithinTheRefrigerantsTable) {
     EXPECT_EQ(condenser.Text("plate_side/Number_of_plates"), "0") << condenser.text;
 }
 
+// The evaporating-temperature rating goes down to the catalogue's lowest evaporating temperature
+// where the saturation table reaches lower: propylene (15, table from −100 °C) stops at −60 °C,
+// propane (7, catalogue −130 °C) at its table's −123.15 °C. 4KK-26 chilling water −40 → −45 °C.
+TEST(SaturationTemperatureRatings, TheEvaporatingTemperatureGoesDownToTheCataloguesLowest) {
+    struct Case {
+        const char* what;
+        const char* medium;
+        const char* capacity;
+        bool result;
+    };
+    const Case cases[] = {
+        {"propylene at 80 kW evaporates above -60 °C", "15", "80", true},
+        {"propylene at 90 kW would evaporate below -60 °C", "15", "90", false},
+        {"propane at 90 kW evaporates below -60 °C", "7", "90", true},
+    };
+    for (const Case& c : cases) {
+        const TransferOutput o = RunDuty(Changed(
+            GoldenInput("evaporator-rating"),
+            {{"shell_side/EvapTemp_C", ""}, {"shell_side/CondTemp_C", ""}, {"shell_side/Medium_no", c.medium},
+             {"general/Capacity_kw", c.capacity}, {"plate_side/Number_of_plates", "26"},
+             {"plate_side/Inlet_Temp_C", "-40"}, {"plate_side/Outlet_Temp_C", "-45"}}));
+        if (!c.result) {
+            EXPECT_EQ(o.errors, std::vector<int>{103}) << c.what << "\n" << o.text;
+            continue;
+        }
+        ASSERT_GT(o.Number("plate_side/Number_of_plates"), 0) << c.what << "\n" << o.text;
+        const double evapTemp = o.Number("shell_side/EvapTemp_C");
+        EXPECT_LT(evapTemp, -45.1) << c.what;
+        EXPECT_EQ(evapTemp < -60, std::string(c.medium) == "7") << c.what << ": " << evapTemp;
+    }
+}
+
 }  // namespace
 }  // namespace dravomant::testing

@@ -4,6 +4,8 @@
 // and its catalogue and refrigerant tables give the figures the program computes with.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -15,9 +17,11 @@
 #include <vector>
 
 #include "base/numbers.h"
+#include "construction/demister.h"
 #include "construction/nozzles.h"
 #include "construction/plate_limit_and_price.h"
 #include "properties/data/refrigerant_saturation_data.h"
+#include "properties/refrigerants/refrigerant_range.h"
 #include "run/transfer_elements.h"
 #include "thermal/coefficient_tables.h"
 #include "thermal/plate_geometry.h"
@@ -218,19 +222,73 @@ double TableTemperature(std::string cell) {
     return ReadLenientNumber(cell).value_or(1e300);
 }
 
+// The numbers a cell names, in order (a minus sign read as one).
+std::vector<double> NumbersIn(const std::string& cell) {
+    std::vector<double> numbers;
+    std::string text;
+    const std::string minus = "\u2212";
+    for (std::size_t at = 0; at < cell.size(); ++at) {
+        if (cell.compare(at, minus.size(), minus) == 0) {
+            text += '-';
+            at += minus.size() - 1;
+        } else {
+            text += cell[at];
+        }
+    }
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const bool starts = (text[at] >= '0' && text[at] <= '9') ||
+                            (text[at] == '-' && at + 1 < text.size() && text[at + 1] >= '0' && text[at + 1] <= '9');
+        if (!starts) {
+            ++at;
+            continue;
+        }
+        std::size_t used = 0;
+        numbers.push_back(std::stod(text.substr(at), &used));
+        at += used;
+    }
+    return numbers;
+}
+
+// Whether the superheated-vapour tables hold 120 K above every saturation temperature of the table.
+bool TabulatesFullSuperheat(int medium) {
+    for (const auto& point : RefrigerantSaturationPoints[static_cast<std::size_t>(medium)]) {
+        if (*HottestTabulatedVapour(static_cast<std::int16_t>(medium), point[0]) != point[0] + 120) return false;
+    }
+    return true;
+}
+
 TEST(TransferFilesReference, RefrigerantTableGivesEachNumbersFluidAndTheRangeOfItsData) {
     const auto rows = TableAfter(Reference(), "## Refrigerants");
     const auto fluids = MappedFluids();
     ASSERT_EQ(rows.size(), 23U);
     for (int n = 1; n <= 23; ++n) {
         const auto& row = rows[static_cast<std::size_t>(n - 1)];
-        ASSERT_EQ(row.size(), 4U) << "refrigerant " << n;
+        ASSERT_EQ(row.size(), 6U) << "refrigerant " << n;
         EXPECT_EQ(row[0], std::to_string(n));
         EXPECT_EQ(row[1], fluids.at(n)) << "refrigerant " << n;
         const auto& points = RefrigerantSaturationPoints[static_cast<std::size_t>(n)];
         ASSERT_FALSE(points.empty());
-        EXPECT_EQ(TableTemperature(row[2]), points.front()[0]) << "lowest temperature of refrigerant " << n;
-        EXPECT_EQ(TableTemperature(row[3]), points.back()[0]) << "highest temperature of refrigerant " << n;
+        const double lowest = points.front()[0], highest = points.back()[0];
+        EXPECT_EQ(TableTemperature(row[2]), lowest) << "lowest temperature of refrigerant " << n;
+        EXPECT_EQ(TableTemperature(row[3]), highest) << "highest temperature of refrigerant " << n;
+        // An evaporating-temperature rating goes down to the catalogue's lowest evaporating
+        // temperature or the table's lowest, whichever is warmer.
+        EXPECT_EQ(TableTemperature(row[4]), std::max(MinEvaporatingTemperature(n), lowest))
+            << "bottom of the evaporating-temperature rating of refrigerant " << n;
+        // The hottest vapour inlet: 120 K above the condensing temperature where the tables hold
+        // that over the whole saturation table; else the cell names the hottest vapour at the
+        // table's lowest and highest condensing temperatures.
+        const bool fullSuperheat = TabulatesFullSuperheat(n);
+        EXPECT_EQ(row[5] == "Tc + 120", fullSuperheat) << "hottest vapour inlet of refrigerant " << n;
+        if (!fullSuperheat) {
+            const std::vector<double> named = NumbersIn(row[5]);
+            for (const double tc : {lowest, highest}) {
+                const double hottest = *HottestTabulatedVapour(static_cast<std::int16_t>(n), tc);
+                EXPECT_NE(std::find(named.begin(), named.end(), hottest), named.end())
+                    << "refrigerant " << n << ": the hottest vapour at " << tc << " °C, " << hottest;
+            }
+        }
     }
 }
 
