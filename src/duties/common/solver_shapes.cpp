@@ -34,25 +34,13 @@ int BalanceSide(const RatingState& state) {
     return state.transferable > state.exchanged ? 1 : 0;
 }
 
-namespace {
-
-// Whether a state is reachable and its two duties meet: apart by no more than `relative` of the
-// duty and `absolute` [W].
-bool DutiesMeet(const RatingState& state, double relative, double absolute) {
-    return state.reachable && state.exchanged > 0 &&
-           std::fabs(state.transferable - state.exchanged) <= relative * state.exchanged + absolute;
-}
-
-}  // namespace
-
-bool IsOperatingPoint(const RatingState& state) {
-    // A millionth of the duty, and half a watt: far below the kilowatt an answer prints.
-    return DutiesMeet(state, 1e-6, 0.5);
-}
-
 bool IsRefined(const RatingState& state) {
     // A billionth of the duty, and a milliwatt.
-    return DutiesMeet(state, 1e-9, 1e-3);
+    constexpr double kRelativeTolerance = 1e-9;
+    constexpr double kAbsoluteTolerance = 1e-3;  // W
+    return state.reachable && state.exchanged > 0 &&
+           std::fabs(state.transferable - state.exchanged) <=
+               kRelativeTolerance * state.exchanged + kAbsoluteTolerance;
 }
 
 double MeanTempDiffAtPinch(double exchanged, double transferPerKelvin) { return Div(exchanged, transferPerKelvin); }

@@ -88,10 +88,6 @@ struct RatingState {
 // transfers nothing: −1.
 int BalanceSide(const RatingState& state);
 
-// Whether a state is an operating point: reachable, with the two duties apart by no more than a
-// millionth of the duty and half a watt (a bracket across a jump of the transfer is no balance).
-bool IsOperatingPoint(const RatingState& state);
-
 // Whether a state is an operating point refined as far as a bisection needs to: the two duties
 // apart by no more than a milliwatt and a billionth of the duty.
 bool IsRefined(const RatingState& state);

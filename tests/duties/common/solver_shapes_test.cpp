@@ -203,36 +203,31 @@ TEST(ScanStates, ARangeShorterThanAStepIsOneStepToItsEnd) {
     EXPECT_EQ(ratios.At(2), 1.00001);
 }
 
-// An operating point and a refined one differ only in how close the heat the unit transfers
-// must come to the heat the streams exchange: a millionth of the duty and half a watt, a billionth
-// and a milliwatt. A duty of a gigawatt shows the relative part, one of a watt the absolute one.
-TEST(RatingState, AnOperatingPointAndARefinedOneByHowCloseTheDutiesMeet) {
+// A state is refined as far as bisection needs where the heat the unit transfers comes within a
+// billionth of the duty and a milliwatt of the heat the streams exchange. A duty of a gigawatt
+// shows the relative part, one of a watt the absolute one.
+TEST(RatingState, ARefinedOneByHowCloseTheDutiesMeet) {
     struct Case {
         const char* what;
         RatingState state;
-        bool operatingPoint, refined;
+        bool refined;
     };
     const Case cases[] = {
-        {"at the balance", {true, 1e5, 1e5}, true, true},
-        {"a gigawatt, 1000 W more", {true, 1e9, 1e9 + 1000}, true, false},
-        {"a gigawatt, 1000 W less", {true, 1e9, 1e9 - 1000}, true, false},
-        {"a gigawatt, 1001 W more: beyond a millionth and half a watt", {true, 1e9, 1e9 + 1001}, false, false},
-        {"a gigawatt, 1001 W less", {true, 1e9, 1e9 - 1001}, false, false},
-        {"a gigawatt, 0.99 W more", {true, 1e9, 1e9 + 0.99}, true, true},
-        {"a gigawatt, 1.01 W more: beyond a billionth and a milliwatt", {true, 1e9, 1e9 + 1.01}, true, false},
-        {"a gigawatt, 1.01 W less", {true, 1e9, 1e9 - 1.01}, true, false},
-        {"a watt, 0.49 W more", {true, 1, 1.49}, true, false},
-        {"a watt, 0.51 W more: beyond half a watt", {true, 1, 1.51}, false, false},
-        {"a watt, 0.51 W less", {true, 1, 0.49}, false, false},
-        {"a watt, 0.9 mW more", {true, 1, 1.0009}, true, true},
-        {"a watt, 0.9 mW less", {true, 1, 0.9991}, true, true},
-        {"a watt, 1.1 mW more: beyond a milliwatt", {true, 1, 1.0011}, true, false},
-        {"no heat exchanged, none transferred", {true, 0, 0}, false, false},
-        {"heat flowing back, transferred as much", {true, -0.2, -0.2}, false, false},
-        {"a state the streams cannot reach", {false, 1e5, 1e5}, false, false},
+        {"at the balance", {true, 1e5, 1e5}, true},
+        {"a gigawatt, 1000 W more", {true, 1e9, 1e9 + 1000}, false},
+        {"a gigawatt, 1000 W less", {true, 1e9, 1e9 - 1000}, false},
+        {"a gigawatt, 0.99 W more", {true, 1e9, 1e9 + 0.99}, true},
+        {"a gigawatt, 1.01 W more: beyond a billionth and a milliwatt", {true, 1e9, 1e9 + 1.01}, false},
+        {"a gigawatt, 1.01 W less", {true, 1e9, 1e9 - 1.01}, false},
+        {"a watt, 0.49 W more", {true, 1, 1.49}, false},
+        {"a watt, 0.9 mW more", {true, 1, 1.0009}, true},
+        {"a watt, 0.9 mW less", {true, 1, 0.9991}, true},
+        {"a watt, 1.1 mW more: beyond a milliwatt", {true, 1, 1.0011}, false},
+        {"no heat exchanged, none transferred", {true, 0, 0}, false},
+        {"heat flowing back, transferred as much", {true, -0.2, -0.2}, false},
+        {"a state the streams cannot reach", {false, 1e5, 1e5}, false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(IsOperatingPoint(c.state), c.operatingPoint) << c.what;
         EXPECT_EQ(IsRefined(c.state), c.refined) << c.what;
     }
 }
