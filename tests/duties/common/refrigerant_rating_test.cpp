@@ -35,12 +35,15 @@ TEST(StatedSaturationTemperature, TheHundredthNearestInsideTheRangeSearched) {
         {"a negative temperature", -12.3449, -50, 10, -12.34},
         {"the nearest hundredth just inside the top", 35.2429, 30.1, 35.245, 35.24},
         {"rounded above the top: the hundredth below it", 35.2452, 30.1, 35.2453, 35.24},
-        {"rounded above a top on a hundredth: the top", 35.2462, 30.1, 35.24, 35.24},
-        {"rounded above a negative top on a hundredth: the top", -40.0949, -50, -40.1, -40.1},
-        {"rounded onto a top on a hundredth stays", 40.004, 30, 40, 40},
+        {"rounded onto a top on a hundredth stays", 39.996, 30, 40, 40},
+        {"at a top on a hundredth", 35.23, 30.1, 35.23, 35.23},
+        {"at a top a hair below a hundredth: that hundredth", 35.23 - 1e-12, 30.1, 35.23 - 1e-12, 35.23},
+        {"at a negative top a hair below a hundredth", -40.13 - 1e-12, -50, -40.13 - 1e-12, -40.13},
         {"rounded below the bottom: the hundredth above it", 30.1042, 30.1041, 40, 30.11},
-        {"rounded below a bottom on a hundredth: the bottom", 30.0951, 30.1, 40, 30.1},
-        {"rounded below a negative bottom on a hundredth: the bottom", -50.004, -50, -40.1, -50},
+        {"rounded below a negative bottom: the hundredth above it", -49.9951, -49.9952, -40, -49.99},
+        {"at a bottom on a hundredth", 32.02, 32.02, 40, 32.02},
+        {"at a bottom a hair above a hundredth: that hundredth", 32.02 + 1e-12, 32.02 + 1e-12, 40, 32.02},
+        {"at a negative bottom a hair above a hundredth", -49.97 + 1e-12, -49.97 + 1e-12, -40, -49.97},
         {"a range holding no hundredth, rounded up: the nearest", 35.2452, 35.2451, 35.2453, 35.25},
         {"a range holding no hundredth, rounded down: the nearest", 35.2448, 35.2441, 35.2449, 35.24},
     };
@@ -199,6 +202,9 @@ TEST(FindRatedCapacity, TheCapacityWhereTheUnitTransfersWhatTheStreamExchanges) 
          [](double q) { return 3e5 * q / (q + 1e5); }, 2e5},
         {"a crossing below the first scanned capacity", condenser, [](double) { return 0.25; }, 0.25},
         {"a crossing next to the end", condenser, [](double) { return 414e3; }, 414e3},
+        // Less than the capacity from 1 W, more again from 99.5 W, less from 200 W: the first.
+        {"the first of several crossings from nothing", condenser,
+         [](double q) { return std::clamp(1 + 1.99 * (q - 50), 1.0, 200.0); }, 1},
         {"an evaporator with its inlet solved", Stream(false, false, 7, 2), [](double) { return 5e6; }, 5e6},
         {"a condenser with its inlet solved", Stream(false, true, 30, 35), [](double q) { return 2e6 + 0.5 * q; },
          4e6},
@@ -379,6 +385,41 @@ TEST(FindSaturationTemperature, ATransferPeakingBetweenScannedStatesIsFound) {
         ASSERT_TRUE(found) << c.what;
         const double firstCrossing = c.end > c.start ? c.peakAt - 0.2 : c.peakAt + 0.2;
         EXPECT_NEAR(found->x, firstCrossing, 1e-6) << c.what;
+    }
+}
+
+TEST(FindSaturationTemperature, APeakIsSoughtAmongTheStatesTheUnitCanReach) {
+    // The hump of the test above at 35.3 °C, cut off by states that cannot be reached from 35.45
+    // to 36.6 °C (they report a transfer above the duty, which counts for nothing): the peak is
+    // the hump's.
+    const double top = 1.002;
+    const double spread = 0.04 / std::log(top);
+    const auto state = [&](double x) {
+        if (x > 35.45 && x < 36.6) return RatingState{false, kDuty, 2 * kDuty};
+        return RatingState{true, kDuty, kDuty * top * std::exp(-(x - 35.3) * (x - 35.3) / spread)};
+    };
+    const std::optional<Crossing> found = FindSaturationTemperature(20, 60, state);
+    ASSERT_TRUE(found);
+    EXPECT_NEAR(found->x, 35.1, 1e-6);
+}
+
+TEST(FindSaturationTemperature, ABumpWhoseTopCarriesTheDutyByAHairIsFound) {
+    // The narrow bump below, its top 0.03 W above the duty: the peak is located to well within
+    // the 1.5e-7 K over which the top carries the duty.
+    struct Direction {
+        const char* what;
+        double start, end;
+    };
+    const Direction directions[] = {{"a condenser", 20, 60}, {"an evaporator", 10, -30}};
+    for (const auto& d : directions) {
+        const double centre = (d.start + d.start + (d.end > d.start ? 1 : -1)) / 2;
+        const auto transfer = [&](double x) {
+            return 0.9 * kDuty + (0.1 * kDuty + 0.03) * std::max(0.0, 1 - std::fabs(x - centre) / 0.15);
+        };
+        const std::optional<Crossing> found = FindSaturationTemperature(d.start, d.end, SaturationStates(kDuty, transfer));
+        ASSERT_TRUE(found) << d.what;
+        EXPECT_NEAR(found->x, centre, 2e-7) << d.what;
+        EXPECT_NEAR(transfer(found->x), kDuty, 1e-3 + 1e-9 * kDuty) << d.what;
     }
 }
 
