@@ -1,0 +1,466 @@
+// What the condenser and evaporator ratings share: the plate stream that follows from a capacity
+// and the capacities searched, the capacity search, the saturation-temperature search (also where
+// the transfer peaks between scanned states), the temperature an answer states, the scale of a
+// rating at a pinch and the vapour inlet a condenser computes with.
+#include "duties/common/refrigerant_rating.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "base/numbers.h"
+#include "base/run_error.h"
+#include "base/units.h"
+#include "duties/common/single_phase_rating.h"
+#include "properties/refrigerants/refrigerant_range.h"
+
+namespace dravomant {
+namespace {
+
+TEST(StatedSaturationTemperature, TheHundredthNearestInsideTheRangeSearched) {
+    struct Case {
+        const char* what;
+        double x, lowest, highest, stated;
+    };
+    const Case cases[] = {
+        {"the nearest hundredth inside the range", 35.2429, 30, 40, 35.24},
+        {"rounded up inside the range", 35.2461, 30, 40, 35.25},
+        {"an exact half goes to the even hundredth", 30.125, 30, 40, 30.12},
+        {"a negative temperature", -12.3449, -50, 10, -12.34},
+        {"the nearest hundredth just inside the top", 35.2429, 30.1, 35.245, 35.24},
+        {"rounded above the top: the hundredth below it", 35.2452, 30.1, 35.2453, 35.24},
+        {"rounded onto a top on a hundredth stays", 39.996, 30, 40, 40},
+        {"at a top on a hundredth", 35.23, 30.1, 35.23, 35.23},
+        {"at a top a hair below a hundredth: that hundredth", 35.23 - 1e-12, 30.1, 35.23 - 1e-12, 35.23},
+        {"at a negative top a hair below a hundredth", -40.13 - 1e-12, -50, -40.13 - 1e-12, -40.13},
+        {"rounded below the bottom: the hundredth above it", 30.1042, 30.1041, 40, 30.11},
+        {"rounded below a negative bottom: the hundredth above it", -49.9951, -49.9952, -40, -49.99},
+        {"at a bottom on a hundredth", 32.02, 32.02, 40, 32.02},
+        {"at a bottom a hair above a hundredth: that hundredth", 32.02 + 1e-12, 32.02 + 1e-12, 40, 32.02},
+        {"at a negative bottom a hair above a hundredth", -49.97 + 1e-12, -49.97 + 1e-12, -40, -49.97},
+        {"a range holding no hundredth, rounded up: the nearest", 35.2452, 35.2451, 35.2453, 35.25},
+        {"a range holding no hundredth, rounded down: the nearest", 35.2448, 35.2441, 35.2449, 35.24},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(StatedSaturationTemperature(c.x, c.lowest, c.highest), c.stated) << c.what;
+    }
+}
+
+TEST(StatedSaturationTemperature, InsideTheRangeAndWithinHalfAHundredthWhereTheRangeHoldsOneBesideX) {
+    // Ranges a few hundredths wide with ends off the hundredths, and x across each: the stated
+    // temperature is the hundredth of the range nearest x, which lies within half a hundredth of
+    // x wherever the range holds a hundredth on each side of it.
+    for (const double lowest : {-49.9973, 0.0031, 35.2417}) {
+        for (const double width : {0.0113, 0.0342}) {
+            const double highest = lowest + width;
+            const int firstHundredth = static_cast<int>(std::ceil(lowest * 100));
+            const int lastHundredth = static_cast<int>(std::floor(highest * 100));
+            for (int i = 0; i <= 1000; ++i) {
+                const double x = lowest + width * i / 1000;
+                double nearest = firstHundredth / 100.0;
+                for (int k = firstHundredth; k <= lastHundredth; ++k) {
+                    if (std::fabs(k / 100.0 - x) < std::fabs(nearest - x)) nearest = k / 100.0;
+                }
+                const double stated = StatedSaturationTemperature(x, lowest, highest);
+                EXPECT_NEAR(stated, nearest, 1e-12) << x << " in [" << lowest << ", " << highest << "]";
+                EXPECT_GE(stated, lowest) << x;
+                EXPECT_LE(stated, highest) << x;
+                if (x >= firstHundredth / 100.0 && x <= lastHundredth / 100.0) {
+                    EXPECT_LE(std::fabs(stated - x), 0.005 + 1e-12) << x;
+                }
+            }
+        }
+    }
+}
+
+TEST(CondenserVapourTemp, AtMostAHundredKelvinAboveTheCondensingTemperature) {
+    struct Case {
+        const char* what;
+        double given, condTemp, computed;
+    };
+    const Case cases[] = {
+        {"given below the cap stays", 120, 35, 120},
+        {"given at the cap stays", 135, 35, 135},
+        {"ammonia given at 190 °C over Tc 35 °C", 190, 35, 135},
+        {"given above the cap at a low Tc", 150, -20, 80},
+        {"missing: taken at the cap", MissingValue, 35, 135},
+        {"missing at a low Tc", MissingValue, -20, 80},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CondenserVapourTemp(c.given, c.condTemp), c.computed) << c.what;
+}
+
+TEST(CondenserVapourTemp, TheVapourTablesHoldEveryVapourACondenserComputesWith) {
+    // Over every refrigerant's saturation table the superheated-vapour tables reach at least
+    // kMostCondenserSuperheat above the condensing temperature, so that the vapour a condenser
+    // computes with is tabulated. Between two rows of a grid both sides are linear in Tc: steps
+    // of 0.05 K with both ends of the table meet every row.
+    for (std::int16_t medium = 1; medium <= 23; ++medium) {
+        const std::optional<TemperatureSpan> span = SaturationTableSpan(medium);
+        ASSERT_TRUE(span) << "refrigerant " << medium;
+        const int steps = static_cast<int>(std::ceil((span->highest - span->lowest) / 0.05));
+        for (int k = 0; k <= steps; ++k) {
+            const double tc = k == steps ? span->highest : span->lowest + 0.05 * k;
+            const std::optional<double> hottest = HottestTabulatedVapour(medium, tc);
+            ASSERT_TRUE(hottest) << "refrigerant " << medium;
+            ASSERT_GE(*hottest, tc + kMostCondenserSuperheat) << "refrigerant " << medium << " at " << tc << " °C";
+            ASSERT_GE(*hottest, CondenserVapourTemp(MissingValue, tc)) << "refrigerant " << medium << " at " << tc;
+        }
+    }
+}
+
+// Cooling water of 10 kg/s at 4186 J/(kg·K): 41.86 kW/K.
+constexpr double kFlow = 10, kCp = 4186, kPerKelvin = kFlow * kCp;
+
+RatedPlateStream Stream(bool solvesOutlet, bool warms, double knownTemp, double saturation) {
+    return RatedPlateStream{kFlow, kCp, knownTemp, solvesOutlet, warms, saturation};
+}
+
+TEST(SolvedPlateTemp, TheKnownTemperatureMovedByTheCapacity) {
+    struct Case {
+        const char* what;
+        RatedPlateStream stream;
+        double capacity, solved;
+    };
+    const Case cases[] = {
+        {"a condenser's outlet warms towards Tc", Stream(true, true, 25, 35), 418600, 35},
+        {"a condenser's inlet lies below its outlet", Stream(false, true, 30, 35), 418600, 20},
+        {"an evaporator's outlet cools towards Te", Stream(true, false, 12, 2), 209300, 7},
+        {"an evaporator's inlet lies above its outlet", Stream(false, false, 7, 2), 209300, 12},
+        {"no capacity: the known temperature", Stream(true, true, 25, 35), 0, 25},
+    };
+    for (const auto& c : cases) EXPECT_NEAR(SolvedPlateTemp(c.stream, c.capacity), c.solved, 1e-12) << c.what;
+}
+
+TEST(SolvedPlateTemp, AStreamCarryingNothingPerKelvinIsARunTimeError) {
+    RatedPlateStream noFlow = Stream(true, true, 25, 35);
+    noFlow.flow = 0;
+    EXPECT_THROW(SolvedPlateTemp(noFlow, 1000), RunTimeError);
+}
+
+TEST(CapacityRangeOf, UpToTheClosestApproachOrTheBoundsOfALiquid) {
+    struct Case {
+        const char* what;
+        RatedPlateStream stream;
+        double endKelvin;       // the range's end over m_p·cp [K]
+        bool closesOnSaturation;
+        double endTemp;         // the solved plate temperature at the end [°C]
+    };
+    const Case cases[] = {
+        {"a condenser's outlet up to Tc - 0.1", Stream(true, true, 25, 35), 9.9, true, 34.9},
+        {"a condenser's inlet down to absolute zero", Stream(false, true, 30, 35), 30 - kAbsoluteZeroC, false,
+         kAbsoluteZeroC},
+        {"an evaporator's outlet down to Te + 0.1", Stream(true, false, 12, 2), 9.9, true, 2.1},
+        {"an evaporator's inlet up to the hottest solved", Stream(false, false, 7, 2), kHottestSolvedTemperature - 7,
+         false, kHottestSolvedTemperature},
+        {"a condenser's inlet 0.2 K below Tc: the full approach", Stream(true, true, 34.8, 35), 0.1, true, 34.9},
+        {"a condenser's inlet 0.15 K below Tc: half the gap", Stream(true, true, 34.85, 35), 0.075, true, 34.925},
+        {"an evaporator's inlet 0.1 K above Te: half the gap", Stream(true, false, 2.1, 2), 0.05, true, 2.05},
+        {"a condenser's inlet at Tc: nothing", Stream(true, true, 35, 35), 0, false, 35},
+        {"a condenser's inlet above Tc: nothing", Stream(true, true, 36, 35), 0, false, 36},
+        {"an evaporator's inlet at Te: nothing", Stream(true, false, 2, 2), 0, false, 2},
+        {"an evaporator's inlet below Te: nothing", Stream(true, false, 1, 2), 0, false, 1},
+        {"a condenser's outlet at absolute zero: nothing", Stream(false, true, kAbsoluteZeroC, 35), 0, false,
+         kAbsoluteZeroC},
+        {"an evaporator's outlet at the hottest solved: nothing", Stream(false, false, kHottestSolvedTemperature, 2), 0,
+         false, kHottestSolvedTemperature},
+    };
+    for (const auto& c : cases) {
+        const RatedCapacityRange range = CapacityRangeOf(c.stream);
+        EXPECT_NEAR(range.end, c.endKelvin * kPerKelvin, 1e-9 * kPerKelvin) << c.what;
+        EXPECT_EQ(range.closesOnSaturation, c.closesOnSaturation) << c.what;
+        EXPECT_NEAR(SolvedPlateTemp(c.stream, range.end), c.endTemp, 1e-9) << c.what;
+    }
+}
+
+// A rating state along the capacity Q: the plate stream exchanges Q; the unit transfers
+// transfer(Q).
+std::function<RatingState(double)> CapacityStates(std::function<double(double)> transfer,
+                                                   std::vector<double>* tried = nullptr) {
+    return [=](double q) {
+        if (tried) tried->push_back(q);
+        return RatingState{true, q, transfer(q)};
+    };
+}
+
+TEST(FindRatedCapacity, TheCapacityWhereTheUnitTransfersWhatTheStreamExchanges) {
+    const RatedPlateStream condenser = Stream(true, true, 25, 35);  // up to 414.414 kW
+    struct Case {
+        const char* what;
+        RatedPlateStream stream;
+        std::function<double(double)> transfer;
+        double capacity;
+    };
+    const Case cases[] = {
+        {"a unit that transfers a fixed 250 kW", condenser, [](double) { return 250e3; }, 250e3},
+        {"a transfer that levels off: 300 kW·Q/(Q + 100 kW)", condenser,
+         [](double q) { return 3e5 * q / (q + 1e5); }, 2e5},
+        {"a crossing below the first scanned capacity", condenser, [](double) { return 0.25; }, 0.25},
+        {"a crossing next to the end", condenser, [](double) { return 414e3; }, 414e3},
+        // Less than the capacity from 1 W, more again from 99.5 W, less from 200 W: the first.
+        {"the first of several crossings from nothing", condenser,
+         [](double q) { return std::clamp(1 + 1.99 * (q - 50), 1.0, 200.0); }, 1},
+        {"an evaporator with its inlet solved", Stream(false, false, 7, 2), [](double) { return 5e6; }, 5e6},
+        {"a condenser with its inlet solved", Stream(false, true, 30, 35), [](double q) { return 2e6 + 0.5 * q; },
+         4e6},
+    };
+    for (const auto& c : cases) {
+        std::vector<double> tried;
+        const std::optional<RatedCapacity> rated = FindRatedCapacity(c.stream, CapacityStates(c.transfer, &tried));
+        ASSERT_TRUE(rated) << c.what;
+        // To a millionth, or the milliwatt to which the refinement meets the balance.
+        EXPECT_NEAR(rated->capacity, c.capacity, 1e-6 * c.capacity + 1e-3) << c.what;
+        EXPECT_FALSE(rated->pinch) << c.what;
+        const double end = CapacityRangeOf(c.stream).end;
+        for (const double q : tried) {
+            EXPECT_GT(q, 0) << c.what;
+            EXPECT_LE(q, end) << c.what;
+        }
+    }
+}
+
+TEST(FindRatedCapacity, AUnitCarryingMoreUpToTheClosestApproachIsAtAPinchThere) {
+    struct Case {
+        const char* what;
+        RatedPlateStream stream;
+    };
+    const Case cases[] = {
+        {"a condenser's cooling water up to Tc - 0.1", Stream(true, true, 25, 35)},
+        {"an evaporator's liquid down to Te + 0.1", Stream(true, false, 12, 2)},
+        {"a condenser's cooling water 0.15 K below Tc", Stream(true, true, 34.85, 35)},
+    };
+    for (const auto& c : cases) {
+        const std::optional<RatedCapacity> rated =
+            FindRatedCapacity(c.stream, CapacityStates([](double q) { return 2 * q + 1; }));
+        ASSERT_TRUE(rated) << c.what;
+        EXPECT_TRUE(rated->pinch) << c.what;
+        EXPECT_EQ(rated->capacity, CapacityRangeOf(c.stream).end) << c.what;
+    }
+}
+
+TEST(FindRatedCapacity, NoCapacityInTheRange) {
+    struct Case {
+        const char* what;
+        RatedPlateStream stream;
+        std::function<RatingState(double)> state;
+    };
+    const Case cases[] = {
+        {"a unit that transfers less everywhere", Stream(true, true, 25, 35),
+         CapacityStates([](double q) { return 0.5 * q; })},
+        {"nothing reachable", Stream(true, true, 25, 35), [](double q) { return RatingState{false, q, 2 * q}; }},
+        // A solved inlet meets no saturation temperature: the bound of a liquid is no pinch.
+        {"more everywhere up to the hottest solved inlet", Stream(false, false, 7, 2),
+         CapacityStates([](double q) { return 2 * q + 1; })},
+        {"more everywhere down to an inlet at absolute zero", Stream(false, true, 30, 35),
+         CapacityStates([](double q) { return 2 * q + 1; })},
+    };
+    for (const auto& c : cases) EXPECT_FALSE(FindRatedCapacity(c.stream, c.state)) << c.what;
+}
+
+TEST(FindRatedCapacity, AStreamStartingAtSaturationIsNotRated) {
+    int calls = 0;
+    const auto state = [&](double q) {
+        ++calls;
+        return RatingState{true, q, 2 * q};
+    };
+    EXPECT_FALSE(FindRatedCapacity(Stream(true, true, 35, 35), state));
+    EXPECT_FALSE(FindRatedCapacity(Stream(true, false, 1, 2), state));
+    EXPECT_EQ(calls, 0);
+}
+
+TEST(PinchScale, TheCapacityOverTheTransferAtAPinch) {
+    struct Case {
+        const char* what;
+        bool pinch;
+        RatingState state;
+        double scale;
+    };
+    const Case cases[] = {
+        {"no pinch: 1", false, {true, 3e5, 4e5}, 1},
+        {"no pinch, nothing transferred: 1", false, {true, 3e5, 0}, 1},
+        {"a pinch: Q/Q_t", true, {true, 3e5, 4e5}, 0.75},
+        {"a pinch at the balance: 1", true, {true, 3e5, 3e5}, 1},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(PinchScale(c.pinch, c.state), c.scale) << c.what;
+    EXPECT_THROW(PinchScale(true, {true, 3e5, 0}), RunTimeError) << "a pinch transferring nothing";
+}
+
+// A rating state along the saturation temperature: the refrigerant carries `duty`; the unit
+// transfers transfer(x).
+std::function<RatingState(double)> SaturationStates(double duty, std::function<double(double)> transfer) {
+    return [=](double x) { return RatingState{true, duty, transfer(x)}; };
+}
+
+// Whether the unit carries the duty anywhere between start and end by a scan of 0.001 K.
+bool FineScanCarries(double start, double end, double duty, const std::function<double(double)>& transfer) {
+    const int steps = static_cast<int>(std::ceil(std::fabs(end - start) / 0.001));
+    for (int k = 0; k <= steps; ++k) {
+        const double x = k == steps ? end : start + (end > start ? 0.001 : -0.001) * k;
+        if (transfer(x) >= duty) return true;
+    }
+    return false;
+}
+
+constexpr double kDuty = 300e3;
+
+TEST(FindSaturationTemperature, AMonotoneTransferCrossesTheDuty) {
+    struct Case {
+        const char* what;
+        double start, end;
+        std::function<double(double)> transfer;
+        double crossing;
+    };
+    const Case cases[] = {
+        {"a condenser from 20 °C up", 20, 60, [](double x) { return 20e3 * (x - 20); }, 35},
+        {"a condenser off the scanned states", 20, 60, [](double x) { return 20e3 * (x - 20.37); }, 35.37},
+        {"a condenser in the last partial step", 20, 35.5, [](double x) { return 20e3 * (x - 20.2); }, 35.2},
+        {"a condenser crossing at the end", 20, 35.5, [](double x) { return 20e3 * (x - 20.5); }, 35.5},
+        {"an evaporator from 10 °C down", 10, -30, [](double x) { return 15e3 * (10.4 - x); }, -9.6},
+        {"an evaporator in the last partial step", 10, -9.75, [](double x) { return 15e3 * (10.3 - x); }, -9.7},
+        {"a condenser transferring nothing below 30 °C", 20, 60,
+         [](double x) { return x < 30 ? 0.0 : 60e3 * (x - 30); }, 35},
+    };
+    for (const auto& c : cases) {
+        const std::optional<Crossing> found = FindSaturationTemperature(c.start, c.end, SaturationStates(kDuty, c.transfer));
+        ASSERT_TRUE(found) << c.what;
+        EXPECT_NEAR(found->x, c.crossing, 1e-6) << c.what;
+        EXPECT_FALSE(found->pinch) << c.what;
+    }
+}
+
+TEST(FindSaturationTemperature, NoTemperatureInTheRange) {
+    struct Case {
+        const char* what;
+        double start, end;
+        std::function<RatingState(double)> state;
+    };
+    const Case cases[] = {
+        {"a condenser carrying the duty at the start", 20, 60, SaturationStates(kDuty, [](double) { return 2 * kDuty; })},
+        {"an evaporator carrying the duty at the start", 10, -30,
+         SaturationStates(kDuty, [](double) { return 2 * kDuty; })},
+        {"a condenser never carrying the duty", 20, 60,
+         SaturationStates(kDuty, [](double x) { return kDuty * (x - 20) / 41; })},
+        {"an evaporator never carrying the duty", 10, -30,
+         SaturationStates(kDuty, [](double x) { return kDuty * (10 - x) / 41; })},
+        {"nothing reachable", 20, 60, [](double) { return RatingState{false, kDuty, 2 * kDuty}; }},
+        {"a transfer that peaks just below the duty", 20, 60,
+         SaturationStates(kDuty, [](double x) { return kDuty * (1 - 1e-6 - 1e-3 * (x - 40.3) * (x - 40.3)); })},
+    };
+    for (const auto& c : cases) EXPECT_FALSE(FindSaturationTemperature(c.start, c.end, c.state)) << c.what;
+}
+
+TEST(FindSaturationTemperature, AUnitAtTheBalanceAtTheStartIsRatedThere) {
+    const std::optional<Crossing> found =
+        FindSaturationTemperature(20, 60, SaturationStates(kDuty, [](double) { return kDuty; }));
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->x, 20);
+}
+
+TEST(FindSaturationTemperature, ATransferPeakingBetweenScannedStatesIsFound) {
+    // The transfer rises to a peak 0.2 % above the duty and falls again, carrying the duty over
+    // 0.4 K between two scanned states that both carry less: the first crossing from the start,
+    // on the rising side.
+    struct Case {
+        const char* what;
+        double start, end, peakAt;
+    };
+    const Case cases[] = {
+        {"a condenser peaking midway between 35 and 36 °C", 20, 60, 35.5},
+        {"a condenser peaking nearer 35 °C", 20, 60, 35.25},
+        {"a condenser peaking nearer 36 °C", 20, 60, 35.75},
+        {"an evaporator peaking midway between -5 and -6 °C", 10, -30, -5.5},
+        {"an evaporator peaking nearer -5 °C", 10, -30, -5.25},
+        {"an evaporator peaking nearer -6 °C", 10, -30, -5.75},
+    };
+    const double top = 1.002;
+    const double spread = 0.04 / std::log(top);  // the duty carried 0.2 K either side of the peak
+    for (const auto& c : cases) {
+        const auto transfer = [&](double x) { return kDuty * top * std::exp(-(x - c.peakAt) * (x - c.peakAt) / spread); };
+        const std::optional<Crossing> found = FindSaturationTemperature(c.start, c.end, SaturationStates(kDuty, transfer));
+        ASSERT_TRUE(found) << c.what;
+        const double firstCrossing = c.end > c.start ? c.peakAt - 0.2 : c.peakAt + 0.2;
+        EXPECT_NEAR(found->x, firstCrossing, 1e-6) << c.what;
+    }
+}
+
+TEST(FindSaturationTemperature, APeakIsSoughtAmongTheStatesTheUnitCanReach) {
+    // The hump of the test above at 35.3 °C, cut off by states that cannot be reached from 35.45
+    // to 36.6 °C (they report a transfer above the duty, which counts for nothing): the peak is
+    // the hump's.
+    const double top = 1.002;
+    const double spread = 0.04 / std::log(top);
+    const auto state = [&](double x) {
+        if (x > 35.45 && x < 36.6) return RatingState{false, kDuty, 2 * kDuty};
+        return RatingState{true, kDuty, kDuty * top * std::exp(-(x - 35.3) * (x - 35.3) / spread)};
+    };
+    const std::optional<Crossing> found = FindSaturationTemperature(20, 60, state);
+    ASSERT_TRUE(found);
+    EXPECT_NEAR(found->x, 35.1, 1e-6);
+}
+
+TEST(FindSaturationTemperature, ABumpWhoseTopCarriesTheDutyByAHairIsFound) {
+    // The narrow bump below, its top 0.03 W above the duty: the peak is located to well within
+    // the 1.5e-7 K over which the top carries the duty.
+    struct Direction {
+        const char* what;
+        double start, end;
+    };
+    const Direction directions[] = {{"a condenser", 20, 60}, {"an evaporator", 10, -30}};
+    for (const auto& d : directions) {
+        const double centre = (d.start + d.start + (d.end > d.start ? 1 : -1)) / 2;
+        const auto transfer = [&](double x) {
+            return 0.9 * kDuty + (0.1 * kDuty + 0.03) * std::max(0.0, 1 - std::fabs(x - centre) / 0.15);
+        };
+        const std::optional<Crossing> found = FindSaturationTemperature(d.start, d.end, SaturationStates(kDuty, transfer));
+        ASSERT_TRUE(found) << d.what;
+        EXPECT_NEAR(found->x, centre, 2e-7) << d.what;
+        EXPECT_NEAR(transfer(found->x), kDuty, 1e-3 + 1e-9 * kDuty) << d.what;
+    }
+}
+
+TEST(FindSaturationTemperature, ANarrowBumpIsFoundWhereverAFineScanFindsTheDutyCarried) {
+    // A flat transfer below the duty with a triangular bump 0.3 K wide between the start and the
+    // first scanned state 1 K on: found wherever a scan of 0.001 K finds a state carrying the
+    // duty, at the first crossing from the start (on the bump's near flank); nothing where that
+    // scan finds none.
+    const double base = 0.9 * kDuty;
+    const double halfWidth = 0.15;
+    struct Direction {
+        const char* what;
+        double start, end;
+    };
+    const Direction directions[] = {{"a condenser", 20, 60}, {"an evaporator", 10, -30}};
+    for (const auto& d : directions) {
+        const double sign = d.end > d.start ? 1 : -1;
+        for (const double offset : {0.5, 0.3, 0.7, 0.2}) {
+            const double centre = d.start + sign * offset;
+            // The bump's top against the duty [W]: a second of the fine scan's step on its
+            // flank loses 100 W.
+            for (const double over : {-500.0, -0.03, 500.0, 30e3}) {
+                const double height = kDuty - base + over;
+                const auto transfer = [=](double x) {
+                    return base + height * std::max(0.0, 1 - std::fabs(x - centre) / halfWidth);
+                };
+                const bool carried = FineScanCarries(d.start, d.end, kDuty, transfer);
+                ASSERT_EQ(carried, over > 0) << "the fine scan resolves the top";
+                const std::optional<Crossing> found =
+                    FindSaturationTemperature(d.start, d.end, SaturationStates(kDuty, transfer));
+                const std::string what = std::string(d.what) + ", bump at " + std::to_string(centre) + " °C, " +
+                                         std::to_string(over) + " W over the duty";
+                EXPECT_EQ(found.has_value(), carried) << what;
+                if (!found || !carried) continue;
+                // The near flank reaches the duty at a fraction (duty − base)/height of its rise.
+                const double nearFlank = centre - sign * halfWidth * (1 - (kDuty - base) / height);
+                EXPECT_NEAR(found->x, nearFlank, 1e-6) << what;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace dravomant
