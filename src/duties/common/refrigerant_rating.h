@@ -110,8 +110,10 @@ std::optional<RatedCapacity> FindRatedCapacity(const RatedPlateStream& stream, S
 double PinchScale(bool pinch, const RatingState& state);
 
 // The saturation-temperature rating's scan step [K]; between two scanned states the crossing is
-// refined by bisection.
+// refined by bisection. Where no state of that scan carries the duty, the range is scanned again
+// in the fine step, the resolution at which a scan decides that no temperature carries it.
 inline constexpr double kSaturationScanStep = 1;
+inline constexpr double kSaturationFineStep = 0.01;
 
 namespace refrigerant_rating_detail {
 
@@ -151,27 +153,37 @@ std::pair<double, RatingState> LargestMargin(double a, double b, State&& state) 
 // not carry it yet (the lowest condensing or the highest evaporating temperature of the range),
 // and `end`: from the start in steps of kSaturationScanStep towards the end (the last step partial)
 // to the first state that carries the duty, the crossing between refined (FindCrossing). The
-// transfer need not be monotone in the saturation temperature: where no scanned state carries
-// the duty, the largest margin Q_t − Q_b is sought between the neighbours of the scanned state
-// nearest to carrying it, and a state found there to carry it closes the bracket. Nothing where
-// the unit carries the duty at the start already (its operating point lies beyond the range) or
-// nowhere found in the range. state: RatingState(double saturationTemp).
+// transfer need not be monotone in the saturation temperature: where no state of that scan
+// carries the duty, the range is scanned again in steps of kSaturationFineStep, and where none of
+// those carries it either, the largest margin Q_t − Q_b is sought between the neighbours of the
+// fine state nearest to carrying it; a state found there to carry it closes the bracket. Nothing
+// where the unit carries the duty at the start already (its operating point lies beyond the
+// range) or nowhere found in the range. state: RatingState(double saturationTemp).
+// The work is bounded by the range: at most |end − start|/kSaturationFineStep + 1 states scanned
+// (a range of 100 K, some 10,000 unit evaluations) and 60 more.
 template <class State>
 std::optional<Crossing> FindSaturationTemperature(double start, double end, State&& state) {
-    const int side = BalanceSide(state(start));
+    const RatingState atStart = state(start);
+    const int side = BalanceSide(atStart);
     if (side > 0) return std::nullopt;
     if (side == 0) return Crossing{start};
-    const double step = end > start ? kSaturationScanStep : -kSaturationScanStep;
-    const ScanStates scan = EvenSteps(start, step, end);
-    // The scanned states that carry less than the duty, kept to refine around the best of them.
-    std::vector<std::pair<double, RatingState>> scanned{{start, state(start)}};
+    const double direction = end > start ? 1 : -1;
+    if (std::optional<Crossing> crossing =
+            FindCrossing(start, -1, EvenSteps(start, direction * kSaturationScanStep, end), state)) {
+        return crossing;
+    }
+    // No state of the scan carries the duty: the transfer may peak between two of them. The
+    // fine scan keeps its states to refine around the best of them.
+    std::vector<std::pair<double, RatingState>> scanned{{start, atStart}};
     const auto recorded = [&](double x) {
         const RatingState s = state(x);
         scanned.emplace_back(x, s);
         return s;
     };
-    if (std::optional<Crossing> crossing = FindCrossing(start, -1, scan, recorded)) return crossing;
-    // No scanned state carries the duty: the transfer may peak between two of them.
+    if (std::optional<Crossing> crossing =
+            FindCrossing(start, -1, EvenSteps(start, direction * kSaturationFineStep, end), recorded)) {
+        return crossing;
+    }
     std::size_t best = 0;
     for (std::size_t i = 1; i < scanned.size(); ++i) {
         const RatingState& s = scanned[i].second;

@@ -437,7 +437,7 @@ TEST(FindSaturationTemperature, ANarrowBumpIsFoundWhereverAFineScanFindsTheDutyC
     const Direction directions[] = {{"a condenser", 20, 60}, {"an evaporator", 10, -30}};
     for (const auto& d : directions) {
         const double sign = d.end > d.start ? 1 : -1;
-        for (const double offset : {0.5, 0.3, 0.7, 0.2}) {
+        for (const double offset : {0.5, 0.3, 0.7, 0.2, 0.8, 1.5, 5.5, 14.45}) {
             const double centre = d.start + sign * offset;
             // The bump's top against the duty [W]: a second of the fine scan's step on its
             // flank loses 100 W.
