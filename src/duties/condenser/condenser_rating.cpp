@@ -70,7 +70,6 @@ ValueCell RateCondTemp(CondenserDutyCells& duty, ValueCell& platesCell) {
 
     CondenserZones zones;
     CondenserTrial trial;
-    double shellDropPa = 0;
     // The exchanger at the condensing temperature Tc: Qt against the required duty, with the
     // vapour inlet and the subcooled liquid of this Tc.
     const auto at = [&](double condTemp) {
@@ -82,7 +81,6 @@ ValueCell RateCondTemp(CondenserDutyCells& duty, ValueCell& platesCell) {
             const ZoneTemperatures t = ZoneTemperaturesOf(duty);
             zones = CondenserZonesOf(requiredDuty, t, r, basis.plateFlow, basis.plate.specificHeat);
             const double shellChannelFlow = Div(zones.refrigerantFlow, plates / 2);
-            shellDropPa = CondenserShellPressDrop(duty, zones.refrigerantFlow, plates);
             trial = EvaluateCondenserZones(duty, basis, r, zones, t, plates, shellChannelFlow, requiredDuty);
             return trial.transferable;
         });
@@ -101,6 +99,9 @@ ValueCell RateCondTemp(CondenserDutyCells& duty, ValueCell& platesCell) {
     if (!crossing) throw NoRating{};
     const RatingState point = at(crossing->x);
     if (!point.reachable) throw NoRating{};
+    // The two-phase drop of the refrigerant flow at the crossing, taken once as the capacity
+    // rating takes it.
+    const double shellDropPa = CondenserShellPressDrop(duty, zones.refrigerantFlow, plates);
     const double stated = StatedSaturationTemperature(crossing->x, lo, hi);
     Run().Transfer.ShellTSubcooledCondenser = RoundHalfEven(Num(duty.subcooledTemp), 2);
     const double platePressDrop = TakePlatePressDrop(duty, basis, plates);
