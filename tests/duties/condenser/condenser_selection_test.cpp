@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "duties/common/exchanger_buildable.h"
 #include "duties/condenser/condenser_design.h"
 #include "duties/condenser/condenser_fixture.h"
 #include "state/run_state.h"
@@ -113,6 +114,26 @@ TEST(CondenserAutoSelect, ASelectionAskedForTypeFiveComputesEachPatternWithItsOw
             EXPECT_EQ(CondSlot(k), selected[static_cast<std::size_t>(k - 1)]) << c.duty << ", slot " << k;
         }
     }
+}
+
+// Each candidate is designed with the shell nozzles as the host gave them, capped at the largest
+// its own size takes: 300 kW of ammonia is beyond size 2 (largest DN 100) and chooses size 3
+// (largest DN 250), whose design keeps a DN 250 outlet and caps a DN 300 inlet at 250, with
+// the construction minimum of those nozzles. (The driver then chooses the condenser's nozzles by
+// velocity.)
+TEST(CondenserAutoSelect, EachCandidateCapsTheHostsShellNozzlesAtItsOwnSize) {
+    REQUIRE_SUPERHEAT_TABLES();
+    LoadAmmoniaCondenser();
+    TransferData& d = dravomant::Run().Transfer;
+    d.Operation = 1;
+    d.ShellDnInlet = 300;
+    d.ShellDnOutlet = 250;
+    CondenserArguments args;
+    ASSERT_GT(CondenserAutoSelect(args.cells), 0);
+    ASSERT_EQ(Num(args.cells.size), 3);
+    EXPECT_EQ(Num(d.ShellDnInlet), 250);
+    EXPECT_EQ(Num(d.ShellDnOutlet), 250);
+    EXPECT_EQ(Num(d.MinNbOfPlates), ShellNozzleMinPlates(3, 1, 250, 1, 250, 2));
 }
 
 }  // namespace
