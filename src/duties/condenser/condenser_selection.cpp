@@ -91,7 +91,6 @@ double CondenserAutoSelect(CondenserDutyCells& duty, SearchPressureDrops* drops)
         duty.passes = ValueCell();
         duty.plateType = ValueCell();
         plateData.Restore();
-        nozzles.Restore();
         ClearCondenserResults();
         Run().Transfer.PlateNumberOfPlates = 0;
         return 0;

@@ -21,8 +21,8 @@ namespace dravomant {
 // plate nozzle through duty.size, duty.passes, duty.plateType and duty.plateNozzleDn, designs
 // the winner once more so that DutyResults are its own, and returns its plate count.
 // When no size gives a result: Size 9999, the passes and plate type empty, the shell nozzles as
-// the host gave them, DutyResults 1 to 12 at 0 and 0 returned (no design is run for a size
-// without plate data).
+// the host gave them (the last size tried, 14, takes every nominal size up to DN 1000),
+// DutyResults 1 to 12 at 0 and 0 returned (no design is run for a size without plate data).
 // No handler of its own: the designs catch theirs. The designs share the pressure drops of the
 // selection, `drops` when given (so a caller can count the port-model runs), otherwise its own.
 double CondenserAutoSelect(CondenserDutyCells& duty, SearchPressureDrops* drops = nullptr);
