@@ -296,6 +296,12 @@ TEST(RatingCases, ACapacityAndASolvedFlowThatCarryHeatAreNotStatedAsNone) {
         // 0.0030 kg/s of cold water from 20 to 40 °C.
         {"a hot flow of 0.001 kg/s", liquidRating({{"plate_side/Flow_Rate_kg_s", "0.001"}}),
          {{"general/Capacity_kw", ".25"}, {"plate_side/Outlet_Temp_C", "20"}, {"shell_side/Flow_Rate_kg_s", ".003"}}},
+        // The same against cold water from 0 to 20 °C: 0.001 × 4190 × 80 = 0.3352 kW and 0.0040 kg/s;
+        // the solved outlet, a trifle above 0 °C, is a temperature and stated to the hundredth.
+        {"a hot flow of 0.001 kg/s against water from 0 °C",
+         liquidRating({{"plate_side/Flow_Rate_kg_s", "0.001"}, {"shell_side/Inlet_Temp_C", "0"},
+                       {"shell_side/Outlet_Temp_C", "20"}}),
+         {{"general/Capacity_kw", ".34"}, {"plate_side/Outlet_Temp_C", "0"}, {"shell_side/Flow_Rate_kg_s", ".004"}}},
         // The stored liquid/gas rating with 1E-06 kg/s of flue gas, which cools from 150 °C to the
         // water inlet, 20 °C: about 0.13 W.
         {"a gas flow of 1E-06 kg/s",
