@@ -23,6 +23,13 @@ double RoundHalfEven(double value, int decimals) {
     return std::nearbyint(scaled) / scale;
 }
 
+double StatedFigure(double figure, double rounded) {
+    if (rounded != 0 || !(figure > 0)) return rounded;
+    constexpr int kSignificantDigits = 2;
+    const int decimals = kSignificantDigits - 1 - static_cast<int>(std::floor(std::log10(figure)));
+    return RoundHalfEven(figure, decimals);
+}
+
 double RoundHalfUp(double value, int decimals) {
     const double scale = std::pow(10.0, decimals);
     return Checked(std::floor(Checked(value * scale) + 0.5) / scale);

@@ -40,6 +40,14 @@ inline double WithoutNegativeZero(double value) { return value + 0.0; }
 // A value too large to be scaled (1E+35 among them) is returned as it is.
 double RoundHalfEven(double value, int decimals = 0);
 
+// A figure as an answer states it: `rounded`, the figure rounded to the unit in which the answer
+// states it, or, where that rounding states a positive figure as 0, the figure to two significant
+// digits (halves to even): an answer does not state as none a quantity that is there (a mean
+// temperature difference of 0.017 K, a capacity of 0.46 kW, a flow of 0.0021 kg/s).
+// Examples: (0.017, 0) gives 0.017; (30.84, 30.8) gives 30.8; (0.000123456, 0) gives 0.00012;
+// (0, 0) gives 0.
+double StatedFigure(double figure, double rounded);
+
 // Rounds to `decimals` places (0 or more) the way the result slots are rounded:
 // floor(x·10^n + 0.5) / 10^n, so an exact half goes up (2.5 -> 3, -2.5 -> -2).
 // Throws RunTimeError (overflow) when the scaled value leaves the range of a double.

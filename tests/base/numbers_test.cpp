@@ -120,6 +120,31 @@ TEST(RoundHalfUp, SendsExactHalvesUpward) {
     EXPECT_THROW(RoundHalfUp(1e305, 6), RunTimeError) << "the scaled value leaves the range of a double";
 }
 
+// A figure stated as rounded to its unit, unless that states a positive figure as 0: then to two
+// significant digits.
+TEST(StatedFigure, AsRoundedUnlessThatStatesNone) {
+    struct Case {
+        const char* what;
+        double figure, rounded, stated;
+    };
+    const Case cases[] = {
+        {"a mean difference to one decimal as rounded", 30.84, 30.8, 30.8},
+        {"at 0.05 K one decimal still states a difference", 0.05, 0.1, 0.1},
+        {"below it two significant digits", 0.017, 0, 0.017},
+        {"far below", 0.000123456, 0, 0.00012},
+        {"two digits, the second 0", 0.0401, 0, 0.04},
+        {"a capacity of 0.463 kW, whole kW", 0.463, 0, 0.46},
+        {"a capacity just below half a kW", 0.4996, 0, 0.5},
+        {"a capacity of 0.6 kW states 1 kW", 0.6, 1, 1},
+        {"a flow of 0.00209 kg/s, to 0.01", 0.00209, 0, 0.0021},
+        {"an exact half at two digits goes to the even neighbour", 0.00125, 0, 0.0012},
+        {"a flow of 0.005 kg/s that its rounding states", 0.0051, 0.01, 0.01},
+        {"no difference stays none", 0, 0, 0},
+        {"a negative figure stays as rounded", -0.003, 0, 0},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(StatedFigure(c.figure, c.rounded), c.stated) << c.what;
+}
+
 TEST(WholeNumberConversions, RoundHalfEvenAndOverflowOutsideTheirRange) {
     EXPECT_EQ(ToInt16(32767.4), 32767);
     EXPECT_EQ(ToInt16(-32768.5), -32768);

@@ -174,6 +174,15 @@ const RuleCase kRuleCases[] = {
      {{"shell_side", "Flow_Rate_kg_s", "-2.99"}, {"plate_side", "Plate_type", "1"}}, {}, {}},
     {"an application without a duty keeps every rule", "echo", {}, {{"general", "List_Price", "-1"}}, {}, {}},
 
+    // Rule 2: a rating of two streams states the heat they carry.
+    {"a liquid/liquid rating stating its capacity as 0", "liquid-liquid-rating", {},
+     {{"general", "Capacity_kw", "0"}}, {},
+     {"rule 2: general/Capacity_kw 0 is not above 0 in a rating of two streams", "rule 3: the plate side",
+      "rule 3: the shell side", "rule 6:"}},
+    {"a liquid/gas rating stating its gas flow as 0", "liquid-gas-rating", {}, {{"shell_side", "Flow_Rate_kg_s", "0"}},
+     {}, {"rule 2: shell_side/Flow_Rate_kg_s 0 is not above 0 in a rating of two streams", "rule 3: the shell side"}},
+    {"a liquid/liquid design may state a capacity of 0", "liquid-liquid-design", {},
+     {{"general", "Capacity_kw", "0"}}, {}, {"rule 3: the plate side", "rule 3: the shell side", "rule 6:"}},
     // Rule 3 on the shell side and in ratings.
     {"a liquid/liquid rating whose shell side does not carry its capacity", "liquid-liquid-rating", {},
      {{"shell_side", "Outlet_Temp_C", "45"}}, {}, {"rule 3: the shell side carries 299."}},

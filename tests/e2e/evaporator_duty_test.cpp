@@ -395,3 +395,53 @@ TEST(SaturationTemperatureRatings, TheEvaporatingTemperatureGoesDownToTheCatalog
 
 }  // namespace
 }  // namespace dravomant::testing
+
+namespace dravomant::testing {
+namespace {
+
+// A selection reached by an Operation other than 1 keeps the host's shell nozzles, capped at the
+// largest the chosen size takes: each candidate caps the nozzles as the host gave them, not as a
+// smaller size tried before it left them. The answer is the design of the unit it names with the
+// same nozzles: plates, nozzles, construction minimum and price. The ammonia chiller of the
+// stored design, 12 → 7 °C against 2 °C.
+TEST(EvaporatorDuty, ASelectionKeepsTheHostsShellNozzlesCappedAtTheChosenSize) {
+    struct Case {
+        const char* what;
+        Changes changes;
+        const char* size;       // chosen
+        const char* dnOutlet;   // stated
+    };
+    const Case cases[] = {
+        {"100 kW under Operation 3: size 3, whose DN 250 outlet needs 107 plates",
+         {{"general/Operation", "3"}, {"general/Capacity_kw", "100"}, {"shell_side/DN_outlet", "250"}}, "3", "250"},
+        {"200 kW, a rating without a plate count",
+         {{"general/Operation", "2"}, {"shell_side/DN_outlet", "250"}}, "3", "250"},
+        {"DN 350 beyond size 3's largest, DN 250",
+         {{"general/Operation", "3"}, {"general/Capacity_kw", "100"}, {"shell_side/DN_outlet", "350"}}, "3", "250"},
+        {"5 kW that size 2 meets: its largest, DN 100",
+         {{"general/Operation", "-1"}, {"general/Capacity_kw", "5"}, {"shell_side/DN_outlet", "250"}}, "2", "100"},
+    };
+    for (const Case& c : cases) {
+        Changes changes = c.changes;
+        changes["shell_side/DN_inlet"] = "25";
+        const auto input = Changed(GoldenInput("evaporator-design"), changes);
+        const TransferOutput selection = RunDuty(input);
+        ASSERT_GT(selection.Number("plate_side/Number_of_plates"), 0) << c.what << "\n" << selection.text;
+        EXPECT_EQ(selection.Text("general/Size"), c.size) << c.what;
+        EXPECT_EQ(selection.Text("shell_side/DN_inlet"), "25") << c.what;
+        EXPECT_EQ(selection.Text("shell_side/DN_outlet"), c.dnOutlet) << c.what << "\n" << selection.text;
+        const TransferOutput design =
+            RunDuty(Changed(input, {{"general/Operation", "0"},
+                                    {"general/Size", selection.Text("general/Size")},
+                                    {"plate_side/Plate_type", selection.Text("plate_side/Plate_type")},
+                                    {"plate_side/Number_of_passes", selection.Text("plate_side/Number_of_passes")}}));
+        for (const char* key : {"general/KVDX_Type", "plate_side/Number_of_plates", "shell_side/DN_inlet",
+                                "shell_side/DN_outlet", "general/Min_Nb_of_Plates", "general/List_Price"}) {
+            EXPECT_EQ(selection.Text(key), design.Text(key)) << c.what << ": " << key << "\n--- selection ---\n"
+                                                             << selection.text << "--- design ---\n" << design.text;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace dravomant::testing

@@ -328,6 +328,55 @@ TEST(RatingCases, InletsCloserThanTheStepsApproachesStillExchangeHeat) {
     EXPECT_EQ(o.Text("general/Capacity_kw"), "1") << o.text;
 }
 
+// A rating states a capacity and a solved flow that carry heat as figures above 0: whole kW and
+// 0.01 kg/s normally, two significant digits where that rounding would state none. The example's
+// water duty rated as 3KK-50 (liquid/liquid) and 4KK-214 (liquid/gas).
+TEST(RatingCases, ACapacityAndASolvedFlowThatCarryHeatAreNotStatedAsNone) {
+    // The example's water duty rated as 3KK-50, the outlets and the capacity left to the rating.
+    const auto liquidRating = [](Changes changes) {
+        changes.insert({{"general/Operation", "2"},
+                        {"general/Capacity_kw", ""},
+                        {"plate_side/Number_of_plates", "50"},
+                        {"plate_side/Outlet_Temp_C", ""}});
+        const fs::path example = fs::path(DRAVOMANT_SOURCE_DIR) / "examples" / "liquid-liquid-design" / "TransIN.xml";
+        return Changed(StoredInput(example), changes);
+    };
+    struct Case {
+        const char* what;
+        std::vector<Element> input;
+        Changes stated;  // section/name → text
+    };
+    const Case cases[] = {
+        // Both outlets solved: the inlets 0.1 K apart, 2 kg/s each side; K × A × mean difference
+        // 2780 × 3.7 × .045 W.
+        {"inlets 0.1 K apart",
+         liquidRating({{"plate_side/Inlet_Temp_C", "20.1"}, {"shell_side/Outlet_Temp_C", ""},
+                       {"plate_side/Flow_Rate_kg_s", "2"}, {"shell_side/Flow_Rate_kg_s", "2"}}),
+         {{"general/Capacity_kw", ".46"}, {"general/Logaritmic_Mean_T_K", ".045"}}},
+        // The hot outlet and the cold flow solved (case 9): 0.001 kg/s of hot water cools from 80 to
+        // the cold inlet, 20 °C: 0.001 × 4190 × 60 = 0.2514 kW, which warms 0.2514 / (4.18 × 20) =
+        // 0.0030 kg/s of cold water from 20 to 40 °C.
+        {"a hot flow of 0.001 kg/s", liquidRating({{"plate_side/Flow_Rate_kg_s", "0.001"}}),
+         {{"general/Capacity_kw", ".25"}, {"plate_side/Outlet_Temp_C", "20"}, {"shell_side/Flow_Rate_kg_s", ".003"}}},
+        // The same against cold water from 0 to 20 °C: 0.001 × 4190 × 80 = 0.3352 kW and 0.0040 kg/s;
+        // the solved outlet, a trifle above 0 °C, is a temperature and stated to the hundredth.
+        {"a hot flow of 0.001 kg/s against water from 0 °C",
+         liquidRating({{"plate_side/Flow_Rate_kg_s", "0.001"}, {"shell_side/Inlet_Temp_C", "0"},
+                       {"shell_side/Outlet_Temp_C", "20"}}),
+         {{"general/Capacity_kw", ".34"}, {"plate_side/Outlet_Temp_C", "0"}, {"shell_side/Flow_Rate_kg_s", ".004"}}},
+        // The stored liquid/gas rating with 1E-06 kg/s of flue gas, which cools from 150 °C to the
+        // water inlet, 20 °C: about 0.13 W.
+        {"a gas flow of 1E-06 kg/s",
+         Changed(GoldenInput("liquid-gas-rating"), {{"shell_side/Flow_Rate_kg_s", "0.000001"}}),
+         {{"general/Capacity_kw", ".00013"}, {"shell_side/Outlet_Temp_C", "20"}}},
+    };
+    for (const Case& c : cases) {
+        const TransferOutput o = RunDuty(c.input);
+        ASSERT_GT(o.Number("plate_side/Number_of_plates"), 0) << c.what << "\n" << o.text;
+        for (const auto& [key, text] : c.stated) EXPECT_EQ(o.Text(key), text) << c.what << ": " << key << "\n" << o.text;
+    }
+}
+
 // A saturation-temperature rating whose unit carries the duty already at the bound of its search
 // next to the plate outlet has no operating point in its range.
 TEST(RatingCases, ASaturationTemperatureRatingAtTheBoundNextToThePlateOutletHasNoResult) {

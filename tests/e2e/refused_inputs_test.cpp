@@ -302,6 +302,24 @@ const Variant kRefusalsOfTheData[] = {
     {"a condensing temperature beyond a double", "condenser-design", {{"shell_side/CondTemp_C", "1E400"}}},
     {"a pass count beyond a double", "condenser-design", {{"plate_side/Number_of_passes", "1E400"}}},
     {"a pass count beyond a double", "liquid-liquid-design", {{"plate_side/Number_of_passes", "1E400"}}},
+    // The pressure-drop limits a design or a selection searches under: 1.8E308 lies above the
+    // largest double (1.7976931348623157E308) as 1E400 does.
+    {"a plate-side limit beyond a double", "liquid-liquid-design", {{"plate_side/Max_Press_drop_kPa", "1E400"}}},
+    {"a plate-side limit above the largest double", "liquid-liquid-design",
+     {{"plate_side/Max_Press_drop_kPa", "1.8E308"}}},
+    {"a shell-side limit beyond a double", "liquid-liquid-design", {{"shell_side/Max_Press_drop_kPa", "1E400"}}},
+    {"a plate-side limit above the largest double", "liquid-liquid-selection",
+     {{"plate_side/Max_Press_drop_kPa", "1.8E308"}}},
+    {"a shell-side limit beyond a double", "liquid-liquid-selection", {{"shell_side/Max_Press_drop_kPa", "1E400"}}},
+    {"a plate-side limit beyond a double", "liquid-gas-design", {{"plate_side/Max_Press_drop_kPa", "1E400"}}},
+    {"a gas-side limit above the largest double", "liquid-gas-design",
+     {{"shell_side/Max_Press_drop_kPa", "1.8E308"}}},
+    {"a plate-side limit beyond a double", "condenser-design", {{"plate_side/Max_Press_drop_kPa", "1E400"}}},
+    {"a plate-side limit above the largest double", "condenser-selection",
+     {{"plate_side/Max_Press_drop_kPa", "1.8E308"}}},
+    {"a plate-side limit above the largest double", "evaporator-design",
+     {{"plate_side/Max_Press_drop_kPa", "1.8E308"}}},
+    {"a plate-side limit beyond a double", "evaporator-selection", {{"plate_side/Max_Press_drop_kPa", "1E400"}}},
     // A rating whose temperatures do not let heat flow from the hot stream to the cold one: case 3
     // (hot inlet and cold outlet unknown) with the hot outlet below the cold inlet.
     {"the hot side leaving below the cold inlet", "liquid-liquid-rating",
@@ -558,6 +576,49 @@ TEST(DutyDecision, ADesignDoesNotReadItsPlateCount) {
             RunDuty(Changed(GoldenInput(stored), {{"plate_side/Number_of_plates", "1E400"}}));
         EXPECT_EQ(Figures(o), Figures(designed)) << stored << "\n" << o.text;
         EXPECT_EQ(o.errors, designed.errors) << stored << "\n" << o.text;
+    }
+}
+
+// A pressure-drop limit that a route does not read is not refused, whatever it holds: a rating
+// searches under no limit, and the condenser and the evaporator read no shell-side limit. The
+// answer is the one without that limit, which it gives back as written. The largest double is a
+// limit (none that any drop reaches), and a missing limit is no limit.
+TEST(DutyDecision, APressureDropLimitTheRouteDoesNotReadIsNotRefused) {
+    struct Case {
+        const char* stored;
+        const char* key;
+        const char* limit;
+    };
+    const Case cases[] = {
+        {"liquid-liquid-rating", "plate_side/Max_Press_drop_kPa", "1E400"},
+        {"liquid-liquid-rating", "shell_side/Max_Press_drop_kPa", "1.8E308"},
+        {"liquid-gas-rating", "plate_side/Max_Press_drop_kPa", "1.8E308"},
+        {"liquid-gas-rating", "shell_side/Max_Press_drop_kPa", "1E400"},
+        {"condenser-rating", "plate_side/Max_Press_drop_kPa", "1E400"},
+        {"evaporator-rating", "plate_side/Max_Press_drop_kPa", "1.8E308"},
+        {"evaporator-design", "shell_side/Max_Press_drop_kPa", "1E400"},
+        {"evaporator-selection", "shell_side/Max_Press_drop_kPa", "1.8E308"},
+        {"condenser-design", "shell_side/Max_Press_drop_kPa", "1E400"},
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::string(c.stored) + ", " + c.key + " " + c.limit;
+        const TransferOutput without = RunDuty(Changed(GoldenInput(c.stored), {{c.key, ""}}));
+        ASSERT_GT(without.Number("plate_side/Number_of_plates"), 0) << what << "\n" << without.text;
+        const TransferOutput o = RunDuty(Changed(GoldenInput(c.stored), {{c.key, c.limit}}));
+        EXPECT_EQ(o.Text(c.key), c.limit) << what;
+        std::map<std::string, std::string> figures = Figures(o);
+        figures.erase(c.key);
+        EXPECT_EQ(figures, Figures(without)) << what << "\n" << o.text;
+        EXPECT_EQ(o.errors, without.errors) << what << "\n" << o.text;
+    }
+    // A design under the largest double, or under no limit, has a result.
+    for (const char* stored : {"liquid-liquid-design", "liquid-gas-design", "condenser-design", "evaporator-design"}) {
+        for (const char* limit : {"1.7976931348623157E308", ""}) {
+            const TransferOutput o =
+                RunDuty(Changed(GoldenInput(stored), {{"plate_side/Max_Press_drop_kPa", limit}}));
+            EXPECT_GT(o.Number("plate_side/Number_of_plates"), 0) << stored << ", limit " << limit << "\n" << o.text;
+            EXPECT_FALSE(o.HasError(104)) << stored << ", limit " << limit << "\n" << o.text;
+        }
     }
 }
 

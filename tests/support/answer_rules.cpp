@@ -316,6 +316,14 @@ private:
             const auto f = FigureOf(key);
             if (!f || f->value < 0) Report(2, Shown(key) + " is below 0 or no number");
         }
+        // A rating of two streams states the heat they carry and their flows as figures above 0
+        // (to two significant digits where the rounding of their unit would state none).
+        if (TwoLiquidStreams() && route_ == DutyRoute::Rating) {
+            for (const char* key : {"general/capacity_kw", "plate_side/flow_rate_kg_s", "shell_side/flow_rate_kg_s"}) {
+                const auto f = FigureOf(key);
+                if (f && !(f->value > 0)) Report(2, Shown(key) + " is not above 0 in a rating of two streams");
+            }
+        }
         for (const char* key : {"plate_side/press_drop_kpa", "shell_side/press_drop_kpa",
                                 "general/actual_fouling_factor_m2k_w", "general/list_price", "shell_side/dem_vel_m_s",
                                 "shell_side/allowed_dem_vel_m_s"}) {

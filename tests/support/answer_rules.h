@@ -9,9 +9,10 @@
 // below 1E+34 (read as the engine reads it); 1E+35 is the host's mark of a value not given.
 //   1. A result carries no error 103.
 //   2. A result without error 101 has a heat transfer area and a mean temperature difference
-//      above 0, a K-value and a capacity not below 0; a mean temperature difference no larger
-//      than the spread of the answer's temperatures; no computed figure of magnitude 1E30 or
-//      more; pressure drops, actual fouling, list price and demister velocities not below 0;
+//      above 0, a K-value and a capacity not below 0 (for a rating of Applications 1 and 4 a
+//      capacity and both flows above 0: the streams carry heat); a mean temperature difference
+//      no larger than the spread of the answer's temperatures; no computed figure of magnitude
+//      1E30 or more; pressure drops, actual fouling, list price and demister velocities not below 0;
 //      a type designation naming the answer's size, plate count and plate-side pass count; and
 //      End_Plate_No 2 wherever the plate side has more than one pass (such a pack is always
 //      connected as arrangement 2).

@@ -144,9 +144,23 @@ bool ValuesDescribeAnExchanger(DutyKind kind, DutyRoute route) {
     return true;
 }
 
+// The pressure-drop limits a design or a selection searches under [kPa]: the plate side's, and
+// the shell side's of the liquid/liquid and liquid/gas duties (the condenser and the evaporator
+// read none on the shell side). A limit not given (1E+34 and above) is no limit and any number a
+// double holds is one; a value beyond a double (1E400, 1.8E308) is neither and cannot be read.
+bool PressureDropLimitsRead(DutyKind kind, const TransferData& d) {
+    std::vector<const ValueCell*> limits{&d.PlateMaxPressDrop};
+    if (LiquidKind(kind)) limits.push_back(&d.ShellMaxPressDrop);
+    for (const ValueCell* limit : limits) {
+        if (std::isnan(Num(*limit))) return false;
+    }
+    return true;
+}
+
 // What a design or a selection computes from.
 bool DesignValuesDescribeADuty(DutyKind kind, const TransferData& d) {
     if (!PositiveAndGiven(d.Capacity)) return false;
+    if (!PressureDropLimitsRead(kind, d)) return false;
     const double pi = Num(d.PlateInletTemp), po = Num(d.PlateOutletTemp);
     switch (kind) {
         case DutyKind::Condenser:

@@ -69,13 +69,6 @@ bool PressDropWithinLimit(const ValueCell& dropKPa, const ValueCell& limitKPa) {
     return !dropKPa.IsEmpty() && Num(dropKPa) <= Num(limitKPa);
 }
 
-double MeanTempDiffFigure(double meanTempDiff, double oneDecimal) {
-    if (oneDecimal != 0 || !(meanTempDiff > 0)) return oneDecimal;
-    constexpr int kSignificantDigits = 2;
-    const int decimals = kSignificantDigits - 1 - static_cast<int>(std::floor(std::log10(meanTempDiff)));
-    return RoundHalfEven(meanTempDiff, decimals);
-}
-
 void StoreLiquidResults(const LiquidResults& r, FlowSlots flows) {
     // A figure that an answer cannot state means no result.
     for (const double figure : {r.plateFlow, r.shellFlow, r.platePressDrop, r.shellPressDrop, r.area, r.meanTempDiff,
@@ -89,7 +82,7 @@ void StoreLiquidResults(const LiquidResults& r, FlowSlots flows) {
     SetDutyResult(kSlotPlatePressDrop, RoundHalfEven(r.platePressDrop, 2));
     SetDutyResult(kSlotShellPressDrop, RoundHalfEven(r.shellPressDrop, 2));
     SetDutyResult(kSlotArea, RoundHalfEven(r.area, 1));
-    SetDutyResult(kSlotMeanTempDiff, MeanTempDiffFigure(r.meanTempDiff, RoundHalfEven(r.meanTempDiff, 1)));
+    SetDutyResult(kSlotMeanTempDiff, StatedFigure(r.meanTempDiff, RoundHalfEven(r.meanTempDiff, 1)));
     SetDutyResult(kSlotKValue, RoundHalfEven(r.kValue, 0));
     SetDutyResult(kSlotActualFouling, RoundHalfEven(r.actualFouling, 8));
     SetDutyResult(kSlotExtraCapacity, RoundHalfEven(r.extraCapacity, 0));

@@ -75,7 +75,7 @@ enum LiquidResultSlot : int {
     kSlotPlatePressDrop = 4,   // kPa, 2 decimals
     kSlotShellPressDrop = 5,   // kPa, 2 decimals
     kSlotArea = 6,             // m², 1 decimal
-    kSlotMeanTempDiff = 7,     // K, 1 decimal
+    kSlotMeanTempDiff = 7,     // K, 1 decimal (StatedFigure: two significant digits below 0.05 K)
     kSlotKValue = 8,           // W/(m²·K), whole
     kSlotActualFouling = 9,    // m²·K/W, 8 decimals
     kSlotExtraCapacity = 10,   // %, whole
@@ -95,12 +95,6 @@ struct LiquidResults {
     double actualFouling;                   // m²·K/W
     double extraCapacity;                   // %
 };
-
-// The mean temperature difference a result states [K]: as rounded to one decimal (`oneDecimal`),
-// or to two significant digits where that rounding would state none at all (below 0.05 K: a
-// trickle through a large unit), since a result transfers heat over a difference above 0.
-// Example: (0.017, 0) gives 0.017; (30.84, 30.8) gives 30.8.
-double MeanTempDiffFigure(double meanTempDiff, double oneDecimal);
 
 // How slots 2 and 3 take the two flows: to 2 decimals (the flows a design sizes for its duty), or
 // as a rating states them (a flow the host gave as given, a solved one already rounded).

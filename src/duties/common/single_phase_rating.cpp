@@ -371,7 +371,14 @@ std::optional<SinglePhaseOperatingPoint> FindSinglePhaseOperatingPoint(int rated
 StreamValues StatedStreams(int ratedCase, const StreamValues& given, const SinglePhaseOperatingPoint& point) {
     const std::array<StreamValue, 2> unknowns = CaseUnknowns(ratedCase);
     StreamValues stated = given;
-    for (const StreamValue unknown : unknowns) stated[unknown] = RoundHalfEven(point.streams[unknown], 2);
+    for (const StreamValue unknown : unknowns) {
+        const double solved = point.streams[unknown];
+        const double hundredths = RoundHalfEven(solved, 2);
+        // A solved flow carries the heat of its stream: one below half a hundredth of a kg/s is
+        // stated to two significant digits, never as no flow.
+        const bool flow = unknown == kHotFlow || unknown == kColdFlow;
+        stated[unknown] = flow ? StatedFigure(solved, hundredths) : hundredths;
+    }
     // A solved temperature within half a hundredth of a given one with more decimals may be
     // rounded past it; it lies on the side where heat flows from the hot stream to the cold one,
     // and is stated at that given temperature.

@@ -118,7 +118,8 @@ std::optional<SinglePhaseOperatingPoint> FindSinglePhaseOperatingPoint(int rated
                                                                       const SinglePhaseUnit& unit);
 
 // The six values an answer states for an operating point of the case: the values it works from
-// as given, its two unknowns as solved, temperatures and flows to 2 decimals (halves to even). A
+// as given, its two unknowns as solved, temperatures and flows to 2 decimals (halves to even; a
+// positive flow that this states as 0 to two significant digits, StatedFigure). A
 // solved temperature that its rounding would take past a given one it meets (a pinch against a
 // temperature given with more decimals) is stated at that given temperature.
 StreamValues StatedStreams(int ratedCase, const StreamValues& given, const SinglePhaseOperatingPoint& point);

@@ -3,6 +3,7 @@
 #include "construction/nozzles.h"
 #include "duties/condenser/condenser_design.h"
 #include "duties/common/selection_plate_data.h"
+#include "duties/common/selection_shell_nozzles.h"
 #include "duties/common/solver_shapes.h"
 #include "state/run_state.h"
 
@@ -23,12 +24,14 @@ void SetCandidateArrangement(ValueCell& arrangement) {
 }
 
 // Designs the candidate in the caller's cells with its own fouling copy, its size's plate nozzle
-// and plate data (as a design of that size and plate type) and the shared arrangement; returns
-// its plate count (slot 1).
+// and plate data, the shell nozzles as the host gave them (which its design caps at its size; as
+// a design of that size and plate type) and the shared arrangement; returns its plate count
+// (slot 1).
 double DesignCandidate(CondenserDutyCells& duty, ValueCell& arrangement, CandidatePlateData& plateData,
-                       SearchPressureDrops& drops, double plateCap = kNoPlateCap) {
+                       CandidateShellNozzles& nozzles, SearchPressureDrops& drops, double plateCap = kNoPlateCap) {
     SetCandidateArrangement(arrangement);
     plateData.For(duty.plateType);
+    nozzles.Restore();
     ValueCell fouling = duty.foulingFactor;
     ValueCell plateNozzleDn = PlateNozzleDn(duty.size);
     CondenserDutyCells candidate{
@@ -68,6 +71,7 @@ double CondenserAutoSelect(CondenserDutyCells& duty, SearchPressureDrops* drops)
     SearchPressureDrops& searchDrops = drops != nullptr ? *drops : ownDrops;
     ValueCell arrangement = duty.arrangement;
     CandidatePlateData plateData(Run());
+    CandidateShellNozzles nozzles(Run().Transfer);
     const auto choice = SelectFewestPlates<PassPlateCandidate>(
         kSelectionSizes, [](double size) { return PassPlateCandidates(size, kMostPasses); },
         [&](double size, const PassPlateCandidate& c, double plateCap) {
@@ -78,7 +82,7 @@ double CondenserAutoSelect(CondenserDutyCells& duty, SearchPressureDrops* drops)
             // a candidate's outcome reaches nothing but the choice, since the chosen one is
             // designed again, and each design still runs its first trial, which sets the shared
             // arrangement.
-            return DesignCandidate(duty, arrangement, plateData, searchDrops,
+            return DesignCandidate(duty, arrangement, plateData, nozzles, searchDrops,
                                    searchDrops.StopsHopelessCandidates() ? plateCap : kNoPlateCap);
         });
     if (!choice) {
@@ -94,7 +98,7 @@ double CondenserAutoSelect(CondenserDutyCells& duty, SearchPressureDrops* drops)
     duty.size = choice->size;
     duty.passes = choice->candidate.passes;
     duty.plateType = choice->candidate.plateType;
-    const double plates = DesignCandidate(duty, arrangement, plateData, searchDrops);
+    const double plates = DesignCandidate(duty, arrangement, plateData, nozzles, searchDrops);
     // The connection and the plate nozzle the chosen exchanger was designed with, as its size
     // and pass count.
     duty.arrangement = arrangement;

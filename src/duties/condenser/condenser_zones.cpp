@@ -247,7 +247,7 @@ void StoreCondenserResults(double duty, const CondenserBasis& b, const Condenser
     SetDutyResult(kCondSlotRefrigerantFlow, RoundHalfUp(z.refrigerantFlow, 2));
     SetDutyResult(kCondSlotShellPressDrop, RoundHalfUp(shellPressDropPa / kPaPerKPa, 1));
     SetDutyResult(kCondSlotArea, RoundHalfUp(trial.area, 1));
-    SetDutyResult(kCondSlotMeanTempDiff, MeanTempDiffFigure(weightedMeanDiff, RoundHalfEven(weightedMeanDiff, 2)));
+    SetDutyResult(kCondSlotMeanTempDiff, StatedFigure(weightedMeanDiff, RoundHalfEven(weightedMeanDiff, 2)));
     SetDutyResult(kCondSlotActualFouling, RoundHalfUp(actualFouling, 6));
     SetDutyResult(kCondSlotKValue, RoundHalfEven(kValue, 0));
     SetDutyResult(kCondSlotExtraCapacity, RoundHalfUp(extraCapacity, 0));

@@ -3,6 +3,7 @@
 #include "construction/nozzles.h"
 #include "duties/evaporator/evaporator_design.h"
 #include "duties/common/selection_plate_data.h"
+#include "duties/common/selection_shell_nozzles.h"
 #include "duties/common/solver_shapes.h"
 #include "state/run_state.h"
 
@@ -21,15 +22,17 @@ bool CandidatesMayStopEarly(const EvaporatorDutyCells& duty) {
     return operation.IsNumber() && Num(operation) == 1 && duty.duty.IsNumber() && Num(duty.duty) > 0;
 }
 
-// Designs one candidate with its own pass count, arrangement, plate nozzle, plate data and
-// fouling copy, as a design of its size and plate type; the size and plate type go into the
-// caller's cells. Returns its plate count (slot 1).
+// Designs one candidate with its own pass count, arrangement, plate nozzle, plate data, fouling
+// copy and the shell nozzles as the host gave them (which its design caps at its size), as a
+// design of its size and plate type; the size and plate type go into the caller's cells.
+// Returns its plate count (slot 1).
 double DesignCandidate(EvaporatorDutyCells& duty, const ValueCell& size, double passes,
-                       const ValueCell& plateType, CandidatePlateData& plateData, SearchPressureDrops& drops,
-                       double plateCap = kNoPlateCap) {
+                       const ValueCell& plateType, CandidatePlateData& plateData, CandidateShellNozzles& nozzles,
+                       SearchPressureDrops& drops, double plateCap = kNoPlateCap) {
     duty.size = size;
     duty.plateType = plateType;
     plateData.For(plateType);
+    nozzles.Restore();
     ValueCell candidatePasses = passes;
     ValueCell arrangement = passes == 1 ? 1 : 2;
     ValueCell plateNozzleDn = PlateNozzleDn(duty.size);
@@ -68,24 +71,25 @@ double EvaporatorAutoSelect(EvaporatorDutyCells& duty, SearchPressureDrops* drop
     SearchPressureDrops& searchDrops = drops != nullptr ? *drops : ownDrops;
     const bool capUsable = searchDrops.StopsHopelessCandidates() && CandidatesMayStopEarly(duty);
     CandidatePlateData plateData(Run());
+    CandidateShellNozzles nozzles(Run().Transfer);
     const auto choice = SelectFewestPlates<PassPlateCandidate>(
         kSelectionSizes, [](double size) { return PassPlateCandidates(size, kMostPasses); },
         [&](double size, const PassPlateCandidate& c, double plateCap) {
-            const double plates = DesignCandidate(duty, size, c.passes, c.plateType, plateData, searchDrops,
+            const double plates = DesignCandidate(duty, size, c.passes, c.plateType, plateData, nozzles, searchDrops,
                                                   capUsable ? plateCap : kNoPlateCap);
             Run().Transfer.PlateNumberOfPlates = DutyResult(kEvapSlotPlates);
             return plates;
         });
     if (choice) {
         DesignCandidate(duty, choice->size, choice->candidate.passes, choice->candidate.plateType, plateData,
-                        searchDrops);
+                        nozzles, searchDrops);
         // The pass count designed is the one the designation and the output state, like the
         // chosen size and plate type; a multi-pass plate side is connected as a Z.
         duty.passes = choice->candidate.passes;
         duty.arrangement = choice->candidate.passes == 1 ? 1 : 2;
     } else {
         // Nothing was remembered: the final design at no size has no result either.
-        DesignCandidate(duty, kNoSelectedSize, 1, ValueCell(), plateData, searchDrops);
+        DesignCandidate(duty, kNoSelectedSize, 1, ValueCell(), plateData, nozzles, searchDrops);
         plateData.Restore();
     }
     return Num(DutyResult(kEvapSlotPlates));

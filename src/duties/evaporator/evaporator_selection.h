@@ -8,19 +8,20 @@
 namespace dravomant {
 
 // Designs every candidate of a size (plate-side passes 1, 2 and 3 outer, the plate types of the
-// size inner: size 2 type 3, size 9 types 3 and 4, the others types 1 and 2), sizes 2, 3, 4, 5,
-// 6, 7, 9 and 14 in turn, and stops at the first size with a result. Each candidate gets the
+// size inner: size 2 type 3, size 9 types 3 and 4, the others types 1 and 2), sizes 2, 3, 4, 5, 6,
+// 7, 9 and 14 in turn, and stops at the first size with a result. Each candidate gets the
 // arrangement of its pass count (1 for one pass, 2 otherwise), the plate nozzle of its size, the
-// plate data of its pattern (CandidatePlateData: type 5's for KK where type 5 was asked) and a
-// fresh copy of the asked fouling factor, as a design of its size and plate type;
-// PlateNumberOfPlates follows each candidate's count. Keeps the fewest plates (a later candidate
-// wins a tie), writes the chosen size, plate type, passes and arrangement through duty.size,
-// duty.plateType, duty.passes and duty.arrangement (Size 9999 and an empty plate type when no
-// size gives a result), designs the winner once more so that DutyResults are its own, and
-// returns its plate count (0 for none). duty.plateNozzleDn and duty.foulingFactor are left as
-// the caller gave them. No handler of its own: the designs catch theirs. The designs
-// share the pressure drops of the selection, `drops` when given (so a caller can count the
-// port-model runs), otherwise its own.
+// plate data of its pattern (CandidatePlateData: type 5's for KK where type 5 was asked), the
+// shell nozzles as the host gave them, capped at the largest its size takes
+// (CandidateShellNozzles), and a fresh copy of the asked fouling factor, as a design of its size
+// and plate type; PlateNumberOfPlates follows each candidate's count. Keeps the fewest plates (a
+// later candidate wins a tie), writes the chosen size, plate type, passes and arrangement through
+// duty.size, duty.plateType, duty.passes and duty.arrangement (Size 9999 and an empty plate type
+// when no size gives a result), designs the winner once more so that DutyResults are its own, and
+// returns its plate count (0 for none). duty.plateNozzleDn and duty.foulingFactor are left as the
+// caller gave them. No handler of its own: the designs catch theirs. The designs share the
+// pressure drops of the selection, `drops` when given (so a caller can count the port-model runs),
+// otherwise its own.
 double EvaporatorAutoSelect(EvaporatorDutyCells& duty, SearchPressureDrops* drops = nullptr);
 
 }  // namespace dravomant

@@ -121,7 +121,7 @@ void StoreEvaporatorResults(EvaporatorDutyCells& duty, const EvaporatorBasis& b,
     SetDutyResult(kEvapSlotRefrigerantFlow, RoundHalfUp(t.refrigerantFlow, 2));
     SetDutyResult(kEvapSlotShellPressDrop, RoundHalfUp(t.shellDropPa / kPaPerKPa, 1));
     SetDutyResult(kEvapSlotArea, RoundHalfUp(area, 1));
-    SetDutyResult(kEvapSlotMeanTempDiff, MeanTempDiffFigure(t.meanTempDiff, RoundHalfUp(t.meanTempDiff, 1)));
+    SetDutyResult(kEvapSlotMeanTempDiff, StatedFigure(t.meanTempDiff, RoundHalfUp(t.meanTempDiff, 1)));
     SetDutyResult(kEvapSlotKValue, RoundHalfUp(kValue, 0));
     SetDutyResult(kEvapSlotActualFouling, RoundHalfEven(fouling, 7));
     SetDutyResult(kEvapSlotVapourVelocity, vapourVelocity);

@@ -76,12 +76,13 @@ void SetListPrice(TransferData& d) {
     }
 }
 
-// The results into the transfer data: the duty in kW (a design's own, a rating's rated one),
-// the solver's results, the connection, the designation, the nozzle volume flows [m³/s] and
-// the list price.
+// The results into the transfer data: the duty in whole kW (a design's own, a rating's rated
+// one; below half a kW to two significant digits, since the streams carry heat), the solver's
+// results, the connection, the designation, the nozzle volume flows [m³/s] and the list price.
 void CopyLiquidDutyResults(TransferData& d, const LiquidWork& w) {
     const double watts = w.route == DutyRoute::Rating ? Num(DutyResult(kSlotCapacity)) : Num(d.Capacity);
-    d.Capacity = RoundHalfEven(watts / kWPerKw, 0);
+    const double kilowatts = watts / kWPerKw;
+    d.Capacity = StatedFigure(kilowatts, RoundHalfEven(kilowatts, 0));
     CopyLiquidResults();
     ReportDesignedConnection(d, w.arrangement);
     SetLiquidDesignation();

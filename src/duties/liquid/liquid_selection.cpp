@@ -4,6 +4,7 @@
 
 #include "duties/liquid/liquid_design.h"
 #include "duties/common/selection_plate_data.h"
+#include "duties/common/selection_shell_nozzles.h"
 #include "duties/common/solver_shapes.h"
 #include "state/run_state.h"
 #include "thermal/mean_temperature.h"
@@ -37,22 +38,14 @@ std::vector<LiquidCandidate> CandidatesOf(double size, LiquidDutyCells& duty) {
     return candidates;
 }
 
-// The shell nozzles as the selection found them: each candidate's design caps them at the largest
-// its own size takes, as a design of that size would.
-struct GivenShellNozzles {
-    ValueCell inlet, outlet;
-};
-
 // Sets the exchanger of a candidate into the duty and designs it as a design of that size and
 // plate type would: with its own shell's inner diameter, its pattern's plate data and the shell
 // nozzles as given; returns its plate count.
 double DesignCandidate(LiquidDutyCells& duty, const ValueCell& size, const ValueCell& platePasses,
-                       const ValueCell& shellPasses, const ValueCell& plateType, const GivenShellNozzles& nozzles,
+                       const ValueCell& shellPasses, const ValueCell& plateType, CandidateShellNozzles& nozzles,
                        CandidatePlateData& plateData, SearchPressureDrops& drops, double plateCap = kNoPlateCap) {
     plateData.For(plateType);
-    TransferData& d = Run().Transfer;
-    d.ShellDnInlet = nozzles.inlet;
-    d.ShellDnOutlet = nozzles.outlet;
+    nozzles.Restore();
     Run().ShellInnerDiameter = SelectShellDiameter(2, size, 1, 2, "1");
     duty.size = size;
     duty.plateType = plateType;
@@ -70,7 +63,7 @@ double LiquidAutoSelect(LiquidDutyCells& duty, SearchPressureDrops* drops) {
     // the chosen one is designed again at the end: one memory of the drops serves them all.
     SearchPressureDrops ownDrops;
     SearchPressureDrops& searchDrops = drops != nullptr ? *drops : ownDrops;
-    const GivenShellNozzles nozzles{Run().Transfer.ShellDnInlet, Run().Transfer.ShellDnOutlet};
+    CandidateShellNozzles nozzles(Run().Transfer);
     CandidatePlateData plateData(Run());
     const auto choice = SelectFewestPlates<LiquidCandidate>(
         kSelectionSizes, [&](double size) { return CandidatesOf(size, duty); },

@@ -17,12 +17,11 @@ namespace dravomant {
 // more so that DutyResults and the loaded coefficients are its own, and returns its plate count.
 // Each candidate is designed as a design of its size and plate type would be: with that shell's
 // inner diameter (ShellInnerDiameter, left at the winner's), its pattern's plate data
-// (CandidatePlateData: type 5's for KK where type 5 was asked, left at the winner's) and the
-// shell nozzles as the selection found them, capped at the largest its size takes, so that the
-// answer is the design of the unit it names
-// (0 for none). No handler of its own: the designs catch theirs. The designs share the pressure
-// drops of the selection, `drops` when given (so a caller can count the port-model runs),
-// otherwise its own.
+// (CandidatePlateData: type 5's for KK where type 5 was asked, left at the winner's) and the shell
+// nozzles as the host gave them (CandidateShellNozzles), capped at the largest its size takes, so
+// that the answer is the design of the unit it names (0 for none). No handler of its own: the
+// designs catch theirs. The designs share the pressure drops of the selection, `drops` when given
+// (so a caller can count the port-model runs), otherwise its own.
 double LiquidAutoSelect(LiquidDutyCells& duty, SearchPressureDrops* drops = nullptr);
 
 }  // namespace dravomant

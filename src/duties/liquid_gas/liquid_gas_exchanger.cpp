@@ -53,12 +53,12 @@ void StoreLiquidGasResults(const LiquidGasResults& r, AreaSlotRounding rounding,
     SetDutyResult(kSlotShellPressDrop, RoundHalfEven(r.gasPressDrop, 2));
     if (rounding == AreaSlotRounding::HalfUp) {
         SetDutyResult(kSlotArea, RoundHalfUp(r.area, 1));
-        SetDutyResult(kSlotMeanTempDiff, MeanTempDiffFigure(r.meanTempDiff, RoundHalfUp(r.meanTempDiff, 1)));
+        SetDutyResult(kSlotMeanTempDiff, StatedFigure(r.meanTempDiff, RoundHalfUp(r.meanTempDiff, 1)));
         SetDutyResult(kSlotKValue, RoundHalfUp(r.kValue, 0));
         SetDutyResult(kSlotActualFouling, RoundHalfUp(r.actualFouling, 6));
     } else {
         SetDutyResult(kSlotArea, RoundHalfEven(r.area, 1));
-        SetDutyResult(kSlotMeanTempDiff, MeanTempDiffFigure(r.meanTempDiff, RoundHalfEven(r.meanTempDiff, 1)));
+        SetDutyResult(kSlotMeanTempDiff, StatedFigure(r.meanTempDiff, RoundHalfEven(r.meanTempDiff, 1)));
         SetDutyResult(kSlotKValue, RoundHalfEven(r.kValue, 0));
         SetDutyResult(kSlotActualFouling, RoundHalfEven(r.actualFouling, 8));
     }

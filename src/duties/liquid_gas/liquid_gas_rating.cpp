@@ -123,7 +123,8 @@ void LiquidGasRatingRun::Report() {
         AreaSlotRounding::HalfUp, FlowSlots::AsStated);
     DutyResult(kSlotShellOutletTemp) = duty_.shell.outletTemp;
     DutyResult(kSlotPlateOutletTemp) = duty_.plate.outletTemp;
-    SetDutyResult(kSlotCapacity, RoundHalfEven(Stated(at_.exchanged), 0));
+    const double exchanged = Stated(at_.exchanged);
+    SetDutyResult(kSlotCapacity, StatedFigure(exchanged, RoundHalfEven(exchanged, 0)));
 }
 
 // The plate count to rate: at least the construction minimum, a whole even number. A count that

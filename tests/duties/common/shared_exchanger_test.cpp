@@ -90,22 +90,6 @@ TEST(PressDropHelpers, AFailedModelNeverPasses) {
     EXPECT_FALSE(PressDropWithinLimit(ValueCell(), MissingValue)) << "not even without a limit";
 }
 
-TEST(MeanTempDiffFigure, OneDecimalUnlessThatStatesNone) {
-    struct Case {
-        const char* what;
-        double meanTempDiff, oneDecimal, stated;
-    };
-    const Case cases[] = {
-        {"one decimal as rounded", 30.84, 30.8, 30.8},
-        {"at 0.05 K one decimal still states a difference", 0.05, 0.1, 0.1},
-        {"below it two significant digits", 0.017, 0, 0.017},
-        {"far below", 0.000123456, 0, 0.00012},
-        {"two digits, the second 0", 0.0401, 0, 0.04},
-        {"no difference stays none", 0, 0, 0},
-    };
-    for (const auto& c : cases) EXPECT_DOUBLE_EQ(MeanTempDiffFigure(c.meanTempDiff, c.oneDecimal), c.stated) << c.what;
-}
-
 TEST(HotAndColdOf, TheShellSideIsHotOnlyForHotSide2) {
     int plate = 1, shell = 2;
     const HotAndCold<int> plateHot = HotAndColdOf(ValueCell(1), plate, shell);

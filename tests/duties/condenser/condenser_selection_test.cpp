@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "duties/common/exchanger_buildable.h"
 #include "duties/condenser/condenser_design.h"
 #include "duties/condenser/condenser_fixture.h"
 #include "state/run_state.h"
@@ -111,6 +112,41 @@ TEST(CondenserAutoSelect, ASelectionAskedForTypeFiveComputesEachPatternWithItsOw
         EXPECT_EQ(again.PlateTurbulentFriction, plateFriction) << c.duty << ": the friction";
         for (int k = kCondSlotPlates; k <= kCondSlotExtraCapacity; ++k) {
             EXPECT_EQ(CondSlot(k), selected[static_cast<std::size_t>(k - 1)]) << c.duty << ", slot " << k;
+        }
+    }
+}
+
+// Each candidate is designed with the shell nozzles as the host gave them, capped at the largest
+// its own size takes: 300 kW of ammonia is beyond size 2 (largest DN 100) and chooses size 3
+// (largest DN 250), whose design keeps a DN 250 outlet and caps a DN 300 inlet at 250, with the
+// construction minimum of those nozzles; a duty no size meets leaves them as given. (The driver
+// then chooses the condenser's nozzles by velocity.)
+TEST(CondenserAutoSelect, EachCandidateCapsTheHostsShellNozzlesAtItsOwnSize) {
+    REQUIRE_SUPERHEAT_TABLES();
+    struct Case {
+        const char* what;
+        double duty;  // W
+        double size, inletDn, outletDn;
+    };
+    const Case cases[] = {
+        {"size 3 chosen", 300000, 3, 250, 250},
+        {"no size meets the duty", 1e9, kNoSelectedSize, 300, 250},
+    };
+    for (const Case& c : cases) {
+        LoadAmmoniaCondenser();
+        TransferData& d = dravomant::Run().Transfer;
+        d.Operation = 1;
+        d.Capacity = c.duty;
+        d.ShellDnInlet = 300;
+        d.ShellDnOutlet = 250;
+        CondenserArguments args;
+        const double plates = CondenserAutoSelect(args.cells);
+        EXPECT_EQ(plates > 0, c.size != kNoSelectedSize) << c.what;
+        EXPECT_EQ(Num(args.cells.size), c.size) << c.what;
+        EXPECT_EQ(Num(d.ShellDnInlet), c.inletDn) << c.what;
+        EXPECT_EQ(Num(d.ShellDnOutlet), c.outletDn) << c.what;
+        if (plates > 0) {
+            EXPECT_EQ(Num(d.MinNbOfPlates), ShellNozzleMinPlates(c.size, 1, 250, 1, 250, 2)) << c.what;
         }
     }
 }
