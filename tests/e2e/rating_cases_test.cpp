@@ -415,6 +415,10 @@ TEST(RatingCases, ACapacityRatingAtThePinchStatesTheStreamLeavingJustShortOfSatu
         {"60 plates cooling 0.01 kg/s of water to 0.1 K above evaporating", "evaporator-rating",
          {{"general/Capacity_kw", ""}, {"plate_side/Outlet_Temp_C", ""}, {"plate_side/Flow_Rate_kg_s", "0.01"}},
         },
+        {"70 plates heating 0.01 kg/s of water to 34.9 °C", "condenser-rating",
+         {{"general/Capacity_kw", ""}, {"plate_side/Outlet_Temp_C", ""}, {"plate_side/Flow_Rate_kg_s", "0.01"},
+          {"shell_side/CondTemp_C", "35"}},
+        },
     };
     for (const auto& c : cases) {
         const TransferOutput o = RunDuty(Changed(GoldenInput(c.stored), c.changes));
@@ -430,6 +434,10 @@ TEST(RatingCases, ACapacityRatingAtThePinchStatesTheStreamLeavingJustShortOfSatu
         const double carried = o.Number("plate_side/Flow_Rate_kg_s") * cp * std::fabs(pinchOutlet - inlet) / 1000;
         const double printed = o.Number("general/Capacity_kw");
         EXPECT_NEAR(printed, carried, 0.5 + 1e-9) << c.what;
+        // A trickle's capacity and refrigerant flow are stated, to two significant digits, never
+        // as none.
+        EXPECT_GT(printed, 0) << c.what;
+        EXPECT_GT(o.Number("shell_side/Flow_Rate_kg_s"), 0) << c.what << "\n" << o.text;
     }
 }
 

@@ -243,8 +243,8 @@ void StoreCondenserResults(double duty, const CondenserBasis& b, const Condenser
     RequireStatedVolumeFlow(b.plateFlow, b.plate.density);
     SetDutyResult(kCondSlotPlates, plates);
     SetDutyResult(kCondSlotPlatePressDrop, RoundHalfUp(platePressDropKPa, 0));
-    SetDutyResult(kCondSlotPlateFlow, RoundHalfUp(b.plateFlow, 2));
-    SetDutyResult(kCondSlotRefrigerantFlow, RoundHalfUp(z.refrigerantFlow, 2));
+    SetDutyResult(kCondSlotPlateFlow, StatedFigure(b.plateFlow, RoundHalfUp(b.plateFlow, 2)));
+    SetDutyResult(kCondSlotRefrigerantFlow, StatedFigure(z.refrigerantFlow, RoundHalfUp(z.refrigerantFlow, 2)));
     SetDutyResult(kCondSlotShellPressDrop, RoundHalfUp(shellPressDropPa / kPaPerKPa, 1));
     SetDutyResult(kCondSlotArea, RoundHalfUp(trial.area, 1));
     SetDutyResult(kCondSlotMeanTempDiff, StatedFigure(weightedMeanDiff, RoundHalfEven(weightedMeanDiff, 2)));

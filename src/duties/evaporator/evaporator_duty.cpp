@@ -285,7 +285,7 @@ double EvaporatorRefrigerantFlow(double duty, double solverFlow, const ValueCell
         if (error.Kind() != ErrorKind::InvalidArgument) throw;
         RecordError(4);
     }
-    return WithoutNegativeZero(RoundHalfEven(flow, 2));
+    return WithoutNegativeZero(StatedFigure(flow, RoundHalfEven(flow, 2)));
 }
 
 void RunEvaporatorDuty() { EvaporatorDriver().Answer(); }

@@ -117,8 +117,8 @@ void StoreEvaporatorResults(EvaporatorDutyCells& duty, const EvaporatorBasis& b,
     RequireStatedVolumeFlow(b.plateFlow, duty.density);
     SetDutyResult(kEvapSlotPlates, plates);
     SetDutyResult(kEvapSlotPlatePressDrop, RoundHalfUp(Num(t.platePressDrop), 0));
-    SetDutyResult(kEvapSlotPlateFlow, RoundHalfUp(b.plateFlow, 2));
-    SetDutyResult(kEvapSlotRefrigerantFlow, RoundHalfUp(t.refrigerantFlow, 2));
+    SetDutyResult(kEvapSlotPlateFlow, StatedFigure(b.plateFlow, RoundHalfUp(b.plateFlow, 2)));
+    SetDutyResult(kEvapSlotRefrigerantFlow, StatedFigure(t.refrigerantFlow, RoundHalfUp(t.refrigerantFlow, 2)));
     SetDutyResult(kEvapSlotShellPressDrop, RoundHalfUp(t.shellDropPa / kPaPerKPa, 1));
     SetDutyResult(kEvapSlotArea, RoundHalfUp(area, 1));
     SetDutyResult(kEvapSlotMeanTempDiff, StatedFigure(t.meanTempDiff, RoundHalfUp(t.meanTempDiff, 1)));
