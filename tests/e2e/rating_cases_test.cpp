@@ -415,6 +415,9 @@ TEST(RatingCases, ACapacityRatingAtThePinchStatesTheStreamLeavingJustShortOfSatu
         {"60 plates cooling 0.01 kg/s of water to 0.1 K above evaporating", "evaporator-rating",
          {{"general/Capacity_kw", ""}, {"plate_side/Outlet_Temp_C", ""}, {"plate_side/Flow_Rate_kg_s", "0.01"}},
         },
+        {"60 plates cooling 0.0001 kg/s of water: a mean difference below 0.05 K", "evaporator-rating",
+         {{"general/Capacity_kw", ""}, {"plate_side/Outlet_Temp_C", ""}, {"plate_side/Flow_Rate_kg_s", "0.0001"}},
+        },
         {"70 plates heating 0.01 kg/s of water to 34.9 °C", "condenser-rating",
          {{"general/Capacity_kw", ""}, {"plate_side/Outlet_Temp_C", ""}, {"plate_side/Flow_Rate_kg_s", "0.01"},
           {"shell_side/CondTemp_C", "35"}},
@@ -438,6 +441,9 @@ TEST(RatingCases, ACapacityRatingAtThePinchStatesTheStreamLeavingJustShortOfSatu
         // as none.
         EXPECT_GT(printed, 0) << c.what;
         EXPECT_GT(o.Number("shell_side/Flow_Rate_kg_s"), 0) << c.what << "\n" << o.text;
+        EXPECT_GT(o.Number("general/Logaritmic_Mean_T_K"), 0) << c.what << "\n" << o.text;
+        // The unit's own K-value with the given fouling (0): the fouling it could carry is none.
+        EXPECT_EQ(o.Number("general/Actual_Fouling_factor_m2K_W"), 0) << c.what << "\n" << o.text;
     }
 }
 
@@ -712,6 +718,39 @@ TEST(RatingCases, CapacityRatingsOfDesignedUnitsAnswerAtEveryPlateFlow) {
             }
         }
     }
+}
+
+// The heat balance takes the vapour inlet the condenser computes with: a design given a vapour
+// 100 K or more above condensing and a refrigerant flow in place of the capacity answers as the
+// one given the vapour at that cap.
+TEST(RatingCases, TheHeatBalanceTakesTheVapourAtItsCap) {
+    const Changes byFlow = {{"general/Capacity_kw", ""}, {"shell_side/Flow_Rate_kg_s", "0.21"}};
+    Changes capped = byFlow;
+    capped["shell_side/T_vapor_IN_condenser_C"] = "135";
+    const TransferOutput atTheCap = RunDuty(Changed(GoldenInput("condenser-design"), capped));
+    ASSERT_GT(atTheCap.Number("plate_side/Number_of_plates"), 0) << atTheCap.text;
+    for (const char* vapour : {"156", "190"}) {
+        Changes hotter = byFlow;
+        hotter["shell_side/T_vapor_IN_condenser_C"] = vapour;
+        const TransferOutput o = RunDuty(Changed(GoldenInput("condenser-design"), hotter));
+        EXPECT_EQ(o.text, atTheCap.text) << vapour;
+    }
+}
+
+// A condensing-temperature rating searches no higher than the refrigerant's table holds, also
+// where the vapour enters hotter: 1200 kW on the stored 70 plates would need ammonia condensing
+// above 80 °C, the top of its table.
+TEST(RatingCases, ACondensingTemperatureRatingSearchesWithinTheTable) {
+    const TransferOutput within = RunDuty(Changed(GoldenInput("condenser-rating"),
+                                                  {{"general/Capacity_kw", "1100"},
+                                                   {"shell_side/T_vapor_IN_condenser_C", "190"}}));
+    ASSERT_GT(within.Number("plate_side/Number_of_plates"), 0) << within.text;
+    EXPECT_LE(within.Number("shell_side/CondTemp_C"), 80) << within.text;
+    const TransferOutput beyond = RunDuty(Changed(GoldenInput("condenser-rating"),
+                                                  {{"general/Capacity_kw", "1200"},
+                                                   {"shell_side/T_vapor_IN_condenser_C", "190"}}));
+    EXPECT_EQ(beyond.Text("plate_side/Number_of_plates"), "0") << beyond.text;
+    EXPECT_TRUE(beyond.HasError(103)) << beyond.text;
 }
 
 }  // namespace dravomant::testing
