@@ -222,5 +222,46 @@ TEST(CondenserSolveCondTemp, AResultWhereverAFineScanFindsTheUnitCarryingTheDuty
     }
 }
 
+// At the pinch (0.01 kg/s of water through 70 plates, heated to 34.9 °C) the answer states the
+// unit's own coefficient: K = Q_t/(ΔTw·A) of the zones at that point, the zones' weighted mean
+// difference ΔTw, and the mean difference at which that K carries the capacity, Q/(K·A).
+TEST(CondenserSolveCapacity, AtThePinchTheUnitsOwnKValueIsStated) {
+    REQUIRE_SUPERHEAT_TABLES();
+    LoadAmmoniaCondenser();
+    TransferData& d = dravomant::Run().Transfer;
+    d.PlateNumberOfPlates = 70;
+    d.PlateFlowRate = 0.01;
+    RatingArguments args;
+    args.plateOutlet = MissingValue;
+    ASSERT_EQ(Num(CondenserSolveCapacity(args.cells, d.PlateNumberOfPlates)), 70);
+    EXPECT_NEAR(Num(args.plateOutlet), 34.9, 1e-9) << "the water leaves 0.1 K short of condensing";
+    const double capacity = Num(d.Capacity);
+    EXPECT_NEAR(capacity, 0.01 * 4180 * 9.9, 1e-6);
+    const double statedK = CondSlot(kCondSlotKValue);
+    const double statedMeanDiff = CondSlot(kCondSlotMeanTempDiff);
+
+    // The zones at that point, formed from the public zone model.
+    LoadAmmoniaCondenser();
+    dravomant::Run().Transfer.PlateFlowRate = 0.01;
+    CondenserArguments unit;
+    unit.plateOutlet = 34.9;
+    unit.cells.duty = capacity;
+    CondenserBasis basis = PrepareCondenser(unit.cells);
+    basis.plateFlow = 0.01;
+    SeparateZoneEnds(unit.cells);
+    const RefrigerantZoneProperties r = RefrigerantPropertiesAt(unit.cells);
+    const ZoneTemperatures t = ZoneTemperaturesOf(unit.cells);
+    const CondenserZones zones = CondenserZonesOf(capacity, t, r, 0.01, 4180);
+    const CondenserTrial trial = EvaluateCondenserZones(unit.cells, basis, r, zones, t, 70,
+                                                        zones.refrigerantFlow / 35, capacity);
+    ASSERT_GT(trial.transferable, capacity) << "the unit would carry more than the water takes up";
+    const double weighted = capacity / (zones.desuperheatDuty / zones.desuperheatMeanDiff +
+                                        zones.condensingDuty / zones.condensingMeanDiff +
+                                        zones.subcoolingDuty / zones.subcoolingMeanDiff);
+    const double ownK = trial.transferable / (weighted * trial.area);
+    EXPECT_NEAR(statedK, ownK, 0.5 + 1e-9);
+    EXPECT_NEAR(statedMeanDiff, capacity / (ownK * trial.area), 0.005 + 1e-9);
+}
+
 }  // namespace
 }  // namespace dravomant::testing
