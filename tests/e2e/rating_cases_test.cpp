@@ -418,6 +418,10 @@ TEST(RatingCases, ACapacityRatingAtThePinchStatesTheStreamLeavingJustShortOfSatu
         {"60 plates cooling 0.0001 kg/s of water: a mean difference below 0.05 K", "evaporator-rating",
          {{"general/Capacity_kw", ""}, {"plate_side/Outlet_Temp_C", ""}, {"plate_side/Flow_Rate_kg_s", "0.0001"}},
         },
+        {"70 plates heating 0.0001 kg/s of water to 34.9 °C", "condenser-rating",
+         {{"general/Capacity_kw", ""}, {"plate_side/Outlet_Temp_C", ""}, {"plate_side/Flow_Rate_kg_s", "0.0001"},
+          {"shell_side/CondTemp_C", "35"}},
+        },
         {"70 plates heating 0.01 kg/s of water to 34.9 °C", "condenser-rating",
          {{"general/Capacity_kw", ""}, {"plate_side/Outlet_Temp_C", ""}, {"plate_side/Flow_Rate_kg_s", "0.01"},
           {"shell_side/CondTemp_C", "35"}},
@@ -442,6 +446,14 @@ TEST(RatingCases, ACapacityRatingAtThePinchStatesTheStreamLeavingJustShortOfSatu
         EXPECT_GT(printed, 0) << c.what;
         EXPECT_GT(o.Number("shell_side/Flow_Rate_kg_s"), 0) << c.what << "\n" << o.text;
         EXPECT_GT(o.Number("general/Logaritmic_Mean_T_K"), 0) << c.what << "\n" << o.text;
+        // The plate flow as given; from 0.01 kg/s of water on, the vapour's volume through its
+        // nozzle reaches the sixth decimal of a cubic metre a second.
+        const double givenFlow = std::stod(c.changes.at("plate_side/Flow_Rate_kg_s"));
+        EXPECT_NEAR(o.Number("plate_side/Flow_Rate_kg_s"), givenFlow, givenFlow * 1e-9) << c.what;
+        if (givenFlow >= 0.01) {
+            const char* vapourNozzle = evaporator ? "shell_side/Outlet_nozzle_flow_m3_s" : "shell_side/Inlet_nozzle_flow_m3_s";
+            EXPECT_GT(o.Number(vapourNozzle), 0) << c.what << "\n" << o.text;
+        }
         // The unit's own K-value with the given fouling (0): the fouling it could carry is none.
         EXPECT_EQ(o.Number("general/Actual_Fouling_factor_m2K_W"), 0) << c.what << "\n" << o.text;
     }

@@ -462,5 +462,32 @@ TEST(FindSaturationTemperature, ANarrowBumpIsFoundWhereverAFineScanFindsTheDutyC
     }
 }
 
+TEST(FindSaturationTemperature, ABumpNarrowerThanATenthOfAKelvinIsFoundByTheFineScan) {
+    // A flat transfer below the duty with a triangular bump 0.04 K wide, centred between two
+    // tenths of a kelvin and well above the duty at its top: a scan in steps of 0.01 K finds it
+    // carried, and so does the search.
+    const double base = 0.9 * kDuty;
+    const double halfWidth = 0.02;
+    struct Case {
+        const char* what;
+        double start, end, centre;
+    };
+    const Case cases[] = {
+        {"a condenser, 3.55 K above the start", 20, 60, 23.55},
+        {"a condenser, 17.05 K above the start", 20, 60, 37.05},
+        {"an evaporator, 3.55 K below the start", 10, -30, 6.45},
+    };
+    for (const auto& c : cases) {
+        const auto transfer = [&](double x) {
+            return base + 0.3 * kDuty * std::max(0.0, 1 - std::fabs(x - c.centre) / halfWidth);
+        };
+        ASSERT_TRUE(FineScanCarries(c.start, c.end, kDuty, transfer)) << c.what;
+        const std::optional<Crossing> found = FindSaturationTemperature(c.start, c.end, SaturationStates(kDuty, transfer));
+        ASSERT_TRUE(found) << c.what;
+        EXPECT_NEAR(transfer(found->x), kDuty, 1e-3 + 1e-9 * kDuty) << c.what;
+        EXPECT_LT(std::fabs(found->x - c.centre), halfWidth) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace dravomant
