@@ -489,5 +489,33 @@ TEST(FindSaturationTemperature, ABumpNarrowerThanATenthOfAKelvinIsFoundByTheFine
     }
 }
 
+TEST(FindSaturationTemperature, APeakBetweenTwoFineStatesIsBracketedFromTheStateBeforeIt) {
+    // A triangular bump 0.3 K wide centred midway between two states of the 0.01-K scan, carrying
+    // the duty only within 0.004 K of its top: no scanned state carries it, the peak is sought
+    // between the fine states beside it, and the crossing stated is the bump's near flank, 0.004 K
+    // before the top, not the top.
+    const double base = 0.9 * kDuty;
+    const double halfWidth = 0.15;
+    const double carriedHalf = 0.004;
+    const double height = (kDuty - base) / (1 - carriedHalf / halfWidth);
+    struct Case {
+        const char* what;
+        double start, end, centre;
+    };
+    const Case cases[] = {
+        {"a condenser", 20, 60, 20.505},
+        {"an evaporator", 10, -30, 9.495},
+    };
+    for (const auto& c : cases) {
+        const auto transfer = [&](double x) {
+            return base + height * std::max(0.0, 1 - std::fabs(x - c.centre) / halfWidth);
+        };
+        const std::optional<Crossing> found = FindSaturationTemperature(c.start, c.end, SaturationStates(kDuty, transfer));
+        ASSERT_TRUE(found) << c.what;
+        const double sign = c.end > c.start ? 1 : -1;
+        EXPECT_NEAR(found->x, c.centre - sign * carriedHalf, 1e-6) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace dravomant
