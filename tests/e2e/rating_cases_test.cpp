@@ -765,4 +765,36 @@ TEST(RatingCases, ACondensingTemperatureRatingSearchesWithinTheTable) {
     EXPECT_TRUE(beyond.HasError(103)) << beyond.text;
 }
 
+// A saturation-temperature rating's answer given back to a capacity rating (its temperature and
+// plate flow, the plate inlet) carries the duty it was rated for, within what the printed
+// temperature (half a hundredth of a kelvin) and flow (half a hundredth of a kg/s) move it.
+TEST(RatingCases, ATemperatureRatingsAnswerGivenBackToACapacityRatingCarriesItsDuty) {
+    struct Case {
+        const char* stored;
+        const char* saturation;
+        Changes temperatureRating;
+        double duty;  // kW
+    };
+    const Case cases[] = {
+        {"condenser-rating", "shell_side/CondTemp_C", {}, 300},
+        {"condenser-rating", "shell_side/CondTemp_C", {{"general/Capacity_kw", "700"}}, 700},
+        {"evaporator-rating", "shell_side/EvapTemp_C", {{"shell_side/EvapTemp_C", ""}}, 200},
+        {"evaporator-rating", "shell_side/EvapTemp_C", {{"shell_side/EvapTemp_C", ""}, {"general/Capacity_kw", "1500"}},
+         1500},
+    };
+    for (const auto& c : cases) {
+        const TransferOutput rated = RunDuty(Changed(GoldenInput(c.stored), c.temperatureRating));
+        ASSERT_GT(rated.Number("plate_side/Number_of_plates"), 0) << rated.text;
+        const TransferOutput back = RunDuty(Changed(
+            GoldenInput(c.stored), {{c.saturation, rated.Text(c.saturation)},
+                                   {"plate_side/Flow_Rate_kg_s", rated.Text("plate_side/Flow_Rate_kg_s")},
+                                   {"general/Capacity_kw", ""},
+                                   {"plate_side/Outlet_Temp_C", ""}}));
+        ASSERT_GT(back.Number("plate_side/Number_of_plates"), 0) << back.text;
+        // Some 60 kW per kelvin of the saturation temperature and 0.04 % of the flow's rounding for
+        // the condenser, some 40 kW per kelvin for the evaporator at 1500 kW: within 0.3 %.
+        EXPECT_NEAR(back.Number("general/Capacity_kw"), c.duty, 0.5 + 0.003 * c.duty) << c.stored << "\n" << back.text;
+    }
+}
+
 }  // namespace dravomant::testing
