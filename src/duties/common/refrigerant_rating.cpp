@@ -55,11 +55,6 @@ RatedCapacityRange CapacityRangeOf(const RatedPlateStream& s) {
     return range;
 }
 
-double PinchScale(bool pinch, const RatingState& state) {
-    if (!pinch) return 1;
-    return Div(state.exchanged, state.transferable);
-}
-
 double StatedSaturationTemperature(double x, double lowest, double highest) {
     const double nearest = RoundHalfEven(x, 2);
     double stated = nearest;

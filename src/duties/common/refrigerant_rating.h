@@ -104,11 +104,6 @@ std::optional<RatedCapacity> FindRatedCapacity(const RatedPlateStream& stream, S
     return RatedCapacity{crossing->x, crossing->pinch};
 }
 
-// The factor by which a rating at a pinch scales the unit's mean temperature differences, Q/Q_t:
-// the differences at which the unit's own coefficients carry the capacity (MeanTempDiffAtPinch
-// with K·A = Q_t/ΔTm); 1 where there is no pinch. `state` is the unit at the point stated.
-double PinchScale(bool pinch, const RatingState& state);
-
 // The saturation-temperature rating's scan step [K]; between two scanned states the crossing is
 // refined by bisection. Where no state of that scan carries the duty, the range is scanned again
 // in the fine step, the resolution at which a scan decides that no temperature carries it.

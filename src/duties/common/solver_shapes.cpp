@@ -45,6 +45,11 @@ bool IsRefined(const RatingState& state) {
 
 double MeanTempDiffAtPinch(double exchanged, double transferPerKelvin) { return Div(exchanged, transferPerKelvin); }
 
+double PinchScale(bool pinch, const RatingState& state) {
+    if (!pinch) return 1;
+    return Div(state.exchanged, state.transferable);
+}
+
 double ScanStates::At(int k) const {
     if (k >= steps) return last;
     if (equalRatios) return Checked(first * Pow(ratio, k - 1));

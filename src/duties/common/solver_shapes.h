@@ -146,6 +146,14 @@ struct Crossing {
 // Example: Q_b 300 kW, K·A 20 kW/K: 15 K. Throws RunTimeError (division by zero) for K·A of 0.
 double MeanTempDiffAtPinch(double exchanged, double transferPerKelvin);
 
+// The factor by which a rating whose unit transfer was formed as K·A·ΔTs (one mean difference,
+// or zones of their own) scales the mean differences it states at a pinch: Q_b/Q_t, so that each
+// is the one at which the unit's own coefficients carry the duty (MeanTempDiffAtPinch with
+// K·A = Q_t/ΔTs); 1 where there is no pinch. `state` is the unit at the point stated.
+// Example: Q_b 300 kW and Q_t 400 kW at a pinch: 0.75. Throws RunTimeError (division by zero)
+// for Q_t of 0 at a pinch.
+double PinchScale(bool pinch, const RatingState& state);
+
 // A search along a free parameter that may span many decades (a duty from a trickle to what the
 // streams can carry) scans it in equal ratios, kScanStepsPerDecade states to each factor of 10
 // (some 6 % apart), from kFirstScanFraction of its end: any crossing below that lies between the

@@ -444,5 +444,22 @@ TEST(SelectFewestPlates, NoSizeWithAResult) {
     EXPECT_EQ(designs, 4);
 }
 
+TEST(PinchScale, TheCapacityOverTheTransferAtAPinch) {
+    struct Case {
+        const char* what;
+        bool pinch;
+        RatingState state;
+        double scale;
+    };
+    const Case cases[] = {
+        {"no pinch: 1", false, {true, 3e5, 4e5}, 1},
+        {"no pinch, nothing transferred: 1", false, {true, 3e5, 0}, 1},
+        {"a pinch: Q/Q_t", true, {true, 3e5, 4e5}, 0.75},
+        {"a pinch at the balance: 1", true, {true, 3e5, 3e5}, 1},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(PinchScale(c.pinch, c.state), c.scale) << c.what;
+    EXPECT_THROW(PinchScale(true, {true, 3e5, 0}), RunTimeError) << "a pinch transferring nothing";
+}
+
 }  // namespace
 }  // namespace dravomant
