@@ -105,8 +105,8 @@ std::optional<RatedCapacity> FindRatedCapacity(const RatedPlateStream& stream, S
 }
 
 // The saturation-temperature rating's scan step [K]; between two scanned states the crossing is
-// refined by bisection. Where no state of that scan carries the duty, the range is scanned again
-// in the fine step, the resolution at which a scan decides that no temperature carries it.
+// refined by bisection. Where no state of that scan carries the duty, the steps where the
+// transfer can peak are scanned again in the fine step.
 inline constexpr double kSaturationScanStep = 1;
 inline constexpr double kSaturationFineStep = 0.01;
 
@@ -144,50 +144,87 @@ std::pair<double, RatingState> LargestMargin(double a, double b, State&& state) 
 
 }  // namespace refrigerant_rating_detail
 
+namespace refrigerant_rating_detail {
+
+// The margin Q_t − Q_b of a state; an unreachable state has none.
+inline double MarginOf(const RatingState& s) {
+    return s.reachable ? s.transferable - s.exchanged : -std::numeric_limits<double>::infinity();
+}
+
+}  // namespace refrigerant_rating_detail
+
 // The saturation temperature at which the unit carries its duty, between `start`, where it must
 // not carry it yet (the lowest condensing or the highest evaporating temperature of the range),
 // and `end`: from the start in steps of kSaturationScanStep towards the end (the last step partial)
 // to the first state that carries the duty, the crossing between refined (FindCrossing). The
 // transfer need not be monotone in the saturation temperature: where no state of that scan
-// carries the duty, the range is scanned again in steps of kSaturationFineStep, and where none of
-// those carries it either, the largest margin Q_t − Q_b is sought between the neighbours of the
-// fine state nearest to carrying it; a state found there to carry it closes the bracket. Nothing
-// where the unit carries the duty at the start already (its operating point lies beyond the
-// range) or nowhere found in the range. state: RatingState(double saturationTemp).
+// carries the duty, the steps on either side of each scanned state whose margin Q_t − Q_b is no
+// smaller than its neighbours' (where a peak of the transfer can lie) are scanned again in steps of
+// kSaturationFineStep, in the order of the scan; where none of those carries it either, the
+// largest margin is sought between the fine states beside the best of them, and a state found
+// there to carry the duty closes the bracket. Nothing where the unit carries the duty at the start
+// already (its operating point lies beyond the range) or nowhere found in the range.
+// state: RatingState(double saturationTemp).
 // The work is bounded by the range: at most |end − start|/kSaturationFineStep + 1 states scanned
-// (a range of 100 K, some 10,000 unit evaluations) and 60 more.
+// again (only where the margin is flat across steps), and 60 more.
 template <class State>
 std::optional<Crossing> FindSaturationTemperature(double start, double end, State&& state) {
+    using refrigerant_rating_detail::MarginOf;
     const RatingState atStart = state(start);
     const int side = BalanceSide(atStart);
     if (side > 0) return std::nullopt;
     if (side == 0) return Crossing{start};
     const double direction = end > start ? 1 : -1;
-    if (std::optional<Crossing> crossing =
-            FindCrossing(start, -1, EvenSteps(start, direction * kSaturationScanStep, end), state)) {
-        return crossing;
-    }
-    // No state of the scan carries the duty: the transfer may peak between two of them. The
-    // fine scan keeps its states to refine around the best of them.
-    std::vector<std::pair<double, RatingState>> scanned{{start, atStart}};
-    const auto recorded = [&](double x) {
+    std::vector<std::pair<double, RatingState>> coarse{{start, atStart}};
+    const auto recordedCoarse = [&](double x) {
         const RatingState s = state(x);
-        scanned.emplace_back(x, s);
+        coarse.emplace_back(x, s);
         return s;
     };
     if (std::optional<Crossing> crossing =
-            FindCrossing(start, -1, EvenSteps(start, direction * kSaturationFineStep, end), recorded)) {
+            FindCrossing(start, -1, EvenSteps(start, direction * kSaturationScanStep, end), recordedCoarse)) {
         return crossing;
     }
-    std::size_t best = 0;
-    for (std::size_t i = 1; i < scanned.size(); ++i) {
-        const RatingState& s = scanned[i].second;
-        const RatingState& b = scanned[best].second;
-        if (s.reachable && (!b.reachable || s.transferable - s.exchanged > b.transferable - b.exchanged)) best = i;
+    // No state of the scan carries the duty: the transfer may peak between two of them, next to
+    // a state whose margin its neighbours do not exceed. The fine scans keep their states to
+    // refine around the best of them.
+    std::vector<std::pair<double, RatingState>> fine{{start, atStart}};
+    const auto recordedFine = [&](double x) {
+        const RatingState s = state(x);
+        fine.emplace_back(x, s);
+        return s;
+    };
+    const std::size_t last = coarse.size() - 1;
+    double scannedTo = start;  // the fine scans cover the range from the start up to here
+    for (std::size_t k = 0; k <= last; ++k) {
+        const double margin = MarginOf(coarse[k].second);
+        const bool peakHere = margin > -std::numeric_limits<double>::infinity() &&
+                              (k == 0 || margin >= MarginOf(coarse[k - 1].second)) &&
+                              (k == last || margin >= MarginOf(coarse[k + 1].second));
+        if (!peakHere) continue;
+        // Each step once: a step scanned for the peak before is not scanned again.
+        double from = coarse[k == 0 ? 0 : k - 1].first;
+        if ((scannedTo - from) * direction > 0) from = scannedTo;
+        const double to = coarse[k == last ? last : k + 1].first;
+        if ((to - from) * direction <= 0) continue;
+        if (std::optional<Crossing> crossing =
+                FindCrossing(from, -1, EvenSteps(from, direction * kSaturationFineStep, to), recordedFine)) {
+            return crossing;
+        }
+        scannedTo = to;
     }
-    if (!scanned[best].second.reachable) return std::nullopt;
-    const double before = scanned[best == 0 ? 0 : best - 1].first;
-    const double after = scanned[best + 1 < scanned.size() ? best + 1 : best].first;
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < fine.size(); ++i) {
+        if (MarginOf(fine[i].second) > MarginOf(fine[best].second)) best = i;
+    }
+    if (!fine[best].second.reachable) return std::nullopt;
+    // The fine states beside the best one, in the order of the scan (each fine scan keeps its
+    // states in order, and one scan follows another further along the range).
+    const auto beside = [&](std::size_t i) {
+        return std::fabs(fine[i].first - fine[best].first) <= 1.5 * kSaturationFineStep;
+    };
+    const double before = best > 0 && beside(best - 1) ? fine[best - 1].first : fine[best].first;
+    const double after = best + 1 < fine.size() && beside(best + 1) ? fine[best + 1].first : fine[best].first;
     const auto [peak, atPeak] = refrigerant_rating_detail::LargestMargin(before, after, state);
     if (BalanceSide(atPeak) < 0) return std::nullopt;
     // The state before the peak carries less than the duty: the bracket of the first crossing.

@@ -500,5 +500,36 @@ TEST(FindSaturationTemperature, APeakBetweenTwoFineStatesIsBracketedFromTheState
     }
 }
 
+TEST(FindSaturationTemperature, ScansAgainFinelyOnlyWhereTheTransferCanPeak) {
+    // A transfer short of the duty over a range of 100 K, growing towards one end, or peaking once
+    // inside it: the fine scan covers the two steps beside the largest margin (some 200 states),
+    // not the whole range (10,000); a flat transfer, where any step may hide a peak, is scanned
+    // finely throughout. Work counted by the states evaluated.
+    struct Case {
+        const char* what;
+        double start, end;
+        std::function<double(double)> transfer;
+        int most;
+    };
+    const Case cases[] = {
+        {"a condenser whose transfer grows with the temperature", 20, 120,
+         [](double x) { return 0.5 * kDuty + 0.004 * kDuty * (x - 20); }, 101 + 201 + 62},
+        {"a condenser whose transfer falls", 20, 120, [](double x) { return 0.9 * kDuty - 0.004 * kDuty * (x - 20); },
+         101 + 201 + 62},
+        {"an evaporator peaking at -30.3 °C", 10, -90,
+         [](double x) { return 0.9 * kDuty - 10 * (x + 30.3) * (x + 30.3); }, 101 + 201 + 62},
+        {"a flat transfer", 20, 120, [](double) { return 0.9 * kDuty; }, 101 + 10001 + 62},
+    };
+    for (const auto& c : cases) {
+        int evaluated = 0;
+        const auto counted = [&](double x) {
+            ++evaluated;
+            return RatingState{true, kDuty, c.transfer(x)};
+        };
+        EXPECT_FALSE(FindSaturationTemperature(c.start, c.end, counted)) << c.what;
+        EXPECT_LE(evaluated, c.most) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace dravomant
