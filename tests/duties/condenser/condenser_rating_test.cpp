@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "duties/common/refrigerant_rating.h"
+#include "duties/condenser/condenser_design.h"
 #include "duties/condenser/condenser_fixture.h"
 #include "base/run_error.h"
 
@@ -201,25 +202,43 @@ bool CarriesTheDuty(double plates, double condTemp) {
 
 // A condensing-temperature rating has a result wherever a scan of its range (30.1 to 69.9 °C) in
 // steps of 0.01 K finds the unit carrying the duty, and not at the range's lowest already; none
-// elsewhere. Work is counted: eight duties, some 4,000 evaluations each.
+// elsewhere. The units: the fixture's duty designed with one, two and three plate passes (100 kPa
+// allowed), each rated from a tenth to five times its duty. Work is counted: three units, nine
+// duties, some 4,000 evaluations each.
 TEST(CondenserSolveCondTemp, AResultWhereverAFineScanFindsTheUnitCarryingTheDuty) {
     REQUIRE_SUPERHEAT_TABLES();
-    for (const double duty : {20e3, 100e3, 300e3, 700e3, 1000e3, 1300e3, 1600e3, 5000e3}) {
+    int results = 0;
+    for (const double passes : {1.0, 2.0, 3.0}) {
         LoadAmmoniaCondenser();
-        dravomant::Run().Transfer.Capacity = duty;
-        const double plates = 70;
-        bool carried = false;
-        const bool carriedAtTheStart = CarriesTheDuty(plates, 30.1);
-        for (int k = 1; !carried && k <= 3980; ++k) carried = CarriesTheDuty(plates, 30.1 + 0.01 * k);
-        LoadAmmoniaCondenser();
-        TransferData& d = dravomant::Run().Transfer;
-        d.Capacity = duty;
-        d.PlateNumberOfPlates = plates;
-        d.ShellCondTemp = 30.1;
-        RatingArguments rating;
-        const bool result = !CondenserSolveCondTemp(rating.cells, d.PlateNumberOfPlates).IsEmpty();
-        EXPECT_EQ(result, carried && !carriedAtTheStart) << duty << " W";
+        dravomant::Run().Transfer.PlateNumberOfPasses = passes;
+        dravomant::Run().Transfer.PlateMaxPressDrop = 100;
+        CondenserArguments design;
+        const double designed = Num(CondenserDesign(design.cells));
+        ASSERT_GT(designed, 0) << passes << " passes";
+        const double plates = CondenserPlatesToRate(designed, 0, passes);
+        for (const double factor : {0.07, 0.3, 0.6, 1.0, 1.5, 2.0, 3.0, 4.0, 5.0}) {
+            const double duty = factor * kCondenserDuty;
+            LoadAmmoniaCondenser();
+            dravomant::Run().Transfer.PlateNumberOfPasses = passes;
+            dravomant::Run().Transfer.Capacity = duty;
+            bool carried = false;
+            const bool carriedAtTheStart = CarriesTheDuty(plates, 30.1);
+            for (int k = 1; !carried && k <= 3980; ++k) carried = CarriesTheDuty(plates, 30.1 + 0.01 * k);
+            LoadAmmoniaCondenser();
+            TransferData& d = dravomant::Run().Transfer;
+            d.PlateNumberOfPasses = passes;
+            d.Capacity = duty;
+            d.PlateNumberOfPlates = plates;
+            d.ShellCondTemp = 30.1;
+            RatingArguments rating;
+            const bool result = !CondenserSolveCondTemp(rating.cells, d.PlateNumberOfPlates).IsEmpty();
+            EXPECT_EQ(result, carried && !carriedAtTheStart) << plates << " plates, " << passes << " passes, " << duty << " W";
+            results += result ? 1 : 0;
+        }
     }
+    // Both answers occur: the scan decides something.
+    EXPECT_GT(results, 0);
+    EXPECT_LT(results, 27);
 }
 
 // At the pinch (0.01 kg/s of water through 70 plates, heated to 34.9 °C) the answer states the

@@ -3,7 +3,10 @@
 // and the ratings that have no result.
 #include "duties/evaporator/evaporator_rating.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -224,13 +227,38 @@ void LoadAmmoniaWaterChiller(double duty) {
 // evaluates, formed here from the public trial, not from the search under test.
 bool CarriesTheDuty(EvaporatorArguments& args, double plates, double duty, double evapTemp) {
     TransferData& d = dravomant::Run().Transfer;
+    const double inlet = Num(d.PlateInletTemp), outlet = Num(d.PlateOutletTemp);
     EvaporatorBasis basis = PrepareEvaporator(args.cells);
-    basis.plateFlow = duty / (4192 * 5.0);
+    basis.plateFlow = duty / (Num(d.PlateSpecHeat) * (inlet - outlet));
     d.ShellEvapTemp = evapTemp;
-    basis.enhancement = BoilingEnhancementFactor(0, d.Size, PlainEvaporatorLmtd(12, 7, evapTemp));
+    basis.enhancement = BoilingEnhancementFactor(0, d.Size, PlainEvaporatorLmtd(inlet, outlet, evapTemp));
     EvaporatorTrialState trial;
     RunEvaporatorTrial(args.cells, basis, plates, duty, false, trial);
     return Num(d.ShellEvapTemp) == evapTemp && trial.meanTempDiff > 0 && trial.transferable >= duty;
+}
+
+// Whether the evaporating-temperature rating of the unit in the run state has a result exactly
+// where a scan of its range (the medium's lowest to the plate outlet less 0.1 K) in steps of
+// 0.01 K finds the unit carrying the duty, and not at the warm end already. `load` sets the run
+// state up for the duty. Returns whether the rating had a result.
+template <class Load>
+bool RatedWhereTheFineScanCarries(const Load& load, double plates, double duty, const std::string& what) {
+    load(duty);
+    EvaporatorArguments args;
+    const int medium = static_cast<int>(Num(dravomant::Run().Transfer.ShellMediumNo));
+    const double highest = Num(dravomant::Run().Transfer.PlateOutletTemp) - 0.1;
+    const double lowest = std::max(MinEvaporatingTemperature(medium), SaturationTableSpan(static_cast<std::int16_t>(medium))->lowest);
+    bool carried = false;
+    const bool carriedAtTheStart = CarriesTheDuty(args, plates, duty, highest);
+    for (int k = 1; !carried && highest - 0.01 * k >= lowest - 1e-9; ++k) {
+        carried = CarriesTheDuty(args, plates, duty, std::max(highest - 0.01 * k, lowest));
+    }
+    load(duty);
+    dravomant::Run().Transfer.PlateNumberOfPlates = plates;
+    EvaporatorArguments rating;
+    const bool result = !EvaporatorSolveEvapTemp(rating.cells, dravomant::Run().Transfer.PlateNumberOfPlates).IsEmpty();
+    EXPECT_EQ(result, carried && !carriedAtTheStart) << what << ", " << duty << " W";
+    return result;
 }
 
 // The unit's transfer at a given duty peaks near -38.25 °C and falls again the colder it
@@ -240,22 +268,40 @@ bool CarriesTheDuty(EvaporatorArguments& args, double plates, double duty, doubl
 TEST(EvaporatorSolveEvapTemp, AResultWhereverAFineScanFindsTheUnitCarryingTheDuty) {
     const double duties[] = {1000e3,    1400e3,    1500e3,    1550e3,    1560e3,    1564e3,   1565e3,
                              1565.22e3, 1565.4e3,  1565.6e3,  1566e3,    1570e3,    1600e3};
-    for (const double duty : duties) {
-        LoadAmmoniaWaterChiller(duty);
-        EvaporatorArguments args;
-        const double plates = 60;
-        const double highest = 6.9;
-        const double lowest = std::max(MinEvaporatingTemperature(1), SaturationTableSpan(1)->lowest);
-        bool carried = false;
-        bool carriedAtTheStart = CarriesTheDuty(args, plates, duty, highest);
-        for (int k = 1; !carried && highest - 0.01 * k >= lowest - 1e-9; ++k) {
-            carried = CarriesTheDuty(args, plates, duty, std::max(highest - 0.01 * k, lowest));
+    for (const double duty : duties) RatedWhereTheFineScanCarries(LoadAmmoniaWaterChiller, 60, duty, "4KK-60 ammonia");
+}
+
+// The same for the brine chiller designed with one, two and three plate passes (no limit), each
+// rated from a tenth to forty times its duty. Work is counted: three units, ten duties.
+TEST(EvaporatorSolveEvapTemp, AResultWhereverAFineScanFindsADesignedUnitCarryingTheDuty) {
+    int results = 0;
+    for (const double passes : {1.0, 2.0, 3.0}) {
+        const auto load = [&](double duty) {
+            LoadBrineChiller();
+            TransferData& d = dravomant::Run().Transfer;
+            d.PlateNumberOfPasses = passes;
+            d.PlateMaxPressDrop = MissingValue;
+            d.Capacity = duty;
+        };
+        load(kBrineDuty);
+        EvaporatorArguments design;
+        const double plates = Num(EvaporatorDesign(design.cells));
+        ASSERT_GT(plates, 0) << passes << " passes";
+        const auto rate = [&](double duty) {
+            load(duty);
+            TransferData& d = dravomant::Run().Transfer;
+            d.Operation = 2;
+            d.ShellEvapTemp = Num(d.PlateOutletTemp) - 0.1;
+            d.PlateMaxPressDrop = MissingValue;
+        };
+        for (const double factor : {0.1, 0.5, 1.0, 1.5, 2.0, 3.0, 5.0, 10.0, 20.0, 40.0}) {
+            results += RatedWhereTheFineScanCarries(rate, plates, factor * kBrineDuty,
+                                                    std::to_string(passes) + " passes") ? 1 : 0;
         }
-        LoadAmmoniaWaterChiller(duty);
-        EvaporatorArguments rating;
-        const ValueCell rated = EvaporatorSolveEvapTemp(rating.cells, dravomant::Run().Transfer.PlateNumberOfPlates);
-        EXPECT_EQ(!rated.IsEmpty(), carried && !carriedAtTheStart) << duty << " W";
     }
+    // Both answers occur: the scan decides something.
+    EXPECT_GT(results, 0);
+    EXPECT_LT(results, 30);
 }
 
 }  // namespace
