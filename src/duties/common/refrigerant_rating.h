@@ -112,6 +112,21 @@ inline constexpr double kSaturationFineStep = 0.01;
 
 namespace refrigerant_rating_detail {
 
+// The margin Q_t − Q_b of a state; an unreachable state has none.
+inline double MarginOf(const RatingState& s) {
+    return s.reachable ? s.transferable - s.exchanged : -std::numeric_limits<double>::infinity();
+}
+
+// The states a scan evaluates, kept in order: `state` evaluated at x and recorded in `into`.
+template <class State>
+auto Recording(State& state, std::vector<std::pair<double, RatingState>>& into) {
+    return [&state, &into](double x) {
+        const RatingState s = state(x);
+        into.emplace_back(x, s);
+        return s;
+    };
+}
+
 // The largest margin Q_t − Q_b along [a, b] by golden-section search, with the state there; an
 // unreachable state has no margin. A fixed number of trials narrows the interval below a
 // millionth of a kelvin.
@@ -119,13 +134,10 @@ template <class State>
 std::pair<double, RatingState> LargestMargin(double a, double b, State&& state) {
     constexpr int kTrials = 60;
     const double golden = (std::sqrt(5.0) - 1) / 2;
-    const auto margin = [](const RatingState& s) {
-        return s.reachable ? s.transferable - s.exchanged : -std::numeric_limits<double>::infinity();
-    };
     double c = b - golden * (b - a), d = a + golden * (b - a);
     RatingState sc = state(c), sd = state(d);
     for (int i = 0; i < kTrials; ++i) {
-        if (margin(sc) >= margin(sd)) {
+        if (MarginOf(sc) >= MarginOf(sd)) {
             b = d;
             d = c;
             sd = sc;
@@ -139,16 +151,7 @@ std::pair<double, RatingState> LargestMargin(double a, double b, State&& state) 
             sd = state(d);
         }
     }
-    return margin(sc) >= margin(sd) ? std::pair{c, sc} : std::pair{d, sd};
-}
-
-}  // namespace refrigerant_rating_detail
-
-namespace refrigerant_rating_detail {
-
-// The margin Q_t − Q_b of a state; an unreachable state has none.
-inline double MarginOf(const RatingState& s) {
-    return s.reachable ? s.transferable - s.exchanged : -std::numeric_limits<double>::infinity();
+    return MarginOf(sc) >= MarginOf(sd) ? std::pair{c, sc} : std::pair{d, sd};
 }
 
 }  // namespace refrigerant_rating_detail
@@ -176,11 +179,7 @@ std::optional<Crossing> FindSaturationTemperature(double start, double end, Stat
     if (side == 0) return Crossing{start};
     const double direction = end > start ? 1 : -1;
     std::vector<std::pair<double, RatingState>> coarse{{start, atStart}};
-    const auto recordedCoarse = [&](double x) {
-        const RatingState s = state(x);
-        coarse.emplace_back(x, s);
-        return s;
-    };
+    const auto recordedCoarse = refrigerant_rating_detail::Recording(state, coarse);
     if (std::optional<Crossing> crossing =
             FindCrossing(start, -1, EvenSteps(start, direction * kSaturationScanStep, end), recordedCoarse)) {
         return crossing;
@@ -189,11 +188,7 @@ std::optional<Crossing> FindSaturationTemperature(double start, double end, Stat
     // a state whose margin its neighbours do not exceed. The fine scans keep their states to
     // refine around the best of them.
     std::vector<std::pair<double, RatingState>> fine{{start, atStart}};
-    const auto recordedFine = [&](double x) {
-        const RatingState s = state(x);
-        fine.emplace_back(x, s);
-        return s;
-    };
+    const auto recordedFine = refrigerant_rating_detail::Recording(state, fine);
     const std::size_t last = coarse.size() - 1;
     double scannedTo = start;  // the fine scans cover the range from the start up to here
     for (std::size_t k = 0; k <= last; ++k) {
