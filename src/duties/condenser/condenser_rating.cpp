@@ -171,7 +171,7 @@ double RatingSubcooledTemp(double handedIn, double condTemp, double plateInlet) 
 }
 
 double CondenserPlatesToRate(double plates, double minimum, double passes) {
-    const double multiple = passes >= 2 ? 2 * passes : 2;
+    const double multiple = RatingPlateMultiple(DutyKind::Condenser, passes, std::max(plates, minimum));
     // A whole count reaches the next multiple within `multiple` plates.
     const double whole = std::ceil(std::max(plates, minimum));
     return RatedPlateCount(plates, minimum, multiple, whole + multiple);
