@@ -400,6 +400,53 @@ TEST(CondenserDuty, ASelectionWithoutAPlateLimitStatesTheDropOfItsUnit) {
     EXPECT_GE(rating.Number("general/Capacity_kw"), 300);
 }
 
+// The vapour tables of water start at a saturation temperature of 45.81 °C and propane's at
+// −60 °C: no condensing temperature below them describes a condenser, and a condensing-
+// temperature rating searches from there up. Where it answers, the unit rated for its capacity
+// a hundredth of a kelvin either side of the condensing temperature stated, with the answer's
+// plate flow and inlet, carries the stated capacity (half a kW); where the unit carries the duty
+// already at the lowest condensing temperature the tables describe, there is no result.
+TEST(CondenserDuty, ACondensingTemperatureRatingStatesNoneBelowTheVapourTables) {
+    REQUIRE_SUPERHEAT_TABLES();
+    struct Case {
+        const char* what;
+        const char* medium;
+        const char* capacity;  // kW
+        const char* inlet;
+        const char* outlet;
+        const char* subcooled;
+        double lowest;  // °C
+    };
+    const Case cases[] = {
+        {"water, 10 kW", "4", "10", "20", "25", "22", 45.81},
+        {"water, 100 kW", "4", "100", "20", "25", "22", 45.81},
+        {"water, 400 kW", "4", "400", "20", "25", "22", 45.81},
+        {"propane, 20 kW", "7", "20", "-80", "-75", "-78", -60},
+        {"propane, 100 kW", "7", "100", "-80", "-75", "-78", -60},
+    };
+    for (const Case& c : cases) {
+        const TransferOutput o = RunDuty(Changed(GoldenInput("condenser-rating"),
+                                                 {{"shell_side/Medium_no", c.medium},
+                                                  {"general/Capacity_kw", c.capacity},
+                                                  {"plate_side/Inlet_Temp_C", c.inlet},
+                                                  {"plate_side/Outlet_Temp_C", c.outlet},
+                                                  {"shell_side/T_vapor_IN_condenser_C", ""},
+                                                  {"shell_side/T_subcooled_condenser_C", c.subcooled}}));
+        EXPECT_FALSE(o.HasError(104)) << c.what << "\n" << o.text;
+        if (o.HasError(103)) continue;
+        const double condTemp = o.Number("shell_side/CondTemp_C");
+        EXPECT_GE(condTemp, c.lowest) << c.what;
+        const double capacity = o.Number("general/Capacity_kw");
+        const auto ratedAt = [&](double t) {
+            const TransferOutput r = CapacityRatingOf(o, {{"shell_side/CondTemp_C", std::to_string(t)}});
+            EXPECT_FALSE(r.HasError(103)) << c.what << " at " << t << "\n" << r.text;
+            return r.Number("general/Capacity_kw");
+        };
+        EXPECT_LE(ratedAt(condTemp - 0.01), capacity + 0.5) << c.what << "\n" << o.text;
+        EXPECT_GE(ratedAt(condTemp + 0.01), capacity - 0.5) << c.what << "\n" << o.text;
+    }
+}
+
 TEST(CondenserDuty, AutomaticSelectionIsTheDesignOfTheChosenCandidate) {
     REQUIRE_SUPERHEAT_TABLES();
     const TransferOutput o = RunDuty(AmmoniaCondenser({{"general/Operation", "1"}, {"general/Size", "14"}}));

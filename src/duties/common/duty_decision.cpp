@@ -266,9 +266,14 @@ bool RefrigerantStatesTabulated(DutyKind kind) {
     const double lowest = saturation->lowest, highest = saturation->highest;
     if (!WithinWhereGiven(d.ShellCondTemp, lowest, highest)) return false;
     if (kind == DutyKind::Evaporator) return WithinWhereGiven(d.ShellEvapTemp, lowest, highest);
+    // A condenser condenses where the vapour tables hold the vapour too: below their first row they
+    // hold only the saturated vapour, and the unit could carry no duty at all. The vapour enters at
+    // or above the condensing temperature, so a vapour below that row cannot condense within it.
+    const std::optional<TemperatureSpan> condensing = CondensingSpan(d.ShellMediumNo);
+    if (!condensing || !WithinWhereGiven(d.ShellCondTemp, condensing->lowest, condensing->highest)) return false;
     // The vapour is computed at most 100 K above the condensing temperature (CondenserVapourTemp),
     // which every refrigerant's superheated-vapour table holds: only its lower end is tested.
-    return WithinWhereGiven(d.ShellTVaporInCondenser, lowest, std::numeric_limits<double>::infinity()) &&
+    return WithinWhereGiven(d.ShellTVaporInCondenser, condensing->lowest, std::numeric_limits<double>::infinity()) &&
            WithinWhereGiven(d.ShellTSubcooledCondenser, lowest, highest);
 }
 

@@ -86,10 +86,12 @@ ValueCell RateCondTemp(CondenserDutyCells& duty, ValueCell& platesCell) {
         });
     };
     // The condensing temperature lies between the plate outlet and the vapour inlet, 0.1 K clear
-    // of each, within the medium's saturation table; from the lowest, where the unit must not
-    // carry the duty yet, it is searched upwards (FindSaturationTemperature).
+    // of each, where the medium's tables describe a condenser (CondensingSpan: within the
+    // saturation table, and not below the vapour tables' first row, where no desuperheating zone
+    // could be formed); from the lowest, where the unit must not carry the duty yet, it is searched
+    // upwards (FindSaturationTemperature).
     // The duty decision admits no medium without a saturation table.
-    const std::optional<TemperatureSpan> span = SaturationTableSpan(duty.medium);
+    const std::optional<TemperatureSpan> span = CondensingSpan(duty.medium);
     if (!span) throw NoRating{};
     const double lo = std::max(Checked(plateOutlet + kSaturationApproach), span->lowest);
     const double hi = IsGiven(givenVapour) ? std::min(Checked(givenVapour - kSaturationApproach), span->highest)

@@ -363,6 +363,18 @@ TEST(RefrigerantStatesTabulated, EachTemperatureWithinItsMediumsTables) {
         {"water condensing at 100 °C, vapour at 400 °C", C, 4, 100, 400, 95, M, true},
         {"water vapour hotter than its tables hold, computed 100 K above condensing", C, 4, 100, 410, 95, M, true},
         {"vapour colder than the table, no condensing temperature yet", C, 1, M, -51, -50, M, false},
+        // Below the first row of the vapour tables (water 45.81 °C, propane −60 °C) they hold only
+        // the saturated vapour: no superheat to give up, no condenser.
+        {"water condensing at the first row of its vapour tables", C, 4, 45.81, 80, 30, M, true},
+        {"water condensing just below it", C, 4, 45.8, 80, 30, M, false},
+        {"water condensing at 30 °C, within its saturation table", C, 4, 30, 80, 25, M, false},
+        {"water vapour entering below that row, no condensing temperature yet", C, 4, M, 45.8, 30, M, false},
+        {"water vapour entering at that row, no condensing temperature yet", C, 4, M, 45.81, 30, M, true},
+        {"propane condensing at -60 °C", C, 7, -60, -40, -65, M, true},
+        {"propane condensing at -100 °C", C, 7, -100, -80, -102, M, false},
+        {"ammonia's table starts above its vapour grid (-60 °C)", C, 1, -50, -30, -50, M, true},
+        {"a water evaporator fed from liquid at 30 °C", E, 4, 30, M, M, 5, true},
+        {"a propane evaporator fed from liquid at -100 °C", E, 7, -100, M, M, -110, true},
         {"ammonia evaporating at -50 °C, fed from 35 °C", E, 1, 35, M, M, -50, true},
         {"evaporating below the table", E, 1, 35, M, M, -50.01, false},
         {"fed from a condenser above the critical point", E, 1, 200, M, M, 2, false},
