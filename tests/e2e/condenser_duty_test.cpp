@@ -403,9 +403,11 @@ TEST(CondenserDuty, ASelectionWithoutAPlateLimitStatesTheDropOfItsUnit) {
 // The vapour tables of water start at a saturation temperature of 45.81 °C and propane's at
 // −60 °C: no condensing temperature below them describes a condenser, and a condensing-
 // temperature rating searches from there up. Where it answers, the unit rated for its capacity
-// a hundredth of a kelvin either side of the condensing temperature stated, with the answer's
-// plate flow and inlet, carries the stated capacity (half a kW); where the unit carries the duty
-// already at the lowest condensing temperature the tables describe, there is no result.
+// a hundredth of a kelvin either side of the condensing temperature stated (no lower than the
+// tables' first row), with the answer's plate flow and inlet, carries the stated capacity (half a
+// kW): the unit carries no more at the lower and no less at the upper. Where the unit carries
+// the duty already at the lowest condensing temperature the tables describe, there is no
+// operating point within them.
 TEST(CondenserDuty, ACondensingTemperatureRatingStatesNoneBelowTheVapourTables) {
     REQUIRE_SUPERHEAT_TABLES();
     struct Case {
@@ -442,7 +444,7 @@ TEST(CondenserDuty, ACondensingTemperatureRatingStatesNoneBelowTheVapourTables) 
             EXPECT_FALSE(r.HasError(103)) << c.what << " at " << t << "\n" << r.text;
             return r.Number("general/Capacity_kw");
         };
-        EXPECT_LE(ratedAt(condTemp - 0.01), capacity + 0.5) << c.what << "\n" << o.text;
+        EXPECT_LE(ratedAt(std::max(condTemp - 0.01, c.lowest)), capacity + 0.5) << c.what << "\n" << o.text;
         EXPECT_GE(ratedAt(condTemp + 0.01), capacity - 0.5) << c.what << "\n" << o.text;
     }
 }
