@@ -264,7 +264,8 @@ const Variant kRefusalsOfTheData[] = {
     // they hold only the saturated vapour and no desuperheating zone gives up heat.
     {"water condensing at 30 °C", "condenser-design",
      {{"shell_side/Medium_no", "4"}, {"general/Capacity_kw", "100"}, {"plate_side/Inlet_Temp_C", "20"},
-      {"plate_side/Outlet_Temp_C", "25"}, {"shell_side/CondTemp_C", "30"}, {"shell_side/T_subcooled_condenser_C", "22"}}},
+      {"plate_side/Outlet_Temp_C", "25"}, {"shell_side/CondTemp_C", "30"},
+      {"shell_side/T_subcooled_condenser_C", "22"}}},
     {"water rated for its capacity at 45.5 °C", "condenser-rating",
      {{"shell_side/Medium_no", "4"}, {"shell_side/CondTemp_C", "45.5"}, {"plate_side/Flow_Rate_kg_s", "14.35"}}},
     {"water vapour entering at 45.8 °C, rated for its condensing temperature", "condenser-rating",

@@ -35,10 +35,10 @@ bool DutyDescribed(DutyKind kind, DutyRoute route, bool valuesFormed);
 // table; the condenser's condensing temperature within its condensing span (CondensingSpan: not
 // below the first row of the superheated-vapour tables either, water's 45.81 °C, propane's
 // −60 °C) and its vapour inlet no colder than that span's lowest; its subcooled liquid within
-// the saturation table. The condenser computes a
-// vapour inlet at most 100 K above condensing (CondenserVapourTemp), which every medium's
-// superheated-vapour table holds, so a hotter vapour is no refusal. A medium code without tables
-// fails. `kind` other than the condenser and the evaporator: true.
+// the saturation table. The condenser computes a vapour inlet at most 100 K above condensing
+// (CondenserVapourTemp), which every medium's superheated-vapour table holds, so a hotter vapour
+// is no refusal. A medium code without tables fails. `kind` other than the condenser and the
+// evaporator: true.
 bool RefrigerantStatesTabulated(DutyKind kind);
 
 }  // namespace dravomant

@@ -71,9 +71,10 @@ std::optional<double> EqualPassCount(double found, double multiple, double limit
 // first passing count of the fine steps is raised to a multiple of 2·passes for two passes or
 // more (EqualPassMultiple), so that every pass holds the same number of plates, and the result is
 // the unit at that count (EqualPassCount: with one pass the count found is already even and
-// stays). A count that reaches the size's largest count plus 2 is no result. The construction minimum plate count
-// takes no part in the search. Without a limit the search forms no plate-side drop; the drop of
-// the count found is formed once for the result (no result where its model fails).
+// stays). A count that reaches the size's largest count plus 2 is no result. The construction
+// minimum plate count takes no part in the search. Without a limit the search forms no
+// plate-side drop; the drop of the count stated is formed once for the result (no result where
+// its model fails).
 // Examples (the ammonia condenser of the examples without its limit): size 3 with three passes
 // finds 142 and states 144; size 5 with two passes finds 42 and states 44.
 // Before the search: the zone ends are separated from Tc (SeparateZoneEnds), m_p = Q/(cp·|PI − PO|)

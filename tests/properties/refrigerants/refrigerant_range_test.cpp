@@ -72,7 +72,8 @@ TEST(CondensingSpan, ItsLowestIsTheFirstCondensingTemperatureWithSuperheatedVapo
         const auto span = CondensingSpan(static_cast<std::int16_t>(medium));
         ASSERT_TRUE(span.has_value()) << medium;
         const auto superheatHeat = [&](double condensing) {  // J/kg
-            const double vapour = 1000 * Num(SuperheatVapourProperty(condensing + 20, condensing, condensing, medium, 5));
+            const double vapour =
+                1000 * Num(SuperheatVapourProperty(condensing + 20, condensing, condensing, medium, 5));
             return vapour - Num(SaturatedVapourEnthalpy(condensing, MediumId{medium}));
         };
         EXPECT_GT(superheatHeat(span->lowest), 1000) << medium;
