@@ -310,6 +310,145 @@ TEST(CondenserDuty, CapacityRatingCompletesThePlateOutlet) {
     EXPECT_EQ(o.Text("shell_side/CondTemp_C"), "35");
 }
 
+// The unit an answer names rated for its capacity at the answer's condensing temperature, plate
+// flow, plate inlet and refrigerant temperatures, with `changes` on top.
+TransferOutput CapacityRatingOf(const TransferOutput& unit, const Changes& changes = {}) {
+    Changes rating = {{"general/Operation", "2"},
+                      {"general/Capacity_kw", ""},
+                      {"plate_side/Outlet_Temp_C", ""},
+                      {"plate_side/Max_Press_drop_kPa", ""}};
+    for (const char* key : {"general/Size", "general/Fouling_factor_m2K_W", "plate_side/Number_of_plates",
+                            "plate_side/Plate_type", "plate_side/Number_of_passes", "plate_side/Flow_Rate_kg_s",
+                            "plate_side/Inlet_Temp_C", "plate_side/Dyn_viscosity_kg_ms", "plate_side/Density_kg_m3",
+                            "plate_side/Spec_Heat_J_kgK", "plate_side/Conduct_W_mK", "shell_side/Medium_no",
+                            "shell_side/CondTemp_C", "shell_side/T_vapor_IN_condenser_C",
+                            "shell_side/T_subcooled_condenser_C"}) {
+        rating[key] = unit.Text(key);
+    }
+    for (const auto& [key, value] : changes) rating[key] = value;
+    return RunDuty(Changed(AmmoniaCondenser(), rating));
+}
+
+// A design of several plate passes states a count that every pass shares equally, a multiple of
+// 2 × passes, and the unit at that count: rated for its capacity at the design's plate flow,
+// plate inlet and condensing temperature it is the very unit (the same count) and carries the
+// design duty; rated for its condensing temperature at the design duty it condenses no warmer.
+// Every answer states the plate-side drop of its unit, the design's without a limit too: the
+// condensing-temperature rating sizes the plate flow for the duty as the design does and states
+// the same drop; the capacity rating takes the flow as the design states it, to 0.01 kg/s, and
+// its drop, some power below 2 of the flow, lies within that rounding.
+TEST(CondenserDuty, AMultiPassDesignStatesEqualPassesAndItsRatingsRateThatUnit) {
+    REQUIRE_SUPERHEAT_TABLES();
+    struct Case {
+        const char* size;
+        const char* passes;
+        const char* limit;  // kPa; "" for none
+        const char* designation;
+    };
+    const Case cases[] = {
+        {"3", "3", "", "3KK-144/3/1"},     // the search finds 142
+        {"5", "2", "", "5KK-44/2/1"},      // 42
+        {"4", "4", "", "4KK-72/4/1"},      // 66
+        {"4", "3", "100", "4KK-258/3/1"},  // 254
+        {"4", "2", "50", "4KK-212/2/1"},   // 210
+        {"4", "1", "50", "4KK-70/1/1"},    // even already
+        {"4", "1", "", "4KK-70/1/1"},
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::string(c.designation) + (*c.limit ? "" : " without a limit");
+        const TransferOutput design = RunDuty(AmmoniaCondenser({{"general/Size", c.size},
+                                                                {"plate_side/Number_of_passes", c.passes},
+                                                                {"plate_side/Max_Press_drop_kPa", c.limit}}));
+        ASSERT_EQ(design.Text("general/KVDX_Type"), c.designation) << what << "\n" << design.text;
+        ExpectCondenserIdentities(design, kAmmonia);
+        const double passes = design.Number("plate_side/Number_of_passes");
+        EXPECT_EQ(std::fmod(design.Number("plate_side/Number_of_plates"), passes >= 2 ? 2 * passes : 2), 0) << what;
+        const std::string drop = design.Text("plate_side/Press_drop_kPa");
+        EXPECT_GT(design.Number("plate_side/Press_drop_kPa"), 0) << what;
+
+        const TransferOutput capacity = CapacityRatingOf(design);
+        EXPECT_EQ(capacity.Text("general/KVDX_Type"), c.designation) << what << "\n" << capacity.text;
+        EXPECT_GE(capacity.Number("general/Capacity_kw"), 300) << what << ": the design duty, to whole kW";
+        const double flow = design.Number("plate_side/Flow_Rate_kg_s");
+        EXPECT_NEAR(capacity.Number("plate_side/Press_drop_kPa"), design.Number("plate_side/Press_drop_kPa"),
+                    // each to whole kPa, and the flow's rounding
+                    1 + 2 * design.Number("plate_side/Press_drop_kPa") * 0.005 / flow)
+            << what;
+
+        const TransferOutput condensing = CapacityRatingOf(
+            design, {{"shell_side/CondTemp_C", ""}, {"general/Capacity_kw", "300"},
+                     {"plate_side/Outlet_Temp_C", design.Text("plate_side/Outlet_Temp_C")},
+                     {"plate_side/Flow_Rate_kg_s", ""}});
+        EXPECT_EQ(condensing.Text("general/KVDX_Type"), c.designation) << what << "\n" << condensing.text;
+        EXPECT_LE(condensing.Number("shell_side/CondTemp_C"), 35.005) << what;
+        EXPECT_EQ(condensing.Text("plate_side/Press_drop_kPa"), drop) << what;
+    }
+}
+
+// The condenser example selected without a plate-side limit: three passes need the fewest
+// plates, 3KK-144/3/1 (the search finds 142), which states the drop of its unit, as its rating
+// does.
+TEST(CondenserDuty, ASelectionWithoutAPlateLimitStatesTheDropOfItsUnit) {
+    REQUIRE_SUPERHEAT_TABLES();
+    const TransferOutput selection =
+        RunDuty(AmmoniaCondenser({{"general/Operation", "1"}, {"plate_side/Max_Press_drop_kPa", ""}}));
+    ASSERT_EQ(selection.Text("general/KVDX_Type"), "3KK-144/3/1") << selection.text;
+    EXPECT_EQ(selection.Text("plate_side/Press_drop_kPa"), "449");
+    const TransferOutput rating = CapacityRatingOf(selection);
+    EXPECT_EQ(rating.Text("general/KVDX_Type"), "3KK-144/3/1") << rating.text;
+    EXPECT_EQ(rating.Text("plate_side/Press_drop_kPa"), "449");
+    EXPECT_GE(rating.Number("general/Capacity_kw"), 300);
+}
+
+// The vapour tables of water start at a saturation temperature of 45.81 °C and propane's at
+// −60 °C: no condensing temperature below them describes a condenser, and a condensing-
+// temperature rating searches from there up. Where it answers, the unit rated for its capacity
+// a hundredth of a kelvin either side of the condensing temperature stated (no lower than the
+// tables' first row), with the answer's plate flow and inlet, carries the stated capacity (half a
+// kW): the unit carries no more at the lower and no less at the upper. Where the unit carries
+// the duty already at the lowest condensing temperature the tables describe, there is no
+// operating point within them.
+TEST(CondenserDuty, ACondensingTemperatureRatingStatesNoneBelowTheVapourTables) {
+    REQUIRE_SUPERHEAT_TABLES();
+    struct Case {
+        const char* what;
+        const char* medium;
+        const char* capacity;  // kW
+        const char* inlet;
+        const char* outlet;
+        const char* subcooled;
+        double lowest;  // °C
+    };
+    const Case cases[] = {
+        {"water, 10 kW", "4", "10", "20", "25", "22", 45.81},
+        {"water, 100 kW", "4", "100", "20", "25", "22", 45.81},
+        {"water, 400 kW", "4", "400", "20", "25", "22", 45.81},
+        {"propane, 20 kW", "7", "20", "-80", "-75", "-78", -60},
+        {"propane, 100 kW", "7", "100", "-80", "-75", "-78", -60},
+    };
+    for (const Case& c : cases) {
+        const TransferOutput o = RunDuty(Changed(GoldenInput("condenser-rating"),
+                                                 {{"shell_side/Medium_no", c.medium},
+                                                  {"general/Capacity_kw", c.capacity},
+                                                  {"plate_side/Inlet_Temp_C", c.inlet},
+                                                  {"plate_side/Outlet_Temp_C", c.outlet},
+                                                  {"shell_side/T_vapor_IN_condenser_C", ""},
+                                                  {"shell_side/T_subcooled_condenser_C", c.subcooled}}));
+        EXPECT_FALSE(o.HasError(104)) << c.what << "\n" << o.text;
+        if (o.HasError(103)) continue;
+        const double condTemp = o.Number("shell_side/CondTemp_C");
+        EXPECT_GE(condTemp, c.lowest) << c.what;
+        const double capacity = o.Number("general/Capacity_kw");
+        const auto ratedAt = [&](double t) {
+            const TransferOutput r = CapacityRatingOf(o, {{"shell_side/CondTemp_C", std::to_string(t)}});
+            EXPECT_FALSE(r.HasError(103)) << c.what << " at " << t << "\n" << r.text;
+            return r.Number("general/Capacity_kw");
+        };
+        EXPECT_LE(ratedAt(std::max(condTemp - 0.01, c.lowest)), capacity + 0.5) << c.what << "\n" << o.text;
+        EXPECT_GE(ratedAt(condTemp + 0.01), capacity - 0.5) << c.what << "\n" << o.text;
+    }
+}
+
 TEST(CondenserDuty, AutomaticSelectionIsTheDesignOfTheChosenCandidate) {
     REQUIRE_SUPERHEAT_TABLES();
     const TransferOutput o = RunDuty(AmmoniaCondenser({{"general/Operation", "1"}, {"general/Size", "14"}}));

@@ -250,9 +250,12 @@ std::vector<double> NumbersIn(const std::string& cell) {
     return numbers;
 }
 
-// Whether the superheated-vapour tables hold 120 K above every saturation temperature of the table.
+// Whether the superheated-vapour tables hold 120 K above every saturation temperature of the
+// table at which the refrigerant condenses (CondensingSpan).
 bool TabulatesFullSuperheat(int medium) {
+    const TemperatureSpan condensing = *CondensingSpan(static_cast<std::int16_t>(medium));
     for (const auto& point : RefrigerantSaturationPoints[static_cast<std::size_t>(medium)]) {
+        if (!condensing.Holds(point[0])) continue;
         if (*HottestTabulatedVapour(static_cast<std::int16_t>(medium), point[0]) != point[0] + 120) return false;
     }
     return true;
@@ -264,7 +267,7 @@ TEST(TransferFilesReference, RefrigerantTableGivesEachNumbersFluidAndTheRangeOfI
     ASSERT_EQ(rows.size(), 23U);
     for (int n = 1; n <= 23; ++n) {
         const auto& row = rows[static_cast<std::size_t>(n - 1)];
-        ASSERT_EQ(row.size(), 6U) << "refrigerant " << n;
+        ASSERT_EQ(row.size(), 7U) << "refrigerant " << n;
         EXPECT_EQ(row[0], std::to_string(n));
         EXPECT_EQ(row[1], fluids.at(n)) << "refrigerant " << n;
         const auto& points = RefrigerantSaturationPoints[static_cast<std::size_t>(n)];
@@ -272,18 +275,23 @@ TEST(TransferFilesReference, RefrigerantTableGivesEachNumbersFluidAndTheRangeOfI
         const double lowest = points.front()[0], highest = points.back()[0];
         EXPECT_EQ(TableTemperature(row[2]), lowest) << "lowest temperature of refrigerant " << n;
         EXPECT_EQ(TableTemperature(row[3]), highest) << "highest temperature of refrigerant " << n;
+        // A condenser condenses from the table's lowest temperature or the first row of the
+        // vapour tables, whichever is warmer, to the table's highest.
+        const TemperatureSpan condensing = *CondensingSpan(static_cast<std::int16_t>(n));
+        EXPECT_EQ(NumbersIn(row[4]), (std::vector<double>{condensing.lowest, condensing.highest}))
+            << "condensing span of refrigerant " << n;
         // An evaporating-temperature rating goes down to the catalogue's lowest evaporating
         // temperature or the table's lowest, whichever is warmer.
-        EXPECT_EQ(TableTemperature(row[4]), std::max(MinEvaporatingTemperature(n), lowest))
+        EXPECT_EQ(TableTemperature(row[5]), std::max(MinEvaporatingTemperature(n), lowest))
             << "bottom of the evaporating-temperature rating of refrigerant " << n;
         // The hottest vapour inlet: 120 K above the condensing temperature where the tables hold
-        // that over the whole saturation table; else the cell names the hottest vapour at the
-        // table's lowest and highest condensing temperatures.
+        // that over the whole condensing span; else the cell names the hottest vapour at the
+        // span's lowest and highest condensing temperatures.
         const bool fullSuperheat = TabulatesFullSuperheat(n);
-        EXPECT_EQ(row[5] == "Tc + 120", fullSuperheat) << "hottest vapour inlet of refrigerant " << n;
+        EXPECT_EQ(row[6] == "Tc + 120", fullSuperheat) << "hottest vapour inlet of refrigerant " << n;
         if (!fullSuperheat) {
-            const std::vector<double> named = NumbersIn(row[5]);
-            for (const double tc : {lowest, highest}) {
+            const std::vector<double> named = NumbersIn(row[6]);
+            for (const double tc : {condensing.lowest, condensing.highest}) {
                 const double hottest = *HottestTabulatedVapour(static_cast<std::int16_t>(n), tc);
                 EXPECT_NE(std::find(named.begin(), named.end(), hottest), named.end())
                     << "refrigerant " << n << ": the hottest vapour at " << tc << " °C, " << hottest;

@@ -81,10 +81,11 @@ bool PropertiesDescribed(std::initializer_list<const ValueCell*> properties) {
 // Both given, and a below b.
 bool BelowWhereGiven(const ValueCell& a, const ValueCell& b) { return Given(a) && Given(b) && Num(a) < Num(b); }
 
-// The plate count the route computes with, against which the pass counts are tested: a rating's
-// given count or the construction's minimum, whichever is more (the rating raises the count to
-// it); a design's largest pack.
-double CountForPasses(DutyRoute route, const TransferData& d) {
+// The plate count the route computes with, against which the pass counts and the size's plate
+// limit are tested: the count a rating rates, its given count raised to the construction's
+// minimum and then to the duty's multiple (RatingPlateMultiple: 342 plates for 340 given in three
+// condenser passes), as the rating raises it; a design's largest pack.
+double CountForPasses(DutyKind kind, DutyRoute route, const TransferData& d) {
     if (route != DutyRoute::Rating || !Given(d.PlateNumberOfPlates)) {
         return LargestDesignPack(d.Size, ConnectionArrangement(d));
     }
@@ -95,7 +96,11 @@ double CountForPasses(DutyRoute route, const TransferData& d) {
     } catch (const RunTimeError&) {
         // No construction for the size: the rating raises nothing.
     }
-    return std::max(Num(d.PlateNumberOfPlates), minimum);
+    const double given = Num(d.PlateNumberOfPlates);
+    const double multiple = RatingPlateMultiple(kind, Num(d.PlateNumberOfPasses), std::max(given, minimum));
+    // The rounding stops two plates beyond the size's limit, a count the size has not: the counts
+    // it climbs through stay few, whatever the pass count.
+    return RatedPlateCount(given, minimum, multiple, PlateCountBound(d.Size, ConnectionArrangement(d)));
 }
 
 // The exchanger the values describe can be built and computed (exchanger_buildable.h).
@@ -104,7 +109,7 @@ bool ExchangerBuildable(DutyKind kind, DutyRoute route, const TransferData& d) {
     if (!ShellNozzleSetsBuildable(d.Size, d.Application, !selection)) return false;
     // A selection chooses its own passes, sizes and plate patterns among those with data.
     if (selection) return true;
-    const double plates = CountForPasses(route, d);
+    const double plates = CountForPasses(kind, route, d);
     // A rating of more plates than the size carries rates no exchanger of the size.
     if (route == DutyRoute::Rating && Given(d.PlateNumberOfPlates) &&
         plates > MostPlatesOfSize(d.Size, ConnectionArrangement(d))) {
@@ -261,9 +266,14 @@ bool RefrigerantStatesTabulated(DutyKind kind) {
     const double lowest = saturation->lowest, highest = saturation->highest;
     if (!WithinWhereGiven(d.ShellCondTemp, lowest, highest)) return false;
     if (kind == DutyKind::Evaporator) return WithinWhereGiven(d.ShellEvapTemp, lowest, highest);
+    // A condenser condenses where the vapour tables hold the vapour too: below their first row they
+    // hold only the saturated vapour, and the unit could carry no duty at all. The vapour enters at
+    // or above the condensing temperature, so a vapour below that row cannot condense within it.
+    const std::optional<TemperatureSpan> condensing = CondensingSpan(d.ShellMediumNo);
+    if (!condensing || !WithinWhereGiven(d.ShellCondTemp, condensing->lowest, condensing->highest)) return false;
     // The vapour is computed at most 100 K above the condensing temperature (CondenserVapourTemp),
     // which every refrigerant's superheated-vapour table holds: only its lower end is tested.
-    return WithinWhereGiven(d.ShellTVaporInCondenser, lowest, std::numeric_limits<double>::infinity()) &&
+    return WithinWhereGiven(d.ShellTVaporInCondenser, condensing->lowest, std::numeric_limits<double>::infinity()) &&
            WithinWhereGiven(d.ShellTSubcooledCondenser, lowest, highest);
 }
 

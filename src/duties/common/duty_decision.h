@@ -30,13 +30,15 @@ PreparedDuty PrepareDuty(DutyKind kind, const std::function<void()>& heatBalance
 bool DutyDescribed(DutyKind kind, DutyRoute route, bool valuesFormed);
 
 // Whether the refrigerant temperatures a condenser or evaporator reads lie where its medium's
-// tables hold data (refrigerant_range.h), each where given: the condensing temperature (the
-// evaporator's: that of the liquid it is fed from) and the evaporating temperature within the
-// saturation table; the condenser's vapour inlet and subcooled liquid no colder than the table's
-// lowest temperature, the subcooled liquid no warmer than its highest. The condenser computes a
-// vapour inlet at most 100 K above condensing (CondenserVapourTemp), which every medium's
-// superheated-vapour table holds, so a hotter vapour is no refusal. A medium code without tables
-// fails. `kind` other than the condenser and the evaporator: true.
+// tables hold data (refrigerant_range.h), each where given: the evaporator's evaporating
+// temperature and the condensing temperature of the liquid it is fed from within the saturation
+// table; the condenser's condensing temperature within its condensing span (CondensingSpan: not
+// below the first row of the superheated-vapour tables either, water's 45.81 °C, propane's
+// −60 °C) and its vapour inlet no colder than that span's lowest; its subcooled liquid within
+// the saturation table. The condenser computes a vapour inlet at most 100 K above condensing
+// (CondenserVapourTemp), which every medium's superheated-vapour table holds, so a hotter vapour
+// is no refusal. A medium code without tables fails. `kind` other than the condenser and the
+// evaporator: true.
 bool RefrigerantStatesTabulated(DutyKind kind);
 
 }  // namespace dravomant

@@ -149,4 +149,16 @@ double RatedPlateCount(double given, double minimum, double multiple, double bou
     return RoundUpToMultiple(std::ceil(plates), multiple, bound);
 }
 
+double EqualPassMultiple(double passes) { return passes >= 2 ? 2 * passes : 2; }
+
+double RatingPlateMultiple(DutyKind kind, double passes, double raised) {
+    switch (kind) {
+        case DutyKind::Condenser: return EqualPassMultiple(passes);
+        case DutyKind::Evaporator: return raised == std::floor(raised) ? 1 : 2;
+        case DutyKind::Liquid:
+        case DutyKind::LiquidGas: break;
+    }
+    return 2;
+}
+
 }  // namespace dravomant

@@ -7,6 +7,7 @@
 
 #include <optional>
 
+#include "duties/common/duty_routes.h"
 #include "thermal/channel_film.h"
 #include "state/run_state.h"
 #include "base/value_cell.h"
@@ -114,12 +115,24 @@ void ClearLiquidResults(int lastSlot);
 
 // The plate count a rating works with: the given count raised to the construction minimum and
 // to the next whole number, then by 1 up to the next whole multiple of `multiple` (stopping at
-// `bound`, where the count is no result anyway). The duties differ only in the multiple: the
-// liquid/liquid and liquid/gas ratings rate an even count (2); the condenser one that every pass
-// of the cooling medium shares equally, 2 for one pass and 2·passes for more; the evaporator a
-// whole count as it is (1: an odd count stays odd) and a fractional one at the next even number.
+// `bound`, where the count is no result anyway). The duties differ only in the multiple
+// (RatingPlateMultiple).
 // Examples: (23, 20, 2) gives 24; (25, 20, 6) gives 30; (12, 36, 2) gives 36; (23, 0, 1) gives 23.
 double RatedPlateCount(double given, double minimum, double multiple, double bound);
+
+// The multiple of plates in which a pack of `passes` plate-side passes gives every pass the same
+// number of plates: 2 for one pass (the plates come in pairs), 2·passes for two or more.
+// Examples: 1 pass 2, 2 passes 4, 3 passes 6.
+double EqualPassMultiple(double passes);
+
+// The multiple a rating of the duty rounds its plate count up to, once the count is raised to the
+// construction minimum (`raised`): the liquid/liquid and liquid/gas ratings rate an even count
+// (2); the condenser one that every pass of the cooling medium shares equally
+// (EqualPassMultiple); the evaporator a whole count as it is (1: an odd count stays odd) and a
+// fractional one at the next even number (2). The duty decision tests the count so rated against
+// the size's plate limit, as each rating rates it.
+// Examples: the condenser with 3 passes 6; the evaporator at 37 plates 1, at 36.5 plates 2.
+double RatingPlateMultiple(DutyKind kind, double passes, double raised);
 
 // The largest plate count of the size plus 2: the upper end of the plate-count search and the
 // count at which a solver has no result (132 for size 2, 652 for sizes 6 to 9, 2 for a size

@@ -56,13 +56,26 @@ ValueCell Design(CondenserDutyCells& duty, SearchPressureDrops& drops, double pl
         }
         platePressDrop = CondenserPlatePressDrop(duty, basis, plates, &drops);
     };
-    const auto found = SteppedPlateSearch(PlateCountBound(duty.size, duty.arrangement), [&](double plates) {
+    auto meetsDuty = [&](double plates) {
         evaluate(plates);
         return trial.transferable >= requiredDuty && !platePressDrop.IsEmpty() &&
                Num(platePressDrop) < pressDropLimit;
-    }, plateCap);
+    };
+    const double bound = PlateCountBound(duty.size, duty.arrangement);
+    const auto found = SteppedPlateSearch(bound, meetsDuty, plateCap);
     if (!found) throw NoDesign{};
-    const double plates = *found;
+    // Every pass of the cooling medium holds the same number of plates, as in the unit a rating
+    // of the answer rates: the unit stated is the one at the count raised to the pass multiple,
+    // which the last trial evaluated.
+    const auto stated = EqualPassCount(*found, EqualPassMultiple(basis.passes), bound, meetsDuty);
+    if (!stated) throw NoDesign{};
+    const double plates = *stated;
+    if (!limited) {
+        // The search under no limit formed no drop; the answer states the drop of its unit, as a
+        // rating of it does.
+        platePressDrop = CondenserPlatePressDrop(duty, basis, plates, &drops);
+        if (platePressDrop.IsEmpty()) throw NoDesign{};
+    }
 
     StoreCondenserResults(requiredDuty, basis, zones, trial, plates, Num(platePressDrop), shellDropPa);
     return plates;

@@ -86,10 +86,12 @@ ValueCell RateCondTemp(CondenserDutyCells& duty, ValueCell& platesCell) {
         });
     };
     // The condensing temperature lies between the plate outlet and the vapour inlet, 0.1 K clear
-    // of each, within the medium's saturation table; from the lowest, where the unit must not
-    // carry the duty yet, it is searched upwards (FindSaturationTemperature).
+    // of each, where the medium's tables describe a condenser (CondensingSpan: within the
+    // saturation table, and not below the vapour tables' first row, where no desuperheating zone
+    // could be formed); from the lowest, where the unit must not carry the duty yet, it is searched
+    // upwards (FindSaturationTemperature).
     // The duty decision admits no medium without a saturation table.
-    const std::optional<TemperatureSpan> span = SaturationTableSpan(duty.medium);
+    const std::optional<TemperatureSpan> span = CondensingSpan(duty.medium);
     if (!span) throw NoRating{};
     const double lo = std::max(Checked(plateOutlet + kSaturationApproach), span->lowest);
     const double hi = IsGiven(givenVapour) ? std::min(Checked(givenVapour - kSaturationApproach), span->highest)
@@ -171,7 +173,7 @@ double RatingSubcooledTemp(double handedIn, double condTemp, double plateInlet) 
 }
 
 double CondenserPlatesToRate(double plates, double minimum, double passes) {
-    const double multiple = passes >= 2 ? 2 * passes : 2;
+    const double multiple = RatingPlateMultiple(DutyKind::Condenser, passes, std::max(plates, minimum));
     // A whole count reaches the next multiple within `multiple` plates.
     const double whole = std::ceil(std::max(plates, minimum));
     return RatedPlateCount(plates, minimum, multiple, whole + multiple);

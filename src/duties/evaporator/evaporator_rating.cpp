@@ -22,7 +22,7 @@ namespace {
 double PlatesToRate(ValueCell& plates, const EvaporatorDutyCells& duty) {
     const double given = Num(plates);
     const double raised = std::max(given, Num(Run().Transfer.MinNbOfPlates));
-    const double multiple = raised == std::floor(raised) ? 1 : 2;
+    const double multiple = RatingPlateMultiple(DutyKind::Evaporator, Num(duty.passes), raised);
     const double count = RatedPlateCount(given, Num(Run().Transfer.MinNbOfPlates), multiple,
                                          PlateCountBound(duty.size, duty.arrangement));
     plates = count;

@@ -33,6 +33,23 @@ std::optional<TemperatureSpan> SaturationTableSpan(const MediumId& medium) {
     }
 }
 
+std::optional<TemperatureSpan> CondensingSpan(std::int16_t medium) {
+    std::optional<TemperatureSpan> span = SaturationTableSpan(medium);
+    if (!span) return std::nullopt;
+    // Each row of the grid: the saturation temperature first.
+    const double firstRow = SuperheatGridBlocks[static_cast<std::size_t>(medium - 1)].front().front();
+    if (firstRow > span->lowest) span->lowest = firstRow;
+    return span;
+}
+
+std::optional<TemperatureSpan> CondensingSpan(const MediumId& medium) {
+    try {
+        return CondensingSpan(ToInt16(Num(medium.code)));
+    } catch (const RunTimeError&) {
+        return std::nullopt;
+    }
+}
+
 std::optional<double> HottestTabulatedVapour(std::int16_t medium, double saturation) {
     if (!Tabulated(medium)) return std::nullopt;
     // Each row: the saturation temperature first, the hottest vapour last.

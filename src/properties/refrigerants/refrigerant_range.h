@@ -1,9 +1,11 @@
 // The temperatures at which the property tables of refrigerants 1 to 23 hold data: the
-// saturation temperatures of each saturation table, and the hottest vapour the superheated-vapour
-// tables hold at a saturation temperature. Beyond them the look-ups only continue their end
-// segments, which describe no fluid (ammonia at 200 °C lies above its critical point): the duties
-// refuse saturation temperatures outside the saturation table, and every grid holds the vapour at
-// least 100 K above its saturation temperature, the hottest a condenser computes with.
+// saturation temperatures of each saturation table, the condensing temperatures at which the
+// superheated-vapour tables hold the vapour as well, and the hottest vapour they hold at a
+// saturation temperature. Beyond them the look-ups only continue their end segments, which
+// describe no fluid (ammonia at 200 °C lies above its critical point), or fall back to the
+// saturated vapour: the duties refuse saturation temperatures outside the saturation table and
+// condensing temperatures below the vapour tables, and every grid holds the vapour at least 100 K
+// above its saturation temperature, the hottest a condenser computes with.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +30,18 @@ std::optional<TemperatureSpan> SaturationTableSpan(std::int16_t medium);
 // The same for a medium as the property functions take it (its code a 16-bit whole number); nothing
 // for a code that is none.
 std::optional<TemperatureSpan> SaturationTableSpan(const MediumId& medium);
+
+// The condensing temperatures at which the tables of refrigerant `medium` describe a condenser:
+// from the warmer of the saturation table's first point and the first row of the
+// superheated-vapour grid, to the saturation table's last point. Below the grid's first row the
+// vapour tables hold only the saturated vapour, so a desuperheating zone would give up no heat;
+// above its last row they continue their rows, as they do for the vapour. Nothing for a medium
+// code without tables.
+// Examples: ammonia -50 to 80 °C (its grid starts at -60 °C); water 45.81 to 360 °C (its table
+// at 0 °C); propane -60 to 86.85 °C (its table at -123.15 °C).
+std::optional<TemperatureSpan> CondensingSpan(std::int16_t medium);
+// The same for a medium as the property functions take it; nothing for a code that is none.
+std::optional<TemperatureSpan> CondensingSpan(const MediumId& medium);
 
 // The hottest vapour [°C] that the superheated-vapour tables of refrigerant `medium` hold at the
 // saturation temperature `saturation` [°C]: the last column of the grid, linear in the saturation

@@ -235,6 +235,53 @@ void LoadCondenserDuty() {
     dravomant::Run().TransferAsRead = d;
 }
 
+TEST(PrepareDuty, ACondenserRatingOfMorePlatesThanTheSizeCarriesOnceRoundedToItsPassesIsRefused) {
+    // The condenser rates a count that every pass shares equally, a multiple of 2 × passes:
+    // size 4 carries 550 plates, size 3 340, size 2 130. A rated count beyond them is refused.
+    struct Case {
+        const char* what;
+        double size, plateType, passes, plates;
+        bool capacityRating;
+        bool described;
+    };
+    const Case cases[] = {
+        {"550 in one pass", 4, 1, 1, 550, true, true},
+        {"550 in three passes, rated as 552", 4, 1, 3, 550, true, false},
+        {"546 in three passes", 4, 1, 3, 546, true, true},
+        {"547 in three passes, rated as 552", 4, 1, 3, 547, true, false},
+        {"548 in four passes, rated as 552", 4, 1, 4, 548, true, false},
+        {"544 in four passes", 4, 1, 4, 544, true, true},
+        {"340 in three passes of size 3, rated as 342", 3, 1, 3, 340, true, false},
+        {"340 in three passes of size 3, condensing temperature rated", 3, 1, 3, 340, false, false},
+        {"336 in three passes of size 3, condensing temperature rated", 3, 1, 3, 336, false, true},
+        {"130 in two passes of size 2, rated as 132", 2, 3, 2, 130, true, false},
+        {"128 in two passes of size 2", 2, 3, 2, 128, true, true},
+        {"339.5 in one pass of size 3, rated as 340", 3, 1, 1, 339.5, true, true},
+    };
+    for (const auto& c : cases) {
+        LoadCondenserDuty();
+        TransferData& d = T();
+        d.Operation = 2;
+        d.Size = c.size;
+        d.PlateType = c.plateType;
+        d.PlateNumberOfPasses = c.passes;
+        d.PlateNumberOfPlates = c.plates;
+        d.ShellDnInlet = 25;
+        d.ShellDnOutlet = 25;
+        if (c.capacityRating) {
+            d.Capacity = M;
+            d.PlateOutletTemp = M;
+            d.PlateFlowRate = 14.35;
+        } else {
+            d.ShellCondTemp = M;
+        }
+        dravomant::Run().TransferAsRead = d;
+        const PreparedDuty prepared = PrepareDuty(DutyKind::Condenser, [] {});
+        EXPECT_EQ(prepared.route, DutyRoute::Rating) << c.what;
+        EXPECT_EQ(prepared.described, c.described) << c.what;
+    }
+}
+
 TEST(PrepareDuty, ARefrigerantDutyTestsItsOwnTemperatures) {
     struct Case {
         const char* what;
@@ -316,6 +363,18 @@ TEST(RefrigerantStatesTabulated, EachTemperatureWithinItsMediumsTables) {
         {"water condensing at 100 °C, vapour at 400 °C", C, 4, 100, 400, 95, M, true},
         {"water vapour hotter than its tables hold, computed 100 K above condensing", C, 4, 100, 410, 95, M, true},
         {"vapour colder than the table, no condensing temperature yet", C, 1, M, -51, -50, M, false},
+        // Below the first row of the vapour tables (water 45.81 °C, propane −60 °C) they hold only
+        // the saturated vapour: no superheat to give up, no condenser.
+        {"water condensing at the first row of its vapour tables", C, 4, 45.81, 80, 30, M, true},
+        {"water condensing just below it", C, 4, 45.8, 80, 30, M, false},
+        {"water condensing at 30 °C, within its saturation table", C, 4, 30, 80, 25, M, false},
+        {"water vapour entering below that row, no condensing temperature yet", C, 4, M, 45.8, 30, M, false},
+        {"water vapour entering at that row, no condensing temperature yet", C, 4, M, 45.81, 30, M, true},
+        {"propane condensing at -60 °C", C, 7, -60, -40, -65, M, true},
+        {"propane condensing at -100 °C", C, 7, -100, -80, -102, M, false},
+        {"ammonia's table starts above its vapour grid (-60 °C)", C, 1, -50, -30, -50, M, true},
+        {"a water evaporator fed from liquid at 30 °C", E, 4, 30, M, M, 5, true},
+        {"a propane evaporator fed from liquid at -100 °C", E, 7, -100, M, M, -110, true},
         {"ammonia evaporating at -50 °C, fed from 35 °C", E, 1, 35, M, M, -50, true},
         {"evaporating below the table", E, 1, 35, M, M, -50.01, false},
         {"fed from a condenser above the critical point", E, 1, 200, M, M, 2, false},

@@ -96,6 +96,41 @@ TEST(SteppedPlateSearch, ACapChangesNoCountAtOrBelowItAndOnlyShortensTheSearch) 
     EXPECT_EQ(SteppedPlateSearch(342, [](double n) { return n >= 174; }, 176), 174);
 }
 
+TEST(EqualPassCount, RaisesTheCountFoundToThePassMultipleAndStatesAUnitThatPasses) {
+    struct Case {
+        const char* what;
+        double found, multiple, limit;
+        std::function<bool(double)> passes;
+        std::vector<double> tried;
+        std::optional<double> stated;
+    };
+    const auto all = [](double) { return true; };
+    const Case cases[] = {
+        {"a multiple already is the unit of the last trial", 144, 6, 342, all, {}, 144},
+        {"one pass: an even count stays", 58, 2, 342, all, {}, 58},
+        {"three passes: 142 is raised to 144", 142, 6, 342, all, {144}, 144},
+        {"two passes: 210 is raised to 212", 210, 4, 552, all, {212}, 212},
+        {"four passes: 154 is raised to 160", 154, 8, 552, all, {160}, 160},
+        {"a raised count that fails gives way to the next multiple", 142, 6, 342,
+         [](double n) { return n >= 150; }, {144, 150}, 150},
+        {"a raised count at the limit is no result", 338, 6, 342, all, {}, std::nullopt},
+        {"the next multiple at the limit is no result", 334, 6, 342, [](double n) { return n >= 340; }, {336},
+         std::nullopt},
+        {"a second multiple below the limit that passes", 328, 6, 342, [](double n) { return n >= 336; },
+         {330, 336}, 336},
+        {"two passes at size 2: 130 raised to 132 is no result", 130, 4, 132, all, {}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        std::vector<double> tried;
+        const std::optional<double> stated = EqualPassCount(c.found, c.multiple, c.limit, [&](double plates) {
+            tried.push_back(plates);
+            return c.passes(plates);
+        });
+        EXPECT_EQ(tried, c.tried) << c.what;
+        EXPECT_EQ(stated, c.stated) << c.what;
+    }
+}
+
 ValueCell Design(CondenserArguments& args) { return CondenserDesign(args.cells); }
 
 TEST(CondenserDesign, AmmoniaCondenserCarriesTheDuty) {
@@ -117,22 +152,39 @@ TEST(CondenserDesign, AmmoniaCondenserCarriesTheDuty) {
                 0.5 * CondSlot(kCondSlotMeanTempDiff) * area + 0.005 * CondSlot(kCondSlotKValue) * area);
 }
 
-TEST(CondenserDesign, WithoutAPressureDropLimitOnlyTheDutyDecides) {
-    REQUIRE_SUPERHEAT_TABLES();
+// The results of a design of the ammonia condenser with the plate-side limit `limitKPa` and
+// `passes` plate passes: slots 1 to 12.
+std::vector<double> DesignSlots(double limitKPa, double passes = 1) {
     LoadAmmoniaCondenser();
-    dravomant::Run().Transfer.PlateMaxPressDrop = 20;
-    CondenserArguments limited;
-    const double withLimit = Num(Design(limited));
-    ASSERT_GT(withLimit, 0);
-    EXPECT_LE(CondSlot(kCondSlotPlatePressDrop), 20) << "below 20 kPa, reported to whole kPa";
+    dravomant::Run().Transfer.PlateMaxPressDrop = limitKPa;
+    dravomant::Run().Transfer.PlateNumberOfPasses = passes;
+    CondenserArguments args;
+    Design(args);
+    std::vector<double> slots;
+    for (int k = kCondSlotPlates; k <= kCondSlotExtraCapacity; ++k) slots.push_back(CondSlot(k));
+    return slots;
+}
 
-    LoadAmmoniaCondenser();
-    dravomant::Run().Transfer.PlateMaxPressDrop = MissingValue;
-    CondenserArguments free;
-    const double without = Num(Design(free));
-    EXPECT_GT(without, 0);
-    EXPECT_LT(without, withLimit) << "20 kPa holds the water back to more channels";
-    EXPECT_EQ(CondSlot(kCondSlotPlatePressDrop), 0) << "no pressure drop is computed without a limit";
+TEST(CondenserDesign, WithoutAPressureDropLimitOnlyTheDutyDecidesAndTheUnitsDropIsStated) {
+    REQUIRE_SUPERHEAT_TABLES();
+    const std::vector<double> limited = DesignSlots(20);
+    const double withLimit = limited[kCondSlotPlates - 1];
+    ASSERT_GT(withLimit, 0);
+    EXPECT_LE(limited[kCondSlotPlatePressDrop - 1], 20) << "below 20 kPa, reported to whole kPa";
+
+    for (const double passes : {1.0, 3.0}) {
+        const std::vector<double> free = DesignSlots(MissingValue, passes);
+        const double without = free[kCondSlotPlates - 1];
+        ASSERT_GT(without, 0) << passes;
+        if (passes == 1) {
+            EXPECT_LT(without, withLimit) << "20 kPa holds the water back to more channels";
+        }
+        // The search forms no drop without a limit, but the unit stated states its own: the one a
+        // limit far above it, under which a drop is formed at every count, states for the same
+        // unit.
+        EXPECT_GT(free[kCondSlotPlatePressDrop - 1], 20) << passes << " passes: fewer channels, a larger drop";
+        EXPECT_EQ(free, DesignSlots(1e6, passes)) << passes << " passes";
+    }
 }
 
 TEST(CondenserDesign, APressureDropThatCannotBeFormedFailsTheCount) {
@@ -146,7 +198,9 @@ TEST(CondenserDesign, APressureDropThatCannotBeFormedFailsTheCount) {
     dravomant::Run().ShellInnerDiameter = "not a number";
     dravomant::Run().Transfer.PlateMaxPressDrop = MissingValue;
     CondenserArguments unlimited;
-    EXPECT_GT(Num(Design(unlimited)), 0) << "without a limit no pressure drop is formed";
+    EXPECT_TRUE(Design(unlimited).IsEmpty()) << "without a limit the search forms no drop, but the unit stated "
+                                                "states its own, and it cannot be formed";
+    EXPECT_EQ(CondSlot(kCondSlotPlates), 0);
 }
 
 TEST(CondenserDesign, TwoPassesSetTheArrangementAndLoseFourPlates) {
@@ -233,17 +287,25 @@ TEST(CondenserDesign, SkippedAndRememberedDropsLeaveThePathAndTheCountAsTheyWere
     struct Case {
         const char* what;
         double limitKPa, passes;
+        double found;  // the search's count, raised to the pass multiple where it is none; 0: stated as found
     };
     const Case cases[] = {
-        {"50 kPa, one pass: the duty decides", 50, 1},
-        {"20 kPa, one pass: counts that carry the duty fail on the drop", 20, 1},
-        {"50 kPa, two passes", 50, 2},
+        {"50 kPa, one pass: the duty decides", 50, 1, 0},
+        {"20 kPa, one pass: counts that carry the duty fail on the drop", 20, 1, 0},
+        {"50 kPa, two passes: 210 found, 212 stated", 50, 2, 210},
+        {"100 kPa, three passes: 254 found, 258 stated", 100, 3, 254},
     };
     for (const auto& c : cases) {
         const SearchOutcome plain = DesignWith({false, false, false}, c.limitKPa, c.passes);
         const SearchOutcome skipping = DesignWith({false, true, false}, c.limitKPa, c.passes);
         const SearchOutcome both = DesignWith({}, c.limitKPa, c.passes);
         ASSERT_GT(plain.plates, 0) << c.what;
+        ASSERT_GE(plain.trials.size(), 2u) << c.what;
+        EXPECT_EQ(plain.trials.back(), plain.plates) << c.what << ": the last trial is the unit stated";
+        if (c.found > 0) {
+            EXPECT_EQ(plain.trials[plain.trials.size() - 2], c.found) << c.what;
+            EXPECT_EQ(plain.plates, c.found + (2 * c.passes - std::fmod(c.found, 2 * c.passes))) << c.what;
+        }
         EXPECT_EQ(plain.portModelRuns, static_cast<int>(plain.trials.size())) << c.what << ": a drop at every trial";
         for (const SearchOutcome* saved : {&skipping, &both}) {
             EXPECT_EQ(saved->trials, plain.trials) << c.what;
@@ -251,11 +313,14 @@ TEST(CondenserDesign, SkippedAndRememberedDropsLeaveThePathAndTheCountAsTheyWere
             EXPECT_EQ(saved->slots, plain.slots) << c.what;
         }
         EXPECT_LT(skipping.portModelRuns, plain.portModelRuns) << c.what;
-        // A count tried in the coarse and again in the fine steps takes its second drop from
-        // memory.
-        const bool repeated = plain.trials.size() >= 2 && std::count(plain.trials.begin(), plain.trials.end(),
-                                                                     plain.plates) == 2;
-        EXPECT_EQ(both.portModelRuns, skipping.portModelRuns - (repeated ? 1 : 0)) << c.what;
+        // A count tried a second time (the count where the coarse steps stopped, which carried
+        // the duty, tried again by the fine steps or as the count raised to the pass multiple)
+        // takes its second drop from memory.
+        int repeats = 0;
+        for (auto trial = plain.trials.begin(); trial != plain.trials.end(); ++trial) {
+            if (std::find(plain.trials.begin(), trial, *trial) != trial) ++repeats;
+        }
+        EXPECT_EQ(both.portModelRuns, skipping.portModelRuns - repeats) << c.what;
     }
 }
 

@@ -44,6 +44,14 @@ Selection SelectWith(SearchPressureDrops::Savings savings, double limitKPa) {
 
 TEST(CondenserAutoSelect, TheSavingsChooseTheSameExchangerWithFewerPortModelRuns) {
     REQUIRE_SUPERHEAT_TABLES();
+    // Without a limit the searches form no drop; each candidate forms the one of the count it
+    // states, raised to its pass multiple (3KK-144/3/1 is chosen, found at 142): the cap a
+    // candidate stops at compares the counts the candidates state.
+    const Selection unlimited = SelectWith({}, MissingValue);
+    EXPECT_EQ(unlimited.plates, 144);
+    EXPECT_EQ(unlimited.passes, 3);
+    EXPECT_EQ(unlimited.slots, SelectWith({false, false, false}, MissingValue).slots);
+    EXPECT_EQ(unlimited.slots, SelectWith({false, false, true}, MissingValue).slots);
     for (const double limitKPa : {50.0, 20.0}) {
         const Selection plain = SelectWith({false, false, false}, limitKPa);
         const Selection saved = SelectWith({}, limitKPa);

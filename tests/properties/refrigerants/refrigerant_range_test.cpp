@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "properties/medium.h"
+#include "properties/refrigerants/superheated_vapour.h"
+#include "state/run_state.h"
+
 namespace dravomant {
 namespace {
 
@@ -29,6 +33,53 @@ TEST(SaturationTableSpan, FromTheFirstToTheLastPointOfEachTable) {
         const auto span = SaturationTableSpan(static_cast<std::int16_t>(medium));
         ASSERT_TRUE(span.has_value()) << medium;
         EXPECT_LT(span->lowest, span->highest) << medium;
+    }
+}
+
+TEST(CondensingSpan, FromTheWarmerOfTheTablesFirstPointAndTheVapourGridsFirstRowToTheTablesTop) {
+    struct Case {
+        int medium;
+        double lowest, highest;
+    };
+    // Water's vapour grid starts at 45.81 °C and propane's at −60 °C, above their saturation
+    // tables (0 and −123.15 °C); ammonia's table (−50 °C) starts above its grid (−60 °C).
+    const Case cases[] = {
+        {1, -50, 80},    {2, -50, 60},    {3, -50, 60},    {4, 45.81, 360},  {5, -50, 25},   {6, -60, 60},
+        {7, -60, 86.85}, {8, -70, 10},    {9, -60, 60},    {10, -60, 60},    {11, -60, 60},  {12, -58.15, 55.05},
+        {13, -140, -60}, {14, -60, 60},   {15, -100, 90},  {16, -70, 30},    {17, -90, 60},  {18, -90, 60},
+        {19, -90, 60},   {20, -90, 60},   {21, -120, 10},  {22, -80, 140},   {23, -80, 130},
+    };
+    for (const auto& c : cases) {
+        const auto span = CondensingSpan(static_cast<std::int16_t>(c.medium));
+        ASSERT_TRUE(span.has_value()) << c.medium;
+        EXPECT_EQ(span->lowest, c.lowest) << c.medium;
+        EXPECT_EQ(span->highest, c.highest) << c.medium;
+        EXPECT_EQ(span->highest, SaturationTableSpan(static_cast<std::int16_t>(c.medium))->highest) << c.medium;
+    }
+    for (const int none : {0, 24, -1, 201, 202}) {
+        EXPECT_FALSE(CondensingSpan(static_cast<std::int16_t>(none)).has_value()) << none;
+        EXPECT_FALSE(CondensingSpan(MediumId{none}).has_value()) << none;
+    }
+    EXPECT_EQ(CondensingSpan(MediumId{4})->lowest, 45.81);
+}
+
+TEST(CondensingSpan, ItsLowestIsTheFirstCondensingTemperatureWithSuperheatedVapourData) {
+    // At the span's lowest the vapour 20 K above condensing holds more heat than the saturated
+    // vapour; where the vapour grid sets the lowest, just below it the tables answer with the
+    // saturated vapour, whatever the superheat: a desuperheating zone there gives up nothing.
+    for (int medium = 1; medium <= 23; ++medium) {
+        ResetRun();
+        const auto span = CondensingSpan(static_cast<std::int16_t>(medium));
+        ASSERT_TRUE(span.has_value()) << medium;
+        const auto superheatHeat = [&](double condensing) {  // J/kg
+            const double vapour =
+                1000 * Num(SuperheatVapourProperty(condensing + 20, condensing, condensing, medium, 5));
+            return vapour - Num(SaturatedVapourEnthalpy(condensing, MediumId{medium}));
+        };
+        EXPECT_GT(superheatHeat(span->lowest), 1000) << medium;
+        if (span->lowest > SaturationTableSpan(static_cast<std::int16_t>(medium))->lowest) {
+            EXPECT_EQ(superheatHeat(span->lowest - 0.01), 0) << medium;
+        }
     }
 }
 
