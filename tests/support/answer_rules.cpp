@@ -308,25 +308,25 @@ private:
     }
 
     void CheckResultFigures() {
-        for (const char* key : {"general/heat_transfer_area_m2", "general/logaritmic_mean_t_k"}) {
+        // The unit transfers heat between two streams that flow: each of these quantities is
+        // there, and a positive one is stated above 0 (to two significant digits where the
+        // rounding of its unit would state none).
+        std::vector<std::string> positive = {
+            "general/capacity_kw",          "general/heat_transfer_area_m2",     "general/logaritmic_mean_t_k",
+            "general/k-value_w_m2k",        "plate_side/flow_rate_kg_s",         "shell_side/flow_rate_kg_s",
+            "shell_side/press_drop_kpa",    "plate_side/inlet_nozzle_flow_m3_s", "shell_side/inlet_nozzle_flow_m3_s",
+            "shell_side/outlet_nozzle_flow_m3_s"};
+        if (!PlateDropNotFormed()) positive.push_back("plate_side/press_drop_kpa");
+        for (const auto& key : positive) {
             const auto f = FigureOf(key);
             if (!f || !(f->value > 0)) Report(2, Shown(key) + " is not above 0");
         }
-        for (const char* key : {"general/k-value_w_m2k", "general/capacity_kw"}) {
+        // Demister velocities where the shell has a demister.
+        for (const char* key : {"shell_side/dem_vel_m_s", "shell_side/allowed_dem_vel_m_s"}) {
             const auto f = FigureOf(key);
-            if (!f || f->value < 0) Report(2, Shown(key) + " is below 0 or no number");
+            if (f && !(f->value > 0)) Report(2, Shown(key) + " is not above 0");
         }
-        // A rating of two streams states the heat they carry and their flows as figures above 0
-        // (to two significant digits where the rounding of their unit would state none).
-        if (TwoLiquidStreams() && route_ == DutyRoute::Rating) {
-            for (const char* key : {"general/capacity_kw", "plate_side/flow_rate_kg_s", "shell_side/flow_rate_kg_s"}) {
-                const auto f = FigureOf(key);
-                if (f && !(f->value > 0)) Report(2, Shown(key) + " is not above 0 in a rating of two streams");
-            }
-        }
-        for (const char* key : {"plate_side/press_drop_kpa", "shell_side/press_drop_kpa",
-                                "general/actual_fouling_factor_m2k_w", "general/list_price", "shell_side/dem_vel_m_s",
-                                "shell_side/allowed_dem_vel_m_s"}) {
+        for (const char* key : {"plate_side/press_drop_kpa", "general/actual_fouling_factor_m2k_w", "general/list_price"}) {
             const auto f = FigureOf(key);
             if (f && f->value < 0) Report(2, Shown(key) + " is below 0");
         }
@@ -422,6 +422,11 @@ private:
             Report(2, Shown("plate_side/end_plate_no") + " with " + Shown("plate_side/number_of_passes") +
                           ": a plate side of more than one pass is arrangement 2");
         }
+    }
+
+    // A condenser design or selection without a plate-side limit forms no plate-side drop.
+    bool PlateDropNotFormed() const {
+        return Condenser() && route_ != DutyRoute::Rating && !GivenValue("plate_side/max_press_drop_kpa");
     }
 
     // Applications 1 and 4: a liquid (or the gas) on each side, each carrying the capacity.

@@ -8,12 +8,14 @@
 // Number_of_plates is above 0. A value is given when the input holds the element with a number
 // below 1E+34 (read as the engine reads it); 1E+35 is the host's mark of a value not given.
 //   1. A result carries no error 103.
-//   2. A result without error 101 has a heat transfer area and a mean temperature difference
-//      above 0, a K-value and a capacity not below 0 (for a rating of Applications 1 and 4 a
-//      capacity and both flows above 0: the streams carry heat); a mean temperature difference
-//      no larger than the spread of the answer's temperatures; no computed figure of magnitude
-//      1E30 or more; pressure drops, actual fouling, list price and demister velocities not below 0;
-//      a type designation naming the answer's size, plate count and plate-side pass count; and
+//   2. A result without error 101 states no positive figure of its unit as 0 (a small one is
+//      stated to two significant digits): the capacity, the heat transfer area, the mean
+//      temperature difference, the K-value, both flows, both sides' pressure drops (but the plate
+//      side of a condenser design or selection without a plate-side limit, which forms none), the
+//      nozzle volume flows and, where stated, the demister velocities are above 0. It has a mean
+//      temperature difference no larger than the spread of the answer's temperatures; no computed
+//      figure of magnitude 1E30 or more; an actual fouling and a list price not below 0; a type
+//      designation naming the answer's size, plate count and plate-side pass count; and
 //      End_Plate_No 2 wherever the plate side has more than one pass (such a pack is always
 //      connected as arrangement 2).
 //   3. The heat balance of a result without error 101 closes within the rounding of the

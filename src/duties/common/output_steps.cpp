@@ -169,8 +169,8 @@ void SetLiquidDesignation() {
 
 void SetLiquidNozzleFlows() {
     TransferData& d = Run().Transfer;
-    d.PlateInletNozzleFlow = RoundHalfEven(Div(Num(DutyResult(kSlotPlateFlow)), Num(d.PlateDensity)), 6);
-    d.ShellInletNozzleFlow = RoundHalfEven(Div(Num(d.ShellFlowRate), Num(d.ShellDensity)), 6);
+    d.PlateInletNozzleFlow = NozzleVolumeFlow(Num(DutyResult(kSlotPlateFlow)), Num(d.PlateDensity));
+    d.ShellInletNozzleFlow = NozzleVolumeFlow(Num(d.ShellFlowRate), Num(d.ShellDensity));
     d.ShellOutletNozzleFlow = d.ShellInletNozzleFlow;
 }
 
@@ -224,8 +224,19 @@ void CapShellNozzles(TransferData& d) {
     d.ShellDnOutlet = MinOf(d.ShellDnOutlet, largestNozzle);
 }
 
+namespace {
+
+// Nozzle volume flows are stated to 6 decimals [m³/s].
+constexpr int kNozzleFlowDecimals = 6;
+
+}  // namespace
+
 ValueCell NozzleVolumeFlow(double massFlow, double density) {
-    return WithoutNegativeZero(RoundHalfEven(Div(massFlow, density), 6));
+    return WithoutNegativeZero(StatedFigure(Div(massFlow, density), kNozzleFlowDecimals));
+}
+
+ValueCell VapourNozzleFlow(double massFlow, double specificVolume) {
+    return WithoutNegativeZero(StatedFigure(Checked(massFlow * specificVolume), kNozzleFlowDecimals));
 }
 
 }  // namespace dravomant

@@ -43,9 +43,9 @@ void CopyLiquidResults();
 // counts, without blanks ("4TT-86/2/1").
 void SetLiquidDesignation();
 
-// Volume flows through the nozzles [m³/s], 6 decimals: the solver's plate flow over the plate
-// density; each shell nozzle is credited with the whole shell-side flow at the shell density.
-// A zero density raises (division by zero).
+// Volume flows through the nozzles [m³/s] (NozzleVolumeFlow): the solver's plate flow over the
+// plate density; each shell nozzle is credited with the whole shell-side flow at the shell
+// density. A zero density raises (division by zero).
 void SetLiquidNozzleFlows();
 
 // The answer of a liquid/liquid or liquid/gas duty that its values do not describe: no solver
@@ -101,8 +101,11 @@ void CopyRefrigerantResults(TransferData& d, const RefrigerantResultSlots& slots
     d.ExtraCapacity = DutyResult(slots.extraCapacity);
 }
 
-// A nozzle's volume flow [m³/s]: mass flow [kg/s] over density [kg/m³], 6 decimals (halves to
-// even), never written as "-0". A zero density raises (division by zero).
+// A nozzle's volume flow [m³/s] as an answer states it: mass flow [kg/s] over density [kg/m³],
+// 6 decimals (halves to even; a positive flow that these state as 0 to two significant digits,
+// StatedFigure), never written as "-0". A zero density raises (division by zero).
 ValueCell NozzleVolumeFlow(double massFlow, double density);
+// The same of a vapour from its specific volume [m³/kg]: mass flow × specific volume.
+ValueCell VapourNozzleFlow(double massFlow, double specificVolume);
 
 }  // namespace dravomant

@@ -140,7 +140,7 @@ void RefrigerantDutyDriver::CopyResults(TransferData& d) {
     const bool result = HasResult();
     const double duty = Num(d.Capacity);  // W
     // A capacity below half a kilowatt is stated to two significant digits, never as none.
-    if (result) d.Capacity = StatedFigure(duty / kWPerKw, RoundHalfEven(duty / kWPerKw, 0));
+    if (result) d.Capacity = StatedFigure(duty / kWPerKw, 0);
     CopyRefrigerantResults(d, slots_, [&] { return result ? AnswerRefrigerantFlow(d, duty) : ValueCell(0); });
     if (result && !givenPlateFlow_.IsEmpty()) d.PlateFlowRate = givenPlateFlow_;
     SetDesignation(d);

@@ -156,8 +156,8 @@ private:
     void SetNozzleFlows(TransferData& d) override {
         d.PlateInletNozzleFlow = NozzleVolumeFlow(Num(DutyResult(kCondSlotPlateFlow)), Num(d.PlateDensity));
         const double refrigerantFlow = Num(d.ShellFlowRate);
-        d.ShellInletNozzleFlow = WithoutNegativeZero(RoundHalfEven(
-            Checked(Num(SaturatedVapourSpecificVolume(d.ShellCondTemp, medium_)) * refrigerantFlow), 6));
+        d.ShellInletNozzleFlow =
+            VapourNozzleFlow(refrigerantFlow, Num(SaturatedVapourSpecificVolume(d.ShellCondTemp, medium_)));
         d.ShellOutletNozzleFlow = NozzleVolumeFlow(refrigerantFlow, Num(SaturatedLiquidDensity(d.ShellCondTemp, medium_)));
     }
 

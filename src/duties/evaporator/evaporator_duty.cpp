@@ -158,8 +158,8 @@ private:
         const double solverFlow = Num(DutyResult(kEvapSlotRefrigerantFlow));
         d.PlateInletNozzleFlow = NozzleVolumeFlow(Num(DutyResult(kEvapSlotPlateFlow)), Num(d.PlateDensity));
         d.ShellInletNozzleFlow = NozzleVolumeFlow(solverFlow, Num(SaturatedLiquidDensity(d.ShellEvapTemp, medium_)));
-        d.ShellOutletNozzleFlow = WithoutNegativeZero(RoundHalfEven(
-            Checked(solverFlow * Num(SaturatedVapourSpecificVolume(d.ShellEvapTemp, medium_))), 6));
+        d.ShellOutletNozzleFlow =
+            VapourNozzleFlow(solverFlow, Num(SaturatedVapourSpecificVolume(d.ShellEvapTemp, medium_)));
     }
 
     // The list price (the variant's own list for variant 3) and, for a result in a shell with a
@@ -285,7 +285,7 @@ double EvaporatorRefrigerantFlow(double duty, double solverFlow, const ValueCell
         if (error.Kind() != ErrorKind::InvalidArgument) throw;
         RecordError(4);
     }
-    return WithoutNegativeZero(StatedFigure(flow, RoundHalfEven(flow, 2)));
+    return WithoutNegativeZero(StatedFigure(flow, 2));
 }
 
 void RunEvaporatorDuty() { EvaporatorDriver().Answer(); }

@@ -41,6 +41,9 @@ struct EvaporatorDutyCells {
 };
 
 // Slots of DutyResults that the evaporator solvers fill; slots 10 and 11 stay unused.
+// The flows, pressure drops, area, mean difference and K-value are stated figures (StatedFigure): a
+// positive one that the rounding named would state as 0 is held to two significant digits. The
+// actual fouling and the extra capacity are margins, rounded as named: 0 says there is none.
 enum EvaporatorResultSlot : int {
     kEvapSlotPlates = 1,            // plates, whole
     kEvapSlotPlatePressDrop = 2,    // kPa, whole (halves up)

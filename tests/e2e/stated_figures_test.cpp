@@ -1,0 +1,137 @@
+// A result states what was computed: every positive figure of the unit above 0, a small one to two
+// significant digits of the value computed (never of a value rounded before). Each case is a
+// stored input with a few elements changed; every answer is also held to the rules of a duty
+// answer (support/answer_rules.h: no positive figure stated as 0, K × area × mean difference gives
+// the capacity), which fail the test on their own.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "support/transfer_output.h"
+
+namespace dravomant::testing {
+namespace {
+
+// The significant digits of a figure as printed (".00041" 2, "3.3E-07" 2, "1E-05" 1, "300" 3).
+int SignificantDigits(const std::string& text) {
+    int digits = 0;
+    bool leading = true;
+    for (const char c : text) {
+        if (c == 'E' || c == 'e') break;
+        if (c < '0' || c > '9') continue;
+        if (leading && c == '0') continue;
+        leading = false;
+        ++digits;
+    }
+    return digits;
+}
+
+// The stored condenser rating (4KK-70, ammonia, water from 25 °C at 4180 J/(kg·K)) rated for its
+// capacity at 35 °C from the plate flow (14.35 kg/s unless changed) and inlet given.
+std::vector<Element> CondenserCapacityRating(const Changes& changes) {
+    Changes all = {{"shell_side/CondTemp_C", "35"}, {"general/Capacity_kw", ""}, {"plate_side/Outlet_Temp_C", ""},
+                   {"plate_side/Flow_Rate_kg_s", "14.35"}};
+    for (const auto& [key, value] : changes) all[key] = value;
+    return Changed(GoldenInput("condenser-rating"), all);
+}
+
+// The stored evaporator rating (4KK-60, ammonia at 2 °C arriving from 35 °C, water from 12 °C at
+// 4192 J/(kg·K)) rated for its capacity from the plate flow and inlet given.
+std::vector<Element> EvaporatorCapacityRating(const Changes& changes) {
+    Changes all = {{"general/Capacity_kw", ""}, {"plate_side/Outlet_Temp_C", ""}};
+    for (const auto& [key, value] : changes) all[key] = value;
+    return Changed(GoldenInput("evaporator-rating"), all);
+}
+
+// A trickle through a capacity rating leaves 0.1 K short of saturation (the pinch) and carries
+// m·cp·ΔT: a condenser's 1E-05 kg/s of water from 25 to 34.9 °C 0.41382 W, 1E-04 kg/s 4.1382 W;
+// an evaporator's 1E-05 kg/s from 12 to 2.1 °C 0.415008 W. Each is stated to two significant
+// digits of the heat carried, and so are the refrigerant flow it condenses or evaporates and the
+// unit's K-value.
+TEST(StatedFigures, ASmallCapacityIsStatedToTwoDigitsOfTheHeatCarried) {
+    struct Case {
+        const char* what;
+        std::vector<Element> input;
+        const char* capacity;  // kW as printed
+    };
+    const Case cases[] = {
+        {"a condenser at 1E-05 kg/s: 0.41382 W", CondenserCapacityRating({{"plate_side/Flow_Rate_kg_s", "0.00001"}}),
+         ".00041"},
+        {"a condenser at 1E-04 kg/s: 4.1382 W", CondenserCapacityRating({{"plate_side/Flow_Rate_kg_s", "0.0001"}}),
+         ".0041"},
+        {"an evaporator at 1E-05 kg/s: 0.415008 W", EvaporatorCapacityRating({{"plate_side/Flow_Rate_kg_s", "0.00001"}}),
+         ".00042"},
+    };
+    for (const auto& c : cases) {
+        const TransferOutput o = RunDuty(c.input);
+        ASSERT_GT(o.Number("plate_side/Number_of_plates"), 0) << c.what << "\n" << o.text;
+        EXPECT_EQ(o.Text("general/Capacity_kw"), c.capacity) << c.what << "\n" << o.text;
+        for (const char* key : {"shell_side/Flow_Rate_kg_s", "general/K-Value_W_m2K", "general/Logaritmic_Mean_T_K"}) {
+            EXPECT_GT(o.Number(key), 0) << c.what << ": " << key << "\n" << o.text;
+        }
+        EXPECT_EQ(SignificantDigits(o.Text("shell_side/Flow_Rate_kg_s")), 2) << c.what << "\n" << o.text;
+    }
+}
+
+// A plate inlet within 0.002 K of the saturation temperature exchanges a trace of heat: it is
+// stated, with the refrigerant flow that carries it, never as none.
+TEST(StatedFigures, AnInletNextToSaturationStatesTheTraceItExchanges) {
+    struct Case {
+        const char* what;
+        std::vector<Element> input;
+    };
+    const Case cases[] = {
+        {"water entering a condenser at 34.999 °C against 35 °C",
+         CondenserCapacityRating({{"plate_side/Inlet_Temp_C", "34.999"}, {"shell_side/T_subcooled_condenser_C", "34.9995"}})},
+        {"water entering an evaporator at 2.001 °C against 2 °C",
+         EvaporatorCapacityRating({{"plate_side/Inlet_Temp_C", "2.001"}, {"plate_side/Flow_Rate_kg_s", "9.5"}})},
+    };
+    for (const auto& c : cases) {
+        const TransferOutput o = RunDuty(c.input);
+        ASSERT_GT(o.Number("plate_side/Number_of_plates"), 0) << c.what << "\n" << o.text;
+        for (const char* key : {"general/Capacity_kw", "shell_side/Flow_Rate_kg_s", "general/K-Value_W_m2K"}) {
+            EXPECT_GT(o.Number(key), 0) << c.what << ": " << key << "\n" << o.text;
+        }
+    }
+}
+
+// The K-value of a unit that carries a trace is stated to two significant digits, so that
+// K × area × mean difference gives the capacity (the answer rules hold that to the printed
+// digits): 0.001 kg/s of flue gas through the stored liquid/gas rating, and the liquid/liquid
+// example's water through 3KK-50 behind a fouling resistance of 1000 m²·K/W.
+TEST(StatedFigures, AKValueBelowHalfAUnitIsStatedToTwoDigits) {
+    struct Case {
+        const char* what;
+        std::vector<Element> input;
+        const char* capacity;
+    };
+    const fs::path example = fs::path(DRAVOMANT_SOURCE_DIR) / "examples" / "liquid-liquid-design" / "TransIN.xml";
+    const Case cases[] = {
+        {"0.001 kg/s of gas cooling from 150 °C to the water's 20 °C: 0.001 × 1010 × 130 W",
+         Changed(GoldenInput("liquid-gas-rating"), {{"shell_side/Flow_Rate_kg_s", "0.001"}}), ".131"},
+        {"a fouling resistance of 1000 m²·K/W", Changed(StoredInput(example), {{"general/Operation", "2"},
+                                                                             {"general/Capacity_kw", ""},
+                                                                             {"general/Fouling_factor_m2K_W", "1000"},
+                                                                             {"plate_side/Number_of_plates", "50"},
+                                                                             {"plate_side/Outlet_Temp_C", ""},
+                                                                             {"shell_side/Outlet_Temp_C", ""},
+                                                                             {"plate_side/Flow_Rate_kg_s", "2"},
+                                                                             {"shell_side/Flow_Rate_kg_s", "2"}}),
+         nullptr},
+    };
+    for (const auto& c : cases) {
+        const TransferOutput o = RunDuty(c.input);
+        ASSERT_GT(o.Number("plate_side/Number_of_plates"), 0) << c.what << "\n" << o.text;
+        if (c.capacity) {
+            EXPECT_EQ(o.Text("general/Capacity_kw"), c.capacity) << c.what << "\n" << o.text;
+        }
+        EXPECT_GT(o.Number("general/Capacity_kw"), 0) << c.what << "\n" << o.text;
+        EXPECT_GT(o.Number("general/K-Value_W_m2K"), 0) << c.what << "\n" << o.text;
+        EXPECT_LT(o.Number("general/K-Value_W_m2K"), 0.5) << c.what << "\n" << o.text;
+    }
+}
+
+}  // namespace
+}  // namespace dravomant::testing
