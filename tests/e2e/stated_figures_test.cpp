@@ -1,8 +1,10 @@
-// A result states what was computed: every positive figure of the unit above 0, a small one to two
-// significant digits of the value computed (never of a value rounded before). Each case is a
-// stored input with a few elements changed; every answer is also held to the rules of a duty
-// answer (support/answer_rules.h: no positive figure stated as 0, K × area × mean difference gives
-// the capacity), which fail the test on their own.
+// A result states what was computed and what was given: every positive figure of the unit above
+// 0, a small one to two significant digits of the value computed (never of a value rounded before),
+// the values a rating works from as the host gave them, and nozzle volume flows of the mass flows
+// the answer states. Each case is a stored input with a few elements changed; every answer is also
+// held to the rules of a duty answer (support/answer_rules.h: no positive figure stated as 0,
+// K × area × mean difference gives the capacity, each nozzle passes the stated flow), which fail
+// the test on their own.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -131,6 +133,66 @@ TEST(StatedFigures, AKValueBelowHalfAUnitIsStatedToTwoDigits) {
         EXPECT_GT(o.Number("general/K-Value_W_m2K"), 0) << c.what << "\n" << o.text;
         EXPECT_LT(o.Number("general/K-Value_W_m2K"), 0.5) << c.what << "\n" << o.text;
     }
+}
+
+// A capacity rating works from the plate flow and the plate temperature the host gave and states
+// them as given: only the temperature it solves for is stated to the hundredth.
+TEST(StatedFigures, ACapacityRatingStatesItsGivenPlateValuesAsGiven) {
+    struct Case {
+        const char* what;
+        std::vector<Element> input;
+        const char* key;
+        const char* given;
+    };
+    const Case cases[] = {
+        {"a condenser's plate flow of 0.01435 kg/s", CondenserCapacityRating({{"plate_side/Flow_Rate_kg_s", "0.01435"}}),
+         "plate_side/Flow_Rate_kg_s", ".01435"},
+        {"a condenser's plate flow of 7.1751 kg/s", CondenserCapacityRating({{"plate_side/Flow_Rate_kg_s", "7.1751"}}),
+         "plate_side/Flow_Rate_kg_s", "7.1751"},
+        {"a condenser's plate inlet of 25.004 °C", CondenserCapacityRating({{"plate_side/Inlet_Temp_C", "25.004"}}),
+         "plate_side/Inlet_Temp_C", "25.004"},
+        {"a condenser's plate inlet of 34.998 °C, not the condensing temperature",
+         CondenserCapacityRating({{"plate_side/Inlet_Temp_C", "34.998"}, {"shell_side/T_subcooled_condenser_C", "34.999"}}),
+         "plate_side/Inlet_Temp_C", "34.998"},
+        {"an evaporator's plate inlet of 2.005 °C, not the evaporating temperature",
+         EvaporatorCapacityRating({{"plate_side/Inlet_Temp_C", "2.005"}, {"plate_side/Flow_Rate_kg_s", "9.5"}}),
+         "plate_side/Inlet_Temp_C", "2.005"},
+        {"an evaporator's plate flow of 0.01435 kg/s", EvaporatorCapacityRating({{"plate_side/Flow_Rate_kg_s", "0.01435"}}),
+         "plate_side/Flow_Rate_kg_s", ".01435"},
+        {"an evaporator's plate outlet of 6.996 °C, the inlet solved",
+         EvaporatorCapacityRating({{"plate_side/Inlet_Temp_C", ""}, {"plate_side/Outlet_Temp_C", "6.996"},
+                                   {"plate_side/Flow_Rate_kg_s", "9.5"}}),
+         "plate_side/Outlet_Temp_C", "6.996"},
+    };
+    for (const auto& c : cases) {
+        const TransferOutput o = RunDuty(c.input);
+        ASSERT_GT(o.Number("plate_side/Number_of_plates"), 0) << c.what << "\n" << o.text;
+        EXPECT_EQ(o.Text(c.key), c.given) << c.what << "\n" << o.text;
+    }
+}
+
+// The answer of a capacity rating, given back as the host reads it, rates the same capacity: the
+// flow it states is the flow it rated (0.01435 kg/s, not the .01 that rates less).
+TEST(StatedFigures, ACapacityRatingsAnswerGivenBackRatesTheSameCapacity) {
+    for (const char* flow : {"0.01435", "7.1751"}) {
+        const TransferOutput first = RunDuty(CondenserCapacityRating({{"plate_side/Flow_Rate_kg_s", flow}}));
+        ASSERT_GT(first.Number("plate_side/Number_of_plates"), 0) << first.text;
+        const TransferOutput again = RunDuty(CondenserCapacityRating(
+            {{"plate_side/Flow_Rate_kg_s", first.Text("plate_side/Flow_Rate_kg_s")},
+             {"plate_side/Inlet_Temp_C", first.Text("plate_side/Inlet_Temp_C")}}));
+        EXPECT_EQ(again.Text("general/Capacity_kw"), first.Text("general/Capacity_kw")) << flow << "\n" << again.text;
+    }
+}
+
+// Each nozzle passes the mass flow the answer states: a condensing-temperature rating given
+// 14.41 kg/s (which carries its 300 kW over 25 -> 30 °C within the printed rounding) states
+// 14.41 / 997 m³/s, not the 14.35 kg/s its search works with.
+TEST(StatedFigures, ANozzlePassesTheStatedFlow) {
+    const TransferOutput o =
+        RunDuty(Changed(GoldenInput("condenser-rating"), {{"plate_side/Flow_Rate_kg_s", "14.41"}}));
+    ASSERT_GT(o.Number("plate_side/Number_of_plates"), 0) << o.text;
+    EXPECT_EQ(o.Text("plate_side/Flow_Rate_kg_s"), "14.41") << o.text;
+    EXPECT_EQ(o.Text("plate_side/Inlet_nozzle_flow_m3_s"), ".014453") << "14.41 / 997 = 0.0144534\n" << o.text;
 }
 
 }  // namespace

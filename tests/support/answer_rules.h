@@ -57,6 +57,13 @@
 //      evaporator: the liquid arriving saturated at CondTemp_C (at EvapTemp_C where the answer
 //      states none) to the saturated vapour at EvapTemp_C, q = h''(EvapTemp) − h'(CondTemp). An
 //      evaporator whose refrigerant takes up no heat there states error 104 instead.
+//  13. The nozzle volume flows of a result without error 101 are the mass flows the answer
+//      states over their densities, within the rounding of the printed figures: the plate side's
+//      flow over its Density_kg_m3; for Applications 1 and 4 the shell side's over its
+//      Density_kg_m3 through each shell nozzle; for the condenser (refrigerants 1 to 23) the
+//      refrigerant flow as saturated vapour in and saturated liquid out at CondTemp_C, for the
+//      evaporator as saturated liquid in and saturated vapour out at EvapTemp_C, from the
+//      engine's property tables.
 // That an answer comes within a second (work bounded by the size's limits, never by the
 // magnitude of an input) cannot be read from the files: the fuzz target's per-input timeout
 // and the tests' process timeouts stand for it.

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "duties/common/heat_balance.h"
+#include "duties/common/input_preparation.h"
 #include "duties/common/solver_shapes.h"
 #include "duties/common/shared_exchanger.h"
 #include "duties/common/type_designation.h"
@@ -169,7 +170,7 @@ void SetLiquidDesignation() {
 
 void SetLiquidNozzleFlows() {
     TransferData& d = Run().Transfer;
-    d.PlateInletNozzleFlow = NozzleVolumeFlow(Num(DutyResult(kSlotPlateFlow)), Num(d.PlateDensity));
+    d.PlateInletNozzleFlow = NozzleVolumeFlow(Num(d.PlateFlowRate), Num(d.PlateDensity));
     d.ShellInletNozzleFlow = NozzleVolumeFlow(Num(d.ShellFlowRate), Num(d.ShellDensity));
     d.ShellOutletNozzleFlow = d.ShellInletNozzleFlow;
 }
@@ -214,8 +215,11 @@ void KeepNoResultErrorOnlyWithoutPlates(const TransferData& d) {
 
 void CopyCapacityRating(TransferData& d, const RefrigerantResultSlots& slots) {
     d.Capacity = DutyResult(slots.rated);
-    d.PlateInletTemp = DutyResult(slots.ratedPlateInlet);
-    d.PlateOutletTemp = DutyResult(slots.ratedPlateOutlet);
+    if (CapacityRatingSolvesFor(Run().TransferAsRead) == RatedPlateEnd::Outlet) {
+        d.PlateOutletTemp = DutyResult(slots.ratedPlateOutlet);
+    } else {
+        d.PlateInletTemp = DutyResult(slots.ratedPlateInlet);
+    }
 }
 
 void CapShellNozzles(TransferData& d) {
