@@ -1,10 +1,11 @@
 // A result states what was computed and what was given: every positive figure of the unit above
 // 0, a small one to two significant digits of the value computed (never of a value rounded before),
-// the values a rating works from as the host gave them, and nozzle volume flows of the mass flows
-// the answer states. Each case is a stored input with a few elements changed; every answer is also
-// held to the rules of a duty answer (support/answer_rules.h: no positive figure stated as 0,
-// K × area × mean difference gives the capacity, each nozzle passes the stated flow), which fail
-// the test on their own.
+// the values a rating works from as the host gave them, nozzle volume flows of the mass flows the
+// answer states, and a plate flow given beside a saturation-temperature rating's duty held to the
+// rounding of the figures as an answer prints them. Each case is a stored input with a few
+// elements changed; every answer is also held to the rules of a duty answer
+// (support/answer_rules.h: no positive figure stated as 0, K × area × mean difference gives the
+// capacity, each nozzle passes the stated flow), which fail the test on their own.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -43,6 +44,14 @@ std::vector<Element> CondenserCapacityRating(const Changes& changes) {
 // 4192 J/(kg·K)) rated for its capacity from the plate flow and inlet given.
 std::vector<Element> EvaporatorCapacityRating(const Changes& changes) {
     Changes all = {{"general/Capacity_kw", ""}, {"plate_side/Outlet_Temp_C", ""}};
+    for (const auto& [key, value] : changes) all[key] = value;
+    return Changed(GoldenInput("evaporator-rating"), all);
+}
+
+// The stored evaporator rating rated for its evaporating temperature from a duty and both plate
+// temperatures.
+std::vector<Element> EvaporatingTemperatureRating(const Changes& changes) {
+    Changes all = {{"shell_side/EvapTemp_C", ""}};
     for (const auto& [key, value] : changes) all[key] = value;
     return Changed(GoldenInput("evaporator-rating"), all);
 }
@@ -193,6 +202,72 @@ TEST(StatedFigures, ANozzlePassesTheStatedFlow) {
     ASSERT_GT(o.Number("plate_side/Number_of_plates"), 0) << o.text;
     EXPECT_EQ(o.Text("plate_side/Flow_Rate_kg_s"), "14.41") << o.text;
     EXPECT_EQ(o.Text("plate_side/Inlet_nozzle_flow_m3_s"), ".014453") << "14.41 / 997 = 0.0144534\n" << o.text;
+}
+
+// A plate flow given beside the duty and both plate temperatures of an evaporating-temperature
+// rating is accepted within the rounding of the figures as printed: 0.42 kW (printed to two
+// digits: ± 0.005 kW) over 12 -> 11.8 °C (± 0.005 K each) at 4192 J/(kg·K) is carried by
+// 0.4664 to 0.5386 kg/s (each flow ± 0.005 kg/s). A flow of none carries no duty, and 1.1 kg/s
+// over 0.1 K (461 W) does not carry 0.1 kW.
+TEST(StatedFigures, AGivenPlateFlowIsHeldToTheRoundingOfTheFiguresAsPrinted) {
+    struct Case {
+        const char* capacity;
+        const char* outlet;
+        const char* flow;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"0.42", "11.8", "0.5", true},  {"0.42", "11.8", "0.47", true}, {"0.42", "11.8", "0.53", true},
+        {"0.42", "11.8", "0.46", false}, {"0.42", "11.8", "0.54", false}, {"0.42", "11.8", "0", false},
+        {"0.1", "11.9", "1.1", false},
+    };
+    for (const auto& c : cases) {
+        const TransferOutput o = RunDuty(EvaporatingTemperatureRating(
+            {{"general/Capacity_kw", c.capacity}, {"plate_side/Outlet_Temp_C", c.outlet},
+             {"plate_side/Flow_Rate_kg_s", c.flow}}));
+        const std::string what = std::string(c.capacity) + " kW to " + c.outlet + " °C with " + c.flow + " kg/s";
+        if (c.accepted) {
+            EXPECT_FALSE(o.HasError(104)) << what << "\n" << o.text;
+            ASSERT_GT(o.Number("plate_side/Number_of_plates"), 0) << what << "\n" << o.text;
+            EXPECT_EQ(o.Number("plate_side/Flow_Rate_kg_s"), std::stod(c.flow)) << "stated as given\n" << o.text;
+        } else {
+            EXPECT_TRUE(o.HasError(104)) << what << "\n" << o.text;
+            EXPECT_EQ(o.Text("plate_side/Number_of_plates"), "0") << what << "\n" << o.text;
+        }
+    }
+}
+
+// Every answer's own flow, given back beside its capacity and plate temperatures to a
+// saturation-temperature rating, is accepted, also where the figures are small: the capacity
+// ratings' answers at a trickle, and the evaporating-temperature rating's own answer.
+TEST(StatedFigures, AnAnswersOwnSmallFiguresGivenBackAreAccepted) {
+    struct Case {
+        const char* what;
+        const char* stored;
+        const char* saturation;
+        std::vector<Element> input;
+    };
+    const Case cases[] = {
+        {"a condenser at 0.0001 kg/s", "condenser-rating", "shell_side/CondTemp_C",
+         CondenserCapacityRating({{"plate_side/Flow_Rate_kg_s", "0.0001"}})},
+        {"a condenser at 0.01435 kg/s", "condenser-rating", "shell_side/CondTemp_C",
+         CondenserCapacityRating({{"plate_side/Flow_Rate_kg_s", "0.01435"}})},
+        {"an evaporator at 0.001 kg/s", "evaporator-rating", "shell_side/EvapTemp_C",
+         EvaporatorCapacityRating({{"plate_side/Flow_Rate_kg_s", "0.001"}})},
+        {"an evaporating-temperature rating of 0.42 kW", "evaporator-rating", "shell_side/EvapTemp_C",
+         EvaporatingTemperatureRating({{"general/Capacity_kw", "0.42"}, {"plate_side/Outlet_Temp_C", "11.8"}})},
+    };
+    for (const auto& c : cases) {
+        const TransferOutput answer = RunDuty(c.input);
+        ASSERT_GT(answer.Number("plate_side/Number_of_plates"), 0) << c.what << "\n" << answer.text;
+        const TransferOutput back = RunDuty(Changed(
+            GoldenInput(c.stored), {{c.saturation, ""},
+                                   {"general/Capacity_kw", answer.Text("general/Capacity_kw")},
+                                   {"plate_side/Inlet_Temp_C", answer.Text("plate_side/Inlet_Temp_C")},
+                                   {"plate_side/Outlet_Temp_C", answer.Text("plate_side/Outlet_Temp_C")},
+                                   {"plate_side/Flow_Rate_kg_s", answer.Text("plate_side/Flow_Rate_kg_s")}}));
+        EXPECT_FALSE(back.HasError(104)) << c.what << "\n" << back.text;
+    }
 }
 
 }  // namespace
