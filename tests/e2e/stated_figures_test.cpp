@@ -270,5 +270,22 @@ TEST(StatedFigures, AnAnswersOwnSmallFiguresGivenBackAreAccepted) {
     }
 }
 
+// Every refused answer states the plate nozzle of its size, as every answer without a result
+// does: the liquid/gas duty's as the other duties'.
+TEST(StatedFigures, ARefusedAnswerStatesThePlateNozzleOfItsSize) {
+    struct Case {
+        const char* stored;
+        const char* plateNozzle;
+    };
+    const Case cases[] = {{"liquid-gas-rating", "80"},  {"liquid-gas-design", "80"}, {"liquid-liquid-rating", "50"},
+                          {"condenser-rating", "80"},   {"evaporator-rating", "80"}};
+    for (const auto& c : cases) {
+        const TransferOutput o = RunDuty(Changed(GoldenInput(c.stored), {{"general/Fouling_factor_m2K_W", "-1"}}));
+        EXPECT_TRUE(o.HasError(104)) << c.stored << "\n" << o.text;
+        EXPECT_EQ(o.Text("plate_side/Number_of_plates"), "0") << c.stored << "\n" << o.text;
+        EXPECT_EQ(o.Text("plate_side/DN_inlet"), c.plateNozzle) << c.stored << "\n" << o.text;
+    }
+}
+
 }  // namespace
 }  // namespace dravomant::testing
