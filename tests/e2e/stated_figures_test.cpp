@@ -287,5 +287,23 @@ TEST(StatedFigures, ARefusedAnswerStatesThePlateNozzleOfItsSize) {
     }
 }
 
+// A rating of both inlets and both flows has a result wherever the cold stream leaves at no more
+// than 1000 °C: flue gas entering the stored liquid/gas rating at 20000 °C heats the water to some
+// 950 °C, at 1E5 °C it would have to heat it beyond 1000 °C, and there is no result.
+TEST(StatedFigures, BothInletsAndFlowsHaveAResultWhereTheColdStreamLeavesBelow1000C) {
+    const auto rating = [](const char* gasInlet) {
+        return RunDuty(Changed(GoldenInput("liquid-gas-rating"),
+                               {{"shell_side/Inlet_Temp_C", gasInlet}, {"shell_side/Outlet_Temp_C", ""},
+                                {"shell_side/Flow_Rate_kg_s", "0.55"}, {"general/Capacity_kw", ""}}));
+    };
+    const TransferOutput hot = rating("20000");
+    ASSERT_GT(hot.Number("plate_side/Number_of_plates"), 0) << hot.text;
+    EXPECT_LT(hot.Number("plate_side/Outlet_Temp_C"), 1000) << hot.text;
+    const TransferOutput hotter = rating("1E5");
+    EXPECT_EQ(hotter.Text("plate_side/Number_of_plates"), "0") << hotter.text;
+    EXPECT_TRUE(hotter.HasError(103)) << hotter.text;
+    EXPECT_FALSE(hotter.HasError(104)) << hotter.text;
+}
+
 }  // namespace
 }  // namespace dravomant::testing
