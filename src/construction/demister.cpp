@@ -89,7 +89,7 @@ ValueCell DemisterVelocities(const ValueCell& size, const ValueCell& outletDn, c
         const double liquidDensity = Num(SaturatedLiquidDensity(temperature, medium));
         allowed = AllowedDemisterVelocityByTension(surfaceTension, liquidDensity, vapourDensity);
     }
-    allowedOut = StatedFigure(allowed, 2);
+    allowedOut = RoundHalfEven(allowed, 2);
     return {};
 }
 

@@ -56,16 +56,30 @@ std::vector<Element> EvaporatingTemperatureRating(const Changes& changes) {
     return Changed(GoldenInput("evaporator-rating"), all);
 }
 
-// A trickle through a capacity rating leaves 0.1 K short of saturation (the pinch) and carries
-// m·cp·ΔT: a condenser's 1E-05 kg/s of water from 25 to 34.9 °C 0.41382 W, 1E-04 kg/s 4.1382 W;
-// an evaporator's 1E-05 kg/s from 12 to 2.1 °C 0.415008 W. Each is stated to two significant
-// digits of the heat carried, and so are the refrigerant flow it condenses or evaporates and the
-// unit's K-value.
+// The liquid/liquid example's water rated as 3KK-50, the hot flow changed and the hot outlet, the
+// cold flow and the capacity left to the rating (case 9).
+std::vector<Element> LiquidRating(const Changes& changes) {
+    const fs::path example = fs::path(DRAVOMANT_SOURCE_DIR) / "examples" / "liquid-liquid-design" / "TransIN.xml";
+    Changes all = {{"general/Operation", "2"}, {"general/Capacity_kw", ""}, {"plate_side/Number_of_plates", "50"},
+                   {"plate_side/Outlet_Temp_C", ""}};
+    for (const auto& [key, value] : changes) all[key] = value;
+    return Changed(StoredInput(example), all);
+}
+
+// A trickle through a rating leaves at the other stream's temperature (the pinch: 0.1 K short of
+// saturation for the refrigerants) and carries m·cp·ΔT: a condenser's 1E-05 kg/s of water from 25
+// to 34.9 °C 0.41382 W, 1E-04 kg/s 4.1382 W; an evaporator's 1E-05 kg/s from 12 to 2.1 °C
+// 0.415008 W; 1E-06 kg/s of hot water cooling from 80 °C to the cold inlet, 20 °C, 0.2514 W. Each
+// is stated to two significant digits of the heat carried, and so are the flow it condenses,
+// evaporates or warms and the unit's K-value.
 TEST(StatedFigures, ASmallCapacityIsStatedToTwoDigitsOfTheHeatCarried) {
     struct Case {
         const char* what;
         std::vector<Element> input;
         const char* capacity;  // kW as printed
+        // The shell flow as printed where a hand calculation gives it: 0.2514 W warm
+        // 3.0072E-06 kg/s of cold water from 20 to 40 °C, 3.0E-06 printed without its 0.
+        const char* shellFlow = nullptr;
     };
     const Case cases[] = {
         {"a condenser at 1E-05 kg/s: 0.41382 W", CondenserCapacityRating({{"plate_side/Flow_Rate_kg_s", "0.00001"}}),
@@ -74,6 +88,8 @@ TEST(StatedFigures, ASmallCapacityIsStatedToTwoDigitsOfTheHeatCarried) {
          ".0041"},
         {"an evaporator at 1E-05 kg/s: 0.415008 W", EvaporatorCapacityRating({{"plate_side/Flow_Rate_kg_s", "0.00001"}}),
          ".00042"},
+        {"hot water at 1E-06 kg/s: 0.2514 W", LiquidRating({{"plate_side/Flow_Rate_kg_s", "0.000001"}}), ".00025",
+         "3E-06"},
     };
     for (const auto& c : cases) {
         const TransferOutput o = RunDuty(c.input);
@@ -82,7 +98,11 @@ TEST(StatedFigures, ASmallCapacityIsStatedToTwoDigitsOfTheHeatCarried) {
         for (const char* key : {"shell_side/Flow_Rate_kg_s", "general/K-Value_W_m2K", "general/Logaritmic_Mean_T_K"}) {
             EXPECT_GT(o.Number(key), 0) << c.what << ": " << key << "\n" << o.text;
         }
-        EXPECT_EQ(SignificantDigits(o.Text("shell_side/Flow_Rate_kg_s")), 2) << c.what << "\n" << o.text;
+        if (c.shellFlow) {
+            EXPECT_EQ(o.Text("shell_side/Flow_Rate_kg_s"), c.shellFlow) << c.what << "\n" << o.text;
+        } else {
+            EXPECT_EQ(SignificantDigits(o.Text("shell_side/Flow_Rate_kg_s")), 2) << c.what << "\n" << o.text;
+        }
     }
 }
 
@@ -111,7 +131,8 @@ TEST(StatedFigures, AnInletNextToSaturationStatesTheTraceItExchanges) {
 // The K-value of a unit that carries a trace is stated to two significant digits, so that
 // K × area × mean difference gives the capacity (the answer rules hold that to the printed
 // digits): 0.001 kg/s of flue gas through the stored liquid/gas rating, and the liquid/liquid
-// example's water through 3KK-50 behind a fouling resistance of 1000 m²·K/W.
+// example's water through 3KK-50, the stored condenser and the stored evaporator, each behind a
+// fouling resistance of 1000 m²·K/W.
 TEST(StatedFigures, AKValueBelowHalfAUnitIsStatedToTwoDigits) {
     struct Case {
         const char* what;
@@ -130,6 +151,11 @@ TEST(StatedFigures, AKValueBelowHalfAUnitIsStatedToTwoDigits) {
                                                                              {"shell_side/Outlet_Temp_C", ""},
                                                                              {"plate_side/Flow_Rate_kg_s", "2"},
                                                                              {"shell_side/Flow_Rate_kg_s", "2"}}),
+         nullptr},
+        {"a condenser at 35 °C behind 1000 m²·K/W",
+         CondenserCapacityRating({{"general/Fouling_factor_m2K_W", "1000"}}), nullptr},
+        {"an evaporator at 2 °C behind 1000 m²·K/W",
+         EvaporatorCapacityRating({{"general/Fouling_factor_m2K_W", "1000"}, {"plate_side/Flow_Rate_kg_s", "9.5"}}),
          nullptr},
     };
     for (const auto& c : cases) {
@@ -207,19 +233,24 @@ TEST(StatedFigures, ANozzlePassesTheStatedFlow) {
 // A plate flow given beside the duty and both plate temperatures of an evaporating-temperature
 // rating is accepted within the rounding of the figures as printed: 0.42 kW (printed to two
 // digits: ± 0.005 kW) over 12 -> 11.8 °C (± 0.005 K each) at 4192 J/(kg·K) is carried by
-// 0.4664 to 0.5386 kg/s (each flow ± 0.005 kg/s). A flow of none carries no duty, and 1.1 kg/s
-// over 0.1 K (461 W) does not carry 0.1 kW.
+// 0.4664 to 0.5386 kg/s (each flow ± 0.005 kg/s); 0.42 W over 12 -> 2.1 °C by 1E-05 kg/s printed
+// to two digits (± 5E-07 kg/s), not by 2E-05. A flow of none carries no duty, also where half a
+// hundredth of a kg/s would carry it (0.01 kW over 1 K), and 1.1 kg/s over 0.1 K (461 W) does not
+// carry 0.1 kW.
 TEST(StatedFigures, AGivenPlateFlowIsHeldToTheRoundingOfTheFiguresAsPrinted) {
     struct Case {
         const char* capacity;
         const char* outlet;
         const char* flow;
         bool accepted;
+        bool result;  // the unit has an operating point there
     };
     const Case cases[] = {
-        {"0.42", "11.8", "0.5", true},  {"0.42", "11.8", "0.47", true}, {"0.42", "11.8", "0.53", true},
-        {"0.42", "11.8", "0.46", false}, {"0.42", "11.8", "0.54", false}, {"0.42", "11.8", "0", false},
-        {"0.1", "11.9", "1.1", false},
+        {"0.42", "11.8", "0.5", true, true},      {"0.42", "11.8", "0.47", true, true},
+        {"0.42", "11.8", "0.53", true, true},     {"0.42", "11.8", "0.46", false, false},
+        {"0.42", "11.8", "0.54", false, false},   {"0.42", "11.8", "0", false, false},
+        {"0.01", "11", "0", false, false},        {"0.1", "11.9", "1.1", false, false},
+        {"0.00042", "2.1", "0.00001", true, false}, {"0.00042", "2.1", "0.00002", false, false},
     };
     for (const auto& c : cases) {
         const TransferOutput o = RunDuty(EvaporatingTemperatureRating(
@@ -228,6 +259,7 @@ TEST(StatedFigures, AGivenPlateFlowIsHeldToTheRoundingOfTheFiguresAsPrinted) {
         const std::string what = std::string(c.capacity) + " kW to " + c.outlet + " °C with " + c.flow + " kg/s";
         if (c.accepted) {
             EXPECT_FALSE(o.HasError(104)) << what << "\n" << o.text;
+            if (!c.result) continue;
             ASSERT_GT(o.Number("plate_side/Number_of_plates"), 0) << what << "\n" << o.text;
             EXPECT_EQ(o.Number("plate_side/Flow_Rate_kg_s"), std::stod(c.flow)) << "stated as given\n" << o.text;
         } else {

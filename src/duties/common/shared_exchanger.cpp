@@ -81,7 +81,7 @@ void StoreLiquidResults(const LiquidResults& r, FlowSlots flows) {
     SetDutyResult(kSlotShellFlow, rounded ? StatedFigure(r.shellFlow, 2) : r.shellFlow);
     SetDutyResult(kSlotPlatePressDrop, StatedFigure(r.platePressDrop, 2));
     SetDutyResult(kSlotShellPressDrop, StatedFigure(r.shellPressDrop, 2));
-    SetDutyResult(kSlotArea, StatedFigure(r.area, 1));
+    SetDutyResult(kSlotArea, RoundHalfEven(r.area, 1));
     SetDutyResult(kSlotMeanTempDiff, StatedFigure(r.meanTempDiff, 1));
     SetDutyResult(kSlotKValue, StatedFigure(r.kValue, 0));
     SetDutyResult(kSlotActualFouling, RoundHalfEven(r.actualFouling, 8));

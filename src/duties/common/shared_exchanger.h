@@ -68,8 +68,9 @@ bool PressDropWithinLimit(const ValueCell& dropKPa, const ValueCell& limitKPa);
 
 // Slots of DutyResults that the liquid/liquid and liquid/gas solvers fill. A solver reports no
 // result by plate count 0 in slot 1.
-// The flows, pressure drops, area, mean difference and K-value are stated figures (StatedFigure): a
-// positive one that the rounding named would state as 0 is held to two significant digits. The
+// The flows, pressure drops, mean difference and K-value are stated figures (StatedFigure): a
+// positive one that the rounding named would state as 0 is held to two significant digits (a
+// result's area, at least two plates of the smallest size, 0.064 m², never rounds to 0). The
 // actual fouling and the extra capacity are margins, rounded as named: 0 says there is none.
 enum LiquidResultSlot : int {
     kSlotPlates = 1,           // number of plates, whole

@@ -43,8 +43,9 @@ struct CondenserDutyCells {
 };
 
 // Slots of DutyResults that the condenser solvers fill; slots 10 and 11 stay unused.
-// The flows, pressure drops, area, mean difference and K-value are stated figures (StatedFigure): a
-// positive one that the rounding named would state as 0 is held to two significant digits. The
+// The flows, pressure drops, mean difference and K-value are stated figures (StatedFigure): a
+// positive one that the rounding named would state as 0 is held to two significant digits (a
+// result's area, at least two plates of the smallest size, 0.064 m², never rounds to 0). The
 // actual fouling and the extra capacity are margins, rounded as named: 0 says there is none.
 enum CondenserResultSlot : int {
     kCondSlotPlates = 1,             // plates, whole

@@ -120,7 +120,7 @@ void StoreEvaporatorResults(EvaporatorDutyCells& duty, const EvaporatorBasis& b,
     SetDutyResult(kEvapSlotPlateFlow, StatedFigure(b.plateFlow, 2, Halves::Up));
     SetDutyResult(kEvapSlotRefrigerantFlow, StatedFigure(t.refrigerantFlow, 2, Halves::Up));
     SetDutyResult(kEvapSlotShellPressDrop, StatedFigure(t.shellDropPa / kPaPerKPa, 1, Halves::Up));
-    SetDutyResult(kEvapSlotArea, StatedFigure(area, 1, Halves::Up));
+    SetDutyResult(kEvapSlotArea, RoundHalfUp(area, 1));
     SetDutyResult(kEvapSlotMeanTempDiff, StatedFigure(t.meanTempDiff, 1, Halves::Up));
     SetDutyResult(kEvapSlotKValue, StatedFigure(kValue, 0, Halves::Up));
     SetDutyResult(kEvapSlotActualFouling, RoundHalfEven(fouling, 7));
