@@ -194,6 +194,8 @@ TEST(StatedFigures, ACapacityRatingStatesItsGivenPlateValuesAsGiven) {
          "plate_side/Inlet_Temp_C", "2.005"},
         {"an evaporator's plate flow of 0.01435 kg/s", EvaporatorCapacityRating({{"plate_side/Flow_Rate_kg_s", "0.01435"}}),
          "plate_side/Flow_Rate_kg_s", ".01435"},
+        {"an evaporator's plate flow of 7.1751 kg/s", EvaporatorCapacityRating({{"plate_side/Flow_Rate_kg_s", "7.1751"}}),
+         "plate_side/Flow_Rate_kg_s", "7.1751"},
         {"an evaporator's plate outlet of 6.996 °C, the inlet solved",
          EvaporatorCapacityRating({{"plate_side/Inlet_Temp_C", ""}, {"plate_side/Outlet_Temp_C", "6.996"},
                                    {"plate_side/Flow_Rate_kg_s", "9.5"}}),
