@@ -23,11 +23,34 @@ double RoundHalfEven(double value, int decimals) {
     return std::nearbyint(scaled) / scale;
 }
 
-double StatedFigure(double figure, double rounded) {
-    if (rounded != 0 || !(figure > 0)) return rounded;
-    constexpr int kSignificantDigits = 2;
-    const int decimals = kSignificantDigits - 1 - static_cast<int>(std::floor(std::log10(figure)));
-    return RoundHalfEven(figure, decimals);
+namespace {
+
+constexpr int kSignificantDigits = 2;
+
+// The rounding of a figure to `decimals` places, halves as `halves` says.
+double RoundedTo(double figure, int decimals, Halves halves) {
+    return halves == Halves::Up ? RoundHalfUp(figure, decimals) : RoundHalfEven(figure, decimals);
+}
+
+// The decimals of a positive figure's second significant digit (0.0463 -> 3, 463 -> -1).
+int SecondSignificantDecimals(double figure) {
+    return kSignificantDigits - 1 - static_cast<int>(std::floor(std::log10(figure)));
+}
+
+// Whether the rounding states a positive figure as 0, so that two significant digits stand.
+bool StatedToSignificantDigits(double figure, double rounded) { return rounded == 0 && figure > 0; }
+
+}  // namespace
+
+double StatedFigure(double figure, int decimals, Halves halves) {
+    const double rounded = RoundedTo(figure, decimals, halves);
+    if (!StatedToSignificantDigits(figure, rounded)) return rounded;
+    return RoundHalfEven(figure, SecondSignificantDecimals(figure));
+}
+
+double StatedHalfUnit(double figure, int decimals, Halves halves) {
+    const bool significant = StatedToSignificantDigits(figure, RoundedTo(figure, decimals, halves));
+    return 0.5 * std::pow(10.0, -(significant ? SecondSignificantDecimals(figure) : decimals));
 }
 
 double RoundHalfUp(double value, int decimals) {

@@ -40,18 +40,30 @@ inline double WithoutNegativeZero(double value) { return value + 0.0; }
 // A value too large to be scaled (1E+35 among them) is returned as it is.
 double RoundHalfEven(double value, int decimals = 0);
 
-// A figure as an answer states it: `rounded`, the figure rounded to the unit in which the answer
-// states it, or, where that rounding states a positive figure as 0, the figure to two significant
-// digits (halves to even): an answer does not state as none a quantity that is there (a mean
-// temperature difference of 0.017 K, a capacity of 0.46 kW, a flow of 0.0021 kg/s).
-// Examples: (0.017, 0) gives 0.017; (30.84, 30.8) gives 30.8; (0.000123456, 0) gives 0.00012;
-// (0, 0) gives 0.
-double StatedFigure(double figure, double rounded);
-
 // Rounds to `decimals` places (0 or more) the way the result slots are rounded:
 // floor(x·10^n + 0.5) / 10^n, so an exact half goes up (2.5 -> 3, -2.5 -> -2).
 // Throws RunTimeError (overflow) when the scaled value leaves the range of a double.
 double RoundHalfUp(double value, int decimals);
+
+// Where a rounding sends an exact half: to the even neighbour (RoundHalfEven) or up (RoundHalfUp).
+enum class Halves : std::uint8_t { ToEven, Up };
+
+// A figure as an answer states it, rounded once from the value computed: to `decimals` places
+// (halves as `halves` says) or, where that rounding states a positive figure as 0, to two
+// significant digits (halves to even). An answer does not state as none a quantity that is there
+// (a mean temperature difference of 0.017 K, a capacity of 0.46 kW, a flow of 0.0021 kg/s). Taken
+// from the value computed, never from a rounded one: 4.14 W rounded to whole watts first would
+// read .004 kW, one digit.
+// Examples: (30.84, 1) gives 30.8; (0.017, 1) gives 0.017; (0.000123456, 0) gives 0.00012;
+// (0.005, 2, Up) gives 0.01; (0, 0) gives 0. Throws RunTimeError (overflow) where RoundHalfUp does.
+double StatedFigure(double figure, int decimals, Halves halves = Halves::ToEven);
+
+// Half a unit of the last digit of the figure as StatedFigure(figure, decimals, halves) states it:
+// half of 10^−decimals, or half a unit of the second significant digit where it states two
+// significant digits. A given value a host copied from an answer lies within this of the value
+// that answer computed. Examples: (300.4, 0) gives 0.5; (0.42, 0) gives 0.005; (0.0041, 2) gives
+// 0.00005; (0, 2) gives 0.005.
+double StatedHalfUnit(double figure, int decimals, Halves halves = Halves::ToEven);
 
 // Whole-number conversions: half to even, Overflow outside the target range.
 std::int16_t ToInt16(double value);

@@ -78,7 +78,7 @@ ValueCell DemisterVelocities(const ValueCell& size, const ValueCell& outletDn, c
 
     const double volumeFlow = Div(Num(massFlow), vapourDensity);
     const double velocity = Div(volumeFlow, widthMm * lengthM / 1000);
-    velocityOut = RoundHalfEven(velocity, 2);
+    velocityOut = StatedFigure(velocity, 2);
 
     double allowed = 0;
     if (Num(medium.code) == Medium::Ammonia) {

@@ -10,7 +10,9 @@
 namespace dravomant {
 
 // Vapour velocity through the demister and the allowed velocity, each rounded to 2 decimals
-// (half to even) [m/s]; the evaporator driver keeps them as ShellDemVel and ShellAllowedDemVel.
+// (half to even; a positive vapour velocity these state as 0 to two significant digits,
+// StatedFigure: a trickle's vapour still flows) [m/s]; the evaporator driver keeps them as
+// ShellDemVel and ShellAllowedDemVel.
 //   flow area = w · min(pitch · plates / 1000, outlets · (DN + 600) / 1000) / 1000   [m²]
 //   (w: demister width of the size [mm]; each outlet serves its DN plus 600 mm)
 //   v = (m · v'') / area
@@ -19,8 +21,8 @@ namespace dravomant {
 // size: model size; outletDn: DN of the shell outlets; outlets: their number; pitchMm: plate
 // pitch [mm]; plates: number of plates; massFlow: refrigerant flow [kg/s]; temperature:
 // evaporating temperature [°C]; medium: medium code. Writes the vapour velocity through the demister
-// and the allowed velocity [m/s], each rounded half to even to 2 decimals, into velocityOut and
-// allowedOut, in that order. Returns an empty cell.
+// and the allowed velocity [m/s], rounded as above, into velocityOut and allowedOut, in that
+// order. Returns an empty cell.
 // Throws RunTimeError: division by zero for a size without a demister width (only sizes 2 to
 // 7 have one), for no plates or no outlets, and for a medium without a vapour volume (neither
 // field written); an invalid argument when the vapour is denser than the liquid (after

@@ -121,28 +121,65 @@ TEST(RoundHalfUp, SendsExactHalvesUpward) {
 }
 
 // A figure stated as rounded to its unit, unless that states a positive figure as 0: then to two
-// significant digits.
+// significant digits, taken from the figure itself.
 TEST(StatedFigure, AsRoundedUnlessThatStatesNone) {
     struct Case {
         const char* what;
-        double figure, rounded, stated;
+        double figure;
+        int decimals;
+        Halves halves;
+        double stated;
     };
+    constexpr Halves kEven = Halves::ToEven;
+    constexpr Halves kUp = Halves::Up;
     const Case cases[] = {
-        {"a mean difference to one decimal as rounded", 30.84, 30.8, 30.8},
-        {"at 0.05 K one decimal still states a difference", 0.05, 0.1, 0.1},
-        {"below it two significant digits", 0.017, 0, 0.017},
-        {"far below", 0.000123456, 0, 0.00012},
-        {"two digits, the second 0", 0.0401, 0, 0.04},
-        {"a capacity of 0.463 kW, whole kW", 0.463, 0, 0.46},
-        {"a capacity just below half a kW", 0.4996, 0, 0.5},
-        {"a capacity of 0.6 kW states 1 kW", 0.6, 1, 1},
-        {"a flow of 0.00209 kg/s, to 0.01", 0.00209, 0, 0.0021},
-        {"an exact half at two digits goes to the even neighbour", 0.00125, 0, 0.0012},
-        {"a flow of 0.005 kg/s that its rounding states", 0.0051, 0.01, 0.01},
-        {"no difference stays none", 0, 0, 0},
-        {"a negative figure stays as rounded", -0.003, 0, 0},
+        {"a mean difference to one decimal as rounded", 30.84, 1, kEven, 30.8},
+        {"at 0.05 K one decimal halved up states a difference", 0.05, 1, kUp, 0.1},
+        {"halved to even, none: two digits", 0.05, 1, kEven, 0.05},
+        {"below it two significant digits", 0.017, 1, kEven, 0.017},
+        {"far below", 0.000123456, 0, kEven, 0.00012},
+        {"two digits, the second 0", 0.0401, 0, kEven, 0.04},
+        {"a capacity of 0.463 kW, whole kW", 0.463, 0, kEven, 0.46},
+        {"a capacity just below half a kW", 0.4996, 0, kEven, 0.5},
+        {"a capacity of 0.6 kW states 1 kW", 0.6, 0, kEven, 1},
+        {"an exact half of a kW goes to the even neighbour, 0: two digits", 0.5, 0, kEven, 0.5},
+        {"4.14 W in kW: two digits of the figure, not of 4 W", 0.00414, 0, kEven, 0.0041},
+        {"a flow of 0.00209 kg/s, to 0.01", 0.00209, 2, kEven, 0.0021},
+        {"an exact half at two digits goes to the even neighbour", 0.00125, 2, kEven, 0.0012},
+        {"a flow of 0.005 kg/s that its rounding states", 0.0051, 2, kEven, 0.01},
+        {"an exact half that halves up state", 0.005, 2, kUp, 0.01},
+        {"the same half to even states none: two digits", 0.005, 2, kEven, 0.005},
+        {"a K-value of 0.33 W/(m²·K)", 0.3283, 0, kUp, 0.33},
+        {"halves up of a figure its unit states", 2.5, 0, kUp, 3},
+        {"no difference stays none", 0, 0, kEven, 0},
+        {"a negative figure stays as rounded", -0.003, 0, kEven, 0},
     };
-    for (const auto& c : cases) EXPECT_DOUBLE_EQ(StatedFigure(c.figure, c.rounded), c.stated) << c.what;
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(StatedFigure(c.figure, c.decimals, c.halves), c.stated) << c.what;
+}
+
+// Half a unit of the last digit a stated figure prints: of its unit, or of the second
+// significant digit where it is stated to two.
+TEST(StatedHalfUnit, OfTheLastDigitStated) {
+    struct Case {
+        const char* what;
+        double figure;
+        int decimals;
+        Halves halves;
+        double half;
+    };
+    constexpr Halves kEven = Halves::ToEven;
+    constexpr Halves kUp = Halves::Up;
+    const Case cases[] = {
+        {"a capacity of 300.4 kW, whole kW", 300.4, 0, kEven, 0.5},
+        {"a capacity of 0.42 kW, two digits", 0.42, 0, kEven, 0.005},
+        {"a capacity of 0.1 kW printed .1 is .10", 0.1, 0, kEven, 0.005},
+        {"a flow of 0.0041 kg/s", 0.0041, 2, kEven, 0.00005},
+        {"a flow of 14.41 kg/s", 14.41, 2, kUp, 0.005},
+        {"an exact half of a hundredth that halves up state", 0.005, 2, kUp, 0.005},
+        {"the same to even: two digits", 0.005, 2, kEven, 0.00005},
+        {"none, to its unit", 0, 2, kEven, 0.005},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(StatedHalfUnit(c.figure, c.decimals, c.halves), c.half) << c.what;
 }
 
 TEST(WholeNumberConversions, RoundHalfEvenAndOverflowOutsideTheirRange) {

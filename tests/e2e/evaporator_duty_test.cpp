@@ -101,25 +101,25 @@ void ExpectResultIdentities(const TransferOutput& o, double areaPerPlate, int me
     EXPECT_NEAR(plateFlow * cp * change, q, 0.005 * cp * change + 500 + cp * plateFlow * 0.01) << o.text;
     EXPECT_NEAR(o.Number("plate_side/Inlet_nozzle_flow_m3_s"), plateFlow / o.Number("plate_side/Density_kg_m3"),
                 5e-7);
-    // The refrigerant evaporated: saturated liquid in at Te takes the latent heat.
+    // The nozzle flows are the refrigerant flow the answer states, all of it through each
+    // nozzle, as saturated liquid in and saturated vapour out at Te, to 6 decimals.
     const double te = o.Number("shell_side/EvapTemp_C");
-    const double latent = Property(SaturatedVapourEnthalpy, te, medium) - Property(SaturatedLiquidEnthalpy, te, medium);
-    // The nozzle flows come from that flow rounded to 0.01 kg/s (and, in a temperature rating,
-    // from the last trial within 0.05 K of the reported Te).
-    const double refrigerantFlow = q / latent;
+    const double statedFlow = o.Number("shell_side/Flow_Rate_kg_s");
     const double liquidVolume = 1 / Property(SaturatedLiquidDensity, te, medium);
     const double vapourVolume = Property(SaturatedVapourSpecificVolume, te, medium);
-    EXPECT_NEAR(o.Number("shell_side/Inlet_nozzle_flow_m3_s"), refrigerantFlow * liquidVolume,
-                0.0051 * liquidVolume + 1e-6)
-        << o.text;
-    EXPECT_NEAR(o.Number("shell_side/Outlet_nozzle_flow_m3_s"), refrigerantFlow * vapourVolume,
-                (0.0051 + refrigerantFlow * 0.002) * vapourVolume + 1e-6)
-        << o.text;
+    EXPECT_NEAR(o.Number("shell_side/Inlet_nozzle_flow_m3_s"), statedFlow * liquidVolume, 5e-7 + 1e-12) << o.text;
+    EXPECT_NEAR(o.Number("shell_side/Outlet_nozzle_flow_m3_s"), statedFlow * vapourVolume, 5e-7 + 1e-12) << o.text;
     if (largestShellDn > 0) {
-        ExpectFirstNozzleWithin(o.Number("shell_side/DN_inlet"), o.Number("shell_side/Inlet_nozzle_flow_m3_s"), 0.2,
-                                largestShellDn, "liquid inlet");
-        ExpectFirstNozzleWithin(o.Number("shell_side/DN_outlet"), o.Number("shell_side/Outlet_nozzle_flow_m3_s"), 7,
-                                largestShellDn, "vapour outlet");
+        // The nozzles are chosen by the flow the solvers size with, saturated liquid entering at
+        // Te taking up the latent heat (within the 0.01 kg/s of its rounding, and in a temperature
+        // rating the last trial's Te within 0.05 K of the reported one).
+        const double latent =
+            Property(SaturatedVapourEnthalpy, te, medium) - Property(SaturatedLiquidEnthalpy, te, medium);
+        const double solverFlow = RoundHalfUp(q / latent, 2);
+        ExpectFirstNozzleWithin(o.Number("shell_side/DN_inlet"), solverFlow * liquidVolume, 0.2, largestShellDn,
+                                "liquid inlet");
+        ExpectFirstNozzleWithin(o.Number("shell_side/DN_outlet"), solverFlow * vapourVolume, 7, largestShellDn,
+                                "vapour outlet");
     }
     EXPECT_EQ(o.Text("shell_side/evaporator_superheat_K"), "0");
     EXPECT_GE(o.Number("general/Actual_Fouling_factor_m2K_W"), 0);
@@ -146,9 +146,12 @@ TEST(EvaporatorDuty, BrineChillerDesignCarriesTheDutyByHand) {
     EXPECT_EQ(o.Number("shell_side/Flow_Rate_kg_s"), RoundHalfEven(150000 / evaporating, 2));
     EXPECT_GT(o.Number("shell_side/Flow_Rate_kg_s"), 0.70);
     // The shell nozzles were defaulted, so they are chosen by velocity (see the identities): for
-    // 0.70 kg/s the liquid needs DN 65 at 0.2 m/s, the vapour DN 100 at 7 m/s.
+    // the solvers' 0.70 kg/s the liquid needs DN 65 at 0.2 m/s, the vapour DN 100 at 7 m/s. The
+    // nozzle flows are those of the flow the answer states, which passes through both.
     EXPECT_EQ(o.Text("shell_side/Inlet_nozzle_flow_m3_s"),
-              NumberToText(RoundHalfEven(0.70 / Property(SaturatedLiquidDensity, -10, 2), 6)));
+              NumberToText(RoundHalfEven(o.Number("shell_side/Flow_Rate_kg_s") / Property(SaturatedLiquidDensity, -10, 2), 6)));
+    EXPECT_EQ(o.Text("shell_side/Outlet_nozzle_flow_m3_s"),
+              NumberToText(RoundHalfEven(o.Number("shell_side/Flow_Rate_kg_s") * Property(SaturatedVapourSpecificVolume, -10, 2), 6)));
     EXPECT_EQ(o.Text("shell_side/DN_inlet"), "65");
     EXPECT_EQ(o.Text("shell_side/DN_outlet"), "100");
     EXPECT_EQ(o.Number("general/List_Price"),

@@ -265,6 +265,7 @@ public:
             CheckStreamsCarryTheCapacity();
             CheckCoefficientAreaAndMeanDifference();
             if (Condenser() || Evaporator()) CheckRefrigerantBalance();
+            CheckNozzleFlows();
             if (route_ == DutyRoute::Rating || options_.designsKeepGivenInletsAndFlows) CheckGivenInletsAndFlows();
         }
         CheckNothingNegativeUnlessGiven();
@@ -308,25 +309,25 @@ private:
     }
 
     void CheckResultFigures() {
-        for (const char* key : {"general/heat_transfer_area_m2", "general/logaritmic_mean_t_k"}) {
+        // The unit transfers heat between two streams that flow: each of these quantities is
+        // there, and a positive one is stated above 0 (to two significant digits where the
+        // rounding of its unit would state none).
+        std::vector<std::string> positive = {
+            "general/capacity_kw",          "general/heat_transfer_area_m2",     "general/logaritmic_mean_t_k",
+            "general/k-value_w_m2k",        "plate_side/flow_rate_kg_s",         "shell_side/flow_rate_kg_s",
+            "shell_side/press_drop_kpa",    "plate_side/inlet_nozzle_flow_m3_s", "shell_side/inlet_nozzle_flow_m3_s",
+            "shell_side/outlet_nozzle_flow_m3_s"};
+        if (!PlateDropNotFormed()) positive.push_back("plate_side/press_drop_kpa");
+        for (const auto& key : positive) {
             const auto f = FigureOf(key);
             if (!f || !(f->value > 0)) Report(2, Shown(key) + " is not above 0");
         }
-        for (const char* key : {"general/k-value_w_m2k", "general/capacity_kw"}) {
+        // Demister velocities where the shell has a demister.
+        for (const char* key : {"shell_side/dem_vel_m_s", "shell_side/allowed_dem_vel_m_s"}) {
             const auto f = FigureOf(key);
-            if (!f || f->value < 0) Report(2, Shown(key) + " is below 0 or no number");
+            if (f && !(f->value > 0)) Report(2, Shown(key) + " is not above 0");
         }
-        // A rating of two streams states the heat they carry and their flows as figures above 0
-        // (to two significant digits where the rounding of their unit would state none).
-        if (TwoLiquidStreams() && route_ == DutyRoute::Rating) {
-            for (const char* key : {"general/capacity_kw", "plate_side/flow_rate_kg_s", "shell_side/flow_rate_kg_s"}) {
-                const auto f = FigureOf(key);
-                if (f && !(f->value > 0)) Report(2, Shown(key) + " is not above 0 in a rating of two streams");
-            }
-        }
-        for (const char* key : {"plate_side/press_drop_kpa", "shell_side/press_drop_kpa",
-                                "general/actual_fouling_factor_m2k_w", "general/list_price", "shell_side/dem_vel_m_s",
-                                "shell_side/allowed_dem_vel_m_s"}) {
+        for (const char* key : {"plate_side/press_drop_kpa", "general/actual_fouling_factor_m2k_w", "general/list_price"}) {
             const auto f = FigureOf(key);
             if (f && f->value < 0) Report(2, Shown(key) + " is below 0");
         }
@@ -422,6 +423,11 @@ private:
             Report(2, Shown("plate_side/end_plate_no") + " with " + Shown("plate_side/number_of_passes") +
                           ": a plate side of more than one pass is arrangement 2");
         }
+    }
+
+    // A condenser design or selection without a plate-side limit forms no plate-side drop.
+    bool PlateDropNotFormed() const {
+        return Condenser() && route_ != DutyRoute::Rating && !GivenValue("plate_side/max_press_drop_kpa");
     }
 
     // Applications 1 and 4: a liquid (or the gas) on each side, each carrying the capacity.
@@ -608,6 +614,76 @@ private:
             Report(12, "the refrigerant carries " + Number(carried.low) + " .. " + Number(carried.high) +
                            " kW, not the capacity (" + figures + ")");
         }
+    }
+
+    // The specific volume [m³/kg] of a side's liquid from its printed Density_kg_m3.
+    std::optional<Interval> VolumeOfDensity(const std::string& densityKey) const {
+        const auto density = FigureOf(densityKey);
+        if (!density) return std::nullopt;
+        const Interval rho = Around(*density);
+        if (!(rho.low > 0)) return std::nullopt;
+        return Interval{1 / rho.high, 1 / rho.low};
+    }
+
+    // The specific volume [m³/kg] of the saturated refrigerant (liquid or vapour) at a printed
+    // temperature, over the ends and the middle of its interval, from the engine's tables.
+    std::optional<Interval> SaturatedVolume(bool vapour, int medium, const std::string& temperatureKey) const {
+        const auto t = FigureOf(temperatureKey);
+        if (!t || !(t->value < kGivenBelow)) return std::nullopt;
+        double lowest = INFINITY, highest = -INFINITY;
+        for (const double at : {t->value - t->half, t->value, t->value + t->half}) {
+            try {
+                const double volume = vapour ? Num(SaturatedVapourSpecificVolume(at, medium))
+                                             : 1 / Num(SaturatedLiquidDensity(at, medium));
+                lowest = std::min(lowest, volume);
+                highest = std::max(highest, volume);
+            } catch (const RunTimeError&) {
+            }
+        }
+        if (!(highest >= lowest)) return std::nullopt;
+        return Interval{lowest, highest};
+    }
+
+    // A nozzle's volume flow [m³/s] against the stated mass flow [kg/s] times the specific volume.
+    void ExpectNozzleFlow(const std::string& nozzleKey, const std::string& flowKey,
+                          const std::optional<Interval>& volume, const std::string& what) {
+        const auto nozzle = FigureOf(nozzleKey);
+        const auto flow = FigureOf(flowKey);
+        const std::string figures = ShownAll({nozzleKey, flowKey}) + ", " + what;
+        if (!nozzle || !flow || !volume) {
+            Report(13, "a nozzle flow lacks a figure (" + figures + ")");
+            return;
+        }
+        const Interval carried = Times(Around(*flow), *volume);
+        const Interval stated = Around(*nozzle);
+        if (carried.high < stated.low || carried.low > stated.high) {
+            Report(13, Shown(nozzleKey) + " is not the stated flow's " + Number(carried.low) + " .. " +
+                           Number(carried.high) + " m3/s (" + figures + ")");
+        }
+    }
+
+    // Rule 13: each nozzle passes the mass flow the answer states of its side.
+    void CheckNozzleFlows() {
+        ExpectNozzleFlow("plate_side/inlet_nozzle_flow_m3_s", "plate_side/flow_rate_kg_s",
+                         VolumeOfDensity("plate_side/density_kg_m3"), Shown("plate_side/density_kg_m3"));
+        if (TwoLiquidStreams()) {
+            for (const char* nozzle : {"shell_side/inlet_nozzle_flow_m3_s", "shell_side/outlet_nozzle_flow_m3_s"}) {
+                ExpectNozzleFlow(nozzle, "shell_side/flow_rate_kg_s", VolumeOfDensity("shell_side/density_kg_m3"),
+                                 Shown("shell_side/density_kg_m3"));
+            }
+            return;
+        }
+        const auto medium = FigureOf("shell_side/medium_no");
+        if (!medium || medium->value < 1 || medium->value > 23 || medium->value != std::floor(medium->value)) return;
+        const int m = static_cast<int>(medium->value);
+        // Condenser: vapour in, liquid out at the condensing temperature; evaporator: liquid in,
+        // vapour out at the evaporating temperature.
+        const std::string temperatureKey = Condenser() ? "shell_side/condtemp_c" : "shell_side/evaptemp_c";
+        const std::string shown = Shown(temperatureKey) + ", " + Shown("shell_side/medium_no");
+        ExpectNozzleFlow("shell_side/inlet_nozzle_flow_m3_s", "shell_side/flow_rate_kg_s",
+                         SaturatedVolume(Condenser(), m, temperatureKey), shown);
+        ExpectNozzleFlow("shell_side/outlet_nozzle_flow_m3_s", "shell_side/flow_rate_kg_s",
+                         SaturatedVolume(!Condenser(), m, temperatureKey), shown);
     }
 
     // The input's value of an element when the input gave it: present, readable as the engine

@@ -8,12 +8,14 @@
 // Number_of_plates is above 0. A value is given when the input holds the element with a number
 // below 1E+34 (read as the engine reads it); 1E+35 is the host's mark of a value not given.
 //   1. A result carries no error 103.
-//   2. A result without error 101 has a heat transfer area and a mean temperature difference
-//      above 0, a K-value and a capacity not below 0 (for a rating of Applications 1 and 4 a
-//      capacity and both flows above 0: the streams carry heat); a mean temperature difference
-//      no larger than the spread of the answer's temperatures; no computed figure of magnitude
-//      1E30 or more; pressure drops, actual fouling, list price and demister velocities not below 0;
-//      a type designation naming the answer's size, plate count and plate-side pass count; and
+//   2. A result without error 101 states no positive figure of its unit as 0 (a small one is
+//      stated to two significant digits): the capacity, the heat transfer area, the mean
+//      temperature difference, the K-value, both flows, both sides' pressure drops (but the plate
+//      side of a condenser design or selection without a plate-side limit, which forms none), the
+//      nozzle volume flows and, where stated, the demister velocities are above 0. It has a mean
+//      temperature difference no larger than the spread of the answer's temperatures; no computed
+//      figure of magnitude 1E30 or more; an actual fouling and a list price not below 0; a type
+//      designation naming the answer's size, plate count and plate-side pass count; and
 //      End_Plate_No 2 wherever the plate side has more than one pass (such a pack is always
 //      connected as arrangement 2).
 //   3. The heat balance of a result without error 101 closes within the rounding of the
@@ -55,6 +57,13 @@
 //      evaporator: the liquid arriving saturated at CondTemp_C (at EvapTemp_C where the answer
 //      states none) to the saturated vapour at EvapTemp_C, q = h''(EvapTemp) − h'(CondTemp). An
 //      evaporator whose refrigerant takes up no heat there states error 104 instead.
+//  13. The nozzle volume flows of a result without error 101 are the mass flows the answer
+//      states over their densities, within the rounding of the printed figures: the plate side's
+//      flow over its Density_kg_m3; for Applications 1 and 4 the shell side's over its
+//      Density_kg_m3 through each shell nozzle; for the condenser (refrigerants 1 to 23) the
+//      refrigerant flow as saturated vapour in and saturated liquid out at CondTemp_C, for the
+//      evaporator as saturated liquid in and saturated vapour out at EvapTemp_C, from the
+//      engine's property tables.
 // That an answer comes within a second (work bounded by the size's limits, never by the
 // magnitude of an input) cannot be read from the files: the fuzz target's per-input timeout
 // and the tests' process timeouts stand for it.

@@ -190,27 +190,33 @@ bool LiquidGasRatingDescribed(const TransferData& d) {
     return SinglePhaseRatingDescribed(SinglePhaseDuty::LiquidGas, d);
 }
 
-// Half the units to which an answer states a duty [W], a temperature [K] and a flow [kg/s].
-constexpr double kStatedDutyHalfUnit = 500;
+// The decimals to which a condenser or evaporator answer states its capacity [kW] and its plate
+// flow [kg/s] (StatedFigure: a small one to two significant digits), and half the unit to which it
+// states a plate temperature it solves for [K].
+constexpr int kStatedDutyDecimals = 0;
+constexpr int kStatedFlowDecimals = 2;
 constexpr double kStatedTemperatureHalfUnit = 0.005;
-constexpr double kStatedFlowHalfUnit = 0.005;
 
 // A saturation-temperature rating rates the duty the host gave over the plate temperatures it
-// gave; a plate flow given as well must carry that duty over them within the rounding of figures
-// as an answer prints them (whole kW, 0.01 K, 0.01 kg/s): some duty, flow and temperatures within
-// half a unit of each figure keep the balance Q = m·cp·|PO − PI|. So every answer's flow, given
-// back beside its duty and temperatures, is accepted, and the answer states it as given.
+// gave; a plate flow given as well must carry that duty over them within the rounding of the
+// figures as an answer prints them: some duty, flow and temperatures within half a unit of the
+// last printed digit of each figure (StatedHalfUnit: whole kW, 0.01 K, 0.01 kg/s, and for a small
+// capacity or flow printed to two significant digits half a unit of the second) keep the balance
+// Q = m·cp·|PO − PI|. So every answer's flow, given back beside its duty and temperatures, is
+// accepted, and the answer states it as given. A flow of none carries no duty.
 bool GivenPlateFlowCarriesTheDuty(const TransferData& d) {
     if (!Given(Run().TransferAsRead.PlateFlowRate)) return true;
     const double cp = Num(d.PlateSpecHeat);
     const double difference = std::fabs(Num(d.PlateOutletTemp) - Num(d.PlateInletTemp));
     const double flow = Num(d.PlateFlowRate);
-    const double duty = Num(d.Capacity);
-    const double leastCarried = std::max(0.0, flow - kStatedFlowHalfUnit) * cp *
+    const double duty = Num(d.Capacity);  // W
+    if (!(flow > 0)) return false;
+    const double dutyHalfUnit = StatedHalfUnit(duty / kWPerKw, kStatedDutyDecimals) * kWPerKw;  // W
+    const double flowHalfUnit = StatedHalfUnit(flow, kStatedFlowDecimals, Halves::Up);
+    const double leastCarried = std::max(0.0, flow - flowHalfUnit) * cp *
                                 std::max(0.0, difference - 2 * kStatedTemperatureHalfUnit);
-    const double mostCarried =
-        (flow + kStatedFlowHalfUnit) * cp * (difference + 2 * kStatedTemperatureHalfUnit);
-    return leastCarried <= duty + kStatedDutyHalfUnit && mostCarried >= duty - kStatedDutyHalfUnit;
+    const double mostCarried = (flow + flowHalfUnit) * cp * (difference + 2 * kStatedTemperatureHalfUnit);
+    return leastCarried <= duty + dutyHalfUnit && mostCarried >= duty - dutyHalfUnit;
 }
 
 // What a condenser rating works from. A capacity rating (the condensing temperature given): the

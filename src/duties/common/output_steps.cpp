@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "duties/common/heat_balance.h"
+#include "duties/common/input_preparation.h"
 #include "duties/common/solver_shapes.h"
 #include "duties/common/shared_exchanger.h"
 #include "duties/common/type_designation.h"
@@ -169,8 +170,8 @@ void SetLiquidDesignation() {
 
 void SetLiquidNozzleFlows() {
     TransferData& d = Run().Transfer;
-    d.PlateInletNozzleFlow = RoundHalfEven(Div(Num(DutyResult(kSlotPlateFlow)), Num(d.PlateDensity)), 6);
-    d.ShellInletNozzleFlow = RoundHalfEven(Div(Num(d.ShellFlowRate), Num(d.ShellDensity)), 6);
+    d.PlateInletNozzleFlow = NozzleVolumeFlow(Num(d.PlateFlowRate), Num(d.PlateDensity));
+    d.ShellInletNozzleFlow = NozzleVolumeFlow(Num(d.ShellFlowRate), Num(d.ShellDensity));
     d.ShellOutletNozzleFlow = d.ShellInletNozzleFlow;
 }
 
@@ -214,8 +215,11 @@ void KeepNoResultErrorOnlyWithoutPlates(const TransferData& d) {
 
 void CopyCapacityRating(TransferData& d, const RefrigerantResultSlots& slots) {
     d.Capacity = DutyResult(slots.rated);
-    d.PlateInletTemp = DutyResult(slots.ratedPlateInlet);
-    d.PlateOutletTemp = DutyResult(slots.ratedPlateOutlet);
+    if (CapacityRatingSolvesFor(Run().TransferAsRead) == RatedPlateEnd::Outlet) {
+        d.PlateOutletTemp = DutyResult(slots.ratedPlateOutlet);
+    } else {
+        d.PlateInletTemp = DutyResult(slots.ratedPlateInlet);
+    }
 }
 
 void CapShellNozzles(TransferData& d) {
@@ -224,8 +228,19 @@ void CapShellNozzles(TransferData& d) {
     d.ShellDnOutlet = MinOf(d.ShellDnOutlet, largestNozzle);
 }
 
+namespace {
+
+// Nozzle volume flows are stated to 6 decimals [m³/s].
+constexpr int kNozzleFlowDecimals = 6;
+
+}  // namespace
+
 ValueCell NozzleVolumeFlow(double massFlow, double density) {
-    return WithoutNegativeZero(RoundHalfEven(Div(massFlow, density), 6));
+    return WithoutNegativeZero(StatedFigure(Div(massFlow, density), kNozzleFlowDecimals));
+}
+
+ValueCell VapourNozzleFlow(double massFlow, double specificVolume) {
+    return WithoutNegativeZero(StatedFigure(Checked(massFlow * specificVolume), kNozzleFlowDecimals));
 }
 
 }  // namespace dravomant

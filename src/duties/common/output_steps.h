@@ -43,9 +43,9 @@ void CopyLiquidResults();
 // counts, without blanks ("4TT-86/2/1").
 void SetLiquidDesignation();
 
-// Volume flows through the nozzles [m³/s], 6 decimals: the solver's plate flow over the plate
-// density; each shell nozzle is credited with the whole shell-side flow at the shell density.
-// A zero density raises (division by zero).
+// Volume flows through the nozzles [m³/s] (NozzleVolumeFlow): the plate flow the answer states
+// over the plate density; each shell nozzle is credited with the whole shell-side flow the answer
+// states at the shell density. A zero density raises (division by zero).
 void SetLiquidNozzleFlows();
 
 // The answer of a liquid/liquid or liquid/gas duty that its values do not describe: no solver
@@ -76,8 +76,8 @@ struct RefrigerantResultSlots {
     int rated, ratedPlateInlet, ratedPlateOutlet;
 };
 
-// A capacity rating's answer: the rated capacity [W] and the two plate-side temperatures it
-// solved for [°C], in that order.
+// A capacity rating's answer: the rated capacity [W] and the plate-side temperature it solved
+// for [°C] (CapacityRatingSolvesFor); the plate temperature it works from stays as given.
 void CopyCapacityRating(TransferData& d, const RefrigerantResultSlots& slots);
 
 // Caps both shell nozzles at the largest nozzle the size takes (MaxShellNozzleDn).
@@ -101,8 +101,12 @@ void CopyRefrigerantResults(TransferData& d, const RefrigerantResultSlots& slots
     d.ExtraCapacity = DutyResult(slots.extraCapacity);
 }
 
-// A nozzle's volume flow [m³/s]: mass flow [kg/s] over density [kg/m³], 6 decimals (halves to
-// even), never written as "-0". A zero density raises (division by zero).
+// A nozzle's volume flow [m³/s] as an answer states it: the mass flow the answer states [kg/s]
+// over the density [kg/m³], 6 decimals (halves to even; a positive flow that these state as 0
+// to two significant digits, StatedFigure), never written as "-0". A zero density raises
+// (division by zero).
 ValueCell NozzleVolumeFlow(double massFlow, double density);
+// The same of a vapour from its specific volume [m³/kg]: mass flow × specific volume.
+ValueCell VapourNozzleFlow(double massFlow, double specificVolume);
 
 }  // namespace dravomant

@@ -86,10 +86,12 @@ void RefrigerantDutyDriver::PrepareWorkingValues(TransferData& d) {
     ValueCell& saturation = SaturationTemperature(d);
     temperatureRating_ = route_ == DutyRoute::Rating && !IsGiven(Num(saturation));
     if (temperatureRating_) saturation = Num(d.PlateOutletTemp) + RatingStartFromOutlet();
-    // A plate flow the host gave beside the duty and both plate temperatures agrees with them
-    // (the decision holds it to that) and is stated as given.
-    givenPlateFlow_ = temperatureRating_ && IsGiven(Num(Run().TransferAsRead.PlateFlowRate)) ? d.PlateFlowRate
-                                                                                             : ValueCell();
+    // A rating states the plate flow it works from as it stands: a capacity rating's (as given,
+    // or as the heat balance completed it from the capacity and both plate temperatures), and one
+    // the host gave a temperature rating beside the duty and both plate temperatures (the decision
+    // holds it to them). A temperature rating without one states the flow its search works with.
+    const bool flowGiven = IsGiven(Num(Run().TransferAsRead.PlateFlowRate));
+    statedPlateFlow_ = route_ == DutyRoute::Rating && (!temperatureRating_ || flowGiven) ? d.PlateFlowRate : ValueCell();
 
     plateInlet_ = d.PlateInletTemp;
     plateOutlet_ = d.PlateOutletTemp;
@@ -140,9 +142,9 @@ void RefrigerantDutyDriver::CopyResults(TransferData& d) {
     const bool result = HasResult();
     const double duty = Num(d.Capacity);  // W
     // A capacity below half a kilowatt is stated to two significant digits, never as none.
-    if (result) d.Capacity = StatedFigure(duty / kWPerKw, RoundHalfEven(duty / kWPerKw, 0));
+    if (result) d.Capacity = StatedFigure(duty / kWPerKw, 0);
     CopyRefrigerantResults(d, slots_, [&] { return result ? AnswerRefrigerantFlow(d, duty) : ValueCell(0); });
-    if (result && !givenPlateFlow_.IsEmpty()) d.PlateFlowRate = givenPlateFlow_;
+    if (result && !statedPlateFlow_.IsEmpty()) d.PlateFlowRate = statedPlateFlow_;
     SetDesignation(d);
     d.PlateInletNozzleFlow = 0;
     d.ShellInletNozzleFlow = 0;

@@ -64,7 +64,7 @@ protected:
     ValueCell fouling_;  // the solvers write the actual fouling into their copy
     MediumId medium_;
     ValueCell noLimit_ = MissingValue;  // a rating's pressure drops have no limit
-    ValueCell givenPlateFlow_;          // a temperature rating's plate flow the host gave, stated as given
+    ValueCell statedPlateFlow_;         // the plate flow a rating works from as given, stated so
 
 private:
     void Compute();

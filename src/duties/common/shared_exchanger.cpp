@@ -77,13 +77,13 @@ void StoreLiquidResults(const LiquidResults& r, FlowSlots flows) {
     }
     SetDutyResult(kSlotPlates, r.plates);
     const bool rounded = flows == FlowSlots::TwoDecimals;
-    SetDutyResult(kSlotPlateFlow, rounded ? RoundHalfEven(r.plateFlow, 2) : r.plateFlow);
-    SetDutyResult(kSlotShellFlow, rounded ? RoundHalfEven(r.shellFlow, 2) : r.shellFlow);
-    SetDutyResult(kSlotPlatePressDrop, RoundHalfEven(r.platePressDrop, 2));
-    SetDutyResult(kSlotShellPressDrop, RoundHalfEven(r.shellPressDrop, 2));
+    SetDutyResult(kSlotPlateFlow, rounded ? StatedFigure(r.plateFlow, 2) : r.plateFlow);
+    SetDutyResult(kSlotShellFlow, rounded ? StatedFigure(r.shellFlow, 2) : r.shellFlow);
+    SetDutyResult(kSlotPlatePressDrop, StatedFigure(r.platePressDrop, 2));
+    SetDutyResult(kSlotShellPressDrop, StatedFigure(r.shellPressDrop, 2));
     SetDutyResult(kSlotArea, RoundHalfEven(r.area, 1));
-    SetDutyResult(kSlotMeanTempDiff, StatedFigure(r.meanTempDiff, RoundHalfEven(r.meanTempDiff, 1)));
-    SetDutyResult(kSlotKValue, RoundHalfEven(r.kValue, 0));
+    SetDutyResult(kSlotMeanTempDiff, StatedFigure(r.meanTempDiff, 1));
+    SetDutyResult(kSlotKValue, StatedFigure(r.kValue, 0));
     SetDutyResult(kSlotActualFouling, RoundHalfEven(r.actualFouling, 8));
     SetDutyResult(kSlotExtraCapacity, RoundHalfEven(r.extraCapacity, 0));
 }

@@ -69,6 +69,10 @@ bool PressDropWithinLimit(const ValueCell& dropKPa, const ValueCell& limitKPa);
 
 // Slots of DutyResults that the liquid/liquid and liquid/gas solvers fill. A solver reports no
 // result by plate count 0 in slot 1.
+// The flows, pressure drops, mean difference and K-value are stated figures (StatedFigure): a
+// positive one that the rounding named would state as 0 is held to two significant digits (a
+// result's area, at least two plates of the smallest size, 0.064 m², never rounds to 0). The
+// actual fouling and the extra capacity are margins, rounded as named: 0 says there is none.
 enum LiquidResultSlot : int {
     kSlotPlates = 1,           // number of plates, whole
     kSlotPlateFlow = 2,        // kg/s, 2 decimals
@@ -76,13 +80,13 @@ enum LiquidResultSlot : int {
     kSlotPlatePressDrop = 4,   // kPa, 2 decimals
     kSlotShellPressDrop = 5,   // kPa, 2 decimals
     kSlotArea = 6,             // m², 1 decimal
-    kSlotMeanTempDiff = 7,     // K, 1 decimal (StatedFigure: two significant digits below 0.05 K)
+    kSlotMeanTempDiff = 7,     // K, 1 decimal (two significant digits below 0.05 K)
     kSlotKValue = 8,           // W/(m²·K), whole
     kSlotActualFouling = 9,    // m²·K/W, 8 decimals
     kSlotExtraCapacity = 10,   // %, whole
     kSlotShellOutletTemp = 11, // °C (liquid/gas rating)
     kSlotPlateOutletTemp = 12, // °C (liquid/gas rating)
-    kSlotCapacity = 13,        // W
+    kSlotCapacity = 13,        // W: a liquid/gas answer's to the watt, a liquid/liquid rating's as found
 };
 
 // The values of slots 1 to 10, unrounded.

@@ -373,11 +373,10 @@ StreamValues StatedStreams(int ratedCase, const StreamValues& given, const Singl
     StreamValues stated = given;
     for (const StreamValue unknown : unknowns) {
         const double solved = point.streams[unknown];
-        const double hundredths = RoundHalfEven(solved, 2);
         // A solved flow carries the heat of its stream: one below half a hundredth of a kg/s is
         // stated to two significant digits, never as no flow.
         const bool flow = unknown == kHotFlow || unknown == kColdFlow;
-        stated[unknown] = flow ? StatedFigure(solved, hundredths) : hundredths;
+        stated[unknown] = flow ? StatedFigure(solved, 2) : RoundHalfEven(solved, 2);
     }
     // A solved temperature within half a hundredth of a given one with more decimals may be
     // rounded past it; it lies on the side where heat flows from the hot stream to the cold one,

@@ -151,13 +151,13 @@ private:
                                  " ", "");
     }
 
-    // The plate flow at the plate density; the whole refrigerant flow as saturated vapour in and
-    // as saturated liquid out, both at the condensing temperature.
+    // The plate flow the answer states at the plate density; the whole refrigerant flow it states
+    // as saturated vapour in and as saturated liquid out, both at the condensing temperature.
     void SetNozzleFlows(TransferData& d) override {
-        d.PlateInletNozzleFlow = NozzleVolumeFlow(Num(DutyResult(kCondSlotPlateFlow)), Num(d.PlateDensity));
+        d.PlateInletNozzleFlow = NozzleVolumeFlow(Num(d.PlateFlowRate), Num(d.PlateDensity));
         const double refrigerantFlow = Num(d.ShellFlowRate);
-        d.ShellInletNozzleFlow = WithoutNegativeZero(RoundHalfEven(
-            Checked(Num(SaturatedVapourSpecificVolume(d.ShellCondTemp, medium_)) * refrigerantFlow), 6));
+        d.ShellInletNozzleFlow =
+            VapourNozzleFlow(refrigerantFlow, Num(SaturatedVapourSpecificVolume(d.ShellCondTemp, medium_)));
         d.ShellOutletNozzleFlow = NozzleVolumeFlow(refrigerantFlow, Num(SaturatedLiquidDensity(d.ShellCondTemp, medium_)));
     }
 

@@ -157,7 +157,8 @@ ValueCell RateCapacity(CondenserDutyCells& duty, ValueCell& platesCell) {
 
     StoreCondenserResults(capacity, basis, ScaledMeanDiffs(zones, PinchScale(rated->pinch, point)), trial, plates,
                           platePressDrop, shellDropPa);
-    DutyResult(kCondSlotRated) = RoundHalfEven(Stated(capacity), 0);
+    // The capacity [W] as found: the driver rounds it once, to the figure it states.
+    DutyResult(kCondSlotRated) = Stated(capacity);
     DutyResult(kCondSlotRatedPlateInlet) = RoundHalfEven(Num(duty.plateInlet), 2);
     DutyResult(kCondSlotRatedPlateOutlet) = RoundHalfEven(Num(duty.plateOutlet), 2);
     return plates;

@@ -40,7 +40,7 @@ ValueCell CondenserSolveCondTemp(CondenserDutyCells& duty, ValueCell& plates);
 // that carries more than the cooling medium can take up to there is at a pinch: the capacity is
 // what the medium carries to there, stated with the unit's own K (the zones' mean differences
 // scaled by PinchScale). The plate temperatures go back into duty.plateInlet and
-// duty.plateOutlet. Fills slots 1 to 9 and 12 at the capacity found, slot 13 with it [W, whole]
+// duty.plateOutlet. Fills slots 1 to 9 and 12 at the capacity found, slot 13 with it [W, as found]
 // and slots 14 and 15 with the plate temperatures (2 decimals).
 // The driver's decision on the host's values (DutyDescribed) hands it a positive plate flow, Tc,
 // the subcooled temperature and one plate temperature below Tc, and the driver a vapour inlet

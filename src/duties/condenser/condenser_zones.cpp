@@ -242,14 +242,14 @@ void StoreCondenserResults(double duty, const CondenserBasis& b, const Condenser
     }
     RequireStatedVolumeFlow(b.plateFlow, b.plate.density);
     SetDutyResult(kCondSlotPlates, plates);
-    SetDutyResult(kCondSlotPlatePressDrop, RoundHalfUp(platePressDropKPa, 0));
-    SetDutyResult(kCondSlotPlateFlow, StatedFigure(b.plateFlow, RoundHalfUp(b.plateFlow, 2)));
-    SetDutyResult(kCondSlotRefrigerantFlow, StatedFigure(z.refrigerantFlow, RoundHalfUp(z.refrigerantFlow, 2)));
-    SetDutyResult(kCondSlotShellPressDrop, RoundHalfUp(shellPressDropPa / kPaPerKPa, 1));
+    SetDutyResult(kCondSlotPlatePressDrop, StatedFigure(platePressDropKPa, 0, Halves::Up));
+    SetDutyResult(kCondSlotPlateFlow, StatedFigure(b.plateFlow, 2, Halves::Up));
+    SetDutyResult(kCondSlotRefrigerantFlow, StatedFigure(z.refrigerantFlow, 2, Halves::Up));
+    SetDutyResult(kCondSlotShellPressDrop, StatedFigure(shellPressDropPa / kPaPerKPa, 1, Halves::Up));
     SetDutyResult(kCondSlotArea, RoundHalfUp(trial.area, 1));
-    SetDutyResult(kCondSlotMeanTempDiff, StatedFigure(weightedMeanDiff, RoundHalfEven(weightedMeanDiff, 2)));
+    SetDutyResult(kCondSlotMeanTempDiff, StatedFigure(weightedMeanDiff, 2));
     SetDutyResult(kCondSlotActualFouling, RoundHalfUp(actualFouling, 6));
-    SetDutyResult(kCondSlotKValue, RoundHalfEven(kValue, 0));
+    SetDutyResult(kCondSlotKValue, StatedFigure(kValue, 0));
     SetDutyResult(kCondSlotExtraCapacity, RoundHalfUp(extraCapacity, 0));
 }
 

@@ -43,6 +43,10 @@ struct CondenserDutyCells {
 };
 
 // Slots of DutyResults that the condenser solvers fill; slots 10 and 11 stay unused.
+// The flows, pressure drops, mean difference and K-value are stated figures (StatedFigure): a
+// positive one that the rounding named would state as 0 is held to two significant digits (a
+// result's area, at least two plates of the smallest size, 0.064 m², never rounds to 0). The
+// actual fouling and the extra capacity are margins, rounded as named: 0 says there is none.
 enum CondenserResultSlot : int {
     kCondSlotPlates = 1,             // plates, whole
     kCondSlotPlatePressDrop = 2,     // kPa, whole (halves up)
@@ -54,7 +58,7 @@ enum CondenserResultSlot : int {
     kCondSlotActualFouling = 8,      // m²·K/W, 6 decimals (halves up)
     kCondSlotKValue = 9,             // W/(m²·K), whole (halves to even)
     kCondSlotExtraCapacity = 12,     // %, whole (halves up)
-    kCondSlotRated = 13,             // Tc [°C, 2 decimals] or capacity [W, whole] of a rating
+    kCondSlotRated = 13,             // Tc [°C, 2 decimals] or capacity [W, as found] of a rating
     kCondSlotRatedPlateInlet = 14,   // capacity rating: plate inlet [°C], 2 decimals
     kCondSlotRatedPlateOutlet = 15,  // capacity rating: plate outlet [°C], 2 decimals
 };

@@ -152,14 +152,16 @@ private:
                                  " ", "");
     }
 
-    // The plate flow at the plate density; the solvers' refrigerant flow as saturated liquid in
-    // and saturated vapour out, both at the evaporating temperature.
+    // The plate flow the answer states at the plate density; the refrigerant flow it states, the
+    // whole flow through each nozzle, as saturated liquid in and saturated vapour out, both at the
+    // evaporating temperature (the flash gas of liquid arriving warmer is not counted at the inlet).
     void SetNozzleFlows(TransferData& d) override {
-        const double solverFlow = Num(DutyResult(kEvapSlotRefrigerantFlow));
-        d.PlateInletNozzleFlow = NozzleVolumeFlow(Num(DutyResult(kEvapSlotPlateFlow)), Num(d.PlateDensity));
-        d.ShellInletNozzleFlow = NozzleVolumeFlow(solverFlow, Num(SaturatedLiquidDensity(d.ShellEvapTemp, medium_)));
-        d.ShellOutletNozzleFlow = WithoutNegativeZero(RoundHalfEven(
-            Checked(solverFlow * Num(SaturatedVapourSpecificVolume(d.ShellEvapTemp, medium_))), 6));
+        const double refrigerantFlow = Num(d.ShellFlowRate);
+        d.PlateInletNozzleFlow = NozzleVolumeFlow(Num(d.PlateFlowRate), Num(d.PlateDensity));
+        d.ShellInletNozzleFlow =
+            NozzleVolumeFlow(refrigerantFlow, Num(SaturatedLiquidDensity(d.ShellEvapTemp, medium_)));
+        d.ShellOutletNozzleFlow =
+            VapourNozzleFlow(refrigerantFlow, Num(SaturatedVapourSpecificVolume(d.ShellEvapTemp, medium_)));
     }
 
     // The list price (the variant's own list for variant 3) and, for a result in a shell with a
@@ -285,7 +287,7 @@ double EvaporatorRefrigerantFlow(double duty, double solverFlow, const ValueCell
         if (error.Kind() != ErrorKind::InvalidArgument) throw;
         RecordError(4);
     }
-    return WithoutNegativeZero(StatedFigure(flow, RoundHalfEven(flow, 2)));
+    return WithoutNegativeZero(StatedFigure(flow, 2));
 }
 
 void RunEvaporatorDuty() { EvaporatorDriver().Answer(); }

@@ -129,7 +129,8 @@ ValueCell RateCapacity(EvaporatorDutyCells& duty, ValueCell& platesCell) {
     TakePlatePressDrop(duty, basis, plates, trial);
 
     StoreEvaporatorResults(duty, basis, ScaledMeanDiff(trial, PinchScale(rated->pinch, point)), plates, capacity);
-    DutyResult(kEvapSlotRated) = RoundHalfEven(Stated(capacity), 0);
+    // The capacity [W] as found: the driver rounds it once, to the figure it states.
+    DutyResult(kEvapSlotRated) = Stated(capacity);
     DutyResult(kEvapSlotRatedPlateInlet) = RoundHalfEven(Num(duty.plateInlet), 2);
     DutyResult(kEvapSlotRatedPlateOutlet) = RoundHalfEven(Num(duty.plateOutlet), 2);
     return plates;

@@ -35,7 +35,7 @@ ValueCell EvaporatorSolveEvapTemp(EvaporatorDutyCells& duty, ValueCell& plates);
 // carries more than the liquid can give up to there is at a pinch: the capacity is what the
 // liquid gives up to there, stated with the unit's own K (the mean difference scaled by
 // PinchScale). The plate temperatures go back into duty.plateInlet and duty.plateOutlet. Fills
-// slots 1 to 9, 12 and 13 at the capacity found, slot 14 with it [W, whole] and slots 15 and 16
+// slots 1 to 9, 12 and 13 at the capacity found, slot 14 with it [W, as found] and slots 15 and 16
 // with the plate temperatures (2 decimals).
 // The driver's decision on the host's values (DutyDescribed) hands it a positive plate flow, Te
 // and one plate temperature above Te.

@@ -116,13 +116,13 @@ void StoreEvaporatorResults(EvaporatorDutyCells& duty, const EvaporatorBasis& b,
     }
     RequireStatedVolumeFlow(b.plateFlow, duty.density);
     SetDutyResult(kEvapSlotPlates, plates);
-    SetDutyResult(kEvapSlotPlatePressDrop, RoundHalfUp(Num(t.platePressDrop), 0));
-    SetDutyResult(kEvapSlotPlateFlow, StatedFigure(b.plateFlow, RoundHalfUp(b.plateFlow, 2)));
-    SetDutyResult(kEvapSlotRefrigerantFlow, StatedFigure(t.refrigerantFlow, RoundHalfUp(t.refrigerantFlow, 2)));
-    SetDutyResult(kEvapSlotShellPressDrop, RoundHalfUp(t.shellDropPa / kPaPerKPa, 1));
+    SetDutyResult(kEvapSlotPlatePressDrop, StatedFigure(Num(t.platePressDrop), 0, Halves::Up));
+    SetDutyResult(kEvapSlotPlateFlow, StatedFigure(b.plateFlow, 2, Halves::Up));
+    SetDutyResult(kEvapSlotRefrigerantFlow, StatedFigure(t.refrigerantFlow, 2, Halves::Up));
+    SetDutyResult(kEvapSlotShellPressDrop, StatedFigure(t.shellDropPa / kPaPerKPa, 1, Halves::Up));
     SetDutyResult(kEvapSlotArea, RoundHalfUp(area, 1));
-    SetDutyResult(kEvapSlotMeanTempDiff, StatedFigure(t.meanTempDiff, RoundHalfUp(t.meanTempDiff, 1)));
-    SetDutyResult(kEvapSlotKValue, RoundHalfUp(kValue, 0));
+    SetDutyResult(kEvapSlotMeanTempDiff, StatedFigure(t.meanTempDiff, 1, Halves::Up));
+    SetDutyResult(kEvapSlotKValue, StatedFigure(kValue, 0, Halves::Up));
     SetDutyResult(kEvapSlotActualFouling, RoundHalfEven(fouling, 7));
     SetDutyResult(kEvapSlotVapourVelocity, vapourVelocity);
     SetDutyResult(kEvapSlotExtraCapacity, RoundHalfUp(Num(d.ExtraCapacity), 0));

@@ -41,6 +41,10 @@ struct EvaporatorDutyCells {
 };
 
 // Slots of DutyResults that the evaporator solvers fill; slots 10 and 11 stay unused.
+// The flows, pressure drops, mean difference and K-value are stated figures (StatedFigure): a
+// positive one that the rounding named would state as 0 is held to two significant digits (a
+// result's area, at least two plates of the smallest size, 0.064 m², never rounds to 0). The
+// actual fouling and the extra capacity are margins, rounded as named: 0 says there is none.
 enum EvaporatorResultSlot : int {
     kEvapSlotPlates = 1,            // plates, whole
     kEvapSlotPlatePressDrop = 2,    // kPa, whole (halves up)

@@ -82,7 +82,7 @@ void SetListPrice(TransferData& d) {
 void CopyLiquidDutyResults(TransferData& d, const LiquidWork& w) {
     const double watts = w.route == DutyRoute::Rating ? Num(DutyResult(kSlotCapacity)) : Num(d.Capacity);
     const double kilowatts = watts / kWPerKw;
-    d.Capacity = StatedFigure(kilowatts, RoundHalfEven(kilowatts, 0));
+    d.Capacity = StatedFigure(kilowatts, 0);
     CopyLiquidResults();
     ReportDesignedConnection(d, w.arrangement);
     SetLiquidDesignation();

@@ -121,12 +121,8 @@ void LiquidRatingRun::Report() {
             .extraCapacity = extraCapacity,
         },
         FlowSlots::AsStated);
-    // The rated capacity [W] to 0.1 W, which the driver states in whole kW. One that whole kW
-    // would state as none is kept as found, for the driver to state two significant digits of it:
-    // rounded to 0.1 W first, 12.53 W would be stated as .012 kW instead of .013.
-    const double exchanged = Stated(at_.exchanged);
-    const bool statedInWholeKw = RoundHalfEven(exchanged / kWPerKw, 0) != 0;
-    DutyResult(kSlotCapacity) = statedInWholeKw ? RoundHalfEven(exchanged, 1) : exchanged;
+    // The rated capacity [W] as found: the driver rounds it once, to the figure it states.
+    DutyResult(kSlotCapacity) = Stated(at_.exchanged);
 }
 
 void Rate(const ValueCell& perfCase, LiquidDutyCells& duty) {

@@ -26,7 +26,7 @@ double LiquidOverallU(double plates, const ValueCell& size, const ValueCell& hot
 // (temperatures and a flow to 2 decimals; the values the rating works from stay as given) and the
 // arrangement, LogaritmicMeanT (the stated ΔTm), ActualFoulingFactor and ExtraCapacity, and fills
 // DutyResults 1 to 10 like the design, the flows as stated, plus slot 13, the rated capacity
-// Q [W, 0.1 W]; K = Q/(ΔTm·A). Pressure drops are taken without limits at the solved flows.
+// Q [W, as found]; K = Q/(ΔTm·A). Pressure drops are taken without limits at the solved flows.
 // No result (slots 1 to 13 all 0) when the count is at or above the size's limit plus 2, when
 // the unit has no operating point in the range searched, when a pressure drop fails, and on any
 // run-time error, which it catches.

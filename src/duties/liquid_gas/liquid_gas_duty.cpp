@@ -40,10 +40,9 @@ struct LiquidGasWork {
     ValueCell noShellLimit = MissingValue;
 };
 
-// The plate nozzle, the solvers' construction values and the shell's inner diameter [m], which
-// the gas side needs: sizes 9 and 14 have none.
+// The solvers' construction values and the shell's inner diameter [m], which the gas side
+// needs: sizes 9 and 14 have none.
 void PrepareLiquidGasConstruction(TransferData& d, LiquidGasWork& w) {
-    d.PlateDnInlet = PlateNozzleDn(d.Size);
     w.arrangement = ConnectionArrangement(d);
     // The bore of the shell inlet as given; the solver caps the DN itself afterwards.
     w.shellNozzleDiameter = Num(NozzleInnerDiameter(d.ShellDnInlet)) / kMmPerM;
@@ -116,6 +115,8 @@ void RunLiquidGasDuty() {
                 if (IsGiven(Num(d.PlateNumberOfPlates)) && Num(d.PlateNumberOfPlates) > 0) d.PlateNumberOfPlates = 0;
                 return;
             }
+            // Every answer of an exchanger size states its plate nozzle, a refused one too.
+            d.PlateDnInlet = PlateNozzleDn(d.Size);
             if (!w.accepted) return AnswerRefusedLiquidDuty();
             PrepareLiquidGasConstruction(d, w);
             SolveLiquidGas(d, w);

@@ -47,19 +47,19 @@ void StoreLiquidGasResults(const LiquidGasResults& r, AreaSlotRounding rounding,
     }
     SetDutyResult(kSlotPlates, r.plates);
     const bool rounded = flows == FlowSlots::TwoDecimals;
-    SetDutyResult(kSlotPlateFlow, rounded ? RoundHalfEven(r.plateFlow, 2) : r.plateFlow);
-    SetDutyResult(kSlotShellFlow, rounded ? RoundHalfEven(r.gasFlow, 2) : r.gasFlow);
-    SetDutyResult(kSlotPlatePressDrop, RoundHalfEven(r.platePressDrop, 1));
-    SetDutyResult(kSlotShellPressDrop, RoundHalfEven(r.gasPressDrop, 2));
+    SetDutyResult(kSlotPlateFlow, rounded ? StatedFigure(r.plateFlow, 2) : r.plateFlow);
+    SetDutyResult(kSlotShellFlow, rounded ? StatedFigure(r.gasFlow, 2) : r.gasFlow);
+    SetDutyResult(kSlotPlatePressDrop, StatedFigure(r.platePressDrop, 1));
+    SetDutyResult(kSlotShellPressDrop, StatedFigure(r.gasPressDrop, 2));
     if (rounding == AreaSlotRounding::HalfUp) {
         SetDutyResult(kSlotArea, RoundHalfUp(r.area, 1));
-        SetDutyResult(kSlotMeanTempDiff, StatedFigure(r.meanTempDiff, RoundHalfUp(r.meanTempDiff, 1)));
-        SetDutyResult(kSlotKValue, RoundHalfUp(r.kValue, 0));
+        SetDutyResult(kSlotMeanTempDiff, StatedFigure(r.meanTempDiff, 1, Halves::Up));
+        SetDutyResult(kSlotKValue, StatedFigure(r.kValue, 0, Halves::Up));
         SetDutyResult(kSlotActualFouling, RoundHalfUp(r.actualFouling, 6));
     } else {
         SetDutyResult(kSlotArea, RoundHalfEven(r.area, 1));
-        SetDutyResult(kSlotMeanTempDiff, StatedFigure(r.meanTempDiff, RoundHalfEven(r.meanTempDiff, 1)));
-        SetDutyResult(kSlotKValue, RoundHalfEven(r.kValue, 0));
+        SetDutyResult(kSlotMeanTempDiff, StatedFigure(r.meanTempDiff, 1));
+        SetDutyResult(kSlotKValue, StatedFigure(r.kValue, 0));
         SetDutyResult(kSlotActualFouling, RoundHalfEven(r.actualFouling, 8));
     }
     SetDutyResult(kSlotExtraCapacity, RoundHalfEven(r.extraCapacity, 0));

@@ -124,7 +124,7 @@ void LiquidGasRatingRun::Report() {
     DutyResult(kSlotShellOutletTemp) = duty_.shell.outletTemp;
     DutyResult(kSlotPlateOutletTemp) = duty_.plate.outletTemp;
     const double exchanged = Stated(at_.exchanged);
-    SetDutyResult(kSlotCapacity, StatedFigure(exchanged, RoundHalfEven(exchanged, 0)));
+    SetDutyResult(kSlotCapacity, StatedFigure(exchanged, 0));
 }
 
 // The plate count to rate: at least the construction minimum, a whole even number. A count that

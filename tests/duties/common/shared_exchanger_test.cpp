@@ -73,6 +73,30 @@ TEST(StoreLiquidResults, EachSlotRoundedAsItsLayoutSays) {
     for (int k = kSlotPlates; k <= kSlotExtraCapacity; ++k) EXPECT_EQ(Slot(k), 0) << "slot " << k;
 }
 
+// A trickle's figures: each positive one that its slot's rounding states as 0 to two significant
+// digits; the margins as rounded, 0 saying there is none.
+TEST(StoreLiquidResults, ATricklesFiguresToTwoSignificantDigits) {
+    ResetRun();
+    StoreLiquidResults({.plates = 50,
+                        .plateFlow = 0.00209,
+                        .shellFlow = 0.0041,
+                        .platePressDrop = 0.000456,
+                        .shellPressDrop = 0.0031,
+                        .area = 3.67,
+                        .meanTempDiff = 0.0173,
+                        .kValue = 0.3283,
+                        .actualFouling = 0.000000003,
+                        .extraCapacity = 0.3});
+    EXPECT_DOUBLE_EQ(Slot(kSlotPlateFlow), 0.0021);
+    EXPECT_DOUBLE_EQ(Slot(kSlotShellFlow), 0.0041);
+    EXPECT_DOUBLE_EQ(Slot(kSlotPlatePressDrop), 0.00046);
+    EXPECT_DOUBLE_EQ(Slot(kSlotShellPressDrop), 0.0031);
+    EXPECT_DOUBLE_EQ(Slot(kSlotMeanTempDiff), 0.017);
+    EXPECT_DOUBLE_EQ(Slot(kSlotKValue), 0.33);
+    EXPECT_DOUBLE_EQ(Slot(kSlotActualFouling), 0) << "a margin";
+    EXPECT_DOUBLE_EQ(Slot(kSlotExtraCapacity), 0) << "a margin";
+}
+
 TEST(FlowForDuty, TheDutyOverTheSidesHeatCapacityRate) {
     LoadWaterDuty();
     SolverArguments a;

@@ -110,7 +110,7 @@ TEST(EvaporatorSolveCapacity, TheDesignedExchangerTransfersItsDutyAtTheDesignTem
     EXPECT_GT(capacity, kBrineDuty - 1000);
     EXPECT_LT(capacity, kBrineDuty * 1.05);
     const double running = Num(d.Capacity);
-    EXPECT_EQ(RoundHalfEven(running, 0), capacity) << "the running capacity is the run state's";
+    EXPECT_EQ(running, capacity) << "the running capacity is the run state's, as found: the driver rounds it once";
     // The outlet completed by the energy balance of the plate side.
     EXPECT_EQ(EvapSlot(kEvapSlotRatedPlateInlet), -2);
     EXPECT_NEAR(Num(args.plateOutlet), -2 - running / (10 * 3750), 1e-12) << "written back to the caller";

@@ -107,7 +107,6 @@ TEST(LiquidRating, TheDesignedExchangerCarriesItsDuty) {
     // side leaves colder than 60 °C and the cold side warmer than 40 °C.
     const double capacity = Slot(kSlotCapacity);
     EXPECT_GT(capacity, 249000);
-    EXPECT_EQ(capacity, RoundHalfEven(capacity, 1)) << "to 0.1 W";
     EXPECT_LT(e.truth.hotOut, 60.1);
     EXPECT_GT(e.truth.coldOut, 39.9);
     // Energy balance of the hot and the cold side against the rated capacity (temperatures are

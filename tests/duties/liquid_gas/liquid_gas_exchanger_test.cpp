@@ -49,5 +49,34 @@ TEST(StoreLiquidGasResults, TiesOfSlotsSixToNineGoUpInTheRatingOnly) {
     }
 }
 
+// A trickle's figures, in the design's rounding and the rating's alike: each positive one that its
+// slot's rounding states as 0 to two significant digits; the margins as rounded.
+TEST(StoreLiquidGasResults, ATricklesFiguresToTwoSignificantDigits) {
+    const LiquidGasResults results{
+        .plates = 214,
+        .plateFlow = 0.00209,
+        .gasFlow = 0.0041,
+        .platePressDrop = 0.0456,
+        .gasPressDrop = 0.0000131,
+        .area = 34.9,
+        .meanTempDiff = 0.0173,
+        .kValue = 0.3283,
+        .actualFouling = 0.000000003,
+        .extraCapacity = 0.3,
+    };
+    for (const AreaSlotRounding rounding : {AreaSlotRounding::HalfEven, AreaSlotRounding::HalfUp}) {
+        dravomant::ResetRun();
+        StoreLiquidGasResults(results, rounding);
+        EXPECT_DOUBLE_EQ(Slot(kSlotPlateFlow), 0.0021);
+        EXPECT_DOUBLE_EQ(Slot(kSlotShellFlow), 0.0041);
+        EXPECT_DOUBLE_EQ(Slot(kSlotPlatePressDrop), 0.046);
+        EXPECT_DOUBLE_EQ(Slot(kSlotShellPressDrop), 0.000013);
+        EXPECT_DOUBLE_EQ(Slot(kSlotMeanTempDiff), 0.017);
+        EXPECT_DOUBLE_EQ(Slot(kSlotKValue), 0.33);
+        EXPECT_DOUBLE_EQ(Slot(kSlotActualFouling), 0) << "a margin";
+        EXPECT_DOUBLE_EQ(Slot(kSlotExtraCapacity), 0) << "a margin";
+    }
+}
+
 }  // namespace
 }  // namespace dravomant::testing
