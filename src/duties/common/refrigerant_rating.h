@@ -109,6 +109,11 @@ double SolvedPlateTemp(const RatedPlateStream& stream, double capacity);
 // its closest approach to the saturation temperature (`closesOnSaturation`: no state beyond it
 // can belong to the unit, and a unit that still carries more there is at a pinch), or where a
 // solved inlet reaches absolute zero (a condenser) or kHottestSolvedTemperature (an evaporator).
+// No capacity (end 0) where the known plate temperature does not lie on the plate stream's side
+// of the saturation temperature (below Tc for a condenser's cooling medium, above Te for an
+// evaporator's liquid). Within the range the stream runs in its direction from its inlet to its
+// outlet and stays on its side of the saturation temperature, so the states a rating evaluates
+// there need no check of their own.
 struct RatedCapacityRange {
     double end = 0;
     bool closesOnSaturation = false;

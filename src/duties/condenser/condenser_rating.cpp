@@ -17,9 +17,6 @@ namespace dravomant {
 
 namespace {
 
-// A missing subcooled temperature is first taken this far below Tc [K].
-constexpr double kSaturatedLiquidOffset = 0.01;
-
 // The plate count rated (CondenserPlatesToRate), written back.
 double PlatesToRate(ValueCell& plates, const CondenserBasis& basis) {
     const double count = CondenserPlatesToRate(Num(plates), Num(Run().Transfer.MinNbOfPlates), basis.passes);
@@ -123,15 +120,13 @@ ValueCell RateCapacity(CondenserDutyCells& duty, ValueCell& platesCell) {
 
     CondenserZones zones;
     CondenserTrial trial;
-    // The exchanger at the capacity Q: the plate temperature it solves for follows from Q, and
-    // the cooling medium stays below the condensing temperature (it cannot be heated beyond it).
+    // The exchanger at the capacity Q: the plate temperature it solves for follows from Q (within
+    // the capacities searched the cooling medium warms and stays below the condensing
+    // temperature: CapacityRangeOf).
     const auto at = [&](double capacity) {
         return FormedState(capacity, [&] {
             duty.duty = capacity;
             solvedEnd = SolvedPlateTemp(stream, capacity);
-            if (!(Num(duty.plateOutlet) < condTemp && Num(duty.plateInlet) < Num(duty.plateOutlet))) {
-                return RatingState{false, capacity, 0};
-            }
             const ZoneTemperatures t = ZoneTemperaturesOf(duty);
             zones = CondenserZonesOf(capacity, t, r, basis.plateFlow, basis.plate.specificHeat);
             const double shellChannelFlow = Div(zones.refrigerantFlow, plates / 2);
@@ -158,8 +153,8 @@ ValueCell RateCapacity(CondenserDutyCells& duty, ValueCell& platesCell) {
 }  // namespace
 
 double RatingSubcooledTemp(double handedIn, double condTemp, double plateInlet) {
-    double subcooled = IsGiven(handedIn) ? handedIn : condTemp - kSaturatedLiquidOffset;
-    if (subcooled > condTemp - kSaturationApproach) subcooled = condTemp - kSaturationApproach;
+    const double warmest = condTemp - kSaturationApproach;
+    double subcooled = IsGiven(handedIn) ? std::min(handedIn, warmest) : warmest;
     if (subcooled < plateInlet + kSaturationApproach) subcooled = plateInlet + kSaturationApproach;
     return subcooled;
 }

@@ -50,9 +50,9 @@ ValueCell CondenserSolveCondTemp(CondenserDutyCells& duty, ValueCell& plates);
 ValueCell CondenserSolveCapacity(CondenserDutyCells& duty, ValueCell& plates);
 
 // The subcooled temperature [°C] of one trial of the condensing-temperature rating, from the one
-// handed to the rating: a missing one is the saturated liquid (Tc − 0.01 K), and either is held
-// at Tc − 0.1 K at most and at plateInlet + 0.1 K at least. Every trial starts again from the
-// temperature handed in, so a low Tc tried early does not hold the subcooled liquid down later.
+// handed to the rating: a missing one is taken at Tc − 0.1 K, a given one held there at most, and
+// either at plateInlet + 0.1 K at least. Every trial starts again from the temperature handed in,
+// so a low Tc tried early does not hold the subcooled liquid down later.
 // Examples with the plate inlet at 25 °C: missing at Tc 40 °C gives 39.9; 30 at Tc 40 gives 30,
 // at Tc 30 gives 29.9; 20 gives 25.1.
 double RatingSubcooledTemp(double handedIn, double condTemp, double plateInlet);

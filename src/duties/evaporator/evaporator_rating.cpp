@@ -65,14 +65,13 @@ ValueCell RateEvapTemp(EvaporatorDutyCells& duty, ValueCell& platesCell) {
     basis.plateFlow = Div(requiredDuty, Checked(basis.plate.specificHeat * std::fabs(plateInlet - plateOutlet)));
 
     EvaporatorTrialState trial;
-    // The exchanger evaporating at Te: Qt against the required duty. A Te the boiling side caps
-    // (medium 1 above 100 °C) is no state of this Te.
+    // The exchanger evaporating at Te: Qt against the required duty. (The range stays within the
+    // medium's saturation table, below the 100 °C at which the boiling side caps ammonia's Te.)
     const auto at = [&](double evapTemp) {
         return FormedState(requiredDuty, [&] {
             duty.evapTemp = evapTemp;
             SetEnhancement(duty, basis);
             RunEvaporatorTrial(duty, basis, plates, requiredDuty, false, trial);
-            if (Num(duty.evapTemp) != evapTemp) return RatingState{false, requiredDuty, 0};
             return ConditionOf(requiredDuty, trial);
         });
     };
@@ -113,19 +112,15 @@ ValueCell RateCapacity(EvaporatorDutyCells& duty, ValueCell& platesCell) {
     const RatedPlateStream stream = RatedPlateStreamOf(duty.plateInlet, duty.plateOutlet, basis.plateFlow,
                                                        basis.plate.specificHeat, false, evapTemp);
     ValueCell& solvedEnd = stream.solvesOutlet ? duty.plateOutlet : duty.plateInlet;
-    if (Num(duty.superheat) < 0) duty.superheat = 0;
-    basis.superheat = Num(duty.superheat);
 
     EvaporatorTrialState trial;
-    // The exchanger at the capacity Q: the plate temperature it solves for follows from Q, and
-    // the liquid stays above the evaporating temperature (it cannot be cooled below it).
+    // The exchanger at the capacity Q: the plate temperature it solves for follows from Q (within
+    // the capacities searched the liquid cools and stays above the evaporating temperature:
+    // CapacityRangeOf).
     const auto at = [&](double capacity) {
         return FormedState(capacity, [&] {
             duty.duty = capacity;
             solvedEnd = SolvedPlateTemp(stream, capacity);
-            if (!(Num(duty.plateOutlet) > evapTemp && Num(duty.plateInlet) > Num(duty.plateOutlet))) {
-                return RatingState{false, capacity, 0};
-            }
             SetEnhancement(duty, basis);
             RunEvaporatorTrial(duty, basis, plates, capacity, false, trial);
             return ConditionOf(capacity, trial);
