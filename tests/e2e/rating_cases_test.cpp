@@ -382,14 +382,16 @@ TEST(RatingCases, ACapacityAndASolvedFlowThatCarryHeatAreNotStatedAsNone) {
 // next to the plate outlet (the condensing temperature 0.1 K above it, the evaporating
 // temperature 0.1 K below) is at the pinch there: the answer states that temperature, to the
 // hundredth inside the range, and the unit's own K with the mean temperature difference at which
-// it carries the duty (with no fouling given, no extra capacity and no fouling to spare).
+// it carries the duty (with no fouling given, no extra capacity and no fouling to spare). Where
+// ammonia's saturation table ends the range short of the plate outlet (at -50 and 80 °C), a unit
+// carrying the duty there has no result.
 TEST(RatingCases, ASaturationTemperatureRatingWhoseUnitCarriesTheDutyNextToThePlateOutletIsAtThePinch) {
     struct Case {
         const char* what;
         const char* stored;
         Changes changes;
         const char* key;
-        const char* stated;
+        const char* stated;  // "" for no result
     };
     const Case cases[] = {
         {"500 plates condensing 5 kW", "condenser-rating",
@@ -420,9 +422,24 @@ TEST(RatingCases, ASaturationTemperatureRatingWhoseUnitCarriesTheDutyNextToThePl
          {{"plate_side/Number_of_plates", "500"}, {"general/Capacity_kw", "5"}, {"shell_side/EvapTemp_C", ""},
           {"plate_side/Outlet_Temp_C", "7.007"}},
          "shell_side/EvapTemp_C", "6.9"},
+        {"500 plates condensing 5 kW against water from -70 to -60 C", "condenser-rating",
+         {{"plate_side/Number_of_plates", "500"}, {"general/Capacity_kw", "5"}, {"plate_side/Inlet_Temp_C", "-70"},
+          {"plate_side/Outlet_Temp_C", "-60"}, {"shell_side/T_subcooled_condenser_C", ""},
+          {"shell_side/T_vapor_IN_condenser_C", ""}},
+         "shell_side/CondTemp_C", ""},
+        {"500 plates evaporating for 5 kW against water from 100 to 90 C", "evaporator-rating",
+         {{"plate_side/Number_of_plates", "500"}, {"general/Capacity_kw", "5"}, {"shell_side/EvapTemp_C", ""},
+          {"plate_side/Inlet_Temp_C", "100"}, {"plate_side/Outlet_Temp_C", "90"}, {"shell_side/CondTemp_C", ""}},
+         "shell_side/EvapTemp_C", ""},
     };
     for (const auto& c : cases) {
         const TransferOutput o = RunDuty(Changed(GoldenInput(c.stored), c.changes));
+        if (std::string(c.stated).empty()) {
+            EXPECT_EQ(o.Text("plate_side/Number_of_plates"), "0") << c.what << "\n" << o.text;
+            EXPECT_TRUE(o.HasError(103)) << c.what;
+            EXPECT_FALSE(o.HasError(104)) << c.what;
+            continue;
+        }
         ASSERT_GT(o.Number("plate_side/Number_of_plates"), 0) << c.what << "\n" << o.text;
         EXPECT_FALSE(o.HasError(103)) << c.what;
         EXPECT_FALSE(o.HasError(104)) << c.what;

@@ -219,9 +219,9 @@ std::pair<double, RatingState> LargestMargin(double a, double b, State&& state) 
 //   to the plate outlet (startKind NextToThePlate), else no operating point at the start (the
 //   search goes on, and finds one only where the transfer falls below the duty and crosses it
 //   again);
-// - else from the start in steps of kSaturationScanStep towards the end (the last step partial),
-//   the first crossing from a state that does not carry the duty to one that does, both formed,
-//   refined (FindCrossingFrom);
+// - else from the start (its state as evaluated) in steps of kSaturationScanStep towards the end
+//   (the last step partial), the first crossing from a state that does not carry the duty to one
+//   that does, both formed, refined (FindCrossingFrom);
 // - where that scan shows none, the steps on either side of each scanned state whose margin
 //   Q_t − Q_b is no smaller than its neighbours' (where a peak of the transfer can lie) are
 //   scanned again in steps of kSaturationFineStep, in the order of the scan, each step once, for
@@ -239,11 +239,9 @@ std::optional<Crossing> FindSaturationTemperature(double start, double end, Satu
                                                   State&& state) {
     using refrigerant_rating_detail::MarginOf;
     const RatingState atStart = state(start);
-    if (atStart.formed) {
-        const int side = BalanceSide(atStart);
-        if (side == 0) return Crossing{start};
-        if (side > 0 && startKind == SaturationRangeStart::NextToThePlate) return Crossing{start, true};
-    }
+    const int side = BalanceSide(atStart);  // −1 for a start that cannot be formed
+    if (side == 0) return Crossing{start};
+    if (side > 0 && startKind == SaturationRangeStart::NextToThePlate) return Crossing{start, true};
     const double direction = end > start ? 1 : -1;
     std::vector<std::pair<double, RatingState>> coarse{{start, atStart}};
     const auto recordedCoarse = refrigerant_rating_detail::Recording(state, coarse);
@@ -257,21 +255,22 @@ std::optional<Crossing> FindSaturationTemperature(double start, double end, Satu
     std::vector<std::pair<double, RatingState>> fine{{start, atStart}};
     const auto recordedFine = refrigerant_rating_detail::Recording(state, fine);
     const std::size_t last = coarse.size() - 1;
-    std::size_t scannedTo = 0;  // the fine scans cover the range from the start up to this scanned state
+    double scannedTo = start;  // the fine scans cover the range from the start up to here
     for (std::size_t k = 0; k <= last; ++k) {
         const double margin = MarginOf(coarse[k].second);
         const bool peakHere = margin > -std::numeric_limits<double>::infinity() &&
                               (k == 0 || margin >= MarginOf(coarse[k - 1].second)) &&
                               (k == last || margin >= MarginOf(coarse[k + 1].second));
         if (!peakHere) continue;
-        // Each step once: a step scanned for the peak before is not scanned again.
-        const std::size_t from = std::max(k == 0 ? 0 : k - 1, scannedTo);
-        const std::size_t to = k == last ? last : k + 1;
-        if (to <= from) continue;
-        const auto& [fromTemp, fromState] = coarse[from];
+        // Each step once: a step scanned for the peak before is not scanned again. A fine scan
+        // seeks the crossing from below the duty; a first state found beyond it begins no bracket
+        // unless bisection finds one below it first (FindCrossing).
+        double from = coarse[k == 0 ? 0 : k - 1].first;
+        if ((scannedTo - from) * direction > 0) from = scannedTo;
+        const double to = coarse[k == last ? last : k + 1].first;
+        if ((to - from) * direction <= 0) continue;
         if (std::optional<Crossing> crossing =
-                FindCrossingFrom(fromTemp, fromState, -1,
-                                 EvenSteps(fromTemp, direction * kSaturationFineStep, coarse[to].first), recordedFine)) {
+                FindCrossing(from, -1, EvenSteps(from, direction * kSaturationFineStep, to), recordedFine)) {
             return crossing;
         }
         scannedTo = to;
@@ -289,13 +288,12 @@ std::optional<Crossing> FindSaturationTemperature(double start, double end, Satu
     const auto beside = [&](std::size_t i) {
         return std::fabs(fine[i].first - fine[best].first) <= 1.5 * kSaturationFineStep;
     };
-    const std::size_t before = best > 0 && beside(best - 1) ? best - 1 : best;
+    const double before = best > 0 && beside(best - 1) ? fine[best - 1].first : fine[best].first;
     const double after = best + 1 < fine.size() && beside(best + 1) ? fine[best + 1].first : fine[best].first;
-    const auto [peak, atPeak] = refrigerant_rating_detail::LargestMargin(fine[before].first, after, state);
-    if (!atPeak.formed || BalanceSide(atPeak) < 0) return std::nullopt;
-    // The fine state before the peak carries less than the duty: the bracket of the first crossing.
-    const auto& [beforeTemp, beforeState] = fine[before];
-    return FindCrossingFrom(beforeTemp, beforeState, -1, EvenSteps(beforeTemp, peak - beforeTemp, peak), state);
+    const auto [peak, atPeak] = refrigerant_rating_detail::LargestMargin(before, after, state);
+    if (BalanceSide(atPeak) < 0) return std::nullopt;
+    // The state before the peak carries less than the duty: the bracket of the first crossing.
+    return FindCrossing(before, -1, EvenSteps(before, peak - before, peak), state);
 }
 
 // The saturation temperature an answer states for a crossing at x [°C]: x to the hundredth

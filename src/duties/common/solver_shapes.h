@@ -94,7 +94,8 @@ inline RatingState UnformedState(double exchanged) { return RatingState{false, e
 
 // The side of the balance a state lies on: +1 where the exchanger transfers more than the streams
 // exchange, −1 where it transfers less, 0 at the balance. A state the temperatures cannot reach
-// transfers nothing: −1. (A state the model cannot form has no side; a search asks `formed` first.)
+// transfers nothing: −1. A state the model cannot form counts −1 here too, though it lies on
+// neither side: a crossing search asks `formed` first and takes it apart.
 int BalanceSide(const RatingState& state);
 
 // Whether a state is an operating point refined as far as a bisection needs to: the two duties

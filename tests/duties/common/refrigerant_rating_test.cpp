@@ -455,6 +455,28 @@ TEST(FindSaturationTemperature, NoCrossingSpansStatesThatCannotBeFormed) {
     }
 }
 
+// From a start at a limit of the data, the unit carries more than the duty, exactly the duty at a
+// state of the fine scan, 20.37 °C, and less beyond: the temperature at which it carries exactly
+// the duty is reached from where it carries more, and is no operating point of the search.
+// The unit carries less than the duty at the start and more from the next double on: the
+// crossing is that jump, stated at the pinch just past the start, the start's own state known.
+TEST(FindSaturationTemperature, AJumpOverTheDutyJustPastTheStartIsAtAPinchThere) {
+    const auto state = SaturationStates(kDuty, [](double x) { return x > 20 ? 1.2 * kDuty : 0.8 * kDuty; });
+    const std::optional<Crossing> found = FromThePlate(20, 60, state);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->x, std::nextafter(20.0, 21.0));
+    EXPECT_TRUE(found->pinch);
+}
+
+TEST(FindSaturationTemperature, AFallToTheDutyFromAStartCarryingMoreIsNoOperatingPoint) {
+    const double atTheDuty = 20 + 37 * kSaturationFineStep;
+    const auto state = SaturationStates(kDuty, [=](double x) {
+        if (x == atTheDuty) return kDuty;
+        return x < atTheDuty ? 1.2 * kDuty : 0.8 * kDuty;
+    });
+    EXPECT_FALSE(FindSaturationTemperature(20, 60, SaturationRangeStart::AtALimitOfTheData, state));
+}
+
 TEST(FindSaturationTemperature, ATransferPeakingBetweenScannedStatesIsFound) {
     // The transfer rises to a peak 0.2 % above the duty and falls again, carrying the duty over
     // 0.4 K between two scanned states that both carry less: the first crossing from the start,

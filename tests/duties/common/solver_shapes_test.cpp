@@ -505,8 +505,11 @@ TEST(FindCrossing, StatesThatCannotBeFormedEndAStretchAndNoCrossingSpansThem) {
         // beyond which they reach no state: the pinch there.
         {"a stretch past a gap transferring more to the end is at a pinch there", 1, toTheEdge,
          StatesWithGaps([](double x) { return x >= 2.5; }, [](double) { return 1e9; }), 50},
+        // Evaluated first, the start cannot be formed: no side to seek a crossing from, also where
+        // the states beyond it rise through the balance.
         {"a start evaluated first that cannot be formed", 0, EvenSteps(0, 1, 50),
-         StatesWithGaps([](double x) { return x > 0; }, [](double) { return 5000.0; }), std::nullopt},
+         StatesWithGaps([](double x) { return x > 0; }, [](double x) { return x < 4.5 ? 0.0 : 20000.0; }),
+         std::nullopt},
     };
     for (const auto& c : cases) {
         const std::optional<Crossing> x = FindCrossing(0, c.startSide, c.scan, c.state);
