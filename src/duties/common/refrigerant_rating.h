@@ -32,7 +32,6 @@
 //   or narrower than a fine step elsewhere, is not.
 #pragma once
 
-#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <limits>
@@ -181,8 +180,8 @@ auto Recording(State& state, std::vector<std::pair<double, RatingState>>& into) 
     };
 }
 
-// The golden-section search's trials: they narrow an interval of a fine step, 0.01 K, by
-// 0.618^60 to below 1E-14 K, to the resolution of a double at the temperatures rated.
+// The golden-section search's trials: they narrow the interval of two fine steps, 0.02 K, by
+// 0.618^60 to some 6E-15 K, the resolution of a double at the temperatures rated.
 inline constexpr int kGoldenSectionTrials = 60;
 
 // The largest margin Q_t − Q_b along [a, b] by golden-section search, with the state there; a
