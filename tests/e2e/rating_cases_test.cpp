@@ -3,6 +3,7 @@
 // that a rating solves for changing its answer. Each case is a stored input with a few elements
 // changed; every answer is also held to the rules of a duty answer (support/answer_rules.h),
 // which fail the test on their own.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -377,23 +378,74 @@ TEST(RatingCases, ACapacityAndASolvedFlowThatCarryHeatAreNotStatedAsNone) {
     }
 }
 
-// A saturation-temperature rating whose unit carries the duty already at the bound of its search
-// next to the plate outlet has no operating point in its range.
-TEST(RatingCases, ASaturationTemperatureRatingAtTheBoundNextToThePlateOutletHasNoResult) {
+// A saturation-temperature rating whose unit carries the duty already at the end of its range
+// next to the plate outlet (the condensing temperature 0.1 K above it, the evaporating
+// temperature 0.1 K below) is at the pinch there: the answer states that temperature, to the
+// hundredth inside the range, and the unit's own K with the mean temperature difference at which
+// it carries the duty (with no fouling given, no extra capacity and no fouling to spare). Where
+// ammonia's saturation table ends the range short of the plate outlet (at -50 and 80 °C), a unit
+// carrying the duty there has no result.
+TEST(RatingCases, ASaturationTemperatureRatingWhoseUnitCarriesTheDutyNextToThePlateOutletIsAtThePinch) {
     struct Case {
+        const char* what;
         const char* stored;
         Changes changes;
+        const char* key;
+        const char* stated;  // "" for no result
     };
     const Case cases[] = {
-        {"condenser-rating", {{"plate_side/Number_of_plates", "500"}, {"general/Capacity_kw", "5"}}},
-        {"evaporator-rating",
-         {{"plate_side/Number_of_plates", "500"}, {"general/Capacity_kw", "5"}, {"shell_side/EvapTemp_C", ""}}},
+        {"500 plates condensing 5 kW", "condenser-rating",
+         {{"plate_side/Number_of_plates", "500"}, {"general/Capacity_kw", "5"}}, "shell_side/CondTemp_C", "30.1"},
+        {"4KK-70 condensing 10 kW against 0.48 kg/s, liquid leaving at 30 C", "condenser-rating",
+         {{"general/Capacity_kw", "10"}, {"plate_side/Flow_Rate_kg_s", "0.48"},
+          {"shell_side/T_subcooled_condenser_C", "30"}},
+         "shell_side/CondTemp_C", "30.1"},
+        // The capacity rating's own answer at the pinch (7.175 kg/s from 25 C condensing at 35 C:
+        // 297 kW, the water leaving at 34.9 C) given back.
+        {"the capacity rating's pinch of 4KK-254/3/1 given back", "condenser-rating",
+         {{"plate_side/Number_of_plates", "254"}, {"plate_side/Number_of_passes", "3"}, {"general/Capacity_kw", "297"},
+          {"plate_side/Flow_Rate_kg_s", "7.175"}, {"plate_side/Outlet_Temp_C", "34.9"}},
+         "shell_side/CondTemp_C", "35"},
+        // The range starts at 30.104 C: 30.10 lies outside it.
+        {"a plate outlet of 30.004 C", "condenser-rating",
+         {{"plate_side/Number_of_plates", "500"}, {"general/Capacity_kw", "5"}, {"plate_side/Outlet_Temp_C", "30.004"}},
+         "shell_side/CondTemp_C", "30.11"},
+        {"500 plates evaporating for 5 kW", "evaporator-rating",
+         {{"plate_side/Number_of_plates", "500"}, {"general/Capacity_kw", "5"}, {"shell_side/EvapTemp_C", ""}},
+         "shell_side/EvapTemp_C", "6.9"},
+        // The unit of the stored evaporator design, 4KK-76/1/1, chilling water from 12 to 7 C.
+        {"the stored evaporator design's unit evaporating for 5 kW", "evaporator-rating",
+         {{"plate_side/Number_of_plates", "76"}, {"general/Capacity_kw", "5"}, {"shell_side/EvapTemp_C", ""}},
+         "shell_side/EvapTemp_C", "6.9"},
+        // The range ends at 6.907 C: 6.91 lies outside it.
+        {"a plate outlet of 7.007 C", "evaporator-rating",
+         {{"plate_side/Number_of_plates", "500"}, {"general/Capacity_kw", "5"}, {"shell_side/EvapTemp_C", ""},
+          {"plate_side/Outlet_Temp_C", "7.007"}},
+         "shell_side/EvapTemp_C", "6.9"},
+        {"500 plates condensing 5 kW against water from -70 to -60 C", "condenser-rating",
+         {{"plate_side/Number_of_plates", "500"}, {"general/Capacity_kw", "5"}, {"plate_side/Inlet_Temp_C", "-70"},
+          {"plate_side/Outlet_Temp_C", "-60"}, {"shell_side/T_subcooled_condenser_C", ""},
+          {"shell_side/T_vapor_IN_condenser_C", ""}},
+         "shell_side/CondTemp_C", ""},
+        {"500 plates evaporating for 5 kW against water from 100 to 90 C", "evaporator-rating",
+         {{"plate_side/Number_of_plates", "500"}, {"general/Capacity_kw", "5"}, {"shell_side/EvapTemp_C", ""},
+          {"plate_side/Inlet_Temp_C", "100"}, {"plate_side/Outlet_Temp_C", "90"}, {"shell_side/CondTemp_C", ""}},
+         "shell_side/EvapTemp_C", ""},
     };
     for (const auto& c : cases) {
         const TransferOutput o = RunDuty(Changed(GoldenInput(c.stored), c.changes));
-        EXPECT_EQ(o.Text("plate_side/Number_of_plates"), "0") << c.stored << "\n" << o.text;
-        EXPECT_TRUE(o.HasError(103)) << o.text;
-        EXPECT_FALSE(o.HasError(104)) << o.text;
+        if (std::string(c.stated).empty()) {
+            EXPECT_EQ(o.Text("plate_side/Number_of_plates"), "0") << c.what << "\n" << o.text;
+            EXPECT_TRUE(o.HasError(103)) << c.what;
+            EXPECT_FALSE(o.HasError(104)) << c.what;
+            continue;
+        }
+        ASSERT_GT(o.Number("plate_side/Number_of_plates"), 0) << c.what << "\n" << o.text;
+        EXPECT_FALSE(o.HasError(103)) << c.what;
+        EXPECT_FALSE(o.HasError(104)) << c.what;
+        EXPECT_EQ(o.Text(c.key), c.stated) << c.what << "\n" << o.text;
+        EXPECT_EQ(o.Text("general/Extra_capacity"), "0") << c.what << ": the unit's own K\n" << o.text;
+        EXPECT_EQ(o.Number("general/Actual_Fouling_factor_m2K_W"), 0) << c.what << "\n" << o.text;
     }
 }
 
@@ -661,6 +713,47 @@ TEST(RatingCases, ACapacityRatingsAnswerGivenBackToATemperatureRatingStatesItsTe
         // Half a kilowatt and half a hundredth of a kelvin of the outlet move the temperature by
         // a few hundredths at most for these units.
         EXPECT_NEAR(back.Number(c.saturation), std::stod(temperature), 0.05) << c.stored << " at " << c.flow;
+    }
+}
+
+// A condenser capacity rating with the outlet given states the operating point that the rating
+// with the inlet given reaching that outlet states: 4KK-70, 14.35 kg/s of water from 25 °C,
+// condensing at 35 °C, the liquid leaving at 28 to 33 °C. Where the liquid leaves below the
+// outlet, the inlets next to no capacity lie above the liquid, where the zones cannot be formed;
+// the operating point lies beyond them. Each answer stands for the interval its printed figures
+// allow: the rating from the answer's inlet, half a hundredth lower and higher, reaches the given
+// outlet and carries the answer's capacity, each within half a unit of its last printed digit.
+TEST(RatingCases, ACondenserRatedFromItsOutletStatesThePointOfTheRatingFromItsInlet) {
+    const Changes condenser = {{"general/Capacity_kw", ""}, {"plate_side/Flow_Rate_kg_s", "14.35"},
+                               {"shell_side/CondTemp_C", "35"}};
+    for (const char* liquid : {"28", "29.7", "29.77", "33"}) {
+        Changes fromTheInlet = condenser;
+        fromTheInlet["shell_side/T_subcooled_condenser_C"] = liquid;
+        fromTheInlet["plate_side/Outlet_Temp_C"] = "";
+        const TransferOutput inletGiven = RunDuty(Changed(GoldenInput("condenser-rating"), fromTheInlet));
+        ASSERT_GT(inletGiven.Number("plate_side/Number_of_plates"), 0) << liquid << "\n" << inletGiven.text;
+        Changes fromTheOutlet = fromTheInlet;
+        fromTheOutlet["plate_side/Inlet_Temp_C"] = "";
+        fromTheOutlet["plate_side/Outlet_Temp_C"] = inletGiven.Text("plate_side/Outlet_Temp_C");
+        const TransferOutput outletGiven = RunDuty(Changed(GoldenInput("condenser-rating"), fromTheOutlet));
+        ASSERT_GT(outletGiven.Number("plate_side/Number_of_plates"), 0) << liquid << "\n" << outletGiven.text;
+        const double outlet = outletGiven.Number("plate_side/Outlet_Temp_C");
+        const double capacity = outletGiven.Number("general/Capacity_kw");
+        double outlets[2], capacities[2];
+        for (int i = 0; i < 2; ++i) {
+            Changes back = fromTheInlet;
+            back["plate_side/Inlet_Temp_C"] =
+                std::to_string(outletGiven.Number("plate_side/Inlet_Temp_C") + (i == 0 ? -0.005 : 0.005));
+            const TransferOutput o = RunDuty(Changed(GoldenInput("condenser-rating"), back));
+            ASSERT_GT(o.Number("plate_side/Number_of_plates"), 0) << liquid << "\n" << o.text;
+            outlets[i] = o.Number("plate_side/Outlet_Temp_C");
+            capacities[i] = o.Number("general/Capacity_kw");
+        }
+        const std::string what = std::string("liquid leaving at ") + liquid + " C\n" + outletGiven.text;
+        EXPECT_GE(outlet, std::min(outlets[0], outlets[1]) - 0.005 - 1e-9) << what;
+        EXPECT_LE(outlet, std::max(outlets[0], outlets[1]) + 0.005 + 1e-9) << what;
+        EXPECT_GE(capacity, std::min(capacities[0], capacities[1]) - 0.5 - 1e-9) << what;
+        EXPECT_LE(capacity, std::max(capacities[0], capacities[1]) + 0.5 + 1e-9) << what;
     }
 }
 

@@ -16,6 +16,7 @@
 // the last saturation temperature that both the saturation and the superheat tables describe:
 // the nearest to the critical point that the data describe, with room for a rating's search.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -293,6 +294,166 @@ TEST(RefrigerantRoundTrip, StoredAnswersFedBackGiveTheirAnswer) {
             const double perKg = capacity / a.Number("shell_side/Flow_Rate_kg_s");  // kJ/kg, as stated
             EXPECT_NEAR(balanced.Number("general/Capacity_kw"), capacity, 0.5 + 0.5 + 0.005 * perKg * 1.01)
                 << s.folder << "\n" << balanced.text;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The saturation-temperature ratings and the capacity ratings of one unit, given each other's
+// answers, for every refrigerant: the stored condenser rating's 4KK-70 and the stored evaporator
+// rating's 4KK-60, water on the plate side.
+
+std::string Decimal(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.10g", value);
+    return text;
+}
+
+// A saturation-temperature rating of the stored unit for a refrigerant: the water warming from
+// its inlet to its outlet below the condensing temperature, or cooling from its inlet to its
+// outlet above the evaporating temperature. The vapour and the liquid of a condenser are left to
+// the rating.
+struct SaturationRating {
+    bool condenser;
+    int medium;
+    double plateInlet, plateOutlet;  // °C
+    const char* Stored() const { return condenser ? "condenser-rating" : "evaporator-rating"; }
+    std::string SaturationKey() const { return condenser ? "shell_side/CondTemp_C" : "shell_side/EvapTemp_C"; }
+    double SpecificHeat() const { return condenser ? 4180 : 4192; }  // of the stored plate side [J/(kg·K)]
+    // The range's end next to the plate outlet, 0.1 K from it [°C].
+    double Start() const { return condenser ? plateOutlet + 0.1 : plateOutlet - 0.1; }
+};
+// The water warming from 10 to 5 K below r's ordinary condensing temperature, or cooling from 10
+// to 5 K above its evaporating temperature, 10 K below the ordinary state.
+SaturationRating SaturationRatingOf(const Refrigerant& r, bool condenser) {
+    if (condenser) return {true, r.medium, r.ordinary - 10, r.ordinary - 5};
+    return {false, r.medium, r.ordinary, r.ordinary - 5};
+}
+std::vector<Element> RatingInput(const SaturationRating& s, Changes changes) {
+    Changes unit = {{"shell_side/Medium_no", std::to_string(s.medium)},
+                    {"plate_side/Inlet_Temp_C", Decimal(s.plateInlet)},
+                    {"plate_side/Outlet_Temp_C", Decimal(s.plateOutlet)},
+                    {"shell_side/T_vapor_IN_condenser_C", ""},
+                    {"shell_side/T_subcooled_condenser_C", ""},
+                    {"shell_side/CondTemp_C", ""},
+                    {"shell_side/EvapTemp_C", ""}};
+    for (const auto& [key, value] : changes) unit[key] = value;
+    return Changed(GoldenInput(s.Stored()), unit);
+}
+
+// The saturation-temperature rating of the duty that `flow` [kg/s] carries over the plate
+// temperatures (so that the flow the answer states is that flow exactly), and, where it has a
+// result, that answer given to the capacity rating at the stated temperature and flow: it gives
+// the duty back. The stated temperature stands for the interval of half a hundredth about it
+// (where it was held inside the range at its start, down to the start), and the capacity ratings
+// at that interval's ends, each stated to half a kilowatt, bracket the duty. Returns whether the
+// saturation-temperature rating had a result.
+bool ExpectTheDutyBack(const SaturationRating& s, double flow, const std::string& name) {
+    const double duty = flow * s.SpecificHeat() * std::fabs(s.plateInlet - s.plateOutlet) / 1000;  // kW
+    const TransferOutput rated = RunDuty(RatingInput(s, {{"general/Capacity_kw", Decimal(duty)}}));
+    const std::string what = name + ", " + Decimal(duty) + " kW\n" + rated.text;
+    if (rated.Number("plate_side/Number_of_plates") == 0) return false;
+    EXPECT_NEAR(rated.Number("plate_side/Flow_Rate_kg_s"), flow, 1e-9) << what;
+    const std::string key = s.SaturationKey();
+    const double stated = rated.Number(key);
+    const double towardsTheEnd = s.condenser ? 1 : -1;
+    double ends[2] = {stated - towardsTheEnd * 0.005, stated + towardsTheEnd * 0.005};
+    if (towardsTheEnd * (stated - s.Start()) < 0.01) {
+        ends[0] = s.condenser ? std::min(ends[0], s.Start()) : std::max(ends[0], s.Start());
+    }
+    double capacities[2];
+    for (int k = 0; k < 2; ++k) {
+        Changes back = {{"general/Capacity_kw", ""},
+                        {"plate_side/Outlet_Temp_C", ""},
+                        {"plate_side/Flow_Rate_kg_s", rated.Text("plate_side/Flow_Rate_kg_s")},
+                        {key, Decimal(ends[k])}};
+        // The liquid the condensing-temperature rating leaves at that temperature.
+        if (s.condenser) {
+            back["shell_side/T_subcooled_condenser_C"] = Decimal(std::max(ends[k] - 0.1, s.plateInlet + 0.1));
+        }
+        const TransferOutput o = RunDuty(RatingInput(s, back));
+        EXPECT_GT(o.Number("plate_side/Number_of_plates"), 0) << what << o.text;
+        capacities[k] = o.Number("general/Capacity_kw");
+    }
+    EXPECT_GE(duty, std::min(capacities[0], capacities[1]) - 0.5 - 1e-9)
+        << what << "against " << capacities[0] << " .. " << capacities[1];
+    EXPECT_LE(duty, std::max(capacities[0], capacities[1]) + 0.5 + 1e-9)
+        << what << "against " << capacities[0] << " .. " << capacities[1];
+    return true;
+}
+
+// A saturation-temperature rating's answer given to the capacity rating at the stated temperature
+// and flow gives the duty back (ExpectTheDutyBack): for every refrigerant, both duties, five
+// flows from 1.43 to 57.4 kg/s. Work is counted: 23 refrigerants, two duties, five flows, three
+// runs each.
+TEST(RefrigerantRoundTrip, ASaturationTemperatureRatingsAnswerGivenToACapacityRatingGivesTheDutyBack) {
+    int results = 0;
+    for (const auto& r : kRefrigerants) {
+        for (const bool condenser : {true, false}) {
+            for (const double flow : {1.43, 4.78, 14.35, 28.7, 57.4}) {
+                const std::string name = std::string(r.name) + (condenser ? " condensing" : " evaporating");
+                results += ExpectTheDutyBack(SaturationRatingOf(r, condenser), flow, name) ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_GT(results, 0);
+}
+
+// Below the first row of its superheated-vapour grid (water 45.81 °C, propane -60 °C) a
+// refrigerant's vapour is that of the saturated state, and a condenser's zones cannot be formed
+// there: a condensing-temperature rating from a plate outlet below that row states no jump from
+// those states to a unit carrying more than the duty as an operating point. Where it has a result,
+// the unit carries the duty there (ExpectTheDutyBack). 4KK-70 cooled by water from 20 to 25 °C
+// (water) or from -80 to -75 °C (propane).
+TEST(RefrigerantRoundTrip, ACondensingTemperatureRatingStatesNoJumpFromStatesThatCannotBeFormed) {
+    struct Case {
+        const char* what;
+        SaturationRating rating;
+        double flow;  // kg/s
+        bool result;
+    };
+    const Case cases[] = {
+        {"water, 20 kW", {true, 4, 20, 25}, 0.96, false},
+        {"water, 100 kW", {true, 4, 20, 25}, 4.78, false},
+        {"water, 400 kW", {true, 4, 20, 25}, 19.14, false},
+        {"water, 1000 kW", {true, 4, 20, 25}, 47.85, true},
+        {"propane, 20 kW", {true, 7, -80, -75}, 0.96, false},
+        {"propane, 100 kW", {true, 7, -80, -75}, 4.78, false},
+        {"propane, 300 kW", {true, 7, -80, -75}, 14.35, true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ExpectTheDutyBack(c.rating, c.flow, c.what), c.result) << c.what;
+}
+
+// A capacity rating's answer at the pinch (0.05 kg/s of water through the unit, leaving 0.1 K
+// short of the saturation temperature) given back to the saturation-temperature rating with its
+// capacity, plate temperatures and flow is answered at the pinch: at the saturation temperature
+// the capacity rating was given, with the unit's own K (no extra capacity). For every refrigerant,
+// both duties. Work is counted: 23 refrigerants, two duties, two runs each.
+TEST(RefrigerantRoundTrip, ACapacityRatingsPinchGivenBackToASaturationTemperatureRatingIsAnsweredThere) {
+    for (const auto& r : kRefrigerants) {
+        for (const bool condenser : {true, false}) {
+            const SaturationRating s = SaturationRatingOf(r, condenser);
+            const std::string key = s.SaturationKey();
+            const double saturation = condenser ? r.ordinary : r.ordinary - 10;
+            Changes pinch = {{"general/Capacity_kw", ""}, {"plate_side/Outlet_Temp_C", ""},
+                             {"plate_side/Flow_Rate_kg_s", "0.05"}, {key, Fixed(saturation)}};
+            if (condenser) {
+                pinch["shell_side/T_subcooled_condenser_C"] = Fixed(saturation - 3);
+                pinch["shell_side/T_vapor_IN_condenser_C"] = Fixed(saturation + 20);
+            }
+            const TransferOutput capacity = RunDuty(RatingInput(s, pinch));
+            const std::string what = std::string(r.name) + (condenser ? " condensing" : " evaporating");
+            ASSERT_GT(capacity.Number("plate_side/Number_of_plates"), 0) << what << "\n" << capacity.text;
+            ASSERT_NEAR(capacity.Number("plate_side/Outlet_Temp_C"), saturation + (condenser ? -0.1 : 0.1), 1e-9)
+                << what << ": at the pinch\n" << capacity.text;
+            Changes back = pinch;
+            back[key] = "";
+            back["general/Capacity_kw"] = capacity.Text("general/Capacity_kw");
+            back["plate_side/Outlet_Temp_C"] = capacity.Text("plate_side/Outlet_Temp_C");
+            const TransferOutput o = RunDuty(RatingInput(s, back));
+            ASSERT_GT(o.Number("plate_side/Number_of_plates"), 0) << what << "\n" << o.text;
+            EXPECT_EQ(o.Number(key), capacity.Number(key)) << what << "\n" << o.text;
+            EXPECT_EQ(o.Text("general/Extra_capacity"), "0") << what << "\n" << o.text;
         }
     }
 }

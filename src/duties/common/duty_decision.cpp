@@ -295,12 +295,17 @@ bool DutyDescribed(DutyKind kind, DutyRoute route, bool valuesFormed) {
 }
 
 PreparedDuty PrepareDuty(DutyKind kind, const std::function<void()>& heatBalance) {
+    const TransferData& d = Run().Transfer;
+    return PrepareDuty(kind, DutyRouteOf(d.Application, d.Operation, d.PlateNumberOfPlates), heatBalance);
+}
+
+PreparedDuty PrepareDuty(DutyKind kind, DutyRoute route, const std::function<void()>& heatBalance) {
     RunState& run = Run();
     TransferData& d = run.Transfer;
     run.TransferPrepared = d;
     run.PreparedCapacityInW = false;
     PreparedDuty prepared;
-    prepared.route = DutyRouteOf(d.Application, d.Operation, d.PlateNumberOfPlates);
+    prepared.route = route;
     const bool formed = CompleteDutyValues(heatBalance);
     prepared.described = DutyDescribed(kind, prepared.route, formed);
     if (!prepared.described) {

@@ -16,11 +16,14 @@ struct PreparedDuty {
     bool described = false;
 };
 
-// Takes the route of the transfer values, completes the duty's values (CompleteDutyValues with
-// the duty's heat balance) and decides once whether they describe a duty (DutyDescribed); a
-// refusal records error 104. Called by every duty driver after ApplyInputDefaults.
+// Completes the duty's values for `route` (CompleteDutyValues with the duty's heat balance) and
+// decides once whether they describe a duty (DutyDescribed); a refusal records error 104. Called
+// by every duty driver after ApplyInputDefaults, with the route of the transfer values
+// (DutyRouteOf of Application, Operation and Number_of_plates), which it returns.
 // The prepared values are kept in Run().TransferPrepared, with the capacity in W, where they
 // describe a duty; otherwise the values after the defaults alone.
+PreparedDuty PrepareDuty(DutyKind kind, DutyRoute route, const std::function<void()>& heatBalance);
+// The same on the route of the transfer values.
 PreparedDuty PrepareDuty(DutyKind kind, const std::function<void()>& heatBalance);
 
 // Whether the prepared values in the run state describe a duty of `kind` that `route` computes

@@ -49,21 +49,24 @@ void RefrigerantDutyDriver::AnswerRefused(TransferData& d) {
     }
 }
 
-// The prepared values and the one decision on them; then, for a duty they describe, the start of
-// a temperature rating and the working values. A refused duty keeps the host's construction
-// inputs for its answer and reads no other value.
+// The route, the prepared values and the one decision on them; then, for a duty they describe,
+// the start of a temperature rating and the working values. A refused duty keeps the host's
+// construction inputs for its answer and reads no other value.
 void RefrigerantDutyDriver::Prepare(TransferData& d) {
+    // The route is decided once, and with it what a rating solves for: the capacity where the
+    // saturation temperature is given, else the saturation temperature.
+    route_ = DutyRouteOf(d.Application, d.Operation, d.PlateNumberOfPlates);
+    temperatureRating_ = route_ == DutyRoute::Rating && !SaturationTemperatureGiven(d);
+    const bool capacityRating = route_ == DutyRoute::Rating && !temperatureRating_;
     // A capacity rating solves for the refrigerant flow as it does for the capacity: a flow left
     // in the input completes nothing (the host's value stands in an answer without a result).
-    const bool capacityRating = IsCapacityRating(d);
-    const PreparedDuty prepared = PrepareDuty(kind_, [&] {
+    const PreparedDuty prepared = PrepareDuty(kind_, route_, [&] {
         if (!capacityRating) return HeatBalance();
         const ValueCell leftIn = d.ShellFlowRate;
         d.ShellFlowRate = MissingValue;
         HeatBalance();
         d.ShellFlowRate = leftIn;
     });
-    route_ = prepared.route;
     accepted_ = prepared.described;
     passes_ = d.PlateNumberOfPasses;
     plateNozzleDn_ = PlateNozzleDn(d.Size);
@@ -71,10 +74,10 @@ void RefrigerantDutyDriver::Prepare(TransferData& d) {
     if (accepted_) PrepareWorkingValues(d);
 }
 
-bool RefrigerantDutyDriver::IsCapacityRating(TransferData& d) {
+// A saturation temperature that cannot be read as a number is none: the decision refuses it.
+bool RefrigerantDutyDriver::SaturationTemperatureGiven(TransferData& d) {
     try {
-        return DutyRouteOf(d.Application, d.Operation, d.PlateNumberOfPlates) == DutyRoute::Rating &&
-               IsGiven(Num(SaturationTemperature(d)));
+        return IsGiven(Num(SaturationTemperature(d)));
     } catch (const RunTimeError&) {
         return false;
     }
@@ -84,7 +87,6 @@ bool RefrigerantDutyDriver::IsCapacityRating(TransferData& d) {
 // temperature that the host did not give as the one it works from: that end is no working value.
 void RefrigerantDutyDriver::PrepareWorkingValues(TransferData& d) {
     ValueCell& saturation = SaturationTemperature(d);
-    temperatureRating_ = route_ == DutyRoute::Rating && !IsGiven(Num(saturation));
     if (temperatureRating_) saturation = Num(d.PlateOutletTemp) + RatingStartFromOutlet();
     // A rating states the plate flow it works from as it stands: a capacity rating's (as given,
     // or as the heat balance completed it from the capacity and both plate temperatures), and one

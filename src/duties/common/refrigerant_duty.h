@@ -71,8 +71,8 @@ private:
     void Prepare(TransferData& d);
     void PrepareWorkingValues(TransferData& d);
     void AnswerRefused(TransferData& d);
-    // Whether the route rates the capacity: a rating with the saturation temperature given.
-    bool IsCapacityRating(TransferData& d);
+    // Whether the saturation temperature is given (a rating then rates the capacity).
+    bool SaturationTemperatureGiven(TransferData& d);
     void Solve(TransferData& d);
     void CopyResults(TransferData& d);
 

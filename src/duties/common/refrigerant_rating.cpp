@@ -39,10 +39,12 @@ double SolvedPlateTemp(const RatedPlateStream& s, double capacity) {
 RatedCapacityRange CapacityRangeOf(const RatedPlateStream& s) {
     const double perKelvin = Checked(s.flow * s.specificHeat);  // W/K
     RatedCapacityRange range;
+    // The known plate temperature lies on the stream's side of the saturation temperature: a
+    // cooling medium below Tc, an evaporator's liquid above Te.
+    const double gap = s.warms ? s.saturation - s.knownTemp : s.knownTemp - s.saturation;
+    if (!(gap > 0)) return range;
     if (s.solvesOutlet) {
         // The outlet closes on the saturation temperature.
-        const double gap = s.warms ? s.saturation - s.knownTemp : s.knownTemp - s.saturation;
-        if (!(gap > 0)) return range;
         const double approach = std::min(kSaturationApproach, gap / 2);
         range.end = Checked(perKelvin * (gap - approach));
         range.closesOnSaturation = true;

@@ -1,21 +1,42 @@
 // What the ratings of a given condenser and of a given evaporator share: the search for the
 // capacity the unit carries at a given saturation temperature (the plate stream's free end
 // following from the capacity, the pinch where that stream closes on the saturation temperature),
-// the search for the saturation temperature at which the unit carries a given duty, the
-// temperature an answer states for it, the vapour inlet a condenser computes with, and the way a
-// rating that cannot be completed leaves no result. Each duty keeps its own unit evaluation,
-// result slots and clamps of its refrigerant states in its own file.
+// the search for the saturation temperature at which the unit carries a given duty (the pinch
+// where it carries it already next to the plate outlet), the temperature an answer states for it,
+// the vapour inlet a condenser computes with, one rule for a trial that cannot be formed, and the
+// way a rating that cannot be completed leaves no result. Each duty keeps its own unit
+// evaluation, result slots and clamps of its refrigerant states in its own file.
 //
-// The range searched. A capacity rating finds an operating point wherever the unit carries some
-// capacity with the plate stream between its given temperature and kSaturationApproach short of
-// the saturation temperature (or, where the inlet follows from the capacity, between absolute zero
-// and kHottestSolvedTemperature). A saturation-temperature rating finds one wherever the unit
-// carries the duty at a temperature of its range, also where the transfer is not monotone in it.
+// What the searches find. An operating point is a crossing of the heat the plate stream carries
+// and the heat the unit transfers between two neighbouring states that the model can form (a
+// trial that raises a run-time error forms none: FormedState), or a pinch where the plate stream
+// closes on the saturation temperature. A state that cannot be formed ends the stretch of states
+// a crossing can lie in; the searches go on beyond it (FindCrossing). Neither search evaluates
+// every state, so each finds what its scan shows:
+// - A capacity rating scans the capacities from nothing (kFirstScanFraction of the range's end)
+//   to the plate stream's closest approach to the saturation temperature (or, where the inlet
+//   follows from the capacity, to an inlet at absolute zero or kHottestSolvedTemperature) in
+//   equal ratios, kScanStepsPerDecade to each factor of 10, and states the first crossing from a
+//   capacity the unit transfers more than the stream carries to one it transfers less, or the
+//   pinch at the range's end where the unit still transfers more there. A dip of the transfer
+//   below the stream's heat and back narrower than a scan step is not seen.
+// - A saturation-temperature rating scans from the end of its range next to the plate outlet in
+//   steps of kSaturationScanStep and states the first crossing from a temperature at which the
+//   unit does not carry the duty to one at which it does, or the pinch at that end where the unit
+//   carries the duty there already. Where the scan shows no crossing, it scans again in steps of
+//   kSaturationFineStep the steps beside each scanned state whose margin Q_t − Q_b no neighbour
+//   exceeds, and then seeks the largest margin between the two fine states beside the best one.
+//   A bump of the transfer over the duty between two scanned states is found where it lies beside
+//   such a state (a peak of the scanned margins) and is wider than a fine step, or lies at the
+//   largest fine margin; one inside a stretch where the scanned margins rise or fall throughout,
+//   or narrower than a fine step elsewhere, is not.
 #pragma once
 
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "base/run_error.h"
@@ -41,6 +62,19 @@ ValueCell RateOrFail(Rate&& rate, Clear&& clear) {
     }
     clear();
     return {};
+}
+
+// The state of a trial of the unit, trial() returning it, where the model can form it: a trial
+// that raises a run-time error (zones or a mean temperature difference that cannot be formed,
+// properties that cannot be had at its temperatures) forms none (UnformedState at the heat the
+// streams exchange there, exchanged [W]). The condenser's and the evaporator's trials alike.
+template <class Trial>
+RatingState FormedState(double exchanged, Trial&& trial) {
+    try {
+        return trial();
+    } catch (const RunTimeError&) {
+        return UnformedState(exchanged);
+    }
 }
 
 // The plate stream keeps this far from the refrigerant's saturation temperature [K]: the cooling
@@ -74,6 +108,11 @@ double SolvedPlateTemp(const RatedPlateStream& stream, double capacity);
 // its closest approach to the saturation temperature (`closesOnSaturation`: no state beyond it
 // can belong to the unit, and a unit that still carries more there is at a pinch), or where a
 // solved inlet reaches absolute zero (a condenser) or kHottestSolvedTemperature (an evaporator).
+// No capacity (end 0) where the known plate temperature does not lie on the plate stream's side
+// of the saturation temperature (below Tc for a condenser's cooling medium, above Te for an
+// evaporator's liquid). Within the range the stream runs in its direction from its inlet to its
+// outlet and stays on its side of the saturation temperature, so the states a rating evaluates
+// there need no check of their own.
 struct RatedCapacityRange {
     double end = 0;
     bool closesOnSaturation = false;
@@ -90,8 +129,12 @@ struct RatedCapacity {
 };
 
 // The capacity at which the heat the plate stream exchanges meets the heat the unit transfers,
-// along the capacity from nothing (next to which the unit transfers more) over CapacityRangeOf,
-// in equal ratios (FindCrossing). Nothing where they cross nowhere in the range.
+// over CapacityRangeOf in equal ratios (FindCrossing from nothing, next to which the unit
+// transfers more than the stream takes wherever the states there can be formed): the first
+// crossing from more to less between two neighbouring formed states, also where the states next
+// to no capacity cannot be formed (a solved inlet above the subcooled liquid a condenser's
+// refrigerant leaves at), or the pinch at the range's end. Nothing where the scan shows no such
+// crossing in the range.
 // state: RatingState(double capacity), the unit evaluated with the plate temperature SolvedPlateTemp.
 template <class State>
 std::optional<RatedCapacity> FindRatedCapacity(const RatedPlateStream& stream, State&& state) {
@@ -105,14 +148,24 @@ std::optional<RatedCapacity> FindRatedCapacity(const RatedPlateStream& stream, S
 }
 
 // The saturation-temperature rating's scan step [K]; between two scanned states the crossing is
-// refined by bisection. Where no state of that scan carries the duty, the steps where the
-// transfer can peak are scanned again in the fine step.
+// refined by bisection. Where the scan shows no crossing, the steps where the transfer can peak
+// are scanned again in the fine step.
 inline constexpr double kSaturationScanStep = 1;
 inline constexpr double kSaturationFineStep = 0.01;
 
+// Where a saturation-temperature rating's range starts.
+enum class SaturationRangeStart {
+    // kSaturationApproach from the plate outlet: a unit that carries the duty there already is at
+    // a pinch, its plate stream leaving at its closest approach to the saturation temperature.
+    NextToThePlate,
+    // At a limit of the refrigerant's data: a unit that carries the duty there already has its
+    // operating point beyond, where the model computes nothing; there is none to state there.
+    AtALimitOfTheData,
+};
+
 namespace refrigerant_rating_detail {
 
-// The margin Q_t − Q_b of a state; an unreachable state has none.
+// The margin Q_t − Q_b of a state; a state that is unreachable or cannot be formed has none.
 inline double MarginOf(const RatingState& s) {
     return s.reachable ? s.transferable - s.exchanged : -std::numeric_limits<double>::infinity();
 }
@@ -127,16 +180,19 @@ auto Recording(State& state, std::vector<std::pair<double, RatingState>>& into) 
     };
 }
 
-// The largest margin Q_t − Q_b along [a, b] by golden-section search, with the state there; an
-// unreachable state has no margin. A fixed number of trials narrows the interval below a
-// millionth of a kelvin.
+// The golden-section search's trials: they narrow the interval of two fine steps, 0.02 K, by
+// 0.618^60 to some 6E-15 K, the resolution of a double at the temperatures rated.
+inline constexpr int kGoldenSectionTrials = 60;
+
+// The largest margin Q_t − Q_b along [a, b] by golden-section search, with the state there; a
+// state that is unreachable or cannot be formed has no margin. Evaluates kGoldenSectionTrials + 2
+// states.
 template <class State>
 std::pair<double, RatingState> LargestMargin(double a, double b, State&& state) {
-    constexpr int kTrials = 60;
     const double golden = (std::sqrt(5.0) - 1) / 2;
     double c = b - golden * (b - a), d = a + golden * (b - a);
     RatingState sc = state(c), sd = state(d);
-    for (int i = 0; i < kTrials; ++i) {
+    for (int i = 0; i < kGoldenSectionTrials; ++i) {
         if (MarginOf(sc) >= MarginOf(sd)) {
             b = d;
             d = c;
@@ -156,37 +212,45 @@ std::pair<double, RatingState> LargestMargin(double a, double b, State&& state) 
 
 }  // namespace refrigerant_rating_detail
 
-// The saturation temperature at which the unit carries its duty, between `start`, where it must
-// not carry it yet (the lowest condensing or the highest evaporating temperature of the range),
-// and `end`: from the start in steps of kSaturationScanStep towards the end (the last step partial)
-// to the first state that carries the duty, the crossing between refined (FindCrossing). The
-// transfer need not be monotone in the saturation temperature: where no state of that scan
-// carries the duty, the steps on either side of each scanned state whose margin Q_t − Q_b is no
-// smaller than its neighbours' (where a peak of the transfer can lie) are scanned again in steps of
-// kSaturationFineStep, in the order of the scan; where none of those carries it either, the
-// largest margin is sought between the fine states beside the best of them, and a state found
-// there to carry the duty closes the bracket. Nothing where the unit carries the duty at the start
-// already (its operating point lies beyond the range) or nowhere found in the range.
+// The saturation temperature at which the unit carries its duty, from `start` (the lowest
+// condensing or the highest evaporating temperature of the range) towards `end`:
+// - where the unit carries the duty at the start already: a pinch there when the start lies next
+//   to the plate outlet (startKind NextToThePlate), else no operating point at the start (the
+//   search goes on, and finds one only where the transfer falls below the duty and crosses it
+//   again);
+// - else from the start (its state as evaluated) in steps of kSaturationScanStep towards the end
+//   (the last step partial), the first crossing from a state that does not carry the duty to one
+//   that does, both formed, refined (FindCrossingFrom);
+// - where that scan shows none, the steps on either side of each scanned state whose margin
+//   Q_t − Q_b is no smaller than its neighbours' (where a peak of the transfer can lie) are
+//   scanned again in steps of kSaturationFineStep, in the order of the scan, each step once, for
+//   the same crossing;
+// - where none of those shows one either, the largest margin is sought between the fine states
+//   beside the best of them, and a state found there to carry the duty closes a bracket with the
+//   fine state before it.
+// Nothing where no crossing is found so (see the file's opening comment for what is missed).
 // state: RatingState(double saturationTemp).
-// The work is bounded by the range: at most |end − start|/kSaturationFineStep + 1 states scanned
-// again (only where the margin is flat across steps), and 60 more.
+// The work is bounded by the range: its scanned states, each of its steps scanned finely at most
+// once (|end − start|/kSaturationFineStep states and one more per fine scan), the
+// kGoldenSectionTrials + 2 states of the peak search, and the bisection of one bracket.
 template <class State>
-std::optional<Crossing> FindSaturationTemperature(double start, double end, State&& state) {
+std::optional<Crossing> FindSaturationTemperature(double start, double end, SaturationRangeStart startKind,
+                                                  State&& state) {
     using refrigerant_rating_detail::MarginOf;
     const RatingState atStart = state(start);
-    const int side = BalanceSide(atStart);
-    if (side > 0) return std::nullopt;
+    const int side = BalanceSide(atStart);  // −1 for a start that cannot be formed
     if (side == 0) return Crossing{start};
+    if (side > 0 && startKind == SaturationRangeStart::NextToThePlate) return Crossing{start, true};
     const double direction = end > start ? 1 : -1;
     std::vector<std::pair<double, RatingState>> coarse{{start, atStart}};
     const auto recordedCoarse = refrigerant_rating_detail::Recording(state, coarse);
-    if (std::optional<Crossing> crossing =
-            FindCrossing(start, -1, EvenSteps(start, direction * kSaturationScanStep, end), recordedCoarse)) {
+    if (std::optional<Crossing> crossing = FindCrossingFrom(
+            start, atStart, -1, EvenSteps(start, direction * kSaturationScanStep, end), recordedCoarse)) {
         return crossing;
     }
-    // No state of the scan carries the duty: the transfer may peak between two of them, next to
-    // a state whose margin its neighbours do not exceed. The fine scans keep their states to
-    // refine around the best of them.
+    // The scan shows no crossing: the transfer may peak between two scanned states, next to one
+    // whose margin its neighbours do not exceed. The fine scans keep their states to refine around
+    // the best of them.
     std::vector<std::pair<double, RatingState>> fine{{start, atStart}};
     const auto recordedFine = refrigerant_rating_detail::Recording(state, fine);
     const std::size_t last = coarse.size() - 1;
@@ -197,7 +261,9 @@ std::optional<Crossing> FindSaturationTemperature(double start, double end, Stat
                               (k == 0 || margin >= MarginOf(coarse[k - 1].second)) &&
                               (k == last || margin >= MarginOf(coarse[k + 1].second));
         if (!peakHere) continue;
-        // Each step once: a step scanned for the peak before is not scanned again.
+        // Each step once: a step scanned for the peak before is not scanned again. A fine scan
+        // seeks the crossing from below the duty; a first state found beyond it begins no bracket
+        // unless bisection finds one below it first (FindCrossing).
         double from = coarse[k == 0 ? 0 : k - 1].first;
         if ((scannedTo - from) * direction > 0) from = scannedTo;
         const double to = coarse[k == last ? last : k + 1].first;
@@ -212,7 +278,10 @@ std::optional<Crossing> FindSaturationTemperature(double start, double end, Stat
     for (std::size_t i = 1; i < fine.size(); ++i) {
         if (MarginOf(fine[i].second) > MarginOf(fine[best].second)) best = i;
     }
-    if (!fine[best].second.reachable) return std::nullopt;
+    // A state carrying the duty that no scan reached from one that does not lies beyond states
+    // that cannot be formed, or at a start at a limit of the data: no crossing into it.
+    const double bestMargin = MarginOf(fine[best].second);
+    if (!(bestMargin > -std::numeric_limits<double>::infinity()) || bestMargin >= 0) return std::nullopt;
     // The fine states beside the best one, in the order of the scan (each fine scan keeps its
     // states in order, and one scan follows another further along the range).
     const auto beside = [&](std::size_t i) {

@@ -73,19 +73,29 @@ int StepUntil(Done&& done, Step&& step, int stepLimit) {
     return steps;
 }
 
-// One state of a rating: whether the streams' temperatures and flows can belong to the exchanger
-// at all (heat flowing from the hot stream to the cold one at both ends, the pass arrangement
-// able to reach them), the heat the streams exchange by their balance, Q_b [W], and the heat the
-// exchanger transfers between them, Q_t = K·A·ΔTm [W].
+// One state of a rating: whether the model could form it at all, whether the streams'
+// temperatures and flows can belong to the exchanger (heat flowing from the hot stream to the cold
+// one at both ends, the pass arrangement able to reach them), the heat the streams exchange by
+// their balance, Q_b [W], and the heat the exchanger transfers between them, Q_t = K·A·ΔTm [W].
+// A state the model cannot form is one whose evaluation failed: zones or a mean temperature
+// difference that cannot be formed, properties that cannot be had there. Nothing is known of the
+// unit there, not even that it transfers less: such a state lies on neither side of the balance,
+// and a crossing search takes it apart (FindCrossing). A formed state that the streams cannot
+// reach is known to transfer nothing.
 struct RatingState {
     bool reachable = false;
     double exchanged = 0;     // Q_b [W]
     double transferable = 0;  // Q_t [W]
+    bool formed = true;
 };
+
+// The state of a rating whose evaluation failed at the heat exchanged Q_b [W].
+inline RatingState UnformedState(double exchanged) { return RatingState{false, exchanged, 0, false}; }
 
 // The side of the balance a state lies on: +1 where the exchanger transfers more than the streams
 // exchange, −1 where it transfers less, 0 at the balance. A state the temperatures cannot reach
-// transfers nothing: −1.
+// transfers nothing: −1. A state the model cannot form counts −1 here too, though it lies on
+// neither side: a crossing search asks `formed` first and takes it apart.
 int BalanceSide(const RatingState& state);
 
 // Whether a state is an operating point refined as far as a bisection needs to: the two duties
@@ -128,12 +138,15 @@ ScanStates EqualRatios(double first, double last, int perDecade);
 // Where the heat the streams exchange and the heat the unit transfers cross.
 struct Crossing {
     double x = 0;
-    // The crossing is resolved to the arithmetic's resolution only: the bracket closed between
-    // two neighbouring doubles without the two duties meeting to the refinement's tolerance.
-    // That is a pinch, where an end difference closes and the unit's transfer changes by more
+    // The crossing is resolved to the arithmetic's resolution only, or lies at an end of the range
+    // where the search knows the plate stream closes on the other stream's temperature: a pinch.
+    // A bracket closed between two neighbouring doubles without the two duties meeting to the
+    // refinement's tolerance (an end difference closing so that the unit's transfer changes by more
     // than the tolerance from one double to the next, or the edge of the states the streams can
-    // reach. The state at x is reachable and the unit transfers there at least what the streams
-    // exchange; the crossing lies within one double of it.
+    // reach), or a range whose end state still transfers more where nothing beyond it can (a scan
+    // with beyondSide −1, or a saturation-temperature rating's start next to the plate outlet).
+    // The state at x is formed and reachable, and the unit transfers there at least what the
+    // streams exchange.
     bool pinch = false;
 };
 
@@ -162,63 +175,59 @@ inline constexpr int kScanStepsPerDecade = 40;
 inline constexpr double kFirstScanFraction = 1e-6;
 
 // The crossing of the heat the streams exchange and the heat the unit transfers along a free
-// parameter x: from `start` over the states of `scan`, the first state on the other side of the
-// balance than the one before closes a bracket, which bisection narrows until one of its ends
-// is refined to the balance (IsRefined), or until it lies between two neighbouring doubles (a
-// pinch, see Crossing). A state the streams cannot reach transfers nothing, as the states next to
-// it do where an end difference closes: it lies on the side where the unit transfers less (−1).
+// parameter x, searched from `start` over the states of `scan` in their order.
+//
+// The crossing sought goes from the side of the balance the search starts on (startSide, or
+// `sought` of FindCrossingFrom) to the other: from a state on the start's side to its neighbour beyond the balance. That bracket is
+// narrowed by bisection until one of its ends is refined to the balance (IsRefined), or until it
+// lies between two neighbouring doubles (a pinch, see Crossing). A state exactly at the balance
+// next to one on the start's side is the crossing itself (and a start at the balance is).
+//
+// Formed states only: a state the model cannot form (RatingState::formed false) ends the stretch
+// of states a crossing can lie in, and the scan goes on beyond it. A bracket is two neighbouring
+// formed states of one stretch, and one whose bisection meets a state that cannot be formed holds
+// no crossing (what lies in it is not known); the scan goes on from its far end. A stretch whose
+// first state already lies beyond the balance holds no crossing into it either (that lies where
+// the states cannot be formed, or before an evaluated start), and a crossing back from the far side to the start's side is not the
+// one sought: the search passes both and looks for the next crossing from the start's side.
+// A state the streams cannot reach is formed and transfers nothing: it lies on the side where the
+// unit transfers less (−1), as the states next to it do where an end difference closes.
+//
 // startSide: the side of `start` where it is known without a state (a start where nothing is
 // exchanged yet, next to which the unit transfers more: +1; one where an end difference opens,
-// so that the unit transfers nothing: −1); 0 evaluates the state at `start` first.
-// The transfer must be continuous in x wherever the states are reachable (as it is with mean
-// temperature differences and film coefficients that are): a bracket between neighbouring
-// doubles then holds the crossing.
-// A scan whose reachable states end at its last state (beyondSide −1) and that still transfers
-// more than the streams exchange there has its crossing beyond what a double resolves: a pinch at
-// the last state.
-// Nothing when no state of the scan lies on the other side of the balance (no crossing in the
-// range), or when no state on the start's side was evaluated between the start and the crossing
-// (a crossing or a pinch would have to be stated at a start that was not evaluated).
+// so that the unit transfers nothing: −1); 0 evaluates the state at `start` first and seeks the
+// crossing from its side (nothing where it cannot be formed). A start known by its side alone
+// closes a bracket with the first formed state beyond the balance only where bisection finds a
+// state on the start's side in it; otherwise the scan goes on from that state.
+// The transfer must be continuous in x wherever the states are formed and reachable (as it is
+// with mean temperature differences and film coefficients that are): a bracket between
+// neighbouring doubles then holds the crossing.
+// A search for a crossing from more to less (startSide +1) whose scan ends where the states the
+// streams can reach end (beyondSide −1), and whose last state is formed and still transfers more
+// than the streams exchange, has its crossing beyond what a double resolves: a pinch at the last
+// state.
+// Nothing when no such crossing lies in the range.
 // state: RatingState(double x).
 template <class State>
-std::optional<Crossing> FindCrossing(double start, int startSide, const ScanStates& scan, State&& state) {
+std::optional<Crossing> FindCrossing(double start, int startSide, const ScanStates& scan, State&& state);
+
+// The same from a start whose state the caller has evaluated already, `atStart`, seeking the
+// crossing from the side `sought` (+1 or −1): a start beyond the balance, or one that cannot be
+// formed, begins no bracket.
+template <class State>
+std::optional<Crossing> FindCrossingFrom(double start, const RatingState& atStart, int sought, const ScanStates& scan,
+                                         State&& state);
+
+namespace crossing_detail {
+
+// Bisection of the bracket [lo, hi] (lo on the side `sought`, known by its state where loKnown,
+// hi formed beyond the balance): the crossing, or nothing where a state in it cannot be formed or
+// no state on the start's side was ever evaluated in it (a crossing or a pinch would have to be
+// stated at a start that was not evaluated).
+template <class State>
+std::optional<Crossing> Bisect(double lo, RatingState loState, bool loKnown, double hi, RatingState hiState,
+                               int sought, State& state) {
     constexpr int kMostBisections = 200;  // a double is split to its last digit in far fewer
-    int side = startSide;
-    double lo = start;
-    RatingState loState;
-    bool loKnown = false;  // whether loState is the state at lo
-    if (side == 0) {
-        loState = state(start);
-        loKnown = true;
-        side = BalanceSide(loState);
-        if (side == 0) return Crossing{start};
-    }
-    double hi = lo;
-    RatingState hiState;
-    bool bracketed = false;
-    for (int k = 1; k <= scan.steps && !bracketed; ++k) {
-        const double x = scan.At(k);
-        const RatingState s = state(x);
-        const int sideOfState = BalanceSide(s);
-        if (sideOfState == 0) return Crossing{x};
-        if (sideOfState != side) {
-            bracketed = true;
-            hi = x;
-            hiState = s;
-        } else {
-            lo = x;
-            loState = s;
-            loKnown = true;
-        }
-    }
-    if (!bracketed) {
-        if (side > 0 && scan.beyondSide < 0 && loKnown && scan.steps > 0) return Crossing{lo, true};
-        return std::nullopt;
-    }
-    // A bracket whose start-side end is still a start the search never evaluated holds no sign
-    // change that was seen: where every state tried lies on the far side down to the start (a
-    // duty shrinking to nothing with the unit transferring a fixed multiple of it), the balance
-    // is met only at the start itself, where nothing is exchanged, and there is no crossing.
     for (int i = 0; i < kMostBisections; ++i) {
         if (loKnown && IsRefined(loState)) return Crossing{lo};
         if (loKnown && IsRefined(hiState)) return Crossing{hi};
@@ -226,10 +235,11 @@ std::optional<Crossing> FindCrossing(double start, int startSide, const ScanStat
         if (mid == lo || mid == hi) {
             if (!loKnown) return std::nullopt;
             // The end where the unit transfers more than the streams exchange is reachable.
-            return side < 0 ? Crossing{hi, true} : Crossing{lo, true};
+            return sought < 0 ? Crossing{hi, true} : Crossing{lo, true};
         }
         const RatingState s = state(mid);
-        if (BalanceSide(s) == side) {
+        if (!s.formed) return std::nullopt;
+        if (BalanceSide(s) == sought) {
             lo = mid;
             loState = s;
             loKnown = true;
@@ -239,6 +249,69 @@ std::optional<Crossing> FindCrossing(double start, int startSide, const ScanStat
         }
     }
     return std::nullopt;
+}
+
+// The scan of FindCrossing from a start known by its state (atStart) or by its side alone.
+template <class State>
+std::optional<Crossing> Scan(double start, const RatingState* atStart, int sought, const ScanStates& scan,
+                             State& state) {
+    // The last state of the stretch of formed states the scan is in (lo), and its side.
+    bool inStretch = true;
+    double lo = start;
+    RatingState loState;
+    bool loKnown = false;
+    int loSide = sought;
+    if (atStart) {
+        inStretch = atStart->formed;
+        if (inStretch) {
+            loState = *atStart;
+            loKnown = true;
+            loSide = BalanceSide(loState);
+            if (loSide == 0) return Crossing{start};
+        }
+    }
+    for (int k = 1; k <= scan.steps; ++k) {
+        const double x = scan.At(k);
+        const RatingState s = state(x);
+        if (!s.formed) {
+            inStretch = false;
+            continue;
+        }
+        const int side = BalanceSide(s);
+        const bool fromTheSoughtSide = inStretch && loSide == sought;
+        if (side == 0 && fromTheSoughtSide) return Crossing{x};
+        if (fromTheSoughtSide && side != sought) {
+            // Where the bracket holds no crossing, the scan goes on from x.
+            if (std::optional<Crossing> crossing = Bisect(lo, loState, loKnown, x, s, sought, state)) return crossing;
+        }
+        lo = x;
+        loState = s;
+        loKnown = true;
+        loSide = side == sought ? sought : -sought;  // a state at the balance reached otherwise: beyond it
+        inStretch = true;
+    }
+    if (sought > 0 && scan.beyondSide < 0 && scan.steps > 0 && inStretch && loKnown && loSide > 0) {
+        return Crossing{lo, true};
+    }
+    return std::nullopt;
+}
+
+}  // namespace crossing_detail
+
+template <class State>
+std::optional<Crossing> FindCrossing(double start, int startSide, const ScanStates& scan, State&& state) {
+    if (startSide != 0) return crossing_detail::Scan(start, nullptr, startSide, scan, state);
+    const RatingState atStart = state(start);
+    if (!atStart.formed) return std::nullopt;
+    const int side = BalanceSide(atStart);
+    if (side == 0) return Crossing{start};
+    return crossing_detail::Scan(start, &atStart, side, scan, state);
+}
+
+template <class State>
+std::optional<Crossing> FindCrossingFrom(double start, const RatingState& atStart, int sought, const ScanStates& scan,
+                                         State&& state) {
+    return crossing_detail::Scan(start, &atStart, sought, scan, state);
 }
 
 // A plate count above every real one: the starting best of each size.

@@ -17,9 +17,6 @@ namespace dravomant {
 
 namespace {
 
-// A missing subcooled temperature is first taken this far below Tc [K].
-constexpr double kSaturatedLiquidOffset = 0.01;
-
 // The plate count rated (CondenserPlatesToRate), written back.
 double PlatesToRate(ValueCell& plates, const CondenserBasis& basis) {
     const double count = CondenserPlatesToRate(Num(plates), Num(Run().Transfer.MinNbOfPlates), basis.passes);
@@ -35,17 +32,6 @@ double TakePlatePressDrop(CondenserDutyCells& duty, const CondenserBasis& basis,
     const ValueCell drop = CondenserPlatePressDrop(duty, basis, plates);
     if (drop.IsEmpty()) throw NoRating{};
     return Num(drop);
-}
-
-// A trial's outcome as a state of the rating; a trial whose zones cannot be formed at these
-// temperatures (an end difference of a zone not positive) transfers nothing.
-template <class Trial>
-RatingState ConditionOf(double duty, Trial&& trial) {
-    try {
-        return {true, duty, trial()};
-    } catch (const RunTimeError&) {
-        return {false, duty, 0};
-    }
 }
 
 // The zones with their mean differences scaled by `scale` (PinchScale): at a pinch the result
@@ -73,7 +59,7 @@ ValueCell RateCondTemp(CondenserDutyCells& duty, ValueCell& platesCell) {
     // The exchanger at the condensing temperature Tc: Qt against the required duty, with the
     // vapour inlet and the subcooled liquid of this Tc.
     const auto at = [&](double condTemp) {
-        return ConditionOf(requiredDuty, [&] {
+        return FormedState(requiredDuty, [&] {
             duty.condTemp = condTemp;
             duty.vapourTemp = CondenserVapourTemp(givenVapour, condTemp);
             duty.subcooledTemp = RatingSubcooledTemp(handedInSubcooled, condTemp, plateInlet);
@@ -82,14 +68,13 @@ ValueCell RateCondTemp(CondenserDutyCells& duty, ValueCell& platesCell) {
             zones = CondenserZonesOf(requiredDuty, t, r, basis.plateFlow, basis.plate.specificHeat);
             const double shellChannelFlow = Div(zones.refrigerantFlow, plates / 2);
             trial = EvaluateCondenserZones(duty, basis, r, zones, t, plates, shellChannelFlow, requiredDuty);
-            return trial.transferable;
+            return RatingState{true, requiredDuty, trial.transferable};
         });
     };
     // The condensing temperature lies between the plate outlet and the vapour inlet, 0.1 K clear
     // of each, where the medium's tables describe a condenser (CondensingSpan: within the
     // saturation table, and not below the vapour tables' first row, where no desuperheating zone
-    // could be formed); from the lowest, where the unit must not carry the duty yet, it is searched
-    // upwards (FindSaturationTemperature).
+    // could be formed); it is searched upwards from the lowest (FindSaturationTemperature).
     // The duty decision admits no medium without a saturation table.
     const std::optional<TemperatureSpan> span = CondensingSpan(duty.medium);
     if (!span) throw NoRating{};
@@ -97,7 +82,12 @@ ValueCell RateCondTemp(CondenserDutyCells& duty, ValueCell& platesCell) {
     const double hi = IsGiven(givenVapour) ? std::min(Checked(givenVapour - kSaturationApproach), span->highest)
                                            : span->highest;
     if (!(hi > lo)) throw NoRating{};
-    const std::optional<Crossing> crossing = FindSaturationTemperature(lo, hi, at);
+    // A unit that carries the duty at the lowest condensing temperature already is at a pinch where
+    // that lies 0.1 K above the plate outlet; not where the data end the range above it.
+    const SaturationRangeStart start = lo == Checked(plateOutlet + kSaturationApproach)
+                                           ? SaturationRangeStart::NextToThePlate
+                                           : SaturationRangeStart::AtALimitOfTheData;
+    const std::optional<Crossing> crossing = FindSaturationTemperature(lo, hi, start, at);
     if (!crossing) throw NoRating{};
     const RatingState point = at(crossing->x);
     if (!point.reachable) throw NoRating{};
@@ -131,20 +121,18 @@ ValueCell RateCapacity(CondenserDutyCells& duty, ValueCell& platesCell) {
 
     CondenserZones zones;
     CondenserTrial trial;
-    // The exchanger at the capacity Q: the plate temperature it solves for follows from Q, and
-    // the cooling medium stays below the condensing temperature (it cannot be heated beyond it).
+    // The exchanger at the capacity Q: the plate temperature it solves for follows from Q (within
+    // the capacities searched the cooling medium warms and stays below the condensing
+    // temperature: CapacityRangeOf).
     const auto at = [&](double capacity) {
-        duty.duty = capacity;
-        solvedEnd = SolvedPlateTemp(stream, capacity);
-        if (!(Num(duty.plateOutlet) < condTemp && Num(duty.plateInlet) < Num(duty.plateOutlet))) {
-            return RatingState{false, capacity, 0};
-        }
-        return ConditionOf(capacity, [&] {
+        return FormedState(capacity, [&] {
+            duty.duty = capacity;
+            solvedEnd = SolvedPlateTemp(stream, capacity);
             const ZoneTemperatures t = ZoneTemperaturesOf(duty);
             zones = CondenserZonesOf(capacity, t, r, basis.plateFlow, basis.plate.specificHeat);
             const double shellChannelFlow = Div(zones.refrigerantFlow, plates / 2);
             trial = EvaluateCondenserZones(duty, basis, r, zones, t, plates, shellChannelFlow, capacity);
-            return trial.transferable;
+            return RatingState{true, capacity, trial.transferable};
         });
     };
     const std::optional<RatedCapacity> rated = FindRatedCapacity(stream, at);
@@ -167,8 +155,8 @@ ValueCell RateCapacity(CondenserDutyCells& duty, ValueCell& platesCell) {
 }  // namespace
 
 double RatingSubcooledTemp(double handedIn, double condTemp, double plateInlet) {
-    double subcooled = IsGiven(handedIn) ? handedIn : condTemp - kSaturatedLiquidOffset;
-    if (subcooled > condTemp - kSaturationApproach) subcooled = condTemp - kSaturationApproach;
+    const double warmest = condTemp - kSaturationApproach;
+    double subcooled = IsGiven(handedIn) ? std::min(handedIn, warmest) : warmest;
     if (subcooled < plateInlet + kSaturationApproach) subcooled = plateInlet + kSaturationApproach;
     return subcooled;
 }

@@ -21,7 +21,11 @@ namespace dravomant {
 // medium's saturation table where the vapour inlet is missing), with m_p = Q/(cp·|PI − PO|), by
 // FindSaturationTemperature from the lowest upwards. Each trial computes with its own vapour inlet
 // (CondenserVapourTemp at the Tc tried: the given one, at most Tc + 100 K) and subcooled liquid
-// (RatingSubcooledTemp). The results are those of the unit at the crossing; the condensing
+// (RatingSubcooledTemp); a trial that cannot be formed (zones that cannot be formed, as below the
+// refrigerant's superheated-vapour grid) is no state of the rating (FormedState). A unit that
+// carries the duty at PO + 0.1 K already is at the pinch there, stated with its own coefficients
+// (the zones' mean differences scaled by PinchScale); where the saturation table starts the
+// range higher, not. The results are those of the unit at the crossing; the condensing
 // temperature stated is the crossing to the hundredth inside the range
 // (StatedSaturationTemperature), and duty.vapourTemp takes the vapour inlet at the stated Tc.
 // The subcooled temperature of the crossing goes back into duty.subcooledTemp and, to 2
@@ -29,9 +33,9 @@ namespace dravomant {
 // stated Tc.
 // The driver's decision on the host's values (DutyDescribed) hands it a positive duty and both
 // plate temperatures, the cooling medium warming.
-// Returns the plate count; an empty cell when there is no result: the unit carries the duty at
-// the lower bound already, or at no Tc of the range; a plate-side property that is not usable;
-// or any run-time error; slots 1 to 12 are then 0.
+// Returns the plate count; an empty cell when there is no result: no crossing or pinch found in
+// the range; a plate-side property that is not usable; or any run-time error outside the trials;
+// slots 1 to 12 are then 0.
 ValueCell CondenserSolveCondTemp(CondenserDutyCells& duty, ValueCell& plates);
 
 // Capacity at the condensing temperature duty.condTemp with the given plate flow
@@ -45,14 +49,17 @@ ValueCell CondenserSolveCondTemp(CondenserDutyCells& duty, ValueCell& plates);
 // The driver's decision on the host's values (DutyDescribed) hands it a positive plate flow, Tc,
 // the subcooled temperature and one plate temperature below Tc, and the driver a vapour inlet
 // temperature.
+// A trial that cannot be formed (the zones of an inlet above the subcooled liquid) is no state
+// of the rating (FormedState): the search goes on past it.
 // Returns the plate count; an empty cell when there is no result: no crossing in the range,
-// a plate-side property that is not usable, or any run-time error; slots 1 to 12 are then 0.
+// a plate-side property that is not usable, or any run-time error outside the trials; slots 1
+// to 12 are then 0.
 ValueCell CondenserSolveCapacity(CondenserDutyCells& duty, ValueCell& plates);
 
 // The subcooled temperature [°C] of one trial of the condensing-temperature rating, from the one
-// handed to the rating: a missing one is the saturated liquid (Tc − 0.01 K), and either is held
-// at Tc − 0.1 K at most and at plateInlet + 0.1 K at least. Every trial starts again from the
-// temperature handed in, so a low Tc tried early does not hold the subcooled liquid down later.
+// handed to the rating: a missing one is taken at Tc − 0.1 K, a given one held there at most, and
+// either at plateInlet + 0.1 K at least. Every trial starts again from the temperature handed in,
+// so a low Tc tried early does not hold the subcooled liquid down later.
 // Examples with the plate inlet at 25 °C: missing at Tc 40 °C gives 39.9; 30 at Tc 40 gives 30,
 // at Tc 30 gives 29.9; 20 gives 25.1.
 double RatingSubcooledTemp(double handedIn, double condTemp, double plateInlet);

@@ -43,7 +43,8 @@ void SetEnhancement(EvaporatorDutyCells& duty, EvaporatorBasis& basis) {
 }
 
 // A trial's outcome as a state of the rating: a trial without a mean temperature difference
-// (the plate side not above the evaporating temperature at both ends) transfers nothing.
+// (the plate side not above the evaporating temperature, raised by the refrigerant's pressure
+// drop, at both ends) transfers nothing.
 RatingState ConditionOf(double duty, const EvaporatorTrialState& trial) {
     return {trial.meanTempDiff > 0, duty, trial.transferable};
 }
@@ -64,25 +65,31 @@ ValueCell RateEvapTemp(EvaporatorDutyCells& duty, ValueCell& platesCell) {
     basis.plateFlow = Div(requiredDuty, Checked(basis.plate.specificHeat * std::fabs(plateInlet - plateOutlet)));
 
     EvaporatorTrialState trial;
-    // The exchanger evaporating at Te: Qt against the required duty. A Te the boiling side caps
-    // (medium 1 above 100 °C) is no state of this Te.
+    // The exchanger evaporating at Te: Qt against the required duty. (The range stays within the
+    // medium's saturation table, below the 100 °C at which the boiling side caps ammonia's Te.)
     const auto at = [&](double evapTemp) {
-        duty.evapTemp = evapTemp;
-        SetEnhancement(duty, basis);
-        RunEvaporatorTrial(duty, basis, plates, requiredDuty, false, trial);
-        if (Num(duty.evapTemp) != evapTemp) return RatingState{false, requiredDuty, 0};
-        return ConditionOf(requiredDuty, trial);
+        return FormedState(requiredDuty, [&] {
+            duty.evapTemp = evapTemp;
+            SetEnhancement(duty, basis);
+            RunEvaporatorTrial(duty, basis, plates, requiredDuty, false, trial);
+            return ConditionOf(requiredDuty, trial);
+        });
     };
     // The evaporating temperature lies between the lowest the medium evaporates at in the
-    // catalogue and the plate outlet less 0.1 K, within the medium's saturation table; from the
-    // highest, where the unit must not carry the duty yet, it is searched downwards
-    // (FindSaturationTemperature). The duty decision admits no medium without a saturation table.
+    // catalogue and the plate outlet less 0.1 K, within the medium's saturation table; it is
+    // searched downwards from the highest (FindSaturationTemperature). The duty decision admits
+    // no medium without a saturation table.
     const std::optional<TemperatureSpan> span = SaturationTableSpan(duty.medium);
     if (!span) throw NoRating{};
     const double lowest = std::max(MinEvaporatingTemperature(duty.medium.code), span->lowest);
     const double hi = std::min(Checked(plateOutlet - kSaturationApproach), span->highest);
     if (!(hi > lowest)) throw NoRating{};
-    const std::optional<Crossing> crossing = FindSaturationTemperature(hi, lowest, at);
+    // A unit that carries the duty at the highest evaporating temperature already is at a pinch
+    // where that lies 0.1 K below the plate outlet; not where the saturation table ends below it.
+    const SaturationRangeStart start = hi == Checked(plateOutlet - kSaturationApproach)
+                                           ? SaturationRangeStart::NextToThePlate
+                                           : SaturationRangeStart::AtALimitOfTheData;
+    const std::optional<Crossing> crossing = FindSaturationTemperature(hi, lowest, start, at);
     if (!crossing) throw NoRating{};
     const RatingState point = at(crossing->x);
     if (!point.reachable) throw NoRating{};
@@ -105,21 +112,19 @@ ValueCell RateCapacity(EvaporatorDutyCells& duty, ValueCell& platesCell) {
     const RatedPlateStream stream = RatedPlateStreamOf(duty.plateInlet, duty.plateOutlet, basis.plateFlow,
                                                        basis.plate.specificHeat, false, evapTemp);
     ValueCell& solvedEnd = stream.solvesOutlet ? duty.plateOutlet : duty.plateInlet;
-    if (Num(duty.superheat) < 0) duty.superheat = 0;
-    basis.superheat = Num(duty.superheat);
 
     EvaporatorTrialState trial;
-    // The exchanger at the capacity Q: the plate temperature it solves for follows from Q, and
-    // the liquid stays above the evaporating temperature (it cannot be cooled below it).
+    // The exchanger at the capacity Q: the plate temperature it solves for follows from Q (within
+    // the capacities searched the liquid cools and stays above the evaporating temperature:
+    // CapacityRangeOf).
     const auto at = [&](double capacity) {
-        duty.duty = capacity;
-        solvedEnd = SolvedPlateTemp(stream, capacity);
-        if (!(Num(duty.plateOutlet) > evapTemp && Num(duty.plateInlet) > Num(duty.plateOutlet))) {
-            return RatingState{false, capacity, 0};
-        }
-        SetEnhancement(duty, basis);
-        RunEvaporatorTrial(duty, basis, plates, capacity, false, trial);
-        return ConditionOf(capacity, trial);
+        return FormedState(capacity, [&] {
+            duty.duty = capacity;
+            solvedEnd = SolvedPlateTemp(stream, capacity);
+            SetEnhancement(duty, basis);
+            RunEvaporatorTrial(duty, basis, plates, capacity, false, trial);
+            return ConditionOf(capacity, trial);
+        });
     };
     const std::optional<RatedCapacity> rated = FindRatedCapacity(stream, at);
     if (!rated) throw NoRating{};

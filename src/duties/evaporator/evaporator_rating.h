@@ -17,16 +17,19 @@ namespace dravomant {
 // driver passes ShellEvapTemp) between the lowest temperature the catalogue evaporates the medium
 // at (MinEvaporatingTemperature, within the saturation table) and Tout − 0.1 K, with
 // m_p = Q/(cp·|Tin − Tout|), by FindSaturationTemperature from the highest downwards: the
-// transfer need not grow the lower the unit evaporates (it may peak and fall again). The results
-// are those of the unit at the crossing; the temperature stated is the crossing to the hundredth
+// transfer need not grow the lower the unit evaporates (it may peak and fall again). A trial that
+// cannot be formed is no state of the rating (FormedState). A unit that carries the duty at
+// Tout − 0.1 K already is at the pinch there, stated with its own coefficient (the mean difference
+// scaled by PinchScale); where the saturation table ends the range lower, not. The results are
+// those of the unit at the crossing; the temperature stated is the crossing to the hundredth
 // inside the range (StatedSaturationTemperature). Fills slots 1 to 9, 12 and 13 and slot 14 with
 // the stated Te.
 // The driver's decision on the host's values (DutyDescribed) hands it a positive duty and both
 // plate temperatures, the liquid cooling.
-// Returns the plate count; an empty cell when there is no result: the unit carries the duty at
-// the upper bound already, or at no Te of the range; a plate-side property that is not usable or
-// a pass count that is not whole; or any run-time error; slots 1 to 14 are then 0 and error 103
-// is recorded unless Operation is 1.
+// Returns the plate count; an empty cell when there is no result: no crossing or pinch found in
+// the range; a plate-side property that is not usable or a pass count that is not whole; or any
+// run-time error outside the trials; slots 1 to 14 are then 0 and error 103 is recorded unless
+// Operation is 1.
 ValueCell EvaporatorSolveEvapTemp(EvaporatorDutyCells& duty, ValueCell& plates);
 
 // Capacity at the evaporating temperature duty.evapTemp with the given plate flow
@@ -39,9 +42,11 @@ ValueCell EvaporatorSolveEvapTemp(EvaporatorDutyCells& duty, ValueCell& plates);
 // with the plate temperatures (2 decimals).
 // The driver's decision on the host's values (DutyDescribed) hands it a positive plate flow, Te
 // and one plate temperature above Te.
+// A trial that cannot be formed is no state of the rating (FormedState).
 // Returns the plate count; an empty cell when there is no result: no crossing in the range, a
 // plate-side property that is not usable or a pass count that is not whole, or any run-time
-// error; slots 1 to 16 are then 0 and error 103 is recorded unless Operation is 1.
+// error outside the trials; slots 1 to 16 are then 0 and error 103 is recorded unless Operation
+// is 1.
 ValueCell EvaporatorSolveCapacity(EvaporatorDutyCells& duty, ValueCell& plates);
 
 }  // namespace dravomant

@@ -165,6 +165,10 @@ TEST(CapacityRangeOf, UpToTheClosestApproachOrTheBoundsOfALiquid) {
         {"a condenser's inlet above Tc: nothing", Stream(true, true, 36, 35), 0, false, 36},
         {"an evaporator's inlet at Te: nothing", Stream(true, false, 2, 2), 0, false, 2},
         {"an evaporator's inlet below Te: nothing", Stream(true, false, 1, 2), 0, false, 1},
+        {"a condenser's outlet at Tc with the inlet solved: nothing", Stream(false, true, 35, 35), 0, false, 35},
+        {"a condenser's outlet above Tc with the inlet solved: nothing", Stream(false, true, 36, 35), 0, false, 36},
+        {"an evaporator's outlet at Te with the inlet solved: nothing", Stream(false, false, 2, 2), 0, false, 2},
+        {"an evaporator's outlet below Te with the inlet solved: nothing", Stream(false, false, 1, 2), 0, false, 1},
         {"a condenser's outlet at absolute zero: nothing", Stream(false, true, kAbsoluteZeroC, 35), 0, false,
          kAbsoluteZeroC},
         {"an evaporator's outlet at the hottest solved: nothing", Stream(false, false, kHottestSolvedTemperature, 2), 0,
@@ -273,6 +277,49 @@ TEST(FindRatedCapacity, AStreamStartingAtSaturationIsNotRated) {
     EXPECT_EQ(calls, 0);
 }
 
+// The capacity rating of a condenser whose outlet is given: next to no capacity the inlet that
+// follows lies above the liquid the refrigerant leaves at, where the zones cannot be formed. The
+// operating point is found beyond those states, also where the first states that can be formed
+// transfer less than the stream takes (the subcooling zone's end difference closing there).
+TEST(FindRatedCapacity, TheStatesNextToNoCapacityNeedNotBeFormed) {
+    const RatedPlateStream outletGiven = Stream(false, true, 29.76, 35);
+    struct Case {
+        const char* what;
+        double formedFrom;  // W
+        double lessTo;      // the first formed states transfer less than Q up to here [W]
+        std::optional<double> capacity;
+    };
+    const Case cases[] = {
+        {"formed from 100 kW, more than the stream takes up to 286 kW", 100e3, 0, 286e3},
+        {"less than the stream takes over the first 0.1 kW formed", 100e3, 100.1e3, 286e3},
+        {"less than the stream takes over the first 10 kW formed, where a scanned state lies", 100e3, 110e3, 286e3},
+        {"less than the stream takes wherever the states are formed", 100e3, 1e9, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto state = [&](double q) {
+            if (q < c.formedFrom) return UnformedState(q);
+            return RatingState{true, q, q < c.lessTo ? 0.5 * q : 286e3};
+        };
+        const std::optional<RatedCapacity> rated = FindRatedCapacity(outletGiven, state);
+        ASSERT_EQ(rated.has_value(), c.capacity.has_value()) << c.what;
+        if (!rated) continue;
+        EXPECT_NEAR(rated->capacity, *c.capacity, 1e-6 * *c.capacity) << c.what;
+        EXPECT_FALSE(rated->pinch) << c.what;
+    }
+    // Where the states up to the closest approach cannot be formed, there is no pinch there.
+    const RatedPlateStream inletGiven = Stream(true, true, 25, 35);
+    const double end = CapacityRangeOf(inletGiven).end;
+    EXPECT_FALSE(FindRatedCapacity(inletGiven, [&](double q) {
+        return q < 0.5 * end ? RatingState{true, q, 2 * q} : UnformedState(q);
+    })) << "formed to half the range, transferring more";
+}
+
+// The saturation-temperature search of a range starting next to the plate outlet.
+template <class State>
+std::optional<Crossing> FromThePlate(double start, double end, State&& state) {
+    return FindSaturationTemperature(start, end, SaturationRangeStart::NextToThePlate, state);
+}
+
 // A rating state along the saturation temperature: the refrigerant carries `duty`; the unit
 // transfers transfer(x).
 std::function<RatingState(double)> SaturationStates(double duty, std::function<double(double)> transfer) {
@@ -309,7 +356,7 @@ TEST(FindSaturationTemperature, AMonotoneTransferCrossesTheDuty) {
          [](double x) { return x < 30 ? 0.0 : 60e3 * (x - 30); }, 35},
     };
     for (const auto& c : cases) {
-        const std::optional<Crossing> found = FindSaturationTemperature(c.start, c.end, SaturationStates(kDuty, c.transfer));
+        const std::optional<Crossing> found = FromThePlate(c.start, c.end, SaturationStates(kDuty, c.transfer));
         ASSERT_TRUE(found) << c.what;
         EXPECT_NEAR(found->x, c.crossing, 1e-6) << c.what;
         EXPECT_FALSE(found->pinch) << c.what;
@@ -323,9 +370,6 @@ TEST(FindSaturationTemperature, NoTemperatureInTheRange) {
         std::function<RatingState(double)> state;
     };
     const Case cases[] = {
-        {"a condenser carrying the duty at the start", 20, 60, SaturationStates(kDuty, [](double) { return 2 * kDuty; })},
-        {"an evaporator carrying the duty at the start", 10, -30,
-         SaturationStates(kDuty, [](double) { return 2 * kDuty; })},
         {"a condenser never carrying the duty", 20, 60,
          SaturationStates(kDuty, [](double x) { return kDuty * (x - 20) / 41; })},
         {"an evaporator never carrying the duty", 10, -30,
@@ -334,14 +378,103 @@ TEST(FindSaturationTemperature, NoTemperatureInTheRange) {
         {"a transfer that peaks just below the duty", 20, 60,
          SaturationStates(kDuty, [](double x) { return kDuty * (1 - 1e-6 - 1e-3 * (x - 40.3) * (x - 40.3)); })},
     };
-    for (const auto& c : cases) EXPECT_FALSE(FindSaturationTemperature(c.start, c.end, c.state)) << c.what;
+    for (const auto& c : cases) EXPECT_FALSE(FromThePlate(c.start, c.end, c.state)) << c.what;
 }
 
 TEST(FindSaturationTemperature, AUnitAtTheBalanceAtTheStartIsRatedThere) {
     const std::optional<Crossing> found =
-        FindSaturationTemperature(20, 60, SaturationStates(kDuty, [](double) { return kDuty; }));
+        FromThePlate(20, 60, SaturationStates(kDuty, [](double) { return kDuty; }));
     ASSERT_TRUE(found);
     EXPECT_EQ(found->x, 20);
+}
+
+// A unit that carries the duty at the start of the range already: at a pinch there where the
+// start lies next to the plate outlet; where the data end the range there, no operating point.
+TEST(FindSaturationTemperature, AUnitCarryingTheDutyAtTheStartIsAtAPinchOnlyNextToThePlate) {
+    struct Direction {
+        const char* what;
+        double start, end;
+    };
+    const Direction directions[] = {{"a condenser", 30.1, 60}, {"an evaporator", 6.9, -30}};
+    for (const auto& d : directions) {
+        const auto carrying = SaturationStates(kDuty, [](double) { return 1.2 * kDuty; });
+        const std::optional<Crossing> atThePlate =
+            FindSaturationTemperature(d.start, d.end, SaturationRangeStart::NextToThePlate, carrying);
+        ASSERT_TRUE(atThePlate) << d.what;
+        EXPECT_EQ(atThePlate->x, d.start) << d.what;
+        EXPECT_TRUE(atThePlate->pinch) << d.what;
+        EXPECT_FALSE(FindSaturationTemperature(d.start, d.end, SaturationRangeStart::AtALimitOfTheData, carrying))
+            << d.what << " at a limit of the data";
+    }
+}
+
+// States the model cannot form (a condenser below its refrigerant's superheated-vapour grid,
+// whose zones cannot be formed there) lie on neither side of the duty: no crossing spans them,
+// and a rise from them to states carrying the duty is no operating point.
+TEST(FindSaturationTemperature, NoCrossingSpansStatesThatCannotBeFormed) {
+    struct Case {
+        const char* what;
+        double start, end;
+        std::function<RatingState(double)> state;
+        std::optional<double> crossing;
+    };
+    // Cannot be formed below 45.81 °C, and above it carrying the duty (transfer rising with the
+    // condensing temperature) or crossing it at 50 °C.
+    const auto belowTheGrid = [](std::function<double(double)> transfer) {
+        return [=](double x) { return x < 45.81 ? UnformedState(kDuty) : RatingState{true, kDuty, transfer(x)}; };
+    };
+    const Case cases[] = {
+        {"carrying from the first state formed on", 25.1, 150,
+         belowTheGrid([](double x) { return kDuty * (1.1 + 0.01 * (x - 45.81)); }), std::nullopt},
+        {"crossing at 50 °C past states that cannot be formed", 25.1, 150,
+         belowTheGrid([](double x) { return kDuty * (1 + 0.01 * (x - 50)); }), 50},
+        // Not carrying up to 35.3 °C, cannot be formed to 35.6 °C, carrying beyond: the rise lies
+        // where nothing is known, inside one step of the scan.
+        {"a rise inside a step across states that cannot be formed", 20, 60,
+         [](double x) {
+             if (x > 35.3 && x < 35.6) return UnformedState(kDuty);
+             return RatingState{true, kDuty, x <= 35.3 ? 0.9 * kDuty : 1.1 * kDuty};
+         },
+         std::nullopt},
+        {"an evaporator whose start cannot be formed, crossing at -5 °C", 10, -30,
+         [](double x) {
+             if (x > 8) return UnformedState(kDuty);
+             return RatingState{true, kDuty, kDuty * (1 - 0.01 * (x + 5))};
+         },
+         -5},
+    };
+    for (const auto& c : cases) {
+        for (const SaturationRangeStart kind :
+             {SaturationRangeStart::NextToThePlate, SaturationRangeStart::AtALimitOfTheData}) {
+            const std::optional<Crossing> found = FindSaturationTemperature(c.start, c.end, kind, c.state);
+            ASSERT_EQ(found.has_value(), c.crossing.has_value()) << c.what << (found ? ": " + std::to_string(found->x) : "");
+            if (!found) continue;
+            EXPECT_NEAR(found->x, *c.crossing, 1e-6) << c.what;
+            EXPECT_FALSE(found->pinch) << c.what;
+        }
+    }
+}
+
+// From a start at a limit of the data, the unit carries more than the duty, exactly the duty at a
+// state of the fine scan, 20.37 °C, and less beyond: the temperature at which it carries exactly
+// the duty is reached from where it carries more, and is no operating point of the search.
+// The unit carries less than the duty at the start and more from the next double on: the
+// crossing is that jump, stated at the pinch just past the start, the start's own state known.
+TEST(FindSaturationTemperature, AJumpOverTheDutyJustPastTheStartIsAtAPinchThere) {
+    const auto state = SaturationStates(kDuty, [](double x) { return x > 20 ? 1.2 * kDuty : 0.8 * kDuty; });
+    const std::optional<Crossing> found = FromThePlate(20, 60, state);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->x, std::nextafter(20.0, 21.0));
+    EXPECT_TRUE(found->pinch);
+}
+
+TEST(FindSaturationTemperature, AFallToTheDutyFromAStartCarryingMoreIsNoOperatingPoint) {
+    const double atTheDuty = 20 + 37 * kSaturationFineStep;
+    const auto state = SaturationStates(kDuty, [=](double x) {
+        if (x == atTheDuty) return kDuty;
+        return x < atTheDuty ? 1.2 * kDuty : 0.8 * kDuty;
+    });
+    EXPECT_FALSE(FindSaturationTemperature(20, 60, SaturationRangeStart::AtALimitOfTheData, state));
 }
 
 TEST(FindSaturationTemperature, ATransferPeakingBetweenScannedStatesIsFound) {
@@ -364,7 +497,7 @@ TEST(FindSaturationTemperature, ATransferPeakingBetweenScannedStatesIsFound) {
     const double spread = 0.04 / std::log(top);  // the duty carried 0.2 K either side of the peak
     for (const auto& c : cases) {
         const auto transfer = [&](double x) { return kDuty * top * std::exp(-(x - c.peakAt) * (x - c.peakAt) / spread); };
-        const std::optional<Crossing> found = FindSaturationTemperature(c.start, c.end, SaturationStates(kDuty, transfer));
+        const std::optional<Crossing> found = FromThePlate(c.start, c.end, SaturationStates(kDuty, transfer));
         ASSERT_TRUE(found) << c.what;
         const double firstCrossing = c.end > c.start ? c.peakAt - 0.2 : c.peakAt + 0.2;
         EXPECT_NEAR(found->x, firstCrossing, 1e-6) << c.what;
@@ -381,7 +514,7 @@ TEST(FindSaturationTemperature, APeakIsSoughtAmongTheStatesTheUnitCanReach) {
         if (x > 35.45 && x < 36.6) return RatingState{false, kDuty, 2 * kDuty};
         return RatingState{true, kDuty, kDuty * top * std::exp(-(x - 35.3) * (x - 35.3) / spread)};
     };
-    const std::optional<Crossing> found = FindSaturationTemperature(20, 60, state);
+    const std::optional<Crossing> found = FromThePlate(20, 60, state);
     ASSERT_TRUE(found);
     EXPECT_NEAR(found->x, 35.1, 1e-6);
 }
@@ -399,7 +532,7 @@ TEST(FindSaturationTemperature, ABumpWhoseTopCarriesTheDutyByAHairIsFound) {
         const auto transfer = [&](double x) {
             return 0.9 * kDuty + (0.1 * kDuty + 0.03) * std::max(0.0, 1 - std::fabs(x - centre) / 0.15);
         };
-        const std::optional<Crossing> found = FindSaturationTemperature(d.start, d.end, SaturationStates(kDuty, transfer));
+        const std::optional<Crossing> found = FromThePlate(d.start, d.end, SaturationStates(kDuty, transfer));
         ASSERT_TRUE(found) << d.what;
         EXPECT_NEAR(found->x, centre, 2e-7) << d.what;
         EXPECT_NEAR(transfer(found->x), kDuty, 1e-3 + 1e-9 * kDuty) << d.what;
@@ -432,7 +565,7 @@ TEST(FindSaturationTemperature, ANarrowBumpIsFoundWhereverAFineScanFindsTheDutyC
                 const bool carried = FineScanCarries(d.start, d.end, kDuty, transfer);
                 ASSERT_EQ(carried, over > 0) << "the fine scan resolves the top";
                 const std::optional<Crossing> found =
-                    FindSaturationTemperature(d.start, d.end, SaturationStates(kDuty, transfer));
+                    FromThePlate(d.start, d.end, SaturationStates(kDuty, transfer));
                 const std::string what = std::string(d.what) + ", bump at " + std::to_string(centre) + " °C, " +
                                          std::to_string(over) + " W over the duty";
                 EXPECT_EQ(found.has_value(), carried) << what;
@@ -465,7 +598,7 @@ TEST(FindSaturationTemperature, ABumpNarrowerThanATenthOfAKelvinIsFoundByTheFine
             return base + 0.3 * kDuty * std::max(0.0, 1 - std::fabs(x - c.centre) / halfWidth);
         };
         ASSERT_TRUE(FineScanCarries(c.start, c.end, kDuty, transfer)) << c.what;
-        const std::optional<Crossing> found = FindSaturationTemperature(c.start, c.end, SaturationStates(kDuty, transfer));
+        const std::optional<Crossing> found = FromThePlate(c.start, c.end, SaturationStates(kDuty, transfer));
         ASSERT_TRUE(found) << c.what;
         EXPECT_NEAR(transfer(found->x), kDuty, 1e-3 + 1e-9 * kDuty) << c.what;
         EXPECT_LT(std::fabs(found->x - c.centre), halfWidth) << c.what;
@@ -493,7 +626,7 @@ TEST(FindSaturationTemperature, APeakBetweenTwoFineStatesIsBracketedFromTheState
         const auto transfer = [&](double x) {
             return base + height * std::max(0.0, 1 - std::fabs(x - c.centre) / halfWidth);
         };
-        const std::optional<Crossing> found = FindSaturationTemperature(c.start, c.end, SaturationStates(kDuty, transfer));
+        const std::optional<Crossing> found = FromThePlate(c.start, c.end, SaturationStates(kDuty, transfer));
         ASSERT_TRUE(found) << c.what;
         const double sign = c.end > c.start ? 1 : -1;
         EXPECT_NEAR(found->x, c.centre - sign * carriedHalf, 1e-6) << c.what;
@@ -526,8 +659,108 @@ TEST(FindSaturationTemperature, ScansAgainFinelyOnlyWhereTheTransferCanPeak) {
             ++evaluated;
             return RatingState{true, kDuty, c.transfer(x)};
         };
-        EXPECT_FALSE(FindSaturationTemperature(c.start, c.end, counted)) << c.what;
+        EXPECT_FALSE(FromThePlate(c.start, c.end, counted)) << c.what;
         EXPECT_LE(evaluated, c.most) << c.what;
+    }
+}
+
+// A triangular bump of the transfer over a base, its top at `centre` carrying the duty only within
+// `carried` [K] of it: the bump's height over the base follows.
+std::function<double(double)> BumpOver(std::function<double(double)> base, double centre, double halfWidth,
+                                       double carried) {
+    const double height = (kDuty - base(centre)) / (1 - carried / halfWidth);
+    return [=](double x) { return base(x) + height * std::max(0.0, 1 - std::fabs(x - centre) / halfWidth); };
+}
+
+// A crossing found on the near flank of a bump centred at `centre`, halfWidth wide on either
+// side, the flank the search comes to first (sign +1 upwards, −1 downwards), or at most `carried`
+// past the top, as far as the top carries the duty: the unit carries the duty there to the
+// refinement's tolerance.
+void ExpectTheNearFlank(const Crossing& found, const std::function<double(double)>& transfer, double centre,
+                        double sign, double halfWidth, double carried, const char* what) {
+    EXPECT_TRUE(IsRefined(RatingState{true, kDuty, transfer(found.x)})) << what << ": " << found.x;
+    EXPECT_LE(sign * (centre - found.x), halfWidth) << what;
+    EXPECT_GE(sign * (centre - found.x), -carried) << what;
+}
+
+TEST(FindSaturationTemperature, APeakInTheLastStepOfTheScanIsFound) {
+    // The transfer grows along the range, short of the duty, with a bump 0.4 K wide in the last
+    // step of the scan (a partial one, 0.9 K): the last scanned state's margin is the largest, and
+    // the step before it is scanned again finely (a condenser peaking between 57.1 and 57.9 °C).
+    struct Case {
+        const char* what;
+        double start, end, centre;
+    };
+    const Case cases[] = {
+        {"a condenser from 20 to 57.9 °C, peaking at 57.5 °C", 20, 57.9, 57.5},
+        {"an evaporator from 10 to -27.9 °C, peaking at -27.5 °C", 10, -27.9, -27.5},
+    };
+    for (const auto& c : cases) {
+        const double sign = c.end > c.start ? 1 : -1;
+        const auto base = [&](double x) { return 0.9 * kDuty + 100 * sign * (x - c.start); };
+        const auto transfer = BumpOver(base, c.centre, 0.2, 0.05);
+        const std::optional<Crossing> found = FromThePlate(c.start, c.end, SaturationStates(kDuty, transfer));
+        ASSERT_TRUE(found) << c.what;
+        ExpectTheNearFlank(*found, transfer, c.centre, sign, 0.2, 0.05, c.what);
+    }
+}
+
+TEST(FindSaturationTemperature, APeakInTheLastFineStepOfTheRangeIsFound) {
+    // The range ends 0.005 K past a hundredth of a kelvin, and a bump 0.004 K wide lies in that
+    // last, partial step of the fine scan, carrying the duty only within 0.0005 K of its top: no
+    // fine state carries it; the transfer grows along the range, so the largest margin lies at the
+    // end, and the peak between the last two fine states is sought.
+    struct Case {
+        const char* what;
+        double start, end, centre;
+    };
+    const Case cases[] = {
+        {"a condenser", 20, 57.905, 57.9025},
+        {"an evaporator", 10, -27.905, -27.9025},
+    };
+    for (const auto& c : cases) {
+        const double sign = c.end > c.start ? 1 : -1;
+        const auto base = [&](double x) { return 0.9 * kDuty + 100 * sign * (x - c.start); };
+        const auto transfer = BumpOver(base, c.centre, 0.002, 0.0005);
+        ASSERT_LT(transfer(c.end), kDuty) << c.what;
+        const std::optional<Crossing> found = FromThePlate(c.start, c.end, SaturationStates(kDuty, transfer));
+        ASSERT_TRUE(found) << c.what;
+        ExpectTheNearFlank(*found, transfer, c.centre, sign, 0.002, 0.0005, c.what);
+    }
+}
+
+TEST(FindSaturationTemperature, ThePeakIsSoughtBesideTheLargestMarginOfAStateThatCanBeReached) {
+    // A flat transfer short of the duty, a bump between two fine states carrying the duty only
+    // within 0.004 K of its top, and states from 45.45 to 46.6 °C that the streams cannot reach,
+    // which report twice the duty (and count for nothing): the peak is the bump's.
+    const auto bump = BumpOver([](double) { return 0.9 * kDuty; }, 35.305, 0.15, 0.004);
+    const auto state = [&](double x) {
+        if (x > 45.45 && x < 46.6) return RatingState{false, kDuty, 2 * kDuty};
+        return RatingState{true, kDuty, bump(x)};
+    };
+    const std::optional<Crossing> found = FromThePlate(20, 60, state);
+    ASSERT_TRUE(found);
+    EXPECT_NEAR(found->x, 35.301, 1e-6);
+}
+
+TEST(FindSaturationTemperature, APeakCarryingTheDutyOverABillionthOfAKelvinIsFound) {
+    // A bump between two fine states carrying the duty only within 1E-9 K of its top (by 0.2 mW):
+    // the peak search narrows the interval between the fine states beside it far enough to land
+    // there.
+    struct Case {
+        const char* what;
+        double start, end, centre;
+    };
+    const Case cases[] = {
+        {"a condenser", 20, 60, 20.50537},
+        {"a condenser, the top elsewhere between fine states", 20, 60, 33.31261},
+        {"an evaporator", 10, -30, 9.49463},
+    };
+    for (const auto& c : cases) {
+        const auto transfer = BumpOver([](double) { return 0.9 * kDuty; }, c.centre, 0.15, 1e-9);
+        const std::optional<Crossing> found = FromThePlate(c.start, c.end, SaturationStates(kDuty, transfer));
+        ASSERT_TRUE(found) << c.what;
+        ExpectTheNearFlank(*found, transfer, c.centre, c.end > c.start ? 1 : -1, 0.15, 1e-9, c.what);
     }
 }
 

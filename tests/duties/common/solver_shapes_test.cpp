@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -442,6 +443,105 @@ TEST(SelectFewestPlates, NoSizeWithAResult) {
         });
     EXPECT_FALSE(choice.has_value());
     EXPECT_EQ(designs, 4);
+}
+
+// A rating state along x whose model cannot form the states where `formed(x)` fails: the streams
+// exchange 1000·x W; the unit transfers `transfer(x)` where the state is formed.
+template <class Formed, class Transfer>
+auto StatesWithGaps(Formed formed, Transfer transfer) {
+    return [=](double x) -> RatingState {
+        if (!formed(x)) return UnformedState(1000 * x);
+        return {true, 1000 * x, transfer(x)};
+    };
+}
+
+// A crossing lies between two neighbouring formed states of one stretch: a state the model cannot
+// form ends the stretch, and the scan goes on beyond it; a stretch that begins beyond the balance
+// holds no crossing into it, and one back from there is not the crossing sought.
+TEST(FindCrossing, StatesThatCannotBeFormedEndAStretchAndNoCrossingSpansThem) {
+    struct Case {
+        const char* what;
+        int startSide;
+        ScanStates scan;
+        std::function<RatingState(double)> state;
+        std::optional<double> crossing;
+    };
+    ScanStates toTheEdge = EvenSteps(0, 1, 50);
+    toTheEdge.beyondSide = -1;
+    const Case cases[] = {
+        // The unit transfers nothing up to 3, cannot be formed to 7 and transfers more than the
+        // streams exchange from there to 20: the rise lies where nothing is known, and the fall
+        // at 20 goes back to the start's side.
+        {"a rise across states that cannot be formed", -1, EvenSteps(0, 1, 50),
+         StatesWithGaps([](double x) { return x <= 3 || x >= 7; }, [](double x) { return x <= 3 ? 0.0 : 20000.0; }),
+         std::nullopt},
+        // The states next to the start cannot be formed: the crossing from more to less at 5.
+        {"the crossing after states next to the start that cannot be formed", 1, EvenSteps(0, 1, 50),
+         StatesWithGaps([](double x) { return x >= 3.7; }, [](double) { return 5000.0; }), 5},
+        // Past the gap the unit first transfers nothing (to 4.2), then more than the streams
+        // exchange, then less from 8.5 on: the crossing back at 4.2 is passed, the one at 8.5 is it.
+        {"past a gap, beyond the balance first and then back", 1, EvenSteps(0, 1, 50),
+         StatesWithGaps([](double x) { return x >= 3.7; }, [](double x) { return x < 4.2 ? 0.0 : 8500.0; }), 8.5},
+        // The unit transfers more to 4.4 and nothing beyond, but cannot be formed from 4.3 to 4.7:
+        // the bracket of the scanned states 4 and 5 holds no crossing that can be stated.
+        {"a bracket whose bisection meets a state that cannot be formed", 1, EvenSteps(0, 1, 50),
+         StatesWithGaps([](double x) { return x <= 4.3 || x >= 4.7; }, [](double x) { return x < 4.4 ? 5000.0 : 0.0; }),
+         std::nullopt},
+        // The same, and from 10 to 20 more than the streams exchange again: the crossing at 20.
+        {"the crossing after a bracket that holds states that cannot be formed", 1, EvenSteps(0, 1, 50),
+         StatesWithGaps([](double x) { return x <= 4.3 || x >= 4.7; },
+                        [](double x) { return x < 4.4 || (x >= 10 && x < 20) ? 30000.0 : 0.0; }),
+         20},
+        // Next to the start, known by its side alone, the states transfer less than the streams
+        // exchange: the scan goes on, passes the rise at 10 and finds the fall at 15.
+        {"the crossing after states next to the start that transfer less", 1, EvenSteps(0, 1, 50),
+         StatesWithGaps([](double) { return true; }, [](double x) { return x >= 10 && x < 15 ? 30000.0 : 0.0; }), 15},
+        {"the same bracket where the states are formed", 1, EvenSteps(0, 1, 50),
+         StatesWithGaps([](double) { return true; }, [](double x) { return x < 4.4 ? 5000.0 : 0.0; }), 4.4},
+        // More than the streams exchange up to the last state, which cannot be formed: no pinch.
+        {"a last state that cannot be formed is no pinch", 1, toTheEdge,
+         StatesWithGaps([](double x) { return x < 50; }, [](double) { return 1e9; }), std::nullopt},
+        // Past a gap next to the start, more than the streams exchange up to the last state,
+        // beyond which they reach no state: the pinch there.
+        {"a stretch past a gap transferring more to the end is at a pinch there", 1, toTheEdge,
+         StatesWithGaps([](double x) { return x >= 2.5; }, [](double) { return 1e9; }), 50},
+        // Evaluated first, the start cannot be formed: no side to seek a crossing from, also where
+        // the states beyond it rise through the balance.
+        {"a start evaluated first that cannot be formed", 0, EvenSteps(0, 1, 50),
+         StatesWithGaps([](double x) { return x > 0; }, [](double x) { return x < 4.5 ? 0.0 : 20000.0; }),
+         std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const std::optional<Crossing> x = FindCrossing(0, c.startSide, c.scan, c.state);
+        ASSERT_EQ(x.has_value(), c.crossing.has_value()) << c.what << (x ? ": " + std::to_string(x->x) : "");
+        if (!x) continue;
+        EXPECT_NEAR(x->x, *c.crossing, 1e-6 * *c.crossing) << c.what;
+        const RatingState at = c.state(x->x);
+        EXPECT_TRUE(at.formed) << c.what;
+        EXPECT_EQ(x->pinch, !IsRefined(at)) << c.what;
+    }
+}
+
+// A search from a start the caller evaluated: a start on the side sought begins the bracket, one
+// beyond the balance or one that cannot be formed begins none.
+TEST(FindCrossing, FromAnEvaluatedStart) {
+    const auto rising = StatesWithGaps([](double x) { return x > 0.5; }, [](double x) { return 250.0 * x * x; });
+    // The unit transfers less than the streams exchange below 4 and more above: from a start
+    // at 2 that transfers less, the crossing at 4.
+    const std::optional<Crossing> fromBelow = FindCrossingFrom(2, rising(2), -1, EvenSteps(2, 1, 50), rising);
+    ASSERT_TRUE(fromBelow);
+    EXPECT_NEAR(fromBelow->x, 4, 4e-6);
+    // From a start at 6, which transfers more already, no crossing from less to more follows.
+    EXPECT_FALSE(FindCrossingFrom(6, rising(6), -1, EvenSteps(6, 1, 50), rising));
+    // From a start that cannot be formed, the stretch begins at the first formed state, 1, below
+    // the balance: the crossing at 4 follows.
+    const std::optional<Crossing> pastAGap = FindCrossingFrom(0, rising(0), -1, EvenSteps(0, 1, 50), rising);
+    ASSERT_TRUE(pastAGap);
+    EXPECT_NEAR(pastAGap->x, 4, 4e-6);
+    // From a start that cannot be formed where the first formed state lies beyond the balance
+    // already: nothing.
+    const auto fromTheGap = StatesWithGaps([](double x) { return x >= 4.5; }, [](double x) { return 250.0 * x * x; });
+    EXPECT_FALSE(FindCrossingFrom(2, fromTheGap(2), -1, EvenSteps(2, 1, 50), fromTheGap));
 }
 
 TEST(PinchScale, TheCapacityOverTheTransferAtAPinch) {

@@ -3,6 +3,9 @@
 #include "duties/condenser/condenser_rating.h"
 
 #include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +13,7 @@
 #include "duties/condenser/condenser_design.h"
 #include "duties/condenser/condenser_fixture.h"
 #include "base/run_error.h"
+#include "properties/refrigerants/refrigerant_range.h"
 
 namespace dravomant::testing {
 namespace {
@@ -201,10 +205,10 @@ bool CarriesTheDuty(double plates, double condTemp) {
 }
 
 // A condensing-temperature rating has a result wherever a scan of its range (30.1 to 69.9 °C) in
-// steps of 0.01 K finds the unit carrying the duty, and not at the range's lowest already; none
-// elsewhere. The units: the fixture's duty designed with one, two and three plate passes (100 kPa
-// allowed), each rated from a tenth to five times its duty. Work is counted: three units, nine
-// duties, some 4,000 evaluations each.
+// steps of 0.01 K finds the unit carrying the duty, none elsewhere; a unit that carries it at the
+// range's lowest already is rated there, at the pinch. The units: the fixture's duty designed
+// with one, two and three plate passes (100 kPa allowed), each rated from a fourteenth to five
+// times its duty. Work is counted: three units, nine duties, some 4,000 evaluations each.
 TEST(CondenserSolveCondTemp, AResultWhereverAFineScanFindsTheUnitCarryingTheDuty) {
     REQUIRE_SUPERHEAT_TABLES();
     int results = 0;
@@ -232,7 +236,12 @@ TEST(CondenserSolveCondTemp, AResultWhereverAFineScanFindsTheUnitCarryingTheDuty
             d.ShellCondTemp = 30.1;
             RatingArguments rating;
             const bool result = !CondenserSolveCondTemp(rating.cells, d.PlateNumberOfPlates).IsEmpty();
-            EXPECT_EQ(result, carried && !carriedAtTheStart) << plates << " plates, " << passes << " passes, " << duty << " W";
+            const std::string what =
+                std::to_string(plates) + " plates, " + std::to_string(passes) + " passes, " + std::to_string(duty) + " W";
+            EXPECT_EQ(result, carried || carriedAtTheStart) << what;
+            if (carriedAtTheStart && result) {
+                EXPECT_NEAR(CondSlot(kCondSlotRated), 30.1, 1e-9) << what << ": at the pinch";
+            }
             results += result ? 1 : 0;
         }
     }
@@ -280,6 +289,124 @@ TEST(CondenserSolveCapacity, AtThePinchTheUnitsOwnKValueIsStated) {
     const double ownK = trial.transferable / (weighted * trial.area);
     EXPECT_NEAR(statedK, ownK, 0.5 + 1e-9);
     EXPECT_NEAR(statedMeanDiff, capacity / (ownK * trial.area), 0.005 + 1e-9);
+}
+
+// The fixture's 70 plates condensing refrigerant `medium` at the middle of its saturation table
+// (water, whose superheated-vapour grid starts at 45.81 °C, at 150 °C), the vapour entering 20 K
+// above, the cooling water entering 10 K below at `plateFlow` [kg/s] and the liquid leaving 3 K
+// above the water's inlet; both plate temperatures handed to the rating as `inlet` and `outlet`.
+struct MediumCondenser {
+    int medium;
+    double condTemp, plateInlet;
+};
+MediumCondenser CondenserOfMedium(int medium) {
+    const std::optional<TemperatureSpan> span = SaturationTableSpan(static_cast<std::int16_t>(medium));
+    const double condTemp = medium == 4 ? 150 : (span->lowest + span->highest) / 2;
+    return {medium, condTemp, condTemp - 10};
+}
+void LoadMediumCondenser(const MediumCondenser& c, double plateFlow) {
+    LoadAmmoniaCondenser();
+    TransferData& d = dravomant::Run().Transfer;
+    d.ShellMediumNo = c.medium;
+    d.ShellCondTemp = c.condTemp;
+    d.ShellTVaporInCondenser = c.condTemp + 20;
+    d.ShellTSubcooledCondenser = c.plateInlet + 3;
+    d.PlateInletTemp = c.plateInlet;
+    d.PlateFlowRate = plateFlow;
+    d.PlateNumberOfPlates = 70;
+}
+
+// The capacity rating of the medium's condenser from the plate temperatures handed in [°C] (one
+// of them missing): the capacity [W] and the plate temperatures it rated with, unrounded.
+struct RatedPoint {
+    double capacity, inlet, outlet;
+};
+std::optional<RatedPoint> RateMediumCondenser(const MediumCondenser& c, double plateFlow, double inlet,
+                                              double outlet) {
+    LoadMediumCondenser(c, plateFlow);
+    RatingArguments args;
+    args.plateInlet = inlet;
+    args.plateOutlet = outlet;
+    if (CondenserSolveCapacity(args.cells, dravomant::Run().Transfer.PlateNumberOfPlates).IsEmpty()) {
+        return std::nullopt;
+    }
+    return RatedPoint{Num(dravomant::Run().Transfer.Capacity), Num(args.plateInlet), Num(args.plateOutlet)};
+}
+
+// The operating points of the medium's condenser with the plate outlet given, by a scan of the
+// capacities 10 times as fine as the rating's, 400 to each factor of 10 from a millionth of the
+// range to its end (the inlet at absolute zero): the sign changes of Q_t − Q between neighbouring
+// states whose zones can be formed, from the public zone model; and whether the states next to
+// no capacity cannot be formed.
+struct OperatingPoints {
+    int count = 0;
+    bool unformedNextToNoCapacity = false;
+};
+OperatingPoints ScanWithTheOutletGiven(const MediumCondenser& c, double plateFlow, double outlet) {
+    LoadMediumCondenser(c, plateFlow);
+    RatingArguments args;
+    args.plateOutlet = outlet;
+    SeparateZoneEnds(args.cells);
+    CondenserBasis basis = PrepareCondenser(args.cells);
+    basis.plateFlow = plateFlow;
+    const RefrigerantZoneProperties r = RefrigerantPropertiesAt(args.cells);
+    const double perKelvin = plateFlow * 4180;
+    const double end = perKelvin * (outlet + 273.15);
+    const auto margin = [&](double q) -> std::optional<double> {
+        args.plateInlet = outlet - q / perKelvin;
+        try {
+            const ZoneTemperatures t = ZoneTemperaturesOf(args.cells);
+            const CondenserZones zones = CondenserZonesOf(q, t, r, plateFlow, 4180);
+            return EvaluateCondenserZones(args.cells, basis, r, zones, t, 70, zones.refrigerantFlow / 35, q)
+                       .transferable -
+                   q;
+        } catch (const RunTimeError&) {
+            return std::nullopt;
+        }
+    };
+    OperatingPoints points;
+    std::optional<double> before;
+    const int steps = 6 * 400;
+    for (int k = 0; k <= steps; ++k) {
+        const std::optional<double> m = margin(end * std::pow(10.0, -6.0 + 6.0 * k / steps));
+        if (k == 0) points.unformedNextToNoCapacity = !m;
+        if (m && before && (*m > 0) != (*before > 0)) ++points.count;
+        before = m;
+    }
+    return points;
+}
+
+// A capacity rating with the outlet given states the operating point that the rating with the
+// inlet given, reaching that outlet, states, wherever a fine scan finds that point the only one
+// along the capacities: for every refrigerant, at three plate flows. Where the liquid leaves
+// below the outlet, the states next to no capacity cannot be formed. Work is counted: 23
+// refrigerants, three flows, two ratings and a scan of 2,401 states each.
+TEST(CondenserSolveCapacity, FromTheOutletTheOperatingPointFromTheInletWhereverItIsTheOnlyOne) {
+    REQUIRE_SUPERHEAT_TABLES();
+    int unique = 0, pastUnformedStates = 0;
+    for (int medium = 1; medium <= 23; ++medium) {
+        const MediumCondenser c = CondenserOfMedium(medium);
+        for (const double plateFlow : {2.0, 14.35, 40.0}) {
+            const std::string what = "refrigerant " + std::to_string(medium) + ", " + std::to_string(plateFlow) + " kg/s";
+            const std::optional<RatedPoint> fromInlet = RateMediumCondenser(c, plateFlow, c.plateInlet, MissingValue);
+            ASSERT_TRUE(fromInlet) << what;
+            // A pinch (the water leaving 0.1 K short of condensing) is no crossing of the two.
+            if (fromInlet->outlet > c.condTemp - 0.1 - 1e-9) continue;
+            const OperatingPoints points = ScanWithTheOutletGiven(c, plateFlow, fromInlet->outlet);
+            ASSERT_GE(points.count, 1) << what << ": the inlet-given point is one";
+            if (points.count != 1) continue;
+            ++unique;
+            pastUnformedStates += points.unformedNextToNoCapacity ? 1 : 0;
+            const std::optional<RatedPoint> fromOutlet =
+                RateMediumCondenser(c, plateFlow, MissingValue, fromInlet->outlet);
+            ASSERT_TRUE(fromOutlet) << what;
+            EXPECT_NEAR(fromOutlet->capacity, fromInlet->capacity, 1e-6 * fromInlet->capacity) << what;
+            EXPECT_NEAR(fromOutlet->inlet, c.plateInlet, 1e-6) << what;
+        }
+    }
+    // The scan decides something, and the states next to no capacity cannot be formed in some.
+    EXPECT_GT(unique, 0);
+    EXPECT_GT(pastUnformedStates, 0);
 }
 
 }  // namespace

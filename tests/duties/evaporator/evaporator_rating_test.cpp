@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "base/run_error.h"
 #include "construction/demister.h"
 #include "duties/evaporator/evaporator_design.h"
 #include "properties/refrigerants/refrigerant_range.h"
@@ -148,6 +150,7 @@ TEST(EvaporatorRatings, ThePlateCountRated) {
     const Case cases[] = {
         {"below the construction minimum: raised to it, odd as it is", 10, 25},
         {"a whole odd count stays odd", 101, 101},
+        {"a fractional count below the minimum: the minimum, odd as it is", 10.5, 25},
         {"a fractional count goes to the next even whole number", 100.5, 102},
         {"a fractional count just above an odd one", 101.2, 102},
     };
@@ -239,8 +242,9 @@ bool CarriesTheDuty(EvaporatorArguments& args, double plates, double duty, doubl
 
 // Whether the evaporating-temperature rating of the unit in the run state has a result exactly
 // where a scan of its range (the medium's lowest to the plate outlet less 0.1 K) in steps of
-// 0.01 K finds the unit carrying the duty, and not at the warm end already. `load` sets the run
-// state up for the duty. Returns whether the rating had a result.
+// 0.01 K finds the unit carrying the duty; one that carries it at the warm end already is rated
+// there, at the pinch. `load` sets the run state up for the duty. Returns whether the rating had
+// a result.
 template <class Load>
 bool RatedWhereTheFineScanCarries(const Load& load, double plates, double duty, const std::string& what) {
     load(duty);
@@ -257,14 +261,16 @@ bool RatedWhereTheFineScanCarries(const Load& load, double plates, double duty, 
     dravomant::Run().Transfer.PlateNumberOfPlates = plates;
     EvaporatorArguments rating;
     const bool result = !EvaporatorSolveEvapTemp(rating.cells, dravomant::Run().Transfer.PlateNumberOfPlates).IsEmpty();
-    EXPECT_EQ(result, carried && !carriedAtTheStart) << what << ", " << duty << " W";
+    EXPECT_EQ(result, carried || carriedAtTheStart) << what << ", " << duty << " W";
+    if (carriedAtTheStart && result) {
+        EXPECT_NEAR(EvapSlot(kEvapSlotRated), RoundHalfEven(highest, 2), 1e-9) << what << ": at the pinch";
+    }
     return result;
 }
 
 // The unit's transfer at a given duty peaks near -38.25 °C and falls again the colder it
 // evaporates: an evaporating-temperature rating has a result wherever a scan of its whole range
-// in steps of 0.01 K finds the unit carrying the duty (and not at the warm end already), and none
-// elsewhere. Work is counted: 13 duties, some 5,700 trials each.
+// in steps of 0.01 K finds the unit carrying the duty, and none elsewhere. Work is counted: 13 duties, some 5,700 trials each.
 TEST(EvaporatorSolveEvapTemp, AResultWhereverAFineScanFindsTheUnitCarryingTheDuty) {
     const double duties[] = {1000e3,    1400e3,    1500e3,    1550e3,    1560e3,    1564e3,   1565e3,
                              1565.22e3, 1565.4e3,  1565.6e3,  1566e3,    1570e3,    1600e3};
@@ -302,6 +308,108 @@ TEST(EvaporatorSolveEvapTemp, AResultWhereverAFineScanFindsADesignedUnitCarrying
     // Both answers occur: the scan decides something.
     EXPECT_GT(results, 0);
     EXPECT_LT(results, 30);
+}
+
+// The brine chiller's unit (76 plates) evaporating refrigerant `medium` at the middle of its
+// saturation table, the liquid arriving saturated there, the brine entering 10 K above at
+// `plateFlow` [kg/s].
+struct MediumEvaporator {
+    int medium;
+    double evapTemp, plateInlet;
+};
+MediumEvaporator EvaporatorOfMedium(int medium) {
+    const std::optional<TemperatureSpan> span = SaturationTableSpan(static_cast<std::int16_t>(medium));
+    const double evapTemp = (span->lowest + span->highest) / 2;
+    return {medium, evapTemp, evapTemp + 10};
+}
+void LoadMediumEvaporator(const MediumEvaporator& e, double plateFlow) {
+    LoadBrineChiller();
+    TransferData& d = dravomant::Run().Transfer;
+    d.ShellMediumNo = e.medium;
+    d.ShellEvapTemp = e.evapTemp;
+    d.ShellCondTemp = MissingValue;
+    d.PlateInletTemp = e.plateInlet;
+    d.PlateFlowRate = plateFlow;
+    d.PlateNumberOfPlates = 76;
+    d.PlateMaxPressDrop = MissingValue;
+    d.Operation = 2;
+}
+
+// The capacity rating of the medium's evaporator from the plate temperatures handed in [°C] (one
+// of them missing): the capacity [W] and the plate temperatures it rated with, unrounded.
+struct RatedPoint {
+    double capacity, inlet, outlet;
+};
+std::optional<RatedPoint> RateMediumEvaporator(const MediumEvaporator& e, double plateFlow, double inlet,
+                                               double outlet) {
+    LoadMediumEvaporator(e, plateFlow);
+    EvaporatorArguments args;
+    args.plateInlet = inlet;
+    args.plateOutlet = outlet;
+    if (EvaporatorSolveCapacity(args.cells, dravomant::Run().Transfer.PlateNumberOfPlates).IsEmpty()) {
+        return std::nullopt;
+    }
+    return RatedPoint{Num(dravomant::Run().Transfer.Capacity), Num(args.plateInlet), Num(args.plateOutlet)};
+}
+
+// The number of operating points of the medium's evaporator with the plate outlet given, by a
+// scan of the capacities 10 times as fine as the rating's, 400 to each factor of 10 from a
+// millionth of the range to its end (the inlet at 1000 °C): the sign changes of Q_t − Q between
+// neighbouring states the trial can form, from the public trial.
+int OperatingPointsWithTheOutletGiven(const MediumEvaporator& e, double plateFlow, double outlet) {
+    LoadMediumEvaporator(e, plateFlow);
+    EvaporatorArguments args;
+    args.plateOutlet = outlet;
+    EvaporatorBasis basis = PrepareEvaporator(args.cells);
+    basis.plateFlow = plateFlow;
+    basis.enhancement = 1;
+    const double perKelvin = plateFlow * 3750;
+    const double end = perKelvin * (1000 - outlet);
+    int count = 0;
+    std::optional<double> before;
+    const int steps = 6 * 400;
+    for (int k = 0; k <= steps; ++k) {
+        const double q = end * std::pow(10.0, -6.0 + 6.0 * k / steps);
+        args.plateInlet = outlet + q / perKelvin;
+        std::optional<double> margin;
+        try {
+            EvaporatorTrialState trial;
+            RunEvaporatorTrial(args.cells, basis, 76, q, false, trial);
+            margin = trial.transferable - q;
+        } catch (const RunTimeError&) {
+        }
+        if (margin && before && (*margin > 0) != (*before > 0)) ++count;
+        before = margin;
+    }
+    return count;
+}
+
+// A capacity rating with the outlet given states the operating point that the rating with the
+// inlet given, reaching that outlet, states, wherever a fine scan finds that point the only one
+// along the capacities: for every refrigerant, at three plate flows. Work is counted: 23
+// refrigerants, three flows, two ratings and a scan of 2,401 states each.
+TEST(EvaporatorSolveCapacity, FromTheOutletTheOperatingPointFromTheInletWhereverItIsTheOnlyOne) {
+    int unique = 0;
+    for (int medium = 1; medium <= 23; ++medium) {
+        const MediumEvaporator e = EvaporatorOfMedium(medium);
+        for (const double plateFlow : {2.0, 10.0, 40.0}) {
+            const std::string what = "refrigerant " + std::to_string(medium) + ", " + std::to_string(plateFlow) + " kg/s";
+            const std::optional<RatedPoint> fromInlet = RateMediumEvaporator(e, plateFlow, e.plateInlet, MissingValue);
+            ASSERT_TRUE(fromInlet) << what;
+            // A pinch (the brine leaving 0.1 K above evaporating) is no crossing of the two.
+            if (fromInlet->outlet < e.evapTemp + 0.1 + 1e-9) continue;
+            const int points = OperatingPointsWithTheOutletGiven(e, plateFlow, fromInlet->outlet);
+            ASSERT_GE(points, 1) << what << ": the inlet-given point is one";
+            if (points != 1) continue;
+            ++unique;
+            const std::optional<RatedPoint> fromOutlet =
+                RateMediumEvaporator(e, plateFlow, MissingValue, fromInlet->outlet);
+            ASSERT_TRUE(fromOutlet) << what;
+            EXPECT_NEAR(fromOutlet->capacity, fromInlet->capacity, 1e-6 * fromInlet->capacity) << what;
+            EXPECT_NEAR(fromOutlet->inlet, e.plateInlet, 1e-6) << what;
+        }
+    }
+    EXPECT_GT(unique, 0) << "the scan decides something";
 }
 
 }  // namespace
