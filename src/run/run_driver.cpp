@@ -117,6 +117,7 @@ RunOutcome FormLoad(const std::string& commandLine, const std::string& programFo
         }
         run.Transfer.ProgramVersion = kProgramVersion;
         run.ShellNozzleDefaulted = 0;
+        run.ShellNozzlesLeftOpen = {};
         AdjustRatingInputs();
         RunDuty();
         RestorePlateType5();

@@ -321,9 +321,31 @@ const RuleCase kRuleCases[] = {
     {"error 102 without a result", "condenser-selection-negative-duty", {}, {{"plate_side", "Plate_type", "1"}},
      {"102 - Minimum number of plates less than construction requirement ( 25)"},
      {"rule 10: error 102 (too few plates for the construction) without a result"}},
-    {"error 102 beside a condenser's result", "condenser-design", {},
+
+    // Rule 13: the construction minimum of the nozzles stated, and 102 exactly below it.
+    {"error 102 beside a condenser's result short of its nozzles' minimum", "condenser-design", {},
+     {{"shell_side", "DN_outlet", "250"}, {"general", "Min_Nb_of_Plates", "125"}},
+     {"102 - Minimum number of plates less than construction requirement ( 125)"}, {}},
+    {"a minimum that belongs to other nozzles than those stated", "evaporator-design", {},
+     {{"general", "Min_Nb_of_Plates", "25"}}, {},
+     {"rule 13: general/Min_Nb_of_Plates 25 is not the construction minimum 51 of the shell nozzles stated"}},
+    {"a minimum beside the plate count with error 102", "condenser-design", {},
      {{"general", "Min_Nb_of_Plates", "72"}},
-     {"102 - Minimum number of plates less than construction requirement ( 72)"}, {}},
+     {"102 - Minimum number of plates less than construction requirement ( 72)"},
+     {"rule 13: general/Min_Nb_of_Plates 72 is not the construction minimum 32"}},
+    {"a minimum left out of a result", "liquid-gas-design", {}, {{"general", "Min_Nb_of_Plates", ""}}, {},
+     {"rule 13: general/min_nb_of_plates absent is not the construction minimum 98"}},
+    {"a pack short of its nozzles' minimum without error 102", "condenser-design", {},
+     {{"shell_side", "DN_outlet", "250"}, {"general", "Min_Nb_of_Plates", "125"}}, {},
+     {"rule 13: no error 102 beside a plate count below the construction minimum"}},
+    {"error 102 beside a pack that reaches its nozzles' minimum", "condenser-design", {}, {},
+     {"102 - Minimum number of plates less than construction requirement ( 32)"},
+     {"rule 13: an error 102 beside a plate count not below the construction minimum"}},
+    {"error 102 naming another minimum", "condenser-design", {},
+     {{"shell_side", "DN_outlet", "250"}, {"general", "Min_Nb_of_Plates", "125"}},
+     {"102 - Minimum number of plates less than construction requirement ( 124)"},
+     {"rule 13: error 102 \"102 - Minimum number of plates less than construction requirement ( 124)\" names "
+      "another minimum than general/Min_Nb_of_Plates 125"}},
 
     // Rule 11: error 105 beside the temperatures it compares.
     {"error 105 beside the four temperatures of a liquid/liquid result", "liquid-liquid-design", {}, {},

@@ -55,6 +55,12 @@
 //      evaporator: the liquid arriving saturated at CondTemp_C (at EvapTemp_C where the answer
 //      states none) to the saturated vapour at EvapTemp_C, q = h''(EvapTemp) − h'(CondTemp). An
 //      evaporator whose refrigerant takes up no heat there states error 104 instead.
+//  13. A result without error 101 states Min_Nb_of_Plates as the construction minimum of the
+//      shell nozzles it states (ConstructionMinPlates of its Size, Application and each of
+//      DN_inlet with Number_of_inlets and DN_outlet with Number_of_outlets, the larger, rounded),
+//      and none where the construction sheets list no pipe for a nozzle; it carries error 102
+//      exactly where its Number_of_plates lies below that minimum, with the text
+//      "Minimum number of plates less than construction requirement ( n)" naming it.
 // That an answer comes within a second (work bounded by the size's limits, never by the
 // magnitude of an input) cannot be read from the files: the fuzz target's per-input timeout
 // and the tests' process timeouts stand for it.

@@ -25,6 +25,10 @@ constexpr double kMedium1ShellDropFactor = 4;
 
 }  // namespace
 
+double EvaporatorSlotRefrigerantFlow(double refrigerantFlow) {
+    return StatedFigure(refrigerantFlow, RoundHalfUp(refrigerantFlow, 2));
+}
+
 EvaporatorBasis PrepareEvaporator(EvaporatorDutyCells& duty) {
     const std::optional<RefrigerantPlateSide> plateSide = PrepareRefrigerantPlateSide(duty);
     if (!plateSide) throw UnusableEvaporatorInput{};
@@ -118,7 +122,7 @@ void StoreEvaporatorResults(EvaporatorDutyCells& duty, const EvaporatorBasis& b,
     SetDutyResult(kEvapSlotPlates, plates);
     SetDutyResult(kEvapSlotPlatePressDrop, RoundHalfUp(Num(t.platePressDrop), 0));
     SetDutyResult(kEvapSlotPlateFlow, StatedFigure(b.plateFlow, RoundHalfUp(b.plateFlow, 2)));
-    SetDutyResult(kEvapSlotRefrigerantFlow, StatedFigure(t.refrigerantFlow, RoundHalfUp(t.refrigerantFlow, 2)));
+    SetDutyResult(kEvapSlotRefrigerantFlow, EvaporatorSlotRefrigerantFlow(t.refrigerantFlow));
     SetDutyResult(kEvapSlotShellPressDrop, RoundHalfUp(t.shellDropPa / kPaPerKPa, 1));
     SetDutyResult(kEvapSlotArea, RoundHalfUp(area, 1));
     SetDutyResult(kEvapSlotMeanTempDiff, StatedFigure(t.meanTempDiff, RoundHalfUp(t.meanTempDiff, 1)));
