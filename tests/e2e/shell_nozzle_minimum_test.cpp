@@ -148,5 +148,58 @@ TEST(ShellNozzleMinimum, ANozzleBeyondTheConstructionSheetsHasNoMinimum) {
     EXPECT_EQ(rating.errors, std::vector<int>{101}) << rating.text;
 }
 
+// A rating of the unit a design named, given the design's shell nozzles back, states them and
+// their minimum; with them left out, a condenser or evaporator rating chooses them again for the
+// flow it rates, and states another unit's. The condenser example's 4KK-70/1/1 and the
+// evaporator example's 4KK-76/1/1, each rated at a lower plate flow than designed for.
+TEST(ShellNozzleMinimum, ARatingOfTheUnitADesignNamedKeepsTheNozzlesGivenBack) {
+    struct Case {
+        const char* what;
+        const char* stored;
+        const char* plateFlow;  // kg/s
+        const char* dnInletLeftOut, *dnOutletLeftOut, *minimumLeftOut;
+    };
+    const Case cases[] = {
+        {"the condenser at half its water flow", "condenser-design", "7.175", "40", "25", "28"},
+        {"the evaporator at 3 kg/s of water", "evaporator-design", "3", "32", "65", "37"},
+    };
+    for (const Case& c : cases) {
+        const auto designInput = GoldenInput(c.stored);
+        const TransferOutput design = RunDuty(designInput);
+        ASSERT_GT(design.Number("plate_side/Number_of_plates"), 0) << c.what << "\n" << design.text;
+        const auto rating =
+            Changed(designInput, {{"general/Operation", "2"},
+                                  {"general/Capacity_kw", ""},
+                                  {"plate_side/Outlet_Temp_C", ""},
+                                  {"plate_side/Flow_Rate_kg_s", c.plateFlow},
+                                  {"plate_side/Number_of_plates", design.Text("plate_side/Number_of_plates")}});
+        const TransferOutput given =
+            RunDuty(Changed(rating, {{"shell_side/DN_inlet", design.Text("shell_side/DN_inlet")},
+                                     {"shell_side/DN_outlet", design.Text("shell_side/DN_outlet")}}));
+        for (const char* key : {"general/KVDX_Type", "shell_side/DN_inlet", "shell_side/DN_outlet",
+                                "general/Min_Nb_of_Plates"}) {
+            EXPECT_EQ(given.Text(key), design.Text(key)) << c.what << ", nozzles given back: " << key << "\n"
+                                                         << given.text;
+        }
+        const TransferOutput leftOut = RunDuty(rating);
+        EXPECT_EQ(leftOut.Text("general/KVDX_Type"), design.Text("general/KVDX_Type")) << c.what;
+        EXPECT_EQ(leftOut.Text("shell_side/DN_inlet"), c.dnInletLeftOut) << c.what << "\n" << leftOut.text;
+        EXPECT_EQ(leftOut.Text("shell_side/DN_outlet"), c.dnOutletLeftOut) << c.what;
+        EXPECT_EQ(leftOut.Text("general/Min_Nb_of_Plates"), c.minimumLeftOut) << c.what;
+    }
+}
+
+// The demister: its vapour velocity and the velocity it allows are stated side by side, and a
+// velocity beyond the allowed one is no error. The ammonia example at 300 kW evaporating at
+// -10 °C carries twice the vapour its demister allows.
+TEST(ShellNozzleMinimum, ADemisterVelocityBeyondTheAllowedIsStatedWithoutAnError) {
+    const TransferOutput o = RunDuty(
+        Changed(GoldenInput("evaporator-design"), {{"general/Capacity_kw", "300"}, {"shell_side/EvapTemp_C", "-10"}}));
+    EXPECT_EQ(o.Text("general/KVDX_Type"), "4KK-70/1/1") << o.text;
+    EXPECT_EQ(o.Text("shell_side/Dem_Vel_m_s"), "1.99");
+    EXPECT_EQ(o.Text("shell_side/Allowed_Dem_Vel_m_s"), ".99");
+    EXPECT_TRUE(o.errors.empty()) << o.text;
+}
+
 }  // namespace
 }  // namespace dravomant::testing
