@@ -117,7 +117,6 @@ RunOutcome FormLoad(const std::string& commandLine, const std::string& programFo
         }
         run.Transfer.ProgramVersion = kProgramVersion;
         run.ShellNozzleDefaulted = 0;
-        run.ShellNozzlesLeftOpen = {};
         AdjustRatingInputs();
         RunDuty();
         RestorePlateType5();

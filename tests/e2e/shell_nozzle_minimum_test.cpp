@@ -145,7 +145,59 @@ TEST(ShellNozzleMinimum, ANozzleBeyondTheConstructionSheetsHasNoMinimum) {
     EXPECT_EQ(rating.Text("plate_side/Number_of_plates"), "300") << rating.text;
     EXPECT_EQ(rating.Text("shell_side/DN_outlet"), "1000") << rating.text;
     EXPECT_FALSE(rating.Has("general/Min_Nb_of_Plates")) << rating.text;
-    EXPECT_EQ(rating.errors, std::vector<int>{101}) << rating.text;
+    EXPECT_EQ(rating.errorLines, std::vector<std::string>{"101 - Syntax errorSubscript out of range"})
+        << "only the price, which size 14 lacks\n"
+        << rating.text;
+}
+
+// A refused condenser states the minimum of the shell nozzles it gives back wherever the
+// construction can place their sets; nozzle counts that cannot be built have no minimum.
+TEST(ShellNozzleMinimum, ARefusedCondenserStatesTheMinimumOnlyOfNozzleSetsThatCanBeBuilt) {
+    struct Case {
+        const char* what;
+        Changes changes;
+        const char* minimum;
+    };
+    const Case cases[] = {
+        {"the host's DN 25 sets", {}, "25"},
+        {"1.5 inlets", {{"shell_side/Number_of_inlets", "1.5"}}, "<absent>"},
+        {"no outlet", {{"shell_side/Number_of_outlets", "0"}}, "<absent>"},
+        {"a DN 70 inlet, no nominal size", {{"shell_side/DN_inlet", "70"}}, "<absent>"},
+    };
+    for (const Case& c : cases) {
+        Changes changes = c.changes;
+        changes["general/Fouling_factor_m2K_W"] = "-1";
+        const TransferOutput o = RunDuty(Changed(GoldenInput("condenser-design"), changes));
+        EXPECT_EQ(o.Text("plate_side/Number_of_plates"), "0") << c.what << "\n" << o.text;
+        EXPECT_EQ(o.Text("general/Min_Nb_of_Plates"), c.minimum) << c.what << "\n" << o.text;
+        EXPECT_FALSE(o.HasError(102)) << c.what;
+    }
+}
+
+// An evaporator selection of Operation 1 that finds no unit designs its candidates with nozzles
+// chosen by velocity, but its answer gives the host's nozzles back, with the minimum they need at
+// the last size tried whose construction places them: size 14, or size 9 (DN 800 capped at its
+// DN 600) where size 14's construction lists no pipe for DN 800.
+TEST(ShellNozzleMinimum, AFailedSelectionStatesTheMinimumOfTheHostsNozzles) {
+    struct Case {
+        const char* what;
+        const char* dnOutlet;  // "" left out
+        const char* minimum;
+    };
+    const Case cases[] = {
+        {"both nozzles left out: DN 25 at size 14", "", "25"},
+        {"a DN 500 outlet at size 14", "500", "234"},
+        {"a DN 800 outlet, placed at size 9 as DN 600", "800", "310"},
+    };
+    for (const Case& c : cases) {
+        const TransferOutput o = RunDuty(Changed(GoldenInput("evaporator-selection"),
+                                                 {{"plate_side/Max_Press_drop_kPa", "0.01"},
+                                                  {"shell_side/DN_outlet", c.dnOutlet}}));
+        EXPECT_EQ(o.Text("general/KVDX_Type"), "9999-0/1/1") << c.what << "\n" << o.text;
+        EXPECT_EQ(o.Text("shell_side/DN_inlet"), "25") << c.what;
+        EXPECT_EQ(o.Text("shell_side/DN_outlet"), std::string(c.dnOutlet).empty() ? "25" : c.dnOutlet) << c.what;
+        EXPECT_EQ(o.Text("general/Min_Nb_of_Plates"), c.minimum) << c.what;
+    }
 }
 
 // A rating of the unit a design named, given the design's shell nozzles back, states them and

@@ -147,8 +147,8 @@ private:
     // A design and a rating choose the nozzles the host left to the program (a given one is
     // kept); every automatic selection chooses both for the unit it found.
     ShellNozzleChoice NozzlesChosenAfterSolver() const override {
-        if (route_ == DutyRoute::Selection || route_ == DutyRoute::None) return {.inlet = true, .outlet = true};
-        return Run().ShellNozzlesLeftOpen;
+        if (route_ == DutyRoute::Design || route_ == DutyRoute::Rating) return Run().ShellNozzlesLeftOpen;
+        return {.inlet = true, .outlet = true};
     }
 
     ValueCell AnswerRefrigerantFlow(const TransferData&, double) override { return DutyResult(kCondSlotRefrigerantFlow); }

@@ -101,9 +101,9 @@ private:
     void Design(TransferData& d) override {
         const HandedInShellNozzles handedIn(d);
         EvaporatorDutyCells duty = Cells(d, d.PlateMaxPressDrop);
-        const bool chosen = ChooseEvaporatorShellNozzlesForDuty(d, d.Size, duty, Run().ShellNozzlesLeftOpen);
+        ChooseEvaporatorShellNozzlesForDuty(d, d.Size, duty, Run().ShellNozzlesLeftOpen);
         d.PlateNumberOfPlates = EvaporatorDesign(duty);
-        if (chosen && !HasResult()) handedIn.PutBack(d.Size);
+        if (!HasResult()) handedIn.PutBack(d.Size);
     }
 
     void RateSaturationTemperature(TransferData& d) override {

@@ -34,31 +34,21 @@ void ChooseEvaporatorShellNozzles(TransferData& d, const ValueCell& size, double
     }
 }
 
-bool ChooseEvaporatorShellNozzlesForDuty(TransferData& d, const ValueCell& size, EvaporatorDutyCells& duty,
+void ChooseEvaporatorShellNozzlesForDuty(TransferData& d, const ValueCell& size, EvaporatorDutyCells& duty,
                                          ShellNozzleChoice which) {
-    if (!which.inlet && !which.outlet) return false;
-    try {
-        const double refrigerantFlow =
-            EvaporatorDutyRefrigerantFlow(Num(duty.duty), duty.evapTemp, Num(duty.superheat), duty.medium);
-        ChooseEvaporatorShellNozzles(d, size, refrigerantFlow, duty.evapTemp, duty.medium, which);
-    } catch (const RunTimeError&) {
-        return false;
-    }
-    return true;
+    if (!which.inlet && !which.outlet) return;
+    const double refrigerantFlow =
+        EvaporatorDutyRefrigerantFlow(Num(duty.duty), duty.evapTemp, Num(duty.superheat), duty.medium);
+    ChooseEvaporatorShellNozzles(d, size, refrigerantFlow, duty.evapTemp, duty.medium, which);
 }
 
 HandedInShellNozzles::HandedInShellNozzles(TransferData& d)
-    : transfer_(d), inlet_(d.ShellDnInlet), outlet_(d.ShellDnOutlet), minimum_(d.MinNbOfPlates) {}
+    : transfer_(d), inlet_(d.ShellDnInlet), outlet_(d.ShellDnOutlet) {}
 
 void HandedInShellNozzles::PutBack(const ValueCell& size) const {
     transfer_.ShellDnInlet = inlet_;
     transfer_.ShellDnOutlet = outlet_;
-    transfer_.MinNbOfPlates = minimum_;
-    try {
-        CapShellNozzlesAndSetMinPlates(size);
-    } catch (const RunTimeError&) {
-        // The construction sheets list no pipe for a nozzle kept at this size: no minimum of it.
-    }
+    CapShellNozzlesAndSetMinPlates(size);
 }
 
 }  // namespace dravomant

@@ -36,27 +36,25 @@ void ChooseEvaporatorShellNozzles(TransferData& d, const ValueCell& size, double
 // Chooses the nozzles of `which` for a design of `size` before it searches its plate count
 // (ChooseEvaporatorShellNozzles for EvaporatorDutyRefrigerantFlow of the duty, the flow its
 // result states), so that the construction minimum its preparation takes, and its search meets,
-// is that of the nozzles it states. Where the flow or a density cannot be formed, the nozzles
-// stay as they stand: the design's trials read the same properties and find no unit. Returns
-// whether the nozzles were chosen.
-bool ChooseEvaporatorShellNozzlesForDuty(TransferData& d, const ValueCell& size, EvaporatorDutyCells& duty,
+// is that of the nozzles it states. Nothing for no nozzle. Run-time errors reach the caller.
+void ChooseEvaporatorShellNozzlesForDuty(TransferData& d, const ValueCell& size, EvaporatorDutyCells& duty,
                                          ShellNozzleChoice which);
 
-// The shell nozzles of `d` as they are handed to a design that chooses some by velocity, and
-// MinNbOfPlates with them. Where the design finds no unit, its answer states the nozzles handed
-// in (an answer without a result gives the host's values back): PutBack restores them with the
-// construction minimum they need at `size`, as a design that keeps them forms it.
+// The shell nozzles of `d` as they are handed to a design that chooses some by velocity. Where
+// the design finds no unit, its answer states the nozzles handed in (an answer without a result
+// gives the host's values back): PutBack restores them with the construction minimum they need
+// at `size` (CapShellNozzlesAndSetMinPlates), as a design that keeps them forms it. Run-time
+// errors of the construction reach the caller; the nozzles of a design of a given size have
+// passed the duty decision's test that its construction can place them.
 class HandedInShellNozzles {
 public:
     explicit HandedInShellNozzles(TransferData& d);
 
-    // The nozzles as handed in, and MinNbOfPlates: their minimum at `size`, or as it was where
-    // the construction cannot place them there.
     void PutBack(const ValueCell& size) const;
 
 private:
     TransferData& transfer_;
-    ValueCell inlet_, outlet_, minimum_;
+    ValueCell inlet_, outlet_;
 };
 
 }  // namespace dravomant

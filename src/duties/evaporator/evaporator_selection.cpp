@@ -36,12 +36,11 @@ public:
     VelocityNozzlesBySize(EvaporatorDutyCells& duty, ShellNozzleChoice which) : duty_(duty), which_(which) {}
 
     // The nozzles of the size into the run state, over the host's that the candidate starts
-    // from; where they cannot be chosen, the host's stay.
+    // from. Run-time errors reach the caller.
     void Apply(const ValueCell& size) {
         TransferData& d = Run().Transfer;
         if (!chosenSize_ || *chosenSize_ != Num(size)) {
-            chosenSize_.reset();
-            if (!ChooseEvaporatorShellNozzlesForDuty(d, size, duty_, which_)) return;
+            ChooseEvaporatorShellNozzlesForDuty(d, size, duty_, which_);
             chosenSize_ = Num(size);
             inlet_ = d.ShellDnInlet;
             outlet_ = d.ShellDnOutlet;

@@ -81,7 +81,7 @@ TEST(ChooseEvaporatorShellNozzlesForDuty, TheDesignMeetsTheMinimumOfTheNozzlesCh
     LoadBrineChiller();
     TransferData& d = dravomant::Run().Transfer;
     EvaporatorArguments args;
-    ASSERT_TRUE(ChooseEvaporatorShellNozzlesForDuty(d, d.Size, args.cells, {.inlet = true, .outlet = true}));
+    ChooseEvaporatorShellNozzlesForDuty(d, d.Size, args.cells, {.inlet = true, .outlet = true});
     EXPECT_EQ(Num(d.ShellDnInlet), 65);
     EXPECT_EQ(Num(d.ShellDnOutlet), 100);
     const double plates = Num(EvaporatorDesign(args.cells));
@@ -90,14 +90,19 @@ TEST(ChooseEvaporatorShellNozzlesForDuty, TheDesignMeetsTheMinimumOfTheNozzlesCh
     CapShellNozzlesAndSetMinPlates(d.Size);
     EXPECT_EQ(Num(d.MinNbOfPlates), minimum) << "the minimum of the nozzles chosen";
     EXPECT_GE(plates, minimum);
-    EXPECT_FALSE(ChooseEvaporatorShellNozzlesForDuty(d, d.Size, args.cells, {})) << "nothing asked, nothing chosen";
+    d.ShellDnInlet = 300;
+    d.ShellDnOutlet = 300;
+    ChooseEvaporatorShellNozzlesForDuty(d, d.Size, args.cells, {.outlet = true});
+    EXPECT_EQ(Num(d.ShellDnInlet), 300) << "the outlet alone asked: the inlet stays";
+    EXPECT_EQ(Num(d.ShellDnOutlet), 100);
+    ChooseEvaporatorShellNozzlesForDuty(d, d.Size, args.cells, {});
+    EXPECT_EQ(Num(d.ShellDnInlet), 300) << "nothing asked, nothing chosen";
 }
 
 TEST(HandedInShellNozzles, ComeBackWithTheirOwnMinimum) {
     LoadBrineChiller();
     TransferData& d = dravomant::Run().Transfer;
     d.ShellDnOutlet = 350;  // beyond size 3's largest, DN 250
-    d.MinNbOfPlates = 1;
     const HandedInShellNozzles handedIn(d);
     d.ShellDnInlet = 100;
     d.ShellDnOutlet = 100;
