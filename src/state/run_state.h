@@ -100,6 +100,12 @@ struct TransferFiles {
     std::string OutputPath;
 };
 
+// The shell nozzles a step concerns: the inlet (DN_inlet), the outlet (DN_outlet), both or none.
+struct ShellNozzleChoice {
+    bool inlet = false;
+    bool outlet = false;
+};
+
 // The run's plate data (geometry, loaded coefficients, plate type 5 flag) are its PlateData: a
 // kernel that needs them is handed the run state as that part alone.
 struct RunState : PlateData {
@@ -120,7 +126,12 @@ struct RunState : PlateData {
 
     // Flags.
     std::int16_t EvaporatorVariant = 0;
+    // 1 when the host left either shell nozzle to the program (DN_inlet or DN_outlet missing or
+    // below DN 25), else 0.
     ValueCell ShellNozzleDefaulted;
+    // Which of the two the host left to the program: the condenser and the evaporator choose
+    // these, and only these, by velocity in a design or rating.
+    ShellNozzleChoice ShellNozzlesLeftOpen;
 
     // The solvers (a design, a rating or an automatic selection) that the duty driver ran in
     // this run: one for a duty it computed, none for one it refused.

@@ -49,7 +49,28 @@ double Medium4SizeScale(double size) {
     return 1;
 }
 
+// Medium 1 boils at 100 °C at most: the cap is written back into the evaporating temperature.
+void CapEvaporatingTemperature(ValueCell& evapTemp, const MediumId& medium) {
+    if (Num(medium.code) == Medium::Ammonia && Num(evapTemp) > kHighestMedium1EvapTemp) {
+        evapTemp = kHighestMedium1EvapTemp;
+    }
+}
+
+// m_r = Q / (h_out − h'), h_out = h'' + superheat·cp'' [J/kg].
+double RefrigerantFlowForDuty(double duty, double vapourEnthalpy, double liquidEnthalpy, double vapourSpecificHeat,
+                              double superheat) {
+    const double outletEnthalpy = Checked(vapourEnthalpy + superheat * vapourSpecificHeat);
+    return Div(duty, outletEnthalpy - liquidEnthalpy);
+}
+
 }  // namespace
+
+double BoilingRefrigerantFlow(double duty, ValueCell& evapTemp, double superheat, const MediumId& medium) {
+    CapEvaporatingTemperature(evapTemp, medium);
+    return RefrigerantFlowForDuty(duty, Num(SaturatedVapourEnthalpy(evapTemp, medium)),
+                                  Num(SaturatedLiquidEnthalpy(evapTemp, medium)),
+                                  Num(SaturatedVapourSpecificHeat(evapTemp, medium)), superheat);
+}
 
 double BoilingFactor(double c1, double c2, double lowerBound, double upperBound, double qKw) {
     double factor = Checked(c1 - c2 * Pow(qKw, 0.7));
@@ -87,15 +108,15 @@ BoilingSideResult BoilingSide(const PlateData& plate, double enhancement, const 
                               const ValueCell& plateType, ValueCell& evapTemp, double superheat,
                               const MediumId& medium) {
     const double mediumCode = Num(medium.code);
-    if (mediumCode == Medium::Ammonia && Num(evapTemp) > kHighestMedium1EvapTemp) evapTemp = kHighestMedium1EvapTemp;
+    CapEvaporatingTemperature(evapTemp, medium);
 
     const ChannelGeometry g = ChannelGeometryOf(plate.PlateGeometry, size);
     const double dh = g.hydraulicDiameter;
     const double channelArea = g.FlowArea();
     const BoilingState s = BoilingStateAt(evapTemp, medium);
 
-    const double outletEnthalpy = Checked(s.vapourEnthalpy + superheat * s.vapourSpecificHeat);
-    const double refrigerantFlow = Div(duty, outletEnthalpy - s.liquidEnthalpy);
+    const double refrigerantFlow =
+        RefrigerantFlowForDuty(duty, s.vapourEnthalpy, s.liquidEnthalpy, s.vapourSpecificHeat, superheat);
     const double channelFlow = Div(refrigerantFlow, plates / 2);
 
     const double meanVapourVelocity = Div(0.5 * channelFlow * s.vapourSpecificVolume, channelArea);

@@ -34,6 +34,14 @@ BoilingSideResult BoilingSide(const PlateData& plate, double enhancement, const 
                               const ValueCell& plateType, ValueCell& evapTemp, double superheat,
                               const MediumId& medium);
 
+// The refrigerant mass flow [kg/s] that evaporates `duty` [W] at the evaporating temperature
+// evapTemp [°C], saturated liquid entering at evapTemp and the vapour leaving `superheat` [K]
+// above it: m_r = Q / (h'' + superheat·cp'' − h'), the flow of BoilingSide at every plate count.
+// It holds medium 1 at 100 °C at most, as BoilingSide does, and writes that cap back into
+// evapTemp. Throws RunTimeError: a failing property function, a division by zero.
+// Example: 150 kW of medium 2 (R22) at −10 °C without superheat: 150000 / (h'' − h') = 0.70 kg/s.
+double BoilingRefrigerantFlow(double duty, ValueCell& evapTemp, double superheat, const MediumId& medium);
+
 // Boiling factor of the plate channels from the size's boiling coefficients:
 //   F = c1 − c2·q^0.7, held between the lower bound c3 and the upper bound c4;
 // qKw: heat flux [kW/m²]. Throws RunTimeError for a negative heat flux.

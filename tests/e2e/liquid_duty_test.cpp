@@ -231,11 +231,12 @@ TEST(LiquidDuty, AMissingCapacityTheBalanceCannotCompleteIsRefused) {
 }
 
 TEST(LiquidDuty, TheListPriceOfSize14FailsButTheChecksRun) {
-    // Plate outlet 21.5 °C: 58.5 K of the 60 K between the inlets, too close an approach.
+    // Plate outlet 21.5 °C: 58.5 K of the 60 K between the inlets, too close an approach. The
+    // 20 plates found are fewer than the 35 that the DN 50 shell nozzles need at size 14 (102).
     const TransferOutput o = RunDuty(WaterDuty({{"general/Size", "14"}, {"plate_side/Outlet_Temp_C", "21.5"}}));
     EXPECT_GT(o.Number("plate_side/Number_of_plates"), 0) << o.text;
     EXPECT_FALSE(o.Has("general/List_Price"));
-    EXPECT_EQ(o.errors, (std::vector<int>{101, 105})) << o.text;
+    EXPECT_EQ(o.errors, (std::vector<int>{101, 102, 105})) << o.text;
 }
 
 TEST(LiquidDuty, TheExampleFolderGivesADesign) {

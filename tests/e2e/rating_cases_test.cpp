@@ -597,15 +597,19 @@ TEST(RatingCases, ACrossingInTheLastPartOfTheScanIsFound) {
         {"vapour entering at 35.3 C: the unit needs more than 35.2 C", "condenser-rating",
          {{"shell_side/T_vapor_IN_condenser_C", "35.3"}}, "shell_side/CondTemp_C", 35.1, 35.2, ""},
         // Propylene (lowest evaporating temperature -60 °C) chilling brine from -40 to -45 °C on
-        // 60 plates: evaporating between -60 and -45.1 °C, the steps at -46.1 .. -59.1 °C.
+        // 60 plates: evaporating between -60 and -45.1 °C, the steps at -46.1 .. -59.1 °C. The
+        // shell nozzles are given (the stored design's), so that the 60 plates meet their
+        // construction minimum: the vapour at -59.5 °C would need a larger outlet.
         {"210 kW of propylene", "evaporator-rating",
          {{"shell_side/Medium_no", "15"}, {"plate_side/Inlet_Temp_C", "-40"}, {"plate_side/Outlet_Temp_C", "-45"},
-          {"general/Capacity_kw", "210"}, {"shell_side/EvapTemp_C", ""}},
+          {"general/Capacity_kw", "210"}, {"shell_side/EvapTemp_C", ""}, {"shell_side/DN_inlet", "40"},
+          {"shell_side/DN_outlet", "100"}},
          "shell_side/EvapTemp_C", -59.1, -60, "-59.52"},
         // Ammonia's table ends at -50 °C; 112.7 kW cross at -49.995 °C, inside it.
         {"112.7 kW of ammonia just above the table's lowest", "evaporator-rating",
          {{"shell_side/Medium_no", "1"}, {"plate_side/Inlet_Temp_C", "-40"}, {"plate_side/Outlet_Temp_C", "-45"},
-          {"general/Capacity_kw", "112.7"}, {"shell_side/EvapTemp_C", ""}},
+          {"general/Capacity_kw", "112.7"}, {"shell_side/EvapTemp_C", ""}, {"shell_side/DN_inlet", "40"},
+          {"shell_side/DN_outlet", "100"}},
          "shell_side/EvapTemp_C", -49.1, -50, "-50"},
         {"214 kW of propylene need an evaporating temperature below -60 C", "evaporator-rating",
          {{"shell_side/Medium_no", "15"}, {"plate_side/Inlet_Temp_C", "-40"}, {"plate_side/Outlet_Temp_C", "-45"},

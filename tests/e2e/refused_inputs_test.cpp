@@ -531,8 +531,11 @@ TEST(DutyDecision, ARatingTestsItsPassCountAgainstTheCountItRates) {
         EXPECT_EQ(o.Text("general/Min_Nb_of_Plates"), "32") << o.text;
         EXPECT_FALSE(o.HasError(104)) << o.text;
     }
-    // An evaporator rating of no plates rates the construction's minimum.
-    const TransferOutput none = RunDuty(Changed(GoldenInput("evaporator-rating"), {{"plate_side/Number_of_plates", "0"}}));
+    // An evaporator rating of no plates rates the construction's minimum of the nozzles given.
+    const TransferOutput none =
+        RunDuty(Changed(GoldenInput("evaporator-rating"), {{"plate_side/Number_of_plates", "0"},
+                                                           {"shell_side/DN_inlet", "25"},
+                                                           {"shell_side/DN_outlet", "25"}}));
     EXPECT_EQ(none.Text("plate_side/Number_of_plates"), none.Text("general/Min_Nb_of_Plates")) << none.text;
     EXPECT_FALSE(none.HasError(104)) << none.text;
 }

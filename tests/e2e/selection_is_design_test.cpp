@@ -2,8 +2,8 @@
 // duties that select (liquid/liquid, condenser, evaporator), given plate type 1, 2 or 5 and each
 // input size of the range, are selected; then the unit each answer names is designed (Operation 0)
 // from the same input with the answer's size, plate type and pass counts. The design gives the
-// same designation, plate count and plate-side nozzle, and the same pressure drops, area and
-// K-value: every candidate of a selection is computed
+// same designation, plate count, plate-side nozzle, shell nozzles and construction minimum, and the
+// same pressure drops, area and K-value: every candidate of a selection is computed
 // as a design of its size, plate type and passes is, with its own size's plate nozzle and its own
 // pattern's plate data (a KK candidate of a selection given type 5 with type 5's, answered as
 // type 5). Work is counted: 5 selecting duties, 3 plate types, 8 sizes, two runs each.
@@ -65,11 +65,14 @@ TEST(SelectionIsDesign, TheUnitASelectionNamesIsTheDesignOfItsSizePlateTypeAndPa
                                                                                                  << design.text;
                 EXPECT_EQ(design.Text("plate_side/Number_of_plates"), selection.Text("plate_side/Number_of_plates"))
                     << what;
-                // The same unit: its nozzle, pressure drops, area and coefficient.
+                // The same unit: its nozzles, pressure drops, area and coefficient, and the
+                // construction minimum of its shell nozzles with the 102 that says it falls short.
                 for (const char* key : {"plate_side/DN_inlet", "plate_side/Press_drop_kPa", "shell_side/Press_drop_kPa",
-                                        "general/Heat_Transfer_Area_m2", "general/K-Value_W_m2K"}) {
+                                        "general/Heat_Transfer_Area_m2", "general/K-Value_W_m2K", "shell_side/DN_inlet",
+                                        "shell_side/DN_outlet", "general/Min_Nb_of_Plates"}) {
                     EXPECT_EQ(design.Text(key), selection.Text(key)) << what << ": " << key;
                 }
+                EXPECT_EQ(design.HasError(102), selection.HasError(102)) << what;
                 EXPECT_EQ(design.Text("plate_side/Plate_type"), selection.Text("plate_side/Plate_type")) << what;
                 // A KK unit of a selection given type 5 is a type-5 unit; every other is its pattern's.
                 if (std::string(plateType) == "5" && selection.Text("general/KVDX_Type").find("KK-") != std::string::npos) {

@@ -11,6 +11,7 @@
 
 #include "base/numbers.h"
 #include "base/run_error.h"
+#include "construction/min_plates.h"
 #include "duties/common/duty_routes.h"
 #include "properties/medium.h"
 #include "properties/refrigerants/superheated_vapour.h"
@@ -170,6 +171,7 @@ struct Answer {
     };
     std::map<std::string, Element> elements;  // by lower-case "section/name"
     std::vector<int> errors;
+    std::vector<std::string> errorTexts;  // "102 - Minimum number ... ( 32)", in the order of `errors`
 };
 
 Answer ReadAnswer(const std::string& text) {
@@ -191,6 +193,7 @@ Answer ReadAnswer(const std::string& text) {
         const std::string value(line.substr(close + 1, closing - close - 1));
         if (name == "ERROR") {
             answer.errors.push_back(std::atoi(value.c_str()));
+            answer.errorTexts.push_back(value);
         } else {
             answer.elements[Lower(section) + "/" + Lower(name)] = {section + "/" + name, value};
         }
@@ -267,6 +270,7 @@ public:
             if (Condenser() || Evaporator()) CheckRefrigerantBalance();
             CheckNozzleFlows();
             if (route_ == DutyRoute::Rating || options_.designsKeepGivenInletsAndFlows) CheckGivenInletsAndFlows();
+            CheckConstructionMinimum();
         }
         CheckNothingNegativeUnlessGiven();
         if (!result) {
@@ -316,8 +320,7 @@ private:
             "general/capacity_kw",          "general/heat_transfer_area_m2",     "general/logaritmic_mean_t_k",
             "general/k-value_w_m2k",        "plate_side/flow_rate_kg_s",         "shell_side/flow_rate_kg_s",
             "shell_side/press_drop_kpa",    "plate_side/inlet_nozzle_flow_m3_s", "shell_side/inlet_nozzle_flow_m3_s",
-            "shell_side/outlet_nozzle_flow_m3_s"};
-        if (!PlateDropNotFormed()) positive.push_back("plate_side/press_drop_kpa");
+            "shell_side/outlet_nozzle_flow_m3_s", "plate_side/press_drop_kpa"};
         for (const auto& key : positive) {
             const auto f = FigureOf(key);
             if (!f || !(f->value > 0)) Report(2, Shown(key) + " is not above 0");
@@ -423,11 +426,6 @@ private:
             Report(2, Shown("plate_side/end_plate_no") + " with " + Shown("plate_side/number_of_passes") +
                           ": a plate side of more than one pass is arrangement 2");
         }
-    }
-
-    // A condenser design or selection without a plate-side limit forms no plate-side drop.
-    bool PlateDropNotFormed() const {
-        return Condenser() && route_ != DutyRoute::Rating && !GivenValue("plate_side/max_press_drop_kpa");
     }
 
     // Applications 1 and 4: a liquid (or the gas) on each side, each carrying the capacity.
@@ -684,6 +682,56 @@ private:
                          SaturatedVolume(Condenser(), m, temperatureKey), shown);
         ExpectNozzleFlow("shell_side/outlet_nozzle_flow_m3_s", "shell_side/flow_rate_kg_s",
                          SaturatedVolume(!Condenser(), m, temperatureKey), shown);
+    }
+
+    // Rule 14: Min_Nb_of_Plates is the construction minimum of the shell nozzles the answer
+    // states, and error 102 stands exactly where the plate count lies below it, naming it.
+    void CheckConstructionMinimum() {
+        const std::string figures =
+            ShownAll({"general/size", "shell_side/dn_inlet", "shell_side/number_of_inlets", "shell_side/dn_outlet",
+                      "shell_side/number_of_outlets", "general/min_nb_of_plates", "plate_side/number_of_plates"});
+        const auto size = FigureOf("general/size");
+        const auto inletDn = FigureOf("shell_side/dn_inlet");
+        const auto outletDn = FigureOf("shell_side/dn_outlet");
+        const auto inlets = FigureOf("shell_side/number_of_inlets");
+        const auto outlets = FigureOf("shell_side/number_of_outlets");
+        if (!size || !inletDn || !outletDn || !inlets || !outlets) {
+            Report(14, "the shell nozzles of a result are not stated (" + figures + ")");
+            return;
+        }
+        // The minimum the construction sheets give the stated nozzles: none where they list no pipe.
+        std::optional<double> minimum;
+        try {
+            const ValueCell forInlets = ConstructionMinPlates(size->value, 1, 1, inlets->value, inletDn->value,
+                                                              application_);
+            const ValueCell forOutlets = ConstructionMinPlates(size->value, 1, 1, outlets->value, outletDn->value,
+                                                               application_);
+            minimum = RoundHalfEven(std::max(Num(forInlets), Num(forOutlets)), 0);
+        } catch (const RunTimeError&) {
+        }
+        const auto stated = FigureOf("general/min_nb_of_plates");
+        if (minimum ? !stated || stated->value != *minimum : stated.has_value()) {
+            Report(14, Shown("general/min_nb_of_plates") + " is not the construction minimum " +
+                           (minimum ? Number(*minimum) : std::string("(none)")) + " of the shell nozzles stated (" +
+                           figures + ")");
+            return;
+        }
+        const auto plates = FigureOf("plate_side/number_of_plates");
+        const bool shortOfMinimum = minimum && plates && plates->value < *minimum;
+        if (shortOfMinimum != HasError(102)) {
+            Report(14, std::string(shortOfMinimum ? "no" : "an") + " error 102 beside a plate count " +
+                           (shortOfMinimum ? "below" : "not below") + " the construction minimum (" + figures + ")");
+            return;
+        }
+        if (!shortOfMinimum) return;
+        const std::string expected = "102 - Minimum number of plates less than construction requirement ( " +
+                                     Number(*minimum) + ")";
+        for (std::size_t i = 0; i < answer_.errors.size(); ++i) {
+            if (answer_.errors[i] == 102 && answer_.errorTexts[i] != expected) {
+                Report(14, "error 102 \"" + answer_.errorTexts[i] + "\" names another minimum than " +
+                               Shown("general/min_nb_of_plates"));
+            }
+        }
     }
 
     // The input's value of an element when the input gave it: present, readable as the engine

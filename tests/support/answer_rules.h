@@ -10,9 +10,8 @@
 //   1. A result carries no error 103.
 //   2. A result without error 101 states no positive figure of its unit as 0 (a small one is
 //      stated to two significant digits): the capacity, the heat transfer area, the mean
-//      temperature difference, the K-value, both flows, both sides' pressure drops (but the plate
-//      side of a condenser design or selection without a plate-side limit, which forms none), the
-//      nozzle volume flows and, where stated, the demister velocities are above 0. It has a mean
+//      temperature difference, the K-value, both flows, both sides' pressure drops (a design or
+//      selection without a limit states the drop of the unit it found), the nozzle volume flows and, where stated, the demister velocities are above 0. It has a mean
 //      temperature difference no larger than the spread of the answer's temperatures; no computed
 //      figure of magnitude 1E30 or more; an actual fouling and a list price not below 0; a type
 //      designation naming the answer's size, plate count and plate-side pass count; and
@@ -64,6 +63,12 @@
 //      refrigerant flow as saturated vapour in and saturated liquid out at CondTemp_C, for the
 //      evaporator as saturated liquid in and saturated vapour out at EvapTemp_C, from the
 //      engine's property tables.
+//  14. A result without error 101 states Min_Nb_of_Plates as the construction minimum of the
+//      shell nozzles it states (ConstructionMinPlates of its Size, Application and each of
+//      DN_inlet with Number_of_inlets and DN_outlet with Number_of_outlets, the larger, rounded),
+//      and none where the construction sheets list no pipe for a nozzle; it carries error 102
+//      exactly where its Number_of_plates lies below that minimum, with the text
+//      "Minimum number of plates less than construction requirement ( n)" naming it.
 // That an answer comes within a second (work bounded by the size's limits, never by the
 // magnitude of an input) cannot be read from the files: the fuzz target's per-input timeout
 // and the tests' process timeouts stand for it.

@@ -160,6 +160,55 @@ TEST(BoilingSide, Medium1BoilsAt100DegreesAtMostAndTheCapIsWrittenBack) {
     EXPECT_EQ(Num(otherMedium), 105);
 }
 
+// The flow an evaporator's refrigerant nozzles are chosen for before any plate count is tried:
+// the boiling side's own flow, the same at every plate count and size.
+TEST(BoilingRefrigerantFlow, IsTheBoilingSidesFlowAtEveryPlateCount) {
+    FreshRun();
+    struct Case {
+        const char* what;
+        double duty;     // W
+        double te;       // °C
+        double superheat;
+        int medium;
+        double size, plates, plateType;
+    };
+    const Case cases[] = {
+        {"150 kW of refrigerant 2 at -10 °C, 4KK-166", 150000, -10, 0, 2, 4, 166, 1},
+        {"the same duty on 26 plates of size 2", 150000, -10, 0, 2, 2, 26, 3},
+        {"5 K of superheat", 150000, -10, 5, 2, 4, 166, 1},
+        {"50 kW of ammonia at 2 °C, 3TT-40", 50000, 2, 0, 1, 3, 40, 2},
+    };
+    for (const Case& c : cases) {
+        ValueCell te = c.te;
+        ValueCell trialTe = c.te;
+        const double flow = BoilingRefrigerantFlow(c.duty, te, c.superheat, c.medium);
+        EXPECT_EQ(flow, BoilingSide(dravomant::Run(), 1, c.size, c.duty, c.plates, c.plateType, trialTe, c.superheat,
+                                    c.medium)
+                            .refrigerantFlow)
+            << c.what;
+    }
+    // The worked example: 150 kW over the latent heat of refrigerant 2 at -10 °C.
+    ValueCell te = -10;
+    EXPECT_NEAR(BoilingRefrigerantFlow(150000, te, 0, 2), 0.70, 0.005);
+    EXPECT_EQ(BoilingRefrigerantFlow(150000, te, 0, 2), 150000 / LatentHeat(-10, 2));
+}
+
+TEST(BoilingRefrigerantFlow, Medium1BoilsAt100DegreesAtMostAndTheCapIsWrittenBack) {
+    FreshRun();
+    ValueCell hot = 105;
+    ValueCell atCap = 100;
+    const double capped = BoilingRefrigerantFlow(50000, hot, 0, 1);
+    EXPECT_EQ(Num(hot), 100);
+    EXPECT_EQ(capped, BoilingRefrigerantFlow(50000, atCap, 0, 1));
+    ValueCell otherMedium = 105;
+    try {
+        BoilingRefrigerantFlow(50000, otherMedium, 0, 2);
+    } catch (const RunTimeError&) {
+        // Far beyond its table refrigerant 2 may fail; its temperature is not capped either way.
+    }
+    EXPECT_EQ(Num(otherMedium), 105);
+}
+
 TEST(BoilingSide, TwoPlatesLeaveNoHeatTransferArea) {
     FreshRun();
     ValueCell te = -10;

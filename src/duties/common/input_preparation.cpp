@@ -37,10 +37,13 @@ void DefaultWhenMissing(ValueCell& cell, double value) {
 // The smallest shell nozzle the catalogue builds.
 constexpr double kSmallestShellNozzleDn = 25;
 
-void RaiseShellNozzle(ValueCell& dn) {
+// A shell nozzle the host left out (or gave below the smallest) is left to the program: it
+// stands at DN 25 until a duty chooses it, and the run notes which one it is.
+void RaiseShellNozzle(ValueCell& dn, bool& leftOpen) {
     if (IsMissing(dn) || Below(dn, kSmallestShellNozzleDn)) {
         dn = kSmallestShellNozzleDn;
         Run().ShellNozzleDefaulted = 1;
+        leftOpen = true;
     }
 }
 
@@ -82,8 +85,8 @@ void ApplyInputDefaults() {
     DefaultWhenMissing(d.PlateNumberOfPasses, 1);
     DefaultWhenMissing(d.ShellNumberOfPasses, 1);
     DefaultWhenMissing(d.PlateEndPlateNo, 1);
-    RaiseShellNozzle(d.ShellDnInlet);
-    RaiseShellNozzle(d.ShellDnOutlet);
+    RaiseShellNozzle(d.ShellDnInlet, Run().ShellNozzlesLeftOpen.inlet);
+    RaiseShellNozzle(d.ShellDnOutlet, Run().ShellNozzlesLeftOpen.outlet);
     DefaultWhenMissing(d.ShellNumberOfInlets, 1);
     DefaultWhenMissing(d.ShellNumberOfOutlets, 1);
 }

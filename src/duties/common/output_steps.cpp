@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "duties/common/exchanger_buildable.h"
 #include "duties/common/heat_balance.h"
 #include "duties/common/input_preparation.h"
 #include "duties/common/solver_shapes.h"
@@ -234,6 +235,21 @@ namespace {
 constexpr int kNozzleFlowDecimals = 6;
 
 }  // namespace
+
+void StateShellNozzleMinimum(TransferData& d) {
+    d.MinNbOfPlates = MissingValue;
+    if (MaxShellNozzleDn(d.Size).IsEmpty() || !ShellNozzleSetsBuildable(d.Size, d.Application, false)) return;
+    try {
+        d.MinNbOfPlates = ShellNozzleMinPlates(d.Size, d.ShellNumberOfInlets, d.ShellDnInlet, d.ShellNumberOfOutlets,
+                                               d.ShellDnOutlet, d.Application);
+    } catch (const RunTimeError&) {
+        // The construction sheets list no pipe for a nozzle: no construction, no minimum.
+        return;
+    }
+    if (AnswerHasResult(d) && Num(d.MinNbOfPlates) > Num(d.PlateNumberOfPlates)) {
+        RecordError(2, " (" + DecimalText(d.MinNbOfPlates) + ")");
+    }
+}
 
 ValueCell NozzleVolumeFlow(double massFlow, double density) {
     return WithoutNegativeZero(StatedFigure(Div(massFlow, density), kNozzleFlowDecimals));

@@ -83,6 +83,16 @@ void CopyCapacityRating(TransferData& d, const RefrigerantResultSlots& slots);
 // Caps both shell nozzles at the largest nozzle the size takes (MaxShellNozzleDn).
 void CapShellNozzles(TransferData& d);
 
+// Min_Nb_of_Plates of an answer: the plates that the construction of the shell nozzles it states
+// needs at its size (ShellNozzleMinPlates of Size, Number_of_inlets with DN_inlet and
+// Number_of_outlets with DN_outlet). None (1E+35, left out of the answer) where the size is none
+// of the catalogue's, the nozzle sets cannot be built (ShellNozzleSetsBuildable), or the
+// construction sheets list no pipe for a nozzle (DN 800 and 1000, which only a choice by velocity
+// at size 14 reaches). An answer with a result whose plate count lies below the minimum records
+// error 102 with the minimum: "Minimum number of plates less than construction requirement ( 36)".
+// Every duty driver calls it for a result, after the last change to the shell nozzles.
+void StateShellNozzleMinimum(TransferData& d);
+
 // Copies the solver's results into the transfer data in the order plates, plate flow,
 // refrigerant flow (the value `refrigerantFlow()` gives, evaluated in its place), shell and
 // plate pressure drops, actual fouling, area, mean temperature difference, K value and extra

@@ -109,31 +109,24 @@ void RefrigerantDutyDriver::PrepareWorkingValues(TransferData& d) {
     PrepareRefrigerantSide(d);
 }
 
-// Solves by route: 0 designs, 2 rates a plate count below 10000, anything else selects. The
-// refrigerant nozzles are chosen by velocity where the host left them to the program (and after
-// a selection, as the duty says).
+// Solves by route: 0 designs, 2 rates a plate count below 10000, anything else selects. For a
+// result, the refrigerant nozzles the route leaves to be chosen after its solver are chosen by
+// velocity from the solver's refrigerant flow (as the duty says: NozzlesChosenAfterSolver).
 void RefrigerantDutyDriver::Solve(TransferData& d) {
     ++Run().SolverRuns;
-    const bool nozzlesDefaulted = Num(Run().ShellNozzleDefaulted) == 1;
     switch (route_) {
-        case DutyRoute::Design:
-            Design(d);
-            if (nozzlesDefaulted && HasResult()) SelectRefrigerantNozzles(d);
-            break;
+        case DutyRoute::Design: Design(d); break;
         case DutyRoute::Rating:
             if (temperatureRating_) {
                 RateSaturationTemperature(d);
             } else {
                 RateCapacity(d);
             }
-            if (nozzlesDefaulted && HasResult()) SelectRefrigerantNozzles(d);
             break;
         case DutyRoute::Selection:
-        case DutyRoute::None:
-            Select(d);
-            if (NozzlesChosenAfterSelection(d) && HasResult()) SelectRefrigerantNozzles(d);
-            break;
+        case DutyRoute::None: Select(d); break;
     }
+    if (HasResult()) SelectRefrigerantNozzles(d, NozzlesChosenAfterSolver());
 }
 
 // The results into the transfer data: the duty in kW, the solver's results, the type designation

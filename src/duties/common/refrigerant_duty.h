@@ -1,9 +1,9 @@
 // The steps that the condenser and the evaporator drivers share: the values prepared and tested,
 // the start of a temperature rating, the working values handed to the solvers, the route to the
-// design, a rating or the automatic selection, the refrigerant nozzles chosen where the host left
-// them to the program, the nozzle cap, and the results, designation and nozzle flows copied into
-// the transfer data. Each duty supplies its own heat balance, solvers, nozzle rules,
-// construction and closing checks.
+// design, a rating or the automatic selection, the refrigerant nozzles chosen after the solver
+// where the route leaves them to be chosen, the nozzle cap, and the results, designation and
+// nozzle flows copied into the transfer data. Each duty supplies its own heat balance, solvers,
+// nozzle rules, construction and closing checks.
 #pragma once
 
 #include "base/numbers.h"
@@ -41,10 +41,10 @@ protected:
     virtual void RateSaturationTemperature(TransferData& d) = 0;
     virtual void RateCapacity(TransferData& d) = 0;
     virtual void Select(TransferData& d) = 0;
-    // The refrigerant nozzles chosen by velocity from the solver's refrigerant flow.
-    virtual void SelectRefrigerantNozzles(TransferData& d) = 0;
-    // Whether the refrigerant nozzles are chosen after an automatic selection.
-    virtual bool NozzlesChosenAfterSelection(const TransferData& d) const = 0;
+    // The refrigerant nozzles of `which` chosen by velocity from the solver's refrigerant flow.
+    virtual void SelectRefrigerantNozzles(TransferData& d, ShellNozzleChoice which) = 0;
+    // The refrigerant nozzles that the route chooses by velocity once its solver has a result.
+    virtual ShellNozzleChoice NozzlesChosenAfterSolver() const = 0;
     // The refrigerant flow [kg/s] the answer states for the duty [W] the solver found.
     virtual ValueCell AnswerRefrigerantFlow(const TransferData& d, double duty) = 0;
     virtual void SetDesignation(TransferData& d) = 0;

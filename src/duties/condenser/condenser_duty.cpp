@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstddef>
 
-#include "construction/min_plates.h"
 #include "construction/nozzles.h"
 #include "construction/plate_limit_and_price.h"
 #include "duties/condenser/condenser_design.h"
@@ -11,7 +10,6 @@
 #include "duties/condenser/condenser_selection.h"
 #include "duties/condenser/condenser_zones.h"
 #include "duties/duty_drivers.h"
-#include "duties/common/exchanger_buildable.h"
 #include "duties/common/input_preparation.h"
 #include "duties/common/heat_balance.h"
 #include "duties/common/output_steps.h"
@@ -132,16 +130,26 @@ private:
     }
 
     // Saturated vapour enters at 15 m/s at most, the subcooled liquid leaves at 0.5 m/s at most.
-    void SelectRefrigerantNozzles(TransferData& d) override {
+    void SelectRefrigerantNozzles(TransferData& d, ShellNozzleChoice which) override {
         const double refrigerantFlow = Num(DutyResult(kCondSlotRefrigerantFlow));
-        const double vapourDensity = Div(1, Num(SaturatedVapourSpecificVolume(d.ShellCondTemp, medium_)));
-        d.ShellDnInlet = SelectShellNozzleDn(d.Size, Div(refrigerantFlow, Num(d.ShellNumberOfInlets)), vapourDensity,
-                                             kVapourInletVelocity);
-        d.ShellDnOutlet = SelectShellNozzleDn(d.Size, Div(refrigerantFlow, Num(d.ShellNumberOfOutlets)),
-                                              SaturatedLiquidDensity(subcooledTemp_, medium_), kLiquidOutletVelocity);
+        if (which.inlet) {
+            const double vapourDensity = Div(1, Num(SaturatedVapourSpecificVolume(d.ShellCondTemp, medium_)));
+            d.ShellDnInlet = SelectShellNozzleDn(d.Size, Div(refrigerantFlow, Num(d.ShellNumberOfInlets)),
+                                                 vapourDensity, kVapourInletVelocity);
+        }
+        if (which.outlet) {
+            d.ShellDnOutlet = SelectShellNozzleDn(d.Size, Div(refrigerantFlow, Num(d.ShellNumberOfOutlets)),
+                                                  SaturatedLiquidDensity(subcooledTemp_, medium_),
+                                                  kLiquidOutletVelocity);
+        }
     }
 
-    bool NozzlesChosenAfterSelection(const TransferData&) const override { return true; }
+    // A design and a rating choose the nozzles the host left to the program (a given one is
+    // kept); every automatic selection chooses both for the unit it found.
+    ShellNozzleChoice NozzlesChosenAfterSolver() const override {
+        if (route_ == DutyRoute::Design || route_ == DutyRoute::Rating) return Run().ShellNozzlesLeftOpen;
+        return {.inlet = true, .outlet = true};
+    }
 
     ValueCell AnswerRefrigerantFlow(const TransferData&, double) override { return DutyResult(kCondSlotRefrigerantFlow); }
 
@@ -161,23 +169,10 @@ private:
         d.ShellOutletNozzleFlow = NozzleVolumeFlow(refrigerantFlow, Num(SaturatedLiquidDensity(d.ShellCondTemp, medium_)));
     }
 
-    // The construction minimum of the shell nozzles (error 102 when the pack of a result is
-    // shorter) and the list price. A size outside the catalogue has no construction sheet, and
-    // nozzle sets that cannot be built have no construction: no minimum.
+    // The construction minimum of the shell nozzles the answer states, with or without a result
+    // (error 102 where the pack of a result is shorter), and the list price.
     void Construction(TransferData& d) override {
-        const bool catalogueSize = !MaxShellNozzleDn(d.Size).IsEmpty();
-        if (catalogueSize && ShellNozzleSetsBuildable(d.Size, d.Application, false)) {
-            const ValueCell forInlets =
-                ConstructionMinPlates(d.Size, 1, 1, d.ShellNumberOfInlets, d.ShellDnInlet, d.Application);
-            const ValueCell forOutlets =
-                ConstructionMinPlates(d.Size, 1, 1, d.ShellNumberOfOutlets, d.ShellDnOutlet, d.Application);
-            d.MinNbOfPlates = RoundHalfEven(Num(MaxOf(forInlets, forOutlets)), 0);
-            if (HasResult() && Num(d.MinNbOfPlates) > Num(d.PlateNumberOfPlates)) {
-                RecordError(2, " (" + DecimalText(d.MinNbOfPlates) + ")");
-            }
-        } else {
-            d.MinNbOfPlates = MissingValue;
-        }
+        StateShellNozzleMinimum(d);
         const ValueCell priceFlag = Num(d.Size) == 2 ? 1 : 0;
         d.ListPrice = RoundHalfEven(ComputeListPrice(d.Size, d.PlateNumberOfPlates, d.ShellDnInlet, d.ShellDnOutlet,
                                                      d.ShellNumberOfInlets, d.ShellNumberOfOutlets, priceFlag),

@@ -8,6 +8,7 @@
 #include "construction/plate_limit_and_price.h"
 #include "duties/duty_drivers.h"
 #include "duties/evaporator/evaporator_design.h"
+#include "duties/evaporator/evaporator_nozzles.h"
 #include "duties/evaporator/evaporator_rating.h"
 #include "duties/evaporator/evaporator_selection.h"
 #include "duties/common/input_preparation.h"
@@ -32,9 +33,6 @@ namespace {
 
 // The plate outlet less this is where an evaporating-temperature rating starts [K].
 constexpr double kRatingStartBelowOutlet = 0.1;
-// Allowed velocities of the refrigerant nozzles [m/s]: liquid in, saturated vapour out.
-constexpr double kLiquidInletVelocity = 0.2;
-constexpr double kVapourOutletVelocity = 7;
 // Pack length per plate that the demister rule takes [mm].
 constexpr double kDemisterPitchMm = 2.8;
 
@@ -97,9 +95,15 @@ private:
         };
     }
 
+    // The nozzles the host left to the program are chosen by velocity before the design
+    // searches, so that its plate count meets their construction minimum. Without a result the
+    // answer states the nozzles as handed in, with their minimum.
     void Design(TransferData& d) override {
+        const HandedInShellNozzles handedIn(d);
         EvaporatorDutyCells duty = Cells(d, d.PlateMaxPressDrop);
+        ChooseEvaporatorShellNozzlesForDuty(d, d.Size, duty, Run().ShellNozzlesLeftOpen);
         d.PlateNumberOfPlates = EvaporatorDesign(duty);
+        if (!HasResult()) handedIn.PutBack(d.Size);
     }
 
     void RateSaturationTemperature(TransferData& d) override {
@@ -115,28 +119,31 @@ private:
     }
 
     // The selection hands back the pass count it designed with, as it does the size; the plate
-    // nozzle is the chosen size's, and the answer reports Operation 0.
+    // nozzle is the chosen size's, and the answer reports Operation 0. Operation 1 designs each
+    // candidate with both refrigerant nozzles chosen by velocity for its size; any other
+    // Operation keeps the host's.
     void Select(TransferData& d) override {
-        nozzlesAfterSelection_ = Num(d.Operation) == 1;
+        const ShellNozzleChoice byVelocity =
+            Num(d.Operation) == 1 ? ShellNozzleChoice{.inlet = true, .outlet = true} : ShellNozzleChoice{};
         EvaporatorDutyCells duty = Cells(d, d.PlateMaxPressDrop);
-        d.PlateNumberOfPlates = EvaporatorAutoSelect(duty);
+        d.PlateNumberOfPlates = EvaporatorAutoSelect(duty, byVelocity);
         d.PlateNumberOfPasses = passes_;
         d.PlateDnInlet = PlateNozzleDn(d.Size);
         d.Operation = 0;
     }
 
     // The liquid enters at 0.2 m/s at most, the saturated vapour leaves at 7 m/s at most.
-    void SelectRefrigerantNozzles(TransferData& d) override {
-        const double refrigerantFlow = Num(DutyResult(kEvapSlotRefrigerantFlow));
-        d.ShellDnInlet = SelectShellNozzleDn(d.Size, Div(refrigerantFlow, Num(d.ShellNumberOfInlets)),
-                                             SaturatedLiquidDensity(d.ShellEvapTemp, medium_), kLiquidInletVelocity);
-        const double vapourDensity = Div(1, Num(SaturatedVapourSpecificVolume(d.ShellEvapTemp, medium_)));
-        d.ShellDnOutlet = SelectShellNozzleDn(d.Size, Div(refrigerantFlow, Num(d.ShellNumberOfOutlets)),
-                                              vapourDensity, kVapourOutletVelocity);
+    void SelectRefrigerantNozzles(TransferData& d, ShellNozzleChoice which) override {
+        ChooseEvaporatorShellNozzles(d, d.Size, Num(DutyResult(kEvapSlotRefrigerantFlow)), d.ShellEvapTemp, medium_,
+                                     which);
     }
 
-    // Only an automatic selection of Operation 1 chooses the refrigerant nozzles.
-    bool NozzlesChosenAfterSelection(const TransferData&) const override { return nozzlesAfterSelection_; }
+    // A design and the selection of Operation 1 choose their nozzles before they search; a
+    // rating, whose refrigerant flow follows from the point it rates, chooses those the host
+    // left to the program afterwards (a given one is kept).
+    ShellNozzleChoice NozzlesChosenAfterSolver() const override {
+        return route_ == DutyRoute::Rating ? Run().ShellNozzlesLeftOpen : ShellNozzleChoice{};
+    }
 
     // The solvers' refrigerant flow enters as saturated liquid at Te; the answer's arrives from
     // the condenser and carries the duty with the heat it takes up from there.
@@ -164,9 +171,13 @@ private:
             VapourNozzleFlow(refrigerantFlow, Num(SaturatedVapourSpecificVolume(d.ShellEvapTemp, medium_)));
     }
 
-    // The list price (the variant's own list for variant 3) and, for a result in a shell with a
-    // demister, the demister velocities.
+    // For a result, the construction minimum of the shell nozzles it states (error 102 where its
+    // pack is shorter: a rating of fewer plates than the nozzles chosen afterwards need); the
+    // list price (the variant's own list for variant 3) and, for a result in a shell with a
+    // demister, the demister velocities. An answer without a result states the minimum its
+    // solver formed.
     void Construction(TransferData& d) override {
+        if (HasResult()) StateShellNozzleMinimum(d);
         if (Run().EvaporatorVariant == 3) {
             d.ListPrice = RoundHalfEven(ComputeVariantListPrice(d.Size, d.PlateNumberOfPlates, d.ShellDnInlet,
                                                                 d.ShellDnOutlet, d.ShellNumberOfInlets,
@@ -201,7 +212,6 @@ private:
     }
 
     ValueCell condTemp_;
-    bool nozzlesAfterSelection_ = false;
 };
 
 }  // namespace

@@ -1,9 +1,15 @@
 #include "duties/evaporator/evaporator_selection.h"
 
+#include <optional>
+
+#include "base/run_error.h"
+#include "construction/catalogue.h"
 #include "construction/nozzles.h"
 #include "duties/evaporator/evaporator_design.h"
+#include "duties/evaporator/evaporator_nozzles.h"
 #include "duties/common/selection_plate_data.h"
 #include "duties/common/selection_shell_nozzles.h"
+#include "duties/common/shared_exchanger.h"
 #include "duties/common/solver_shapes.h"
 #include "state/run_state.h"
 
@@ -22,17 +28,47 @@ bool CandidatesMayStopEarly(const EvaporatorDutyCells& duty) {
     return operation.IsNumber() && Num(operation) == 1 && duty.duty.IsNumber() && Num(duty.duty) > 0;
 }
 
+// Both refrigerant nozzles of the candidates of a selection that chooses them by velocity: for
+// each size those of the refrigerant flow of the duty (the same for every candidate), chosen
+// once a size.
+class VelocityNozzlesBySize {
+public:
+    VelocityNozzlesBySize(EvaporatorDutyCells& duty, ShellNozzleChoice which) : duty_(duty), which_(which) {}
+
+    // The nozzles of the size into the run state, over the host's that the candidate starts
+    // from. Run-time errors reach the caller.
+    void Apply(const ValueCell& size) {
+        TransferData& d = Run().Transfer;
+        if (!chosenSize_ || *chosenSize_ != Num(size)) {
+            ChooseEvaporatorShellNozzlesForDuty(d, size, duty_, which_);
+            chosenSize_ = Num(size);
+            inlet_ = d.ShellDnInlet;
+            outlet_ = d.ShellDnOutlet;
+        }
+        d.ShellDnInlet = inlet_;
+        d.ShellDnOutlet = outlet_;
+    }
+
+private:
+    EvaporatorDutyCells& duty_;
+    ShellNozzleChoice which_;
+    std::optional<double> chosenSize_;
+    ValueCell inlet_, outlet_;
+};
+
 // Designs one candidate with its own pass count, arrangement, plate nozzle, plate data, fouling
-// copy and the shell nozzles as the host gave them (which its design caps at its size), as a
-// design of its size and plate type; the size and plate type go into the caller's cells.
-// Returns its plate count (slot 1).
+// copy and the shell nozzles as the host gave them (which its design caps at its size) or as
+// chosen by velocity for its size, as a design of its size and plate type; the size and plate
+// type go into the caller's cells. Returns its plate count (slot 1).
 double DesignCandidate(EvaporatorDutyCells& duty, const ValueCell& size, double passes,
                        const ValueCell& plateType, CandidatePlateData& plateData, CandidateShellNozzles& nozzles,
-                       SearchPressureDrops& drops, double plateCap = kNoPlateCap) {
+                       VelocityNozzlesBySize* velocityNozzles, SearchPressureDrops& drops,
+                       double plateCap = kNoPlateCap) {
     duty.size = size;
     duty.plateType = plateType;
     plateData.For(plateType);
     nozzles.Restore();
+    if (velocityNozzles != nullptr) velocityNozzles->Apply(size);
     ValueCell candidatePasses = passes;
     ValueCell arrangement = passes == 1 ? 1 : 2;
     ValueCell plateNozzleDn = PlateNozzleDn(duty.size);
@@ -64,7 +100,8 @@ double DesignCandidate(EvaporatorDutyCells& duty, const ValueCell& size, double 
 
 }  // namespace
 
-double EvaporatorAutoSelect(EvaporatorDutyCells& duty, SearchPressureDrops* drops) {
+double EvaporatorAutoSelect(EvaporatorDutyCells& duty, ShellNozzleChoice nozzlesByVelocity,
+                            SearchPressureDrops* drops) {
     // The candidates share the brine flow and, within a size and pattern, the plate data, and
     // the chosen one is designed again at the end: one memory of the drops serves them all.
     SearchPressureDrops ownDrops;
@@ -72,24 +109,39 @@ double EvaporatorAutoSelect(EvaporatorDutyCells& duty, SearchPressureDrops* drop
     const bool capUsable = searchDrops.StopsHopelessCandidates() && CandidatesMayStopEarly(duty);
     CandidatePlateData plateData(Run());
     CandidateShellNozzles nozzles(Run().Transfer);
+    VelocityNozzlesBySize byVelocity(duty, nozzlesByVelocity);
+    VelocityNozzlesBySize* velocityNozzles =
+        nozzlesByVelocity.inlet || nozzlesByVelocity.outlet ? &byVelocity : nullptr;
     const auto choice = SelectFewestPlates<PassPlateCandidate>(
         kSelectionSizes, [](double size) { return PassPlateCandidates(size, kMostPasses); },
         [&](double size, const PassPlateCandidate& c, double plateCap) {
-            const double plates = DesignCandidate(duty, size, c.passes, c.plateType, plateData, nozzles, searchDrops,
-                                                  capUsable ? plateCap : kNoPlateCap);
+            const double plates = DesignCandidate(duty, size, c.passes, c.plateType, plateData, nozzles,
+                                                  velocityNozzles, searchDrops, capUsable ? plateCap : kNoPlateCap);
             Run().Transfer.PlateNumberOfPlates = DutyResult(kEvapSlotPlates);
             return plates;
         });
     if (choice) {
         DesignCandidate(duty, choice->size, choice->candidate.passes, choice->candidate.plateType, plateData,
-                        nozzles, searchDrops);
+                        nozzles, velocityNozzles, searchDrops);
         // The pass count designed is the one the designation and the output state, like the
         // chosen size and plate type; a multi-pass plate side is connected as a Z.
         duty.passes = choice->candidate.passes;
         duty.arrangement = choice->candidate.passes == 1 ? 1 : 2;
     } else {
-        // Nothing was remembered: the final design at no size has no result either.
-        DesignCandidate(duty, kNoSelectedSize, 1, ValueCell(), plateData, nozzles, searchDrops);
+        // Nothing was remembered: the final design at no size has no result either. The answer
+        // states the host's nozzles and, as where every candidate keeps them, the minimum they
+        // need at the last size whose construction places them.
+        if (velocityNozzles != nullptr) {
+            for (auto size = kSelectionSizes.rbegin(); size != kSelectionSizes.rend(); ++size) {
+                nozzles.Restore();
+                try {
+                    CapShellNozzlesAndSetMinPlates(*size);
+                    break;
+                } catch (const RunTimeError&) {
+                }
+            }
+        }
+        DesignCandidate(duty, kNoSelectedSize, 1, ValueCell(), plateData, nozzles, nullptr, searchDrops);
         plateData.Restore();
     }
     return Num(DutyResult(kEvapSlotPlates));

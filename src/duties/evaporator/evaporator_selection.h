@@ -4,6 +4,7 @@
 #pragma once
 
 #include "duties/evaporator/evaporator_trial.h"
+#include "state/run_state.h"
 
 namespace dravomant {
 
@@ -13,15 +14,19 @@ namespace dravomant {
 // arrangement of its pass count (1 for one pass, 2 otherwise), the plate nozzle of its size, the
 // plate data of its pattern (CandidatePlateData: type 5's for KK where type 5 was asked), the
 // shell nozzles as the host gave them, capped at the largest its size takes
-// (CandidateShellNozzles), and a fresh copy of the asked fouling factor, as a design of its size
-// and plate type; PlateNumberOfPlates follows each candidate's count. Keeps the fewest plates (a
-// later candidate wins a tie), writes the chosen size, plate type, passes and arrangement through
-// duty.size, duty.plateType, duty.passes and duty.arrangement (Size 9999 and an empty plate type
-// when no size gives a result), designs the winner once more so that DutyResults are its own, and
-// returns its plate count (0 for none). duty.plateNozzleDn and duty.foulingFactor are left as the
-// caller gave them. No handler of its own: the designs catch theirs. The designs share the
-// pressure drops of the selection, `drops` when given (so a caller can count the port-model runs),
-// otherwise its own.
-double EvaporatorAutoSelect(EvaporatorDutyCells& duty, SearchPressureDrops* drops = nullptr);
+// (CandidateShellNozzles), or, those of nozzlesByVelocity, chosen by velocity for its size before
+// its search (ChooseEvaporatorShellNozzlesForDuty, once a size), and a fresh copy of the asked
+// fouling factor, as a design of its size and plate type; PlateNumberOfPlates follows each
+// candidate's count. Keeps the fewest plates (a later candidate wins a tie), writes the chosen
+// size, plate type, passes and arrangement through duty.size, duty.plateType, duty.passes and
+// duty.arrangement (Size 9999 and an empty plate type when no size gives a result; the shell
+// nozzles then as the host gave them, MinNbOfPlates theirs at the last size whose construction
+// places them), designs the winner once more so that DutyResults and the shell nozzles are its
+// own, and returns its plate count (0 for none). duty.plateNozzleDn and duty.foulingFactor are
+// left as the caller gave them. No handler of its own: the designs catch theirs. The designs
+// share the pressure drops of the selection, `drops` when given (so a caller can count the
+// port-model runs), otherwise its own.
+double EvaporatorAutoSelect(EvaporatorDutyCells& duty, ShellNozzleChoice nozzlesByVelocity = {},
+                            SearchPressureDrops* drops = nullptr);
 
 }  // namespace dravomant

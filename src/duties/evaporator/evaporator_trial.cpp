@@ -25,6 +25,10 @@ constexpr double kMedium1ShellDropFactor = 4;
 
 }  // namespace
 
+double EvaporatorSlotRefrigerantFlow(double refrigerantFlow) {
+    return StatedFigure(refrigerantFlow, 2, Halves::Up);
+}
+
 EvaporatorBasis PrepareEvaporator(EvaporatorDutyCells& duty) {
     const std::optional<RefrigerantPlateSide> plateSide = PrepareRefrigerantPlateSide(duty);
     if (!plateSide) throw UnusableEvaporatorInput{};
@@ -118,7 +122,7 @@ void StoreEvaporatorResults(EvaporatorDutyCells& duty, const EvaporatorBasis& b,
     SetDutyResult(kEvapSlotPlates, plates);
     SetDutyResult(kEvapSlotPlatePressDrop, StatedFigure(Num(t.platePressDrop), 0, Halves::Up));
     SetDutyResult(kEvapSlotPlateFlow, StatedFigure(b.plateFlow, 2, Halves::Up));
-    SetDutyResult(kEvapSlotRefrigerantFlow, StatedFigure(t.refrigerantFlow, 2, Halves::Up));
+    SetDutyResult(kEvapSlotRefrigerantFlow, EvaporatorSlotRefrigerantFlow(t.refrigerantFlow));
     SetDutyResult(kEvapSlotShellPressDrop, StatedFigure(t.shellDropPa / kPaPerKPa, 1, Halves::Up));
     SetDutyResult(kEvapSlotArea, RoundHalfUp(area, 1));
     SetDutyResult(kEvapSlotMeanTempDiff, StatedFigure(t.meanTempDiff, 1, Halves::Up));

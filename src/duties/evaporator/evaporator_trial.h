@@ -62,6 +62,10 @@ enum EvaporatorResultSlot : int {
     kEvapSlotRatedPlateOutlet = 16, // capacity rating: plate outlet [°C], 2 decimals
 };
 
+// The refrigerant flow [kg/s] as result slot 4 states it: 2 decimals (halves up), and to two
+// significant digits where that rounding would state none (StatedFigure).
+double EvaporatorSlotRefrigerantFlow(double refrigerantFlow);
+
 // What one solver call prepares once.
 struct EvaporatorBasis : RefrigerantPlateSide {
     double superheat = 0;    // K

@@ -78,7 +78,9 @@ void SetListPrice(TransferData& d) {
 
 // The results into the transfer data: the duty in whole kW (a design's own, a rating's rated
 // one; below half a kW to two significant digits, since the streams carry heat), the solver's
-// results, the connection, the designation, the nozzle volume flows [m³/s] and the list price.
+// results, the connection, the designation, the nozzle volume flows [m³/s], the construction
+// minimum of the shell nozzles of a result (error 102 where its pack is shorter) and the list
+// price.
 void CopyLiquidDutyResults(TransferData& d, const LiquidWork& w) {
     const double watts = w.route == DutyRoute::Rating ? Num(DutyResult(kSlotCapacity)) : Num(d.Capacity);
     const double kilowatts = watts / kWPerKw;
@@ -88,6 +90,7 @@ void CopyLiquidDutyResults(TransferData& d, const LiquidWork& w) {
     SetLiquidDesignation();
     if (AnswerHasResult(d)) {
         SetLiquidNozzleFlows();
+        StateShellNozzleMinimum(d);
     } else {
         d.PlateInletNozzleFlow = 0;
         d.ShellInletNozzleFlow = 0;

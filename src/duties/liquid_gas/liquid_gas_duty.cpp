@@ -71,7 +71,8 @@ void SolveLiquidGas(TransferData& d, LiquidGasWork& w) {
 // The results into the transfer data: a rating's outlets, the solver's results, the connection,
 // the capacity [kW] (the design's duty or the rated one, of whole watts), the designation, the
 // nozzle volume flows (each shell nozzle credited with the whole gas flow at the given gas
-// density) and the list price.
+// density), the construction minimum of the shell nozzles of a result (error 102 where its pack
+// is shorter) and the list price.
 void CopyLiquidGasResults(TransferData& d, const LiquidGasWork& w) {
     const bool result = Num(DutyResult(kSlotPlates)) > 0;
     if (result && w.route != DutyRoute::Design) {
@@ -84,6 +85,7 @@ void CopyLiquidGasResults(TransferData& d, const LiquidGasWork& w) {
     SetLiquidDesignation();
     if (result) {
         SetLiquidNozzleFlows();
+        StateShellNozzleMinimum(d);
     } else {
         d.PlateInletNozzleFlow = 0;
         d.ShellInletNozzleFlow = 0;

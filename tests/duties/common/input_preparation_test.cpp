@@ -26,22 +26,26 @@ TEST(ApplyInputDefaults, MissingConstructionInputsTakeTheirDefaults) {
         ValueCell given;
         double expected;
         double defaulted;  // ShellNozzleDefaulted afterwards
+        bool inletLeftOpen, outletLeftOpen;  // ShellNozzlesLeftOpen afterwards
     };
     const Case cases[] = {
-        {"size 3", &TransferData::Size, M, 3, 0},
-        {"a given size stays", &TransferData::Size, 5, 5, 0},
-        {"plate type 1", &TransferData::PlateType, M, 1, 0},
-        {"one plate pass", &TransferData::PlateNumberOfPasses, M, 1, 0},
-        {"one shell pass", &TransferData::ShellNumberOfPasses, M, 1, 0},
-        {"end plate 1", &TransferData::PlateEndPlateNo, M, 1, 0},
-        {"one shell inlet", &TransferData::ShellNumberOfInlets, M, 1, 0},
-        {"one shell outlet", &TransferData::ShellNumberOfOutlets, M, 1, 0},
-        {"a missing shell inlet DN is 25", &TransferData::ShellDnInlet, M, 25, 1},
-        {"an empty shell inlet DN (read as 0) is 25", &TransferData::ShellDnInlet, 0, 25, 1},
-        {"a shell outlet DN of 20 is raised to 25", &TransferData::ShellDnOutlet, 20, 25, 1},
-        {"DN 25 stays and is no default", &TransferData::ShellDnInlet, 25, 25, 0},
-        {"a larger DN stays", &TransferData::ShellDnOutlet, 200, 200, 0},
-        {"a value just below 1E+34 is given", &TransferData::Size, 9.99e33, 9.99e33, 0},
+        {"size 3", &TransferData::Size, M, 3, 0, false, false},
+        {"a given size stays", &TransferData::Size, 5, 5, 0, false, false},
+        {"plate type 1", &TransferData::PlateType, M, 1, 0, false, false},
+        {"one plate pass", &TransferData::PlateNumberOfPasses, M, 1, 0, false, false},
+        {"one shell pass", &TransferData::ShellNumberOfPasses, M, 1, 0, false, false},
+        {"end plate 1", &TransferData::PlateEndPlateNo, M, 1, 0, false, false},
+        {"one shell inlet", &TransferData::ShellNumberOfInlets, M, 1, 0, false, false},
+        {"one shell outlet", &TransferData::ShellNumberOfOutlets, M, 1, 0, false, false},
+        {"a missing shell inlet DN is 25, the inlet left to the program", &TransferData::ShellDnInlet, M, 25, 1, true,
+         false},
+        {"an empty shell inlet DN (read as 0) is 25", &TransferData::ShellDnInlet, 0, 25, 1, true, false},
+        {"a shell outlet DN of 20 is raised to 25, the outlet left to the program", &TransferData::ShellDnOutlet, 20,
+         25, 1, false, true},
+        {"a missing shell outlet DN is 25", &TransferData::ShellDnOutlet, M, 25, 1, false, true},
+        {"DN 25 stays and is no default", &TransferData::ShellDnInlet, 25, 25, 0, false, false},
+        {"a larger DN stays", &TransferData::ShellDnOutlet, 200, 200, 0, false, false},
+        {"a value just below 1E+34 is given", &TransferData::Size, 9.99e33, 9.99e33, 0, false, false},
     };
     for (const auto& c : cases) {
         ResetRun();
@@ -57,6 +61,8 @@ TEST(ApplyInputDefaults, MissingConstructionInputsTakeTheirDefaults) {
         ApplyInputDefaults();
         EXPECT_EQ(Num(d.*c.field), c.expected) << c.what;
         EXPECT_EQ(Num(dravomant::Run().ShellNozzleDefaulted), c.defaulted) << c.what;
+        EXPECT_EQ(dravomant::Run().ShellNozzlesLeftOpen.inlet, c.inletLeftOpen) << c.what;
+        EXPECT_EQ(dravomant::Run().ShellNozzlesLeftOpen.outlet, c.outletLeftOpen) << c.what;
     }
 }
 

@@ -118,7 +118,7 @@ Selection SelectWith(SearchPressureDrops::Savings savings, double operation, dou
     EvaporatorArguments args;
     SearchPressureDrops drops(savings);
     Selection s;
-    s.plates = EvaporatorAutoSelect(args.cells, &drops);
+    s.plates = EvaporatorAutoSelect(args.cells, {}, &drops);
     s.size = Num(d.Size);
     s.plateType = Num(d.PlateType);
     s.slots = DesignSlots();
