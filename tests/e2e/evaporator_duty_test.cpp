@@ -101,25 +101,28 @@ void ExpectResultIdentities(const TransferOutput& o, double areaPerPlate, int me
     EXPECT_NEAR(plateFlow * cp * change, q, 0.005 * cp * change + 500 + cp * plateFlow * 0.01) << o.text;
     EXPECT_NEAR(o.Number("plate_side/Inlet_nozzle_flow_m3_s"), plateFlow / o.Number("plate_side/Density_kg_m3"),
                 5e-7);
-    // The nozzle flows are the refrigerant flow the answer states, all of it through each
-    // nozzle, as saturated liquid in and saturated vapour out at Te, to 6 decimals.
+    // The refrigerant nozzles pass what the shell evaporates: saturated liquid in at Te taking up
+    // the latent heat, the duty over it rounded to 0.01 kg/s (in a temperature rating at the last
+    // trial's Te, within a few hundredths of a kelvin of the stated one), all of it through each
+    // nozzle, as saturated liquid in and saturated vapour out, to 6 decimals. The stated
+    // refrigerant flow carries the flash gas of the liquid arriving from the condenser as well.
     const double te = o.Number("shell_side/EvapTemp_C");
-    const double statedFlow = o.Number("shell_side/Flow_Rate_kg_s");
+    const double latent = Property(SaturatedVapourEnthalpy, te, medium) - Property(SaturatedLiquidEnthalpy, te, medium);
+    // The capacity as stated, within half a kW of the one rated.
+    const double fewest = RoundHalfUp((q - 500) / latent, 2), most = RoundHalfUp((q + 500) / latent, 2);
     const double liquidVolume = 1 / Property(SaturatedLiquidDensity, te, medium);
     const double vapourVolume = Property(SaturatedVapourSpecificVolume, te, medium);
-    EXPECT_NEAR(o.Number("shell_side/Inlet_nozzle_flow_m3_s"), statedFlow * liquidVolume, 5e-7 + 1e-12) << o.text;
-    EXPECT_NEAR(o.Number("shell_side/Outlet_nozzle_flow_m3_s"), statedFlow * vapourVolume, 5e-7 + 1e-12) << o.text;
+    // The volumes at the rated Te against the stated one: a relative 0.2 %.
+    EXPECT_GE(o.Number("shell_side/Inlet_nozzle_flow_m3_s"), fewest * liquidVolume * 0.998 - 5e-7) << o.text;
+    EXPECT_LE(o.Number("shell_side/Inlet_nozzle_flow_m3_s"), most * liquidVolume * 1.002 + 5e-7) << o.text;
+    EXPECT_GE(o.Number("shell_side/Outlet_nozzle_flow_m3_s"), fewest * vapourVolume * 0.998 - 5e-7) << o.text;
+    EXPECT_LE(o.Number("shell_side/Outlet_nozzle_flow_m3_s"), most * vapourVolume * 1.002 + 5e-7) << o.text;
     if (largestShellDn > 0) {
-        // The nozzles are chosen by the flow the solvers size with, saturated liquid entering at
-        // Te taking up the latent heat (within the 0.01 kg/s of its rounding, and in a temperature
-        // rating the last trial's Te within 0.05 K of the reported one).
-        const double latent =
-            Property(SaturatedVapourEnthalpy, te, medium) - Property(SaturatedLiquidEnthalpy, te, medium);
-        const double solverFlow = RoundHalfUp(q / latent, 2);
-        ExpectFirstNozzleWithin(o.Number("shell_side/DN_inlet"), solverFlow * liquidVolume, 0.2, largestShellDn,
-                                "liquid inlet");
-        ExpectFirstNozzleWithin(o.Number("shell_side/DN_outlet"), solverFlow * vapourVolume, 7, largestShellDn,
-                                "vapour outlet");
+        // The nozzles are chosen for the same flow.
+        ExpectFirstNozzleWithin(o.Number("shell_side/DN_inlet"), o.Number("shell_side/Inlet_nozzle_flow_m3_s"), 0.2,
+                                largestShellDn, "liquid inlet");
+        ExpectFirstNozzleWithin(o.Number("shell_side/DN_outlet"), o.Number("shell_side/Outlet_nozzle_flow_m3_s"), 7,
+                                largestShellDn, "vapour outlet");
     }
     EXPECT_EQ(o.Text("shell_side/evaporator_superheat_K"), "0");
     EXPECT_GE(o.Number("general/Actual_Fouling_factor_m2K_W"), 0);
@@ -145,13 +148,14 @@ TEST(EvaporatorDuty, BrineChillerDesignCarriesTheDutyByHand) {
     ASSERT_NEAR(150000 / latent, 0.70, 0.005);
     EXPECT_EQ(o.Number("shell_side/Flow_Rate_kg_s"), RoundHalfEven(150000 / evaporating, 2));
     EXPECT_GT(o.Number("shell_side/Flow_Rate_kg_s"), 0.70);
-    // The shell nozzles were defaulted, so they are chosen by velocity (see the identities): for
-    // the solvers' 0.70 kg/s the liquid needs DN 65 at 0.2 m/s, the vapour DN 100 at 7 m/s. The
-    // nozzle flows are those of the flow the answer states, which passes through both.
+    // The shell nozzles were defaulted, so they are chosen by velocity (see the identities) for
+    // the 0.70 kg/s the shell evaporates, which passes through both: the liquid needs DN 65 at
+    // 0.2 m/s, the vapour DN 100 at 7 m/s. The flash gas of the liquid arriving from 40 °C, which
+    // the stated flow carries, does not pass them.
     EXPECT_EQ(o.Text("shell_side/Inlet_nozzle_flow_m3_s"),
-              NumberToText(RoundHalfEven(o.Number("shell_side/Flow_Rate_kg_s") / Property(SaturatedLiquidDensity, -10, 2), 6)));
+              NumberToText(RoundHalfEven(0.70 / Property(SaturatedLiquidDensity, -10, 2), 6)));
     EXPECT_EQ(o.Text("shell_side/Outlet_nozzle_flow_m3_s"),
-              NumberToText(RoundHalfEven(o.Number("shell_side/Flow_Rate_kg_s") * Property(SaturatedVapourSpecificVolume, -10, 2), 6)));
+              NumberToText(RoundHalfEven(0.70 * Property(SaturatedVapourSpecificVolume, -10, 2), 6)));
     EXPECT_EQ(o.Text("shell_side/DN_inlet"), "65");
     EXPECT_EQ(o.Text("shell_side/DN_outlet"), "100");
     EXPECT_EQ(o.Number("general/List_Price"),

@@ -642,46 +642,87 @@ private:
         return Interval{lowest, highest};
     }
 
-    // A nozzle's volume flow [m³/s] against the stated mass flow [kg/s] times the specific volume.
-    void ExpectNozzleFlow(const std::string& nozzleKey, const std::string& flowKey,
-                          const std::optional<Interval>& volume, const std::string& what) {
+    // A nozzle's volume flow [m³/s] against the mass flow [kg/s] it passes times the specific
+    // volume; `flow` is empty where the answer lacks a figure to form it from.
+    void ExpectNozzleFlow(const std::string& nozzleKey, const std::optional<Interval>& flow,
+                          const std::optional<Interval>& volume, const std::string& figuresShown) {
         const auto nozzle = FigureOf(nozzleKey);
-        const auto flow = FigureOf(flowKey);
-        const std::string figures = ShownAll({nozzleKey, flowKey}) + ", " + what;
+        const std::string figures = Shown(nozzleKey) + ", " + figuresShown;
         if (!nozzle || !flow || !volume) {
             Report(13, "a nozzle flow lacks a figure (" + figures + ")");
             return;
         }
-        const Interval carried = Times(Around(*flow), *volume);
+        const Interval carried = Times(*flow, *volume);
         const Interval stated = Around(*nozzle);
         if (carried.high < stated.low || carried.low > stated.high) {
-            Report(13, Shown(nozzleKey) + " is not the stated flow's " + Number(carried.low) + " .. " +
+            Report(13, Shown(nozzleKey) + " is not the flow's " + Number(carried.low) + " .. " +
                            Number(carried.high) + " m3/s (" + figures + ")");
         }
     }
 
-    // Rule 13: each nozzle passes the mass flow the answer states of its side.
+    std::optional<Interval> StatedFlow(const std::string& flowKey) const {
+        const auto flow = FigureOf(flowKey);
+        if (!flow) return std::nullopt;
+        return Around(*flow);
+    }
+
+    // The refrigerant an evaporator's shell evaporates [kg/s]: the capacity over the latent heat
+    // at the evaporating temperature, stated to 0.01 kg/s (halves up; a positive flow that would
+    // state as 0 to two significant digits), over every corner of the printed figures.
+    std::optional<Interval> EvaporatedFlow(int medium) const {
+        const auto capacity = FigureOf("general/capacity_kw");
+        const auto te = FigureOf("shell_side/evaptemp_c");
+        if (!capacity || !te || !(te->value < kGivenBelow)) return std::nullopt;
+        const Interval duty = Around(*capacity);
+        double lowest = INFINITY, highest = -INFINITY;
+        for (const double at : {te->value - te->half, te->value, te->value + te->half}) {
+            try {
+                const double latent = Checked(Num(SaturatedVapourEnthalpy(at, medium)) -
+                                              Num(SaturatedLiquidEnthalpy(at, medium)));
+                if (!(latent > 0)) return std::nullopt;
+                for (const double q : {duty.low, duty.high}) {
+                    const double flow = 1000 * std::max(q, 0.0) / latent;
+                    lowest = std::min(lowest, flow);
+                    highest = std::max(highest, flow);
+                }
+            } catch (const RunTimeError&) {
+            }
+        }
+        if (!(highest >= lowest)) return std::nullopt;
+        // The rounding is monotone: the stated flow lies between the roundings of the two ends.
+        return Interval{StatedFigure(lowest, 2, Halves::Up), StatedFigure(highest, 2, Halves::Up)};
+    }
+
+    // Rule 13: each nozzle passes the mass flow of its side.
     void CheckNozzleFlows() {
-        ExpectNozzleFlow("plate_side/inlet_nozzle_flow_m3_s", "plate_side/flow_rate_kg_s",
-                         VolumeOfDensity("plate_side/density_kg_m3"), Shown("plate_side/density_kg_m3"));
+        const std::string plateFlow = "plate_side/flow_rate_kg_s";
+        ExpectNozzleFlow("plate_side/inlet_nozzle_flow_m3_s", StatedFlow(plateFlow),
+                         VolumeOfDensity("plate_side/density_kg_m3"),
+                         ShownAll({plateFlow, "plate_side/density_kg_m3"}));
+        const std::string shellFlow = "shell_side/flow_rate_kg_s";
         if (TwoLiquidStreams()) {
             for (const char* nozzle : {"shell_side/inlet_nozzle_flow_m3_s", "shell_side/outlet_nozzle_flow_m3_s"}) {
-                ExpectNozzleFlow(nozzle, "shell_side/flow_rate_kg_s", VolumeOfDensity("shell_side/density_kg_m3"),
-                                 Shown("shell_side/density_kg_m3"));
+                ExpectNozzleFlow(nozzle, StatedFlow(shellFlow), VolumeOfDensity("shell_side/density_kg_m3"),
+                                 ShownAll({shellFlow, "shell_side/density_kg_m3"}));
             }
             return;
         }
         const auto medium = FigureOf("shell_side/medium_no");
         if (!medium || medium->value < 1 || medium->value > 23 || medium->value != std::floor(medium->value)) return;
         const int m = static_cast<int>(medium->value);
-        // Condenser: vapour in, liquid out at the condensing temperature; evaporator: liquid in,
-        // vapour out at the evaporating temperature.
+        // Condenser: the refrigerant flow stated, vapour in and liquid out at the condensing
+        // temperature. Evaporator: the refrigerant its shell evaporates, liquid in and vapour out at
+        // the evaporating temperature (the flash gas of the liquid arriving from the condenser,
+        // which the stated refrigerant flow carries as well, does not pass them).
         const std::string temperatureKey = Condenser() ? "shell_side/condtemp_c" : "shell_side/evaptemp_c";
-        const std::string shown = Shown(temperatureKey) + ", " + Shown("shell_side/medium_no");
-        ExpectNozzleFlow("shell_side/inlet_nozzle_flow_m3_s", "shell_side/flow_rate_kg_s",
-                         SaturatedVolume(Condenser(), m, temperatureKey), shown);
-        ExpectNozzleFlow("shell_side/outlet_nozzle_flow_m3_s", "shell_side/flow_rate_kg_s",
-                         SaturatedVolume(!Condenser(), m, temperatureKey), shown);
+        const std::optional<Interval> flow = Condenser() ? StatedFlow(shellFlow) : EvaporatedFlow(m);
+        const std::string shown =
+            Condenser() ? ShownAll({shellFlow, temperatureKey, "shell_side/medium_no"})
+                        : ShownAll({"general/capacity_kw", temperatureKey, "shell_side/medium_no"});
+        ExpectNozzleFlow("shell_side/inlet_nozzle_flow_m3_s", flow, SaturatedVolume(Condenser(), m, temperatureKey),
+                         shown);
+        ExpectNozzleFlow("shell_side/outlet_nozzle_flow_m3_s", flow, SaturatedVolume(!Condenser(), m, temperatureKey),
+                         shown);
     }
 
     // Rule 14: Min_Nb_of_Plates is the construction minimum of the shell nozzles the answer

@@ -56,13 +56,15 @@
 //      evaporator: the liquid arriving saturated at CondTemp_C (at EvapTemp_C where the answer
 //      states none) to the saturated vapour at EvapTemp_C, q = h''(EvapTemp) − h'(CondTemp). An
 //      evaporator whose refrigerant takes up no heat there states error 104 instead.
-//  13. The nozzle volume flows of a result without error 101 are the mass flows the answer
-//      states over their densities, within the rounding of the printed figures: the plate side's
-//      flow over its Density_kg_m3; for Applications 1 and 4 the shell side's over its
+//  13. The nozzle volume flows of a result without error 101 are the mass flows of their sides
+//      over their densities, within the rounding of the printed figures: the plate side's stated
+//      flow over its Density_kg_m3; for Applications 1 and 4 the shell side's stated flow over its
 //      Density_kg_m3 through each shell nozzle; for the condenser (refrigerants 1 to 23) the
-//      refrigerant flow as saturated vapour in and saturated liquid out at CondTemp_C, for the
-//      evaporator as saturated liquid in and saturated vapour out at EvapTemp_C, from the
-//      engine's property tables.
+//      stated refrigerant flow as saturated vapour in and saturated liquid out at CondTemp_C; for
+//      the evaporator the refrigerant its shell evaporates, the capacity over the latent heat at
+//      EvapTemp_C (to 0.01 kg/s, halves up), as saturated liquid in and saturated vapour out at
+//      EvapTemp_C (the flash gas of the liquid arriving warmer, which the stated refrigerant flow
+//      carries, does not pass them); the properties from the engine's tables.
 //  14. A result without error 101 states Min_Nb_of_Plates as the construction minimum of the
 //      shell nozzles it states (ConstructionMinPlates of its Size, Application and each of
 //      DN_inlet with Number_of_inlets and DN_outlet with Number_of_outlets, the larger, rounded),

@@ -159,11 +159,14 @@ private:
                                  " ", "");
     }
 
-    // The plate flow the answer states at the plate density; the refrigerant flow it states, the
-    // whole flow through each nozzle, as saturated liquid in and saturated vapour out, both at the
-    // evaporating temperature (the flash gas of liquid arriving warmer is not counted at the inlet).
+    // The plate flow the answer states at the plate density. The refrigerant nozzles pass the
+    // refrigerant the shell evaporates, the flow the solvers size the shell with (slot 4: the
+    // duty over the latent heat at the evaporating temperature), the whole flow through each
+    // nozzle, as saturated liquid in and saturated vapour out; the flash gas of the liquid arriving
+    // from the condenser, which the stated refrigerant flow carries, does not pass them. They are
+    // chosen by velocity for the same flow.
     void SetNozzleFlows(TransferData& d) override {
-        const double refrigerantFlow = Num(d.ShellFlowRate);
+        const double refrigerantFlow = Num(DutyResult(kEvapSlotRefrigerantFlow));
         d.PlateInletNozzleFlow = NozzleVolumeFlow(Num(d.PlateFlowRate), Num(d.PlateDensity));
         d.ShellInletNozzleFlow =
             NozzleVolumeFlow(refrigerantFlow, Num(SaturatedLiquidDensity(d.ShellEvapTemp, medium_)));
