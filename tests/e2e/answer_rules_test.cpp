@@ -378,6 +378,21 @@ const RuleCase kRuleCases[] = {
      {"102 - Minimum number of plates less than construction requirement ( 25)"},
      {"rule 10: error 102 (too few plates for the construction) without a result"}},
 
+    // Rule 15: passes that share the plates equally.
+    {"an odd condenser pack", "condenser-design", {},
+     {{"plate_side", "Number_of_plates", "71"}, {"general", "KVDX_Type", "4KK-71/1/1"}}, {},
+     {"rule 15: plate_side/Number_of_plates 71 is no multiple of 2"}},
+    {"a three-pass condenser design of 70 plates", "condenser-design", {{"plate_side", "Number_of_passes", "3"}},
+     {{"plate_side", "Number_of_passes", "3"}, {"plate_side", "End_Plate_No", "2"},
+      {"general", "KVDX_Type", "4KK-70/3/1"}}, {},
+     {"rule 15: plate_side/Number_of_plates 70 is no multiple of 6"}},
+    {"a liquid/liquid design whose four shell passes do not share its 36 plates", "liquid-liquid-design",
+     {{"shell_side", "Number_of_passes", "4"}}, {{"shell_side", "Number_of_passes", "4"}}, {},
+     {"rule 15: plate_side/Number_of_plates 36 is no multiple of 8"}},
+    {"an evaporator rating of an odd count rates it as given", "evaporator-rating",
+     {{"plate_side", "Number_of_plates", "61"}},
+     {{"plate_side", "Number_of_plates", "61"}, {"general", "KVDX_Type", "4KK-61/1/1"}}, {}, {}},
+
     // Rule 14: the construction minimum of the nozzles stated, and 102 exactly below it.
     {"error 102 beside a condenser's result short of its nozzles' minimum", "condenser-design", {},
      {{"shell_side", "DN_outlet", "250"}, {"general", "Min_Nb_of_Plates", "125"}},

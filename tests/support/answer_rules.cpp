@@ -271,6 +271,7 @@ public:
             CheckNozzleFlows();
             if (route_ == DutyRoute::Rating || options_.designsKeepGivenInletsAndFlows) CheckGivenInletsAndFlows();
             CheckConstructionMinimum();
+            CheckEqualPasses();
         }
         CheckNothingNegativeUnlessGiven();
         if (!result) {
@@ -723,6 +724,32 @@ private:
                          shown);
         ExpectNozzleFlow("shell_side/outlet_nozzle_flow_m3_s", flow, SaturatedVolume(!Condenser(), m, temperatureKey),
                          shown);
+    }
+
+    // Rule 15: the plates of a designed, selected or condenser-rated pack are shared equally by
+    // the passes: a multiple of 2 x the passes (of the larger pass count of the two sides for
+    // Applications 1 and 4), even for one pass.
+    void CheckEqualPasses() {
+        if (route_ == DutyRoute::Rating && !Condenser()) return;
+        const auto plates = FigureOf("plate_side/number_of_plates");
+        const auto platePasses = FigureOf("plate_side/number_of_passes");
+        const std::string figures = ShownAll({"plate_side/number_of_plates", "plate_side/number_of_passes",
+                                              "shell_side/number_of_passes"});
+        if (!plates || !platePasses) {
+            Report(15, "the plate count or the plate passes of a result are not stated (" + figures + ")");
+            return;
+        }
+        double passes = platePasses->value;
+        if (TwoLiquidStreams()) {
+            const auto shellPasses = FigureOf("shell_side/number_of_passes");
+            if (shellPasses) passes = std::max(passes, shellPasses->value);
+        }
+        const double multiple = passes >= 2 ? 2 * passes : 2;
+        const double shares = plates->value / multiple;
+        if (std::fabs(shares - std::round(shares)) > 1e-9) {
+            Report(15, Shown("plate_side/number_of_plates") + " is no multiple of " + Number(multiple) +
+                           ": its passes do not share the plates equally (" + figures + ")");
+        }
     }
 
     // Rule 14: Min_Nb_of_Plates is the construction minimum of the shell nozzles the answer

@@ -71,6 +71,11 @@
 //      and none where the construction sheets list no pipe for a nozzle; it carries error 102
 //      exactly where its Number_of_plates lies below that minimum, with the text
 //      "Minimum number of plates less than construction requirement ( n)" naming it.
+//  15. A result without error 101 of a design or a selection, and of a condenser rating, states a
+//      plate count its passes share equally: a multiple of 2 × the plate-side passes for two
+//      passes or more (for Applications 1 and 4 of 2 × the larger pass count of the two sides),
+//      an even count for one pass. (A liquid rating rates the given count made even; an
+//      evaporator rating the given count as it is.)
 // That an answer comes within a second (work bounded by the size's limits, never by the
 // magnitude of an input) cannot be read from the files: the fuzz target's per-input timeout
 // and the tests' process timeouts stand for it.
