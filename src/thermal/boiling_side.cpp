@@ -17,28 +17,6 @@ namespace {
 // Medium 1 boils at 100 °C at most in this model.
 constexpr double kHighestMedium1EvapTemp = 100;
 
-// Saturated properties of the refrigerant at the evaporating temperature; a failing look-up
-// fails the model.
-struct BoilingState {
-    double vapourEnthalpy;        // h'' [J/kg]
-    double liquidEnthalpy;        // h' [J/kg]
-    double vapourSpecificHeat;    // cp'' [J/(kg·K)]
-    double vapourSpecificVolume;  // v'' [m³/kg]
-    double liquidDensity;         // ρ' [kg/m³]
-    double liquidConductivity;    // k' [W/(m·K)]
-    double vapourViscosity;       // μ'' [Pa·s]
-    double liquidViscosity;       // μ' [Pa·s]
-    double surfaceTension;        // σ [N/m]
-};
-
-BoilingState BoilingStateAt(const ValueCell& t, const MediumId& medium) {
-    return {Num(SaturatedVapourEnthalpy(t, medium)),       Num(SaturatedLiquidEnthalpy(t, medium)),
-            Num(SaturatedVapourSpecificHeat(t, medium)),   Num(SaturatedVapourSpecificVolume(t, medium)),
-            Num(SaturatedLiquidDensity(t, medium)),        Num(SaturatedLiquidConductivity(t, medium)),
-            Num(SaturatedVapourViscosity(t, medium)),      Num(SaturatedLiquidViscosity(t, medium)),
-            Num(SaturatedSurfaceTension(t, medium))};
-}
-
 // Size scaling of the medium-4 boiling factor (the larger plates boil less vigorously).
 double Medium4SizeScale(double size) {
     if (size == 4) return 4.5 / 5.2;
@@ -64,6 +42,14 @@ double RefrigerantFlowForDuty(double duty, double vapourEnthalpy, double liquidE
 }
 
 }  // namespace
+
+BoilingState BoilingStateAt(const ValueCell& t, const MediumId& medium) {
+    return {Num(SaturatedVapourEnthalpy(t, medium)),       Num(SaturatedLiquidEnthalpy(t, medium)),
+            Num(SaturatedVapourSpecificHeat(t, medium)),   Num(SaturatedVapourSpecificVolume(t, medium)),
+            Num(SaturatedLiquidDensity(t, medium)),        Num(SaturatedLiquidConductivity(t, medium)),
+            Num(SaturatedVapourViscosity(t, medium)),      Num(SaturatedLiquidViscosity(t, medium)),
+            Num(SaturatedSurfaceTension(t, medium))};
+}
 
 double BoilingRefrigerantFlow(double duty, ValueCell& evapTemp, double superheat, const MediumId& medium) {
     CapEvaporatingTemperature(evapTemp, medium);
@@ -106,14 +92,20 @@ double Medium4VelocityFactor(const ValueCell& size, double vapourVelocity) {
 
 BoilingSideResult BoilingSide(const PlateData& plate, double enhancement, const ValueCell& size, double duty, double plates,
                               const ValueCell& plateType, ValueCell& evapTemp, double superheat,
-                              const MediumId& medium) {
+                              const MediumId& medium, BoilingStateMemo* memo) {
     const double mediumCode = Num(medium.code);
     CapEvaporatingTemperature(evapTemp, medium);
 
     const ChannelGeometry g = ChannelGeometryOf(plate.PlateGeometry, size);
     const double dh = g.hydraulicDiameter;
     const double channelArea = g.FlowArea();
-    const BoilingState s = BoilingStateAt(evapTemp, medium);
+    BoilingState fresh{};
+    const BoilingState* held = memo != nullptr ? memo->At(Num(evapTemp), medium) : nullptr;
+    if (held == nullptr) {
+        fresh = BoilingStateAt(evapTemp, medium);
+        if (memo != nullptr) memo->Hold(Num(evapTemp), medium, fresh);
+    }
+    const BoilingState& s = held != nullptr ? *held : fresh;
 
     const double refrigerantFlow =
         RefrigerantFlowForDuty(duty, s.vapourEnthalpy, s.liquidEnthalpy, s.vapourSpecificHeat, superheat);
@@ -151,6 +143,22 @@ BoilingSideResult BoilingSide(const PlateData& plate, double enhancement, const 
     const double pressureDrop = TwoPhasePressureDrop(plate, size, refrigerantFlow, plates, 1, plateType, 2,
                                                      s.vapourViscosity, Div(1, s.vapourSpecificVolume));
     return {film, refrigerantFlow, pressureDrop};
+}
+
+const BoilingState* BoilingStateMemo::At(double evapTemp, const MediumId& medium) const {
+    if (!held_ || evapTemp != evapTemp_ || Num(medium.code) != mediumCode_ ||
+        Num(medium.processFluidNo) != processFluidNo_) {
+        return nullptr;
+    }
+    return &state_;
+}
+
+void BoilingStateMemo::Hold(double evapTemp, const MediumId& medium, const BoilingState& state) {
+    held_ = true;
+    evapTemp_ = evapTemp;
+    mediumCode_ = Num(medium.code);
+    processFluidNo_ = Num(medium.processFluidNo);
+    state_ = state;
 }
 
 }  // namespace dravomant

@@ -16,6 +16,42 @@ struct BoilingSideResult {
     double pressureDrop;     // two-phase pressure drop of the shell side [Pa]
 };
 
+// Saturated properties of the refrigerant at the evaporating temperature that the boiling side
+// reads; a failing look-up fails the model.
+struct BoilingState {
+    double vapourEnthalpy;        // h'' [J/kg]
+    double liquidEnthalpy;        // h' [J/kg]
+    double vapourSpecificHeat;    // cp'' [J/(kg·K)]
+    double vapourSpecificVolume;  // v'' [m³/kg]
+    double liquidDensity;         // ρ' [kg/m³]
+    double liquidConductivity;    // k' [W/(m·K)]
+    double vapourViscosity;       // μ'' [Pa·s]
+    double liquidViscosity;       // μ' [Pa·s]
+    double surfaceTension;        // σ [N/m]
+};
+
+// The saturated state of `medium` at the evaporating temperature t [°C]. Errors of the property
+// functions reach the caller.
+BoilingState BoilingStateAt(const ValueCell& t, const MediumId& medium);
+
+// The saturated state the boiling side read last, held by a caller whose trials ask it again at
+// the same evaporating temperature and medium (a plate-count search, a capacity rating): asked
+// there again, it is not read again. The state is a function of the two alone, so a memo changes
+// no figure.
+class BoilingStateMemo {
+public:
+    // The state held for this evaporating temperature [°C] and medium; nothing for another.
+    const BoilingState* At(double evapTemp, const MediumId& medium) const;
+    void Hold(double evapTemp, const MediumId& medium, const BoilingState& state);
+
+private:
+    bool held_ = false;
+    double evapTemp_ = 0;
+    double mediumCode_ = 0;
+    double processFluidNo_ = 0;
+    BoilingState state_{};
+};
+
 // The boiling side of `plates` plates of `size` and `plateType` transferring `duty` [W] at the
 // evaporating temperature evapTemp [°C] with `superheat` [K] at the vapour outlet:
 //   h_out = h'' + superheat·cp'',  m_r = Q / (h_out − h'),  m_ch = m_r / (N/2)
@@ -28,11 +64,13 @@ struct BoilingSideResult {
 // medium: the refrigerant's medium code. Properties are the saturated ones at evapTemp.
 // For medium 1 the evaporating temperature is held at 100 °C at most, and that cap is written
 // back into evapTemp.
+// memo: where given, the saturated state is taken from it when it holds the one of this (capped)
+// evaporating temperature and medium, and is left in it otherwise.
 // Throws RunTimeError: a plate count of 2 (no heat-transfer area), a size without plate data,
 // a failing property function, an overflow.
 BoilingSideResult BoilingSide(const PlateData& plate, double enhancement, const ValueCell& size, double duty, double plates,
                               const ValueCell& plateType, ValueCell& evapTemp, double superheat,
-                              const MediumId& medium);
+                              const MediumId& medium, BoilingStateMemo* memo = nullptr);
 
 // The refrigerant mass flow [kg/s] that evaporates `duty` [W] at the evaporating temperature
 // evapTemp [°C], saturated liquid entering at evapTemp and the vapour leaving `superheat` [K]

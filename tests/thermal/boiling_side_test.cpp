@@ -143,6 +143,32 @@ TEST(BoilingSide, Size2UsesOneLawForEveryPlateTypeAndNoEnhancement) {
     EXPECT_DOUBLE_EQ(BoilingSide(dravomant::Run(), 1.4, 2, 20000, 60, 3, te, 0, 2).filmCoefficient, film);
 }
 
+// A memo of the saturated state changes no figure: the trials of one evaporating temperature
+// read it once, and another temperature or medium reads its own.
+TEST(BoilingSide, AMemoOfTheSaturatedStateGivesTheFiguresOfTheStateItself) {
+    FreshRun();
+    struct Trial {
+        double evapTemp;  // °C
+        int medium;
+        double duty;  // W
+        double plates;
+    };
+    const Trial trials[] = {
+        {-10, 2, 150000, 166}, {-10, 2, 120000, 120}, {-5, 2, 150000, 166}, {-5, 1, 150000, 166},
+        {-5, 1, 80000, 60},    {-10, 2, 150000, 166}, {130, 1, 50000, 80}, {100, 1, 50000, 80},
+    };
+    BoilingStateMemo memo;
+    for (const Trial& t : trials) {
+        ValueCell withMemo = t.evapTemp, without = t.evapTemp;
+        const auto a = BoilingSide(dravomant::Run(), 1, 4, t.duty, t.plates, 1, withMemo, 0, t.medium, &memo);
+        const auto b = BoilingSide(dravomant::Run(), 1, 4, t.duty, t.plates, 1, without, 0, t.medium);
+        EXPECT_EQ(a.filmCoefficient, b.filmCoefficient) << t.evapTemp << " °C, medium " << t.medium;
+        EXPECT_EQ(a.refrigerantFlow, b.refrigerantFlow) << t.evapTemp << " °C, medium " << t.medium;
+        EXPECT_EQ(a.pressureDrop, b.pressureDrop) << t.evapTemp << " °C, medium " << t.medium;
+        EXPECT_EQ(Num(withMemo), Num(without)) << "the cap is written back with a memo too";
+    }
+}
+
 TEST(BoilingSide, Medium1BoilsAt100DegreesAtMostAndTheCapIsWrittenBack) {
     FreshRun();
     ValueCell hot = 105;

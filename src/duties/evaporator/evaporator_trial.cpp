@@ -75,7 +75,7 @@ void RunEvaporatorTrial(EvaporatorDutyCells& duty, const EvaporatorBasis& b, dou
     t.platePressDrop = withPlateDrop ? EvaporatorPlatePressDrop(duty, b, plates, drops) : ValueCell();
 
     const BoilingSideResult boiling = BoilingSide(Run(), b.enhancement, duty.size, trialDuty, plates, duty.plateType,
-                                                  duty.evapTemp, b.superheat, duty.medium);
+                                                  duty.evapTemp, b.superheat, duty.medium, &t.saturated);
     t.boilingFilm = boiling.filmCoefficient;
     t.plateFilm = LiquidFilmCoefficient(Run(), duty.size, duty.plateType, b.geometry, b.plateFlow, plates, b.passes,
                                         kPlateSide, b.plate);

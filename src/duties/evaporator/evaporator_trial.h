@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "properties/medium.h"
+#include "thermal/boiling_side.h"
 #include "thermal/channel_film.h"
 #include "duties/common/refrigerant_plate_side.h"
 #include "duties/common/search_pressure_drops.h"
@@ -102,6 +103,9 @@ struct EvaporatorTrialState {
     double overallClean = 0;     // U0 without fouling; kept from before when ΔT_m <= 0
     double transferable = 0;     // Q_t [W]
     ValueCell platePressDrop;    // kPa; empty when its model failed or it was not asked
+    // The refrigerant's saturated state at the evaporating temperature of the last trial: the
+    // trials of one search at one evaporating temperature read it once.
+    BoilingStateMemo saturated;
 };
 
 // One trial at `plates` plates, the evaporating temperature duty.evapTemp (which the boiling
