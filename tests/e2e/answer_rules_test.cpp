@@ -205,6 +205,8 @@ const RuleCase kRuleCases[] = {
      {"rule 2: plate_side/Press_drop_kPa 0 is not above 0"}},
     {"an evaporator stating its shell-side drop as 0", "evaporator-rating", {},
      {{"shell_side", "Press_drop_kPa", "0"}}, {}, {"rule 2: shell_side/Press_drop_kPa 0 is not above 0"}},
+    {"a condenser writes back the demister velocity of 0 the host gave", "condenser-design",
+     {{"shell_side", "Allowed_Dem_Vel_m_s", "0"}}, {{"shell_side", "Allowed_Dem_Vel_m_s", "0"}}, {}, {}},
     {"an evaporator stating its demister velocity as 0", "evaporator-design", {},
      {{"shell_side", "Dem_Vel_m_s", "0"}}, {}, {"rule 2: shell_side/Dem_Vel_m_s 0 is not above 0"}},
     {"a plate nozzle stating no flow beside 14.35 kg/s", "condenser-rating", {},

@@ -326,10 +326,11 @@ private:
             const auto f = FigureOf(key);
             if (!f || !(f->value > 0)) Report(2, Shown(key) + " is not above 0");
         }
-        // Demister velocities where the shell has a demister.
+        // The demister velocities an evaporator computes where its shell has a demister (the other
+        // duties compute none and write back what the host gave).
         for (const char* key : {"shell_side/dem_vel_m_s", "shell_side/allowed_dem_vel_m_s"}) {
             const auto f = FigureOf(key);
-            if (f && !(f->value > 0)) Report(2, Shown(key) + " is not above 0");
+            if (Evaporator() && f && !(f->value > 0)) Report(2, Shown(key) + " is not above 0");
         }
         for (const char* key : {"plate_side/press_drop_kpa", "general/actual_fouling_factor_m2k_w", "general/list_price"}) {
             const auto f = FigureOf(key);

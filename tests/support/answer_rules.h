@@ -11,7 +11,8 @@
 //   2. A result without error 101 states no positive figure of its unit as 0 (a small one is
 //      stated to two significant digits): the capacity, the heat transfer area, the mean
 //      temperature difference, the K-value, both flows, both sides' pressure drops (a design or
-//      selection without a limit states the drop of the unit it found), the nozzle volume flows and, where stated, the demister velocities are above 0. It has a mean
+//      selection without a limit states the drop of the unit it found), the nozzle volume flows
+//      and the demister velocities an evaporator states are above 0. It has a mean
 //      temperature difference no larger than the spread of the answer's temperatures; no computed
 //      figure of magnitude 1E30 or more; an actual fouling and a list price not below 0; a type
 //      designation naming the answer's size, plate count and plate-side pass count; and
