@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -824,6 +825,52 @@ TEST(RatingCases, CapacityRatingsOfDesignedUnitsAnswerAtEveryPlateFlow) {
                 const double most = flow * o.Number("plate_side/Spec_Heat_J_kgK") *
                                     std::fabs(o.Number(duty.saturation) - inlet) / 1000;
                 EXPECT_LE(o.Number("general/Capacity_kw"), most + 0.5) << what;
+            }
+        }
+    }
+}
+
+// Ratings of designed liquid/liquid and liquid/gas units of one, two and three plate passes with
+// both inlets and both flows given, at flows from a thousandth to a thousand times the design's
+// (both flows, or one of them): two streams entering at different temperatures always exchange
+// some heat in a unit, so each has a result, and no more than the smaller stream can carry
+// between the inlets. Work is counted: two duties, three pass counts, seven factors, three ways.
+TEST(RatingCases, LiquidRatingsOfDesignedUnitsAnswerAtEveryFlow) {
+    const double factors[] = {0.001, 0.01, 0.1, 1, 10, 100, 1000};
+    for (const char* stored : {"liquid-liquid-design", "liquid-gas-design"}) {
+        for (const char* passes : {"1", "2", "3"}) {
+            const TransferOutput design = RunDuty(Changed(
+                GoldenInput(stored), {{"plate_side/Number_of_passes", passes},
+                                      {"plate_side/Max_Press_drop_kPa", "200"},
+                                      {"shell_side/Max_Press_drop_kPa", "50"}}));
+            ASSERT_GT(design.Number("plate_side/Number_of_plates"), 0) << design.text;
+            const double plateFlow = design.Number("plate_side/Flow_Rate_kg_s");
+            const double shellFlow = design.Number("shell_side/Flow_Rate_kg_s");
+            for (const double factor : factors) {
+                for (const auto& [plateFactor, shellFactor] :
+                     {std::pair{factor, factor}, std::pair{factor, 1.0}, std::pair{1.0, factor}}) {
+                    const double mp = plateFlow * plateFactor, ms = shellFlow * shellFactor;
+                    const TransferOutput o = RunDuty(
+                        Changed(GoldenInput(stored), {{"general/Operation", "2"},
+                                                      {"plate_side/Number_of_passes", passes},
+                                                      {"plate_side/Number_of_plates", design.Text("plate_side/Number_of_plates")},
+                                                      {"plate_side/Flow_Rate_kg_s", std::to_string(mp)},
+                                                      {"shell_side/Flow_Rate_kg_s", std::to_string(ms)},
+                                                      {"general/Capacity_kw", ""},
+                                                      {"plate_side/Outlet_Temp_C", ""},
+                                                      {"shell_side/Outlet_Temp_C", ""}}));
+                    const std::string what = std::string(stored) + ", " + passes + " passes, flows x" +
+                                             std::to_string(plateFactor) + " and x" + std::to_string(shellFactor) +
+                                             "\n" + o.text;
+                    ASSERT_GT(o.Number("plate_side/Number_of_plates"), 0) << what;
+                    EXPECT_FALSE(o.HasError(103)) << what;
+                    const double spread =
+                        std::fabs(o.Number("plate_side/Inlet_Temp_C") - o.Number("shell_side/Inlet_Temp_C"));
+                    const double most = std::min(mp * o.Number("plate_side/Spec_Heat_J_kgK"),
+                                                 ms * o.Number("shell_side/Spec_Heat_J_kgK")) *
+                                        spread / 1000;
+                    EXPECT_LE(o.Number("general/Capacity_kw"), most * (1 + 1e-9) + 0.5) << what;
+                }
             }
         }
     }

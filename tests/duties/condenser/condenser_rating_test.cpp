@@ -207,8 +207,9 @@ bool CarriesTheDuty(double plates, double condTemp) {
 // A condensing-temperature rating has a result wherever a scan of its range (30.1 to 69.9 °C) in
 // steps of 0.01 K finds the unit carrying the duty, none elsewhere; a unit that carries it at the
 // range's lowest already is rated there, at the pinch. The units: the fixture's duty designed
-// with one, two and three plate passes (100 kPa allowed), each rated from a fourteenth to five
-// times its duty. Work is counted: three units, nine duties, some 4,000 evaluations each.
+// with one, two and three plate passes (100 kPa allowed), each rated from a thousandth to a
+// thousand times its duty (the cooling water's flow in proportion). Work is counted: three
+// units, fourteen duties, some 4,000 evaluations each.
 TEST(CondenserSolveCondTemp, AResultWhereverAFineScanFindsTheUnitCarryingTheDuty) {
     REQUIRE_SUPERHEAT_TABLES();
     int results = 0;
@@ -220,7 +221,7 @@ TEST(CondenserSolveCondTemp, AResultWhereverAFineScanFindsTheUnitCarryingTheDuty
         const double designed = Num(CondenserDesign(design.cells));
         ASSERT_GT(designed, 0) << passes << " passes";
         const double plates = CondenserPlatesToRate(designed, 0, passes);
-        for (const double factor : {0.07, 0.3, 0.6, 1.0, 1.5, 2.0, 3.0, 4.0, 5.0}) {
+        for (const double factor : {0.001, 0.01, 0.07, 0.3, 0.6, 1.0, 1.5, 2.0, 3.0, 4.0, 5.0, 10.0, 100.0, 1000.0}) {
             const double duty = factor * kCondenserDuty;
             LoadAmmoniaCondenser();
             dravomant::Run().Transfer.PlateNumberOfPasses = passes;
@@ -247,7 +248,7 @@ TEST(CondenserSolveCondTemp, AResultWhereverAFineScanFindsTheUnitCarryingTheDuty
     }
     // Both answers occur: the scan decides something.
     EXPECT_GT(results, 0);
-    EXPECT_LT(results, 27);
+    EXPECT_LT(results, 42);
 }
 
 // At the pinch (0.01 kg/s of water through 70 plates, heated to 34.9 °C) the answer states the

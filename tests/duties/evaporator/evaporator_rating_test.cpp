@@ -278,7 +278,8 @@ TEST(EvaporatorSolveEvapTemp, AResultWhereverAFineScanFindsTheUnitCarryingTheDut
 }
 
 // The same for the brine chiller designed with one, two and three plate passes (no limit), each
-// rated from a tenth to forty times its duty. Work is counted: three units, ten duties.
+// rated from a thousandth to a thousand times its duty (the brine's flow in proportion). Work is
+// counted: three units, fourteen duties.
 TEST(EvaporatorSolveEvapTemp, AResultWhereverAFineScanFindsADesignedUnitCarryingTheDuty) {
     int results = 0;
     for (const double passes : {1.0, 2.0, 3.0}) {
@@ -300,14 +301,14 @@ TEST(EvaporatorSolveEvapTemp, AResultWhereverAFineScanFindsADesignedUnitCarrying
             d.ShellEvapTemp = Num(d.PlateOutletTemp) - 0.1;
             d.PlateMaxPressDrop = MissingValue;
         };
-        for (const double factor : {0.1, 0.5, 1.0, 1.5, 2.0, 3.0, 5.0, 10.0, 20.0, 40.0}) {
+        for (const double factor : {0.001, 0.01, 0.1, 0.5, 1.0, 1.5, 2.0, 3.0, 5.0, 10.0, 20.0, 40.0, 100.0, 1000.0}) {
             results += RatedWhereTheFineScanCarries(rate, plates, factor * kBrineDuty,
                                                     std::to_string(passes) + " passes") ? 1 : 0;
         }
     }
     // Both answers occur: the scan decides something.
     EXPECT_GT(results, 0);
-    EXPECT_LT(results, 30);
+    EXPECT_LT(results, 42);
 }
 
 // The brine chiller's unit (76 plates) evaporating refrigerant `medium` at the middle of its
