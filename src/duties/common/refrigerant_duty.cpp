@@ -93,7 +93,8 @@ void RefrigerantDutyDriver::PrepareWorkingValues(TransferData& d) {
     // the host gave a temperature rating beside the duty and both plate temperatures (the decision
     // holds it to them). A temperature rating without one states the flow its search works with.
     const bool flowGiven = IsGiven(Num(Run().TransferAsRead.PlateFlowRate));
-    statedPlateFlow_ = route_ == DutyRoute::Rating && (!temperatureRating_ || flowGiven) ? d.PlateFlowRate : ValueCell();
+    const bool statesItsFlow = route_ == DutyRoute::Rating && (!temperatureRating_ || flowGiven);
+    statedPlateFlow_ = statesItsFlow ? d.PlateFlowRate : ValueCell();
 
     plateInlet_ = d.PlateInletTemp;
     plateOutlet_ = d.PlateOutletTemp;

@@ -163,6 +163,13 @@ enum class SaturationRangeStart {
     AtALimitOfTheData,
 };
 
+// Where a range that starts at `start` [°C] starts, its end next to the plate outlet being
+// `nextToThePlate` (the outlet ± kSaturationApproach): there, or at a limit of the data that
+// moved the start away from it.
+inline SaturationRangeStart SaturationRangeStartOf(double start, double nextToThePlate) {
+    return start == nextToThePlate ? SaturationRangeStart::NextToThePlate : SaturationRangeStart::AtALimitOfTheData;
+}
+
 namespace refrigerant_rating_detail {
 
 // The margin Q_t − Q_b of a state; a state that is unreachable or cannot be formed has none.

@@ -178,18 +178,20 @@ inline constexpr double kFirstScanFraction = 1e-6;
 // parameter x, searched from `start` over the states of `scan` in their order.
 //
 // The crossing sought goes from the side of the balance the search starts on (startSide, or
-// `sought` of FindCrossingFrom) to the other: from a state on the start's side to its neighbour beyond the balance. That bracket is
-// narrowed by bisection until one of its ends is refined to the balance (IsRefined), or until it
-// lies between two neighbouring doubles (a pinch, see Crossing). A state exactly at the balance
-// next to one on the start's side is the crossing itself (and a start at the balance is).
+// `sought` of FindCrossingFrom) to the other: from a state on the start's side to its neighbour
+// beyond the balance. That bracket is narrowed by bisection until one of its ends is refined to
+// the balance (IsRefined), or until it lies between two neighbouring doubles (a pinch, see
+// Crossing). A state exactly at the balance next to one on the start's side is the crossing
+// itself (and a start at the balance is).
 //
 // Formed states only: a state the model cannot form (RatingState::formed false) ends the stretch
 // of states a crossing can lie in, and the scan goes on beyond it. A bracket is two neighbouring
 // formed states of one stretch, and one whose bisection meets a state that cannot be formed holds
 // no crossing (what lies in it is not known); the scan goes on from its far end. A stretch whose
 // first state already lies beyond the balance holds no crossing into it either (that lies where
-// the states cannot be formed, or before an evaluated start), and a crossing back from the far side to the start's side is not the
-// one sought: the search passes both and looks for the next crossing from the start's side.
+// the states cannot be formed, or before an evaluated start), and a crossing back from the far
+// side to the start's side is not the one sought: the search passes both and looks for the next
+// crossing from the start's side.
 // A state the streams cannot reach is formed and transfers nothing: it lies on the side where the
 // unit transfers less (−1), as the states next to it do where an end difference closes.
 //

@@ -78,16 +78,15 @@ ValueCell RateCondTemp(CondenserDutyCells& duty, ValueCell& platesCell) {
     // The duty decision admits no medium without a saturation table.
     const std::optional<TemperatureSpan> span = CondensingSpan(duty.medium);
     if (!span) throw NoRating{};
-    const double lo = std::max(Checked(plateOutlet + kSaturationApproach), span->lowest);
+    const double nextToThePlate = Checked(plateOutlet + kSaturationApproach);
+    const double lo = std::max(nextToThePlate, span->lowest);
     const double hi = IsGiven(givenVapour) ? std::min(Checked(givenVapour - kSaturationApproach), span->highest)
                                            : span->highest;
     if (!(hi > lo)) throw NoRating{};
     // A unit that carries the duty at the lowest condensing temperature already is at a pinch where
     // that lies 0.1 K above the plate outlet; not where the data end the range above it.
-    const SaturationRangeStart start = lo == Checked(plateOutlet + kSaturationApproach)
-                                           ? SaturationRangeStart::NextToThePlate
-                                           : SaturationRangeStart::AtALimitOfTheData;
-    const std::optional<Crossing> crossing = FindSaturationTemperature(lo, hi, start, at);
+    const std::optional<Crossing> crossing =
+        FindSaturationTemperature(lo, hi, SaturationRangeStartOf(lo, nextToThePlate), at);
     if (!crossing) throw NoRating{};
     const RatingState point = at(crossing->x);
     if (!point.reachable) throw NoRating{};

@@ -82,14 +82,13 @@ ValueCell RateEvapTemp(EvaporatorDutyCells& duty, ValueCell& platesCell) {
     const std::optional<TemperatureSpan> span = SaturationTableSpan(duty.medium);
     if (!span) throw NoRating{};
     const double lowest = std::max(MinEvaporatingTemperature(duty.medium.code), span->lowest);
-    const double hi = std::min(Checked(plateOutlet - kSaturationApproach), span->highest);
+    const double nextToThePlate = Checked(plateOutlet - kSaturationApproach);
+    const double hi = std::min(nextToThePlate, span->highest);
     if (!(hi > lowest)) throw NoRating{};
     // A unit that carries the duty at the highest evaporating temperature already is at a pinch
     // where that lies 0.1 K below the plate outlet; not where the saturation table ends below it.
-    const SaturationRangeStart start = hi == Checked(plateOutlet - kSaturationApproach)
-                                           ? SaturationRangeStart::NextToThePlate
-                                           : SaturationRangeStart::AtALimitOfTheData;
-    const std::optional<Crossing> crossing = FindSaturationTemperature(hi, lowest, start, at);
+    const std::optional<Crossing> crossing =
+        FindSaturationTemperature(hi, lowest, SaturationRangeStartOf(hi, nextToThePlate), at);
     if (!crossing) throw NoRating{};
     const RatingState point = at(crossing->x);
     if (!point.reachable) throw NoRating{};

@@ -28,47 +28,19 @@ bool CandidatesMayStopEarly(const EvaporatorDutyCells& duty) {
     return operation.IsNumber() && Num(operation) == 1 && duty.duty.IsNumber() && Num(duty.duty) > 0;
 }
 
-// Both refrigerant nozzles of the candidates of a selection that chooses them by velocity: for
-// each size those of the refrigerant flow of the duty (the same for every candidate), chosen
-// once a size.
-class VelocityNozzlesBySize {
-public:
-    VelocityNozzlesBySize(EvaporatorDutyCells& duty, ShellNozzleChoice which) : duty_(duty), which_(which) {}
-
-    // The nozzles of the size into the run state, over the host's that the candidate starts
-    // from. Run-time errors reach the caller.
-    void Apply(const ValueCell& size) {
-        TransferData& d = Run().Transfer;
-        if (!chosenSize_ || *chosenSize_ != Num(size)) {
-            ChooseEvaporatorShellNozzlesForDuty(d, size, duty_, which_);
-            chosenSize_ = Num(size);
-            inlet_ = d.ShellDnInlet;
-            outlet_ = d.ShellDnOutlet;
-        }
-        d.ShellDnInlet = inlet_;
-        d.ShellDnOutlet = outlet_;
-    }
-
-private:
-    EvaporatorDutyCells& duty_;
-    ShellNozzleChoice which_;
-    std::optional<double> chosenSize_;
-    ValueCell inlet_, outlet_;
-};
-
 // Designs one candidate with its own pass count, arrangement, plate nozzle, plate data, fouling
-// copy and the shell nozzles as the host gave them (which its design caps at its size) or as
-// chosen by velocity for its size, as a design of its size and plate type; the size and plate
-// type go into the caller's cells. Returns its plate count (slot 1).
+// copy and the shell nozzles as the host gave them (which its design caps at its size), those of
+// `byVelocity` chosen by velocity for its size (ChooseEvaporatorShellNozzlesForDuty: the same
+// refrigerant flow for every candidate), as a design of its size and plate type; the size and
+// plate type go into the caller's cells. Returns its plate count (slot 1).
 double DesignCandidate(EvaporatorDutyCells& duty, const ValueCell& size, double passes,
                        const ValueCell& plateType, CandidatePlateData& plateData, CandidateShellNozzles& nozzles,
-                       VelocityNozzlesBySize* velocityNozzles, SearchPressureDrops& drops,
-                       double plateCap = kNoPlateCap) {
+                       ShellNozzleChoice byVelocity, SearchPressureDrops& drops, double plateCap = kNoPlateCap) {
     duty.size = size;
     duty.plateType = plateType;
     plateData.For(plateType);
     nozzles.Restore();
-    if (velocityNozzles != nullptr) velocityNozzles->Apply(size);
+    ChooseEvaporatorShellNozzlesForDuty(Run().Transfer, size, duty, byVelocity);
     ValueCell candidatePasses = passes;
     ValueCell arrangement = passes == 1 ? 1 : 2;
     ValueCell plateNozzleDn = PlateNozzleDn(duty.size);
@@ -109,20 +81,17 @@ double EvaporatorAutoSelect(EvaporatorDutyCells& duty, ShellNozzleChoice nozzles
     const bool capUsable = searchDrops.StopsHopelessCandidates() && CandidatesMayStopEarly(duty);
     CandidatePlateData plateData(Run());
     CandidateShellNozzles nozzles(Run().Transfer);
-    VelocityNozzlesBySize byVelocity(duty, nozzlesByVelocity);
-    VelocityNozzlesBySize* velocityNozzles =
-        nozzlesByVelocity.inlet || nozzlesByVelocity.outlet ? &byVelocity : nullptr;
     const auto choice = SelectFewestPlates<PassPlateCandidate>(
         kSelectionSizes, [](double size) { return PassPlateCandidates(size, kMostPasses); },
         [&](double size, const PassPlateCandidate& c, double plateCap) {
             const double plates = DesignCandidate(duty, size, c.passes, c.plateType, plateData, nozzles,
-                                                  velocityNozzles, searchDrops, capUsable ? plateCap : kNoPlateCap);
+                                                  nozzlesByVelocity, searchDrops, capUsable ? plateCap : kNoPlateCap);
             Run().Transfer.PlateNumberOfPlates = DutyResult(kEvapSlotPlates);
             return plates;
         });
     if (choice) {
         DesignCandidate(duty, choice->size, choice->candidate.passes, choice->candidate.plateType, plateData,
-                        nozzles, velocityNozzles, searchDrops);
+                        nozzles, nozzlesByVelocity, searchDrops);
         // The pass count designed is the one the designation and the output state, like the
         // chosen size and plate type; a multi-pass plate side is connected as a Z.
         duty.passes = choice->candidate.passes;
@@ -131,7 +100,7 @@ double EvaporatorAutoSelect(EvaporatorDutyCells& duty, ShellNozzleChoice nozzles
         // Nothing was remembered: the final design at no size has no result either. The answer
         // states the host's nozzles and, as where every candidate keeps them, the minimum they
         // need at the last size whose construction places them.
-        if (velocityNozzles != nullptr) {
+        if (nozzlesByVelocity.inlet || nozzlesByVelocity.outlet) {
             for (auto size = kSelectionSizes.rbegin(); size != kSelectionSizes.rend(); ++size) {
                 nozzles.Restore();
                 try {
@@ -141,7 +110,7 @@ double EvaporatorAutoSelect(EvaporatorDutyCells& duty, ShellNozzleChoice nozzles
                 }
             }
         }
-        DesignCandidate(duty, kNoSelectedSize, 1, ValueCell(), plateData, nozzles, nullptr, searchDrops);
+        DesignCandidate(duty, kNoSelectedSize, 1, ValueCell(), plateData, nozzles, {}, searchDrops);
         plateData.Restore();
     }
     return Num(DutyResult(kEvapSlotPlates));

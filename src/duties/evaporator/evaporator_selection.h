@@ -15,7 +15,7 @@ namespace dravomant {
 // plate data of its pattern (CandidatePlateData: type 5's for KK where type 5 was asked), the
 // shell nozzles as the host gave them, capped at the largest its size takes
 // (CandidateShellNozzles), or, those of nozzlesByVelocity, chosen by velocity for its size before
-// its search (ChooseEvaporatorShellNozzlesForDuty, once a size), and a fresh copy of the asked
+// its search (ChooseEvaporatorShellNozzlesForDuty), and a fresh copy of the asked
 // fouling factor, as a design of its size and plate type; PlateNumberOfPlates follows each
 // candidate's count. Keeps the fewest plates (a later candidate wins a tie), writes the chosen
 // size, plate type, passes and arrangement through duty.size, duty.plateType, duty.passes and
