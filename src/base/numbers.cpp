@@ -53,6 +53,24 @@ double StatedHalfUnit(double figure, int decimals, Halves halves) {
     return 0.5 * std::pow(10.0, -(significant ? SecondSignificantDecimals(figure) : decimals));
 }
 
+namespace {
+
+// Whether a positive amount rounded to `decimals` places keeps fewer than two significant digits:
+// it lies below 10^(1 − decimals) (below 10 for whole units, below 0.1 for hundredths).
+bool BelowTwoDigitsAt(double figure, int decimals) { return figure > 0 && figure < std::pow(10.0, 1 - decimals); }
+
+}  // namespace
+
+double StatedAmount(double figure, int decimals, Halves halves) {
+    if (BelowTwoDigitsAt(figure, decimals)) return RoundHalfEven(figure, SecondSignificantDecimals(figure));
+    return RoundedTo(figure, decimals, halves);
+}
+
+double StatedAmountHalfUnit(double figure, int decimals) {
+    const int last = BelowTwoDigitsAt(figure, decimals) ? SecondSignificantDecimals(figure) : decimals;
+    return 0.5 * std::pow(10.0, -last);
+}
+
 double RoundHalfUp(double value, int decimals) {
     const double scale = std::pow(10.0, decimals);
     return Checked(std::floor(Checked(value * scale) + 0.5) / scale);

@@ -19,6 +19,13 @@ void ResetRun() {
     SetRegionalDecimalSeparator('.');
 }
 
+int ElementNumberOf(TransferData& data, const ValueCell& field) {
+    for (int n = 1; n <= kTransferElements; ++n) {
+        if (TransferCell(data, n) == &field) return n;
+    }
+    return 0;
+}
+
 ValueCell* TransferCell(TransferData& d, int elementNo) {
     switch (elementNo) {
         case 1: return &d.Application;

@@ -82,6 +82,9 @@ struct TransferData {
 // (7 and 15 are texts, 45 a 16-bit whole number, 53 and 54 doubles) and for any other n.
 ValueCell* TransferCell(TransferData& data, int elementNo);
 
+// The element number of a cell field of `data` (0 for a cell that is none of its fields).
+int ElementNumberOf(TransferData& data, const ValueCell& field);
+
 inline constexpr int kSlots = 101;  // arrays 0..100
 
 // The reader's and writer's element arrays, the transfer folder and the two file paths of the run.
@@ -121,6 +124,11 @@ struct RunState : PlateData {
     // the preparation completed of the elements the host left out, and nothing a solver left.
     TransferData TransferPrepared;
     bool PreparedCapacityInW = false;
+    // By element number, the duty values (the capacity, the flows, the stream temperatures) that
+    // the heat balance completed, where the prepared values describe a duty: the host left them out
+    // and the balance computed them from the others. The solvers compute with them unrounded; an
+    // answer states them rounded as it states a figure it computed.
+    std::array<bool, kSlots> CompletedByBalance{};
 
     std::array<ValueCell, kSlots> DutyResults;
 

@@ -259,7 +259,7 @@ const RuleCase kRuleCases[] = {
     {"K 2488 W/m2K x 2.6 m2 x 40 K gives more than the 250 kW stated", "liquid-liquid-design", {},
      {{"general", "K-Value_W_m2K", "2488"}}, {}, {"rule 6: K x A x mean difference gives 250.55"}},
     {"an evaporator rating whose mean difference does not give its capacity", "evaporator-rating", {},
-     {{"general", "Logaritmic_Mean_T_K", "8.5"}}, {}, {"rule 6: K x A x mean difference gives 194.441 .. 198.884 kW"}},
+     {{"general", "Logaritmic_Mean_T_K", "8.5"}}, {}, {"rule 6: K x A x mean difference gives 194.602 .. 199.049 kW"}},
     {"a liquid/gas rating whose coefficient does not give its capacity to the watt", "liquid-gas-rating", {},
      {{"general", "K-Value_W_m2K", "21"}}, {}, {"rule 6: K x A x mean difference gives 52."}},
 

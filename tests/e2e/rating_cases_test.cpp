@@ -66,10 +66,14 @@ TEST(RatingCases, AnEvaporatorRatesOneCapacityWhateverCapacityIsLeftIn) {
                       {{"plate_side/Flow_Rate_kg_s", "9.5"}, {"plate_side/Outlet_Temp_C", ""}},
                       "plate_side/Outlet_Temp_C");
     ExpectOneCapacity("evaporator-rating", {{"plate_side/Flow_Rate_kg_s", "9.5"}}, "plate_side/Outlet_Temp_C");
-    // The stored rating states the capacity the water gives over its rated outlet.
+    // The stored rating states the capacity the water gives over its rated outlet, at the flow
+    // the heat balance completed from 200 kW over 12 → 7 °C, 9.54 kg/s as stated.
     const TransferOutput o = RunDuty(GoldenInput("evaporator-rating"));
-    const double water = 9.5 * 4192 * (12 - o.Number("plate_side/Outlet_Temp_C")) / 1000;
-    EXPECT_NEAR(o.Number("general/Capacity_kw"), water, 0.5 + 9.5 * 4192 * 0.005 / 1000) << o.text;
+    const double flow = o.Number("plate_side/Flow_Rate_kg_s");
+    EXPECT_NEAR(flow, 200000.0 / (4192 * 5), 0.005) << o.text;
+    const double water = flow * 4192 * (12 - o.Number("plate_side/Outlet_Temp_C")) / 1000;
+    EXPECT_NEAR(o.Number("general/Capacity_kw"), water, 0.5 + flow * 4192 * 0.005 / 1000 + 0.005 * 4192 * 5 / 1000)
+        << o.text;
 }
 
 TEST(RatingCases, GivenInletsStandUnchanged) {
@@ -327,7 +331,8 @@ TEST(RatingCases, InletsCloserThanTheStepsApproachesStillExchangeHeat) {
     ASSERT_GT(o.Number("plate_side/Number_of_plates"), 0) << o.text;
     EXPECT_GT(o.Number("plate_side/Outlet_Temp_C"), 79.9) << o.text;
     EXPECT_LT(o.Number("shell_side/Outlet_Temp_C"), 80) << o.text;
-    EXPECT_EQ(o.Text("general/Capacity_kw"), "1") << o.text;
+    // 0.61 kW, to two significant digits: whole kW would state 1.
+    EXPECT_EQ(o.Text("general/Capacity_kw"), ".61") << o.text;
 }
 
 // A rating states a capacity and a solved flow that carry heat as figures above 0: whole kW and

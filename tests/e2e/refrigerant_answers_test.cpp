@@ -12,12 +12,12 @@ namespace {
 
 const std::string kAbsent = "<absent>";
 
-// An answer without a result gives back what the heat balance completed, as it rounds it: the
-// plate flow and the refrigerant flow to 0.1 kg/s (300 kW over water 25 → 30 °C: 14.35 kg/s,
-// stated 14.4; 200 kW over water 12 → 7 °C: 9.54, stated 9.5). Of the result elements it states
-// the construction minimum wherever the duty formed it: the condenser at every catalogue size,
-// refused or not; the evaporator where a solver ran.
-TEST(RefrigerantAnswersWithoutAResult, StateTheCompletedFlowsToATenthAndTheConstructionMinimum) {
+// An answer without a result gives back what the heat balance completed, as an answer states a
+// flow it computed: to 0.01 kg/s, to two significant digits below 0.1 kg/s (300 kW over water
+// 25 → 30 °C: 14.35 kg/s; 200 kW over water 12 → 7 °C: 9.54; the refrigerant .24 and .18 kg/s).
+// Of the result elements it states the construction minimum wherever the duty formed it: the
+// condenser at every catalogue size, refused or not; the evaporator where a solver ran.
+TEST(RefrigerantAnswersWithoutAResult, StateTheCompletedFlowsAndTheConstructionMinimum) {
     struct Case {
         const char* what;
         const char* stored;
@@ -28,12 +28,12 @@ TEST(RefrigerantAnswersWithoutAResult, StateTheCompletedFlowsToATenthAndTheConst
     const Changes refused = {{"general/Fouling_factor_m2K_W", "-1"}};
     const Changes failedSelection = {{"general/Operation", "1"}, {"plate_side/Max_Press_drop_kPa", "0.01"}};
     const Case cases[] = {
-        {"a condenser design no pack meets", "condenser-design", noPack, "4KK-0/1/1", "14.4", ".2", "25"},
-        {"an evaporator design no pack meets", "evaporator-design", noPack, "4KK-0/1/1", "9.5", ".2", "25"},
+        {"a condenser design no pack meets", "condenser-design", noPack, "4KK-0/1/1", "14.35", ".24", "25"},
+        {"an evaporator design no pack meets", "evaporator-design", noPack, "4KK-0/1/1", "9.54", ".18", "25"},
         {"a refused condenser design", "condenser-design", refused, "4KK-0/1/1", kAbsent, kAbsent, "25"},
         {"a refused evaporator design", "evaporator-design", refused, "4KK-0/1/1", kAbsent, kAbsent, kAbsent},
-        {"a failed condenser selection", "condenser-design", failedSelection, "9999-0/0/1", "14.4", ".2", kAbsent},
-        {"a failed evaporator selection", "evaporator-design", failedSelection, "9999-0/1/1", "9.5", ".2", "25"},
+        {"a failed condenser selection", "condenser-design", failedSelection, "9999-0/0/1", "14.35", ".24", kAbsent},
+        {"a failed evaporator selection", "evaporator-design", failedSelection, "9999-0/1/1", "9.54", ".18", "25"},
     };
     for (const Case& c : cases) {
         const TransferOutput o = RunDuty(Changed(GoldenInput(c.stored), c.changes));

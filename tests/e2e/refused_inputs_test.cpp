@@ -596,14 +596,17 @@ TEST(DutyDecision, ATemperatureRatingTakesTheFlowItsAnswerStates) {
         EXPECT_TRUE(RunDuty(Changed(GoldenInput("condenser-rating"), off)).HasError(104)) << flow;
     }
     // 4KK-70 carries that duty at no condensing temperature: without a result the answer states
-    // the flow the heat balance completed, to a tenth, and that flow does not carry the duty.
+    // the flow the heat balance completed as a result would state it, and that flow given back is
+    // rated the same: no result, and no refusal.
     const Changes smaller = {{"general/Capacity_kw", "1000"}, {"plate_side/Outlet_Temp_C", "55"}};
     const TransferOutput none = RunDuty(Changed(GoldenInput("condenser-rating"), smaller));
     ASSERT_EQ(none.Text("plate_side/Number_of_plates"), "0") << none.text;
-    ASSERT_EQ(none.Text("plate_side/Flow_Rate_kg_s"), "8") << none.text;
+    ASSERT_EQ(none.Text("plate_side/Flow_Rate_kg_s"), "7.97") << none.text;
     Changes givenBack = smaller;
-    givenBack["plate_side/Flow_Rate_kg_s"] = "8";
-    EXPECT_TRUE(RunDuty(Changed(GoldenInput("condenser-rating"), givenBack)).HasError(104));
+    givenBack["plate_side/Flow_Rate_kg_s"] = "7.97";
+    const TransferOutput again = RunDuty(Changed(GoldenInput("condenser-rating"), givenBack));
+    EXPECT_FALSE(again.HasError(104)) << again.text;
+    EXPECT_TRUE(again.HasError(103)) << again.text;
 }
 
 TEST(DutyDecision, ADesignDoesNotReadItsPlateCount) {

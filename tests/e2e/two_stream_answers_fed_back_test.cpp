@@ -79,8 +79,8 @@ struct FedBack {
     std::vector<std::string> solved;   // what the case solves, "general/Capacity_kw" last
     std::map<std::string, std::string> given;  // what it works from, as the stored answer states it
     TransferOutput stored;
-    // The figures the stored run computed with as they are printed (given to it, or completed to
-    // the hundredth by its heat balance); the others it solved and rounded.
+    // The figures the stored run computed with as they are printed (given to it); the others it
+    // solved or completed, and rounded.
     std::set<std::string> exact;
     bool gas = false;
 };
@@ -144,8 +144,8 @@ std::vector<std::string> StoredTwoStreamAnswers() {
 }
 
 // The stream values a stored rating computed with as its answer prints them: those its input gives
-// with that value, and a flow its heat balance completed (to the hundredth) from the capacity and
-// both temperatures of its side given.
+// with that value. A flow its heat balance completed from the capacity and both temperatures of
+// its side was computed with unrounded, and is printed rounded.
 std::set<std::string> ExactIn(const std::string& name, const TransferOutput& answer, const StreamKeys& k) {
     const std::vector<Element> input = StoredInput(GoldenRoot() / name / "TransIN.xml");
     const auto given = [&](const std::string& key) -> std::optional<double> {
@@ -160,9 +160,7 @@ std::set<std::string> ExactIn(const std::string& name, const TransferOutput& ans
     }
     for (const std::string side : {"plate_side/", "shell_side/"}) {
         const std::string flow = side + "Flow_Rate_kg_s";
-        const bool completed = !given(flow) && given("general/Capacity_kw") && given(side + "Inlet_Temp_C") &&
-                               given(side + "Outlet_Temp_C");
-        if ((given(flow) && *given(flow) == answer.Number(flow)) || completed) exact.insert(flow);
+        if (given(flow) && *given(flow) == answer.Number(flow)) exact.insert(flow);
     }
     return exact;
 }

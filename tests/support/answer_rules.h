@@ -63,7 +63,7 @@
 //      Density_kg_m3 through each shell nozzle; for the condenser (refrigerants 1 to 23) the
 //      stated refrigerant flow as saturated vapour in and saturated liquid out at CondTemp_C; for
 //      the evaporator the refrigerant its shell evaporates, the capacity over the latent heat at
-//      EvapTemp_C (to 0.01 kg/s, halves up), as saturated liquid in and saturated vapour out at
+//      EvapTemp_C (to 0.01 kg/s, halves up, to two significant digits below 0.1 kg/s), as saturated liquid in and saturated vapour out at
 //      EvapTemp_C (the flash gas of the liquid arriving warmer, which the stated refrigerant flow
 //      carries, does not pass them); the properties from the engine's tables.
 //  14. A result without error 101 states Min_Nb_of_Plates as the construction minimum of the

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <limits>
 #include <optional>
@@ -16,6 +18,7 @@
 #include "duties/common/input_preparation.h"
 #include "duties/common/shared_exchanger.h"
 #include "duties/common/single_phase_rating.h"
+#include "duties/common/stated_values.h"
 #include "properties/refrigerants/refrigerant_range.h"
 #include "state/run_state.h"
 
@@ -162,10 +165,103 @@ bool PressureDropLimitsRead(DutyKind kind, const TransferData& d) {
     return true;
 }
 
-// What a design or a selection computes from.
-bool DesignValuesDescribeADuty(DutyKind kind, const TransferData& d) {
-    if (!PositiveAndGiven(d.Capacity)) return false;
-    if (!PressureDropLimitsRead(kind, d)) return false;
+// The duties [W] that values within half a unit of the last printed digit of each figure give.
+struct DutySpan {
+    double least = 0;
+    double most = 0;
+};
+
+// A given capacity Q [W]: Q within half a unit of its printed digit.
+DutySpan CapacitySpan(DutyKind kind, double duty) {
+    const double half = StatedCapacityHalfUnitW(kind, duty);
+    return {Checked(duty - half), Checked(duty + half)};
+}
+
+// The duty a stream given whole fixes, m·cp·|T_out − T_in| [W]: its flow [kg/s] within half a
+// unit of its printed digit, each temperature [°C] within half a hundredth of a kelvin.
+DutySpan StreamSpan(double flow, double specificHeat, double inlet, double outlet) {
+    const double flowHalf = StatedFlowHalfUnit(flow);
+    // The change between two temperatures each within half a hundredth.
+    const double changeHalf = 2 * StatedTemperatureHalfUnit();
+    const double change = std::fabs(Checked(outlet - inlet));
+    const double least =
+        Checked(Checked(std::max(0.0, flow - flowHalf) * specificHeat) * std::max(0.0, change - changeHalf));
+    const double most = Checked(Checked((flow + flowHalf) * specificHeat) * (change + changeHalf));
+    return {least, most};
+}
+
+// The duty a refrigerant flow [kg/s] fixes with the heat one kilogram exchanges [J/kg], the flow
+// within half a unit of its printed digit.
+DutySpan RefrigerantSpan(double flow, double heatPerKg) {
+    const double flowHalf = StatedFlowHalfUnit(flow);
+    return {Checked(std::max(0.0, flow - flowHalf) * heatPerKg), Checked((flow + flowHalf) * heatPerKg)};
+}
+
+// Whether the host gave a stream whole: its flow and both temperatures.
+bool StreamGivenWhole(const ValueCell TransferData::*flow, const ValueCell TransferData::*inlet,
+                      const ValueCell TransferData::*outlet) {
+    return HostGave(flow) && HostGave(inlet) && HostGave(outlet);
+}
+
+// Which values of a duty a route works from. A design or a selection works from every value the
+// host gave: the capacity, each stream given whole, the refrigerant flow. A saturation-temperature
+// rating works from the capacity and the plate stream. A capacity rating and a rating of two
+// single-phase streams work from values none of which fixes the duty alone beside another (what
+// they solve for, left in the input from an earlier answer, is no value they work from).
+enum class WorksFrom : std::uint8_t { EveryGivenValue, CapacityAndPlateStream, NothingThatFixesTheDuty };
+
+// The spans of the duty that the given values a route works from fix, each set of them on its own:
+// the capacity; the plate stream given whole; the shell stream of a liquid/liquid or liquid/gas
+// duty given whole; the refrigerant flow of a condenser or an evaporator, with the heat one
+// kilogram of it exchanges between the states the duty computes with (refrigerantHeat, nothing
+// where those are not given).
+std::vector<DutySpan> GivenDutySpans(DutyKind kind, WorksFrom worksFrom, const TransferData& d,
+                                     const RefrigerantHeat& refrigerantHeat) {
+    std::vector<DutySpan> spans;
+    if (worksFrom == WorksFrom::NothingThatFixesTheDuty) return spans;
+    if (HostGave(&TransferData::Capacity)) spans.push_back(CapacitySpan(kind, Num(d.Capacity)));
+    if (StreamGivenWhole(&TransferData::PlateFlowRate, &TransferData::PlateInletTemp, &TransferData::PlateOutletTemp)) {
+        spans.push_back(StreamSpan(Num(d.PlateFlowRate), Num(d.PlateSpecHeat), Num(d.PlateInletTemp),
+                                   Num(d.PlateOutletTemp)));
+    }
+    if (worksFrom == WorksFrom::CapacityAndPlateStream) return spans;
+    if (LiquidKind(kind)) {
+        if (StreamGivenWhole(&TransferData::ShellFlowRate, &TransferData::ShellInletTemp,
+                             &TransferData::ShellOutletTemp)) {
+            spans.push_back(StreamSpan(Num(d.ShellFlowRate), Num(d.ShellSpecHeat), Num(d.ShellInletTemp),
+                                       Num(d.ShellOutletTemp)));
+        }
+    } else if (HostGave(&TransferData::ShellFlowRate) && refrigerantHeat) {
+        if (const std::optional<double> heat = refrigerantHeat()) {
+            spans.push_back(RefrigerantSpan(Num(d.ShellFlowRate), *heat));
+        }
+    }
+    return spans;
+}
+
+// Given values that fix the duty each on their own must agree within the rounding of the figures
+// as an answer prints them: some duty lies within every span they fix (GivenDutySpans). So an
+// answer's own values, given back, are accepted; a flow given beside the capacity and both
+// temperatures of its stream that carries another duty is refused, as are two streams given whole
+// that carry different duties. A flow of none given where it fixes the duty carries none.
+bool GivenValuesAgree(DutyKind kind, WorksFrom worksFrom, const TransferData& d,
+                      const RefrigerantHeat& refrigerantHeat) {
+    if (worksFrom != WorksFrom::NothingThatFixesTheDuty) {
+        for (const ValueCell TransferData::*flow : {&TransferData::PlateFlowRate, &TransferData::ShellFlowRate}) {
+            if (HostGave(flow) && !(Num(d.*flow) > 0)) return false;
+        }
+    }
+    double least = -std::numeric_limits<double>::infinity();
+    double most = std::numeric_limits<double>::infinity();
+    for (const DutySpan& span : GivenDutySpans(kind, worksFrom, d, refrigerantHeat)) {
+        least = std::max(least, span.least);
+        most = std::min(most, span.most);
+    }
+    return least <= most;
+}
+
+// The temperatures a design or a selection computes from.
+bool DesignTemperaturesDescribeADuty(DutyKind kind, const TransferData& d) {
     const double pi = Num(d.PlateInletTemp), po = Num(d.PlateOutletTemp);
     switch (kind) {
         case DutyKind::Condenser:
@@ -180,6 +276,13 @@ bool DesignValuesDescribeADuty(DutyKind kind, const TransferData& d) {
     return LiquidTemperaturesPlausible(pi, po, Num(d.ShellInletTemp), Num(d.ShellOutletTemp));
 }
 
+// What a design or a selection computes from: a positive duty, limits that can be read, the
+// temperatures, and given values that agree on the duty.
+bool DesignValuesDescribeADuty(DutyKind kind, const TransferData& d, const RefrigerantHeat& refrigerantHeat) {
+    return PositiveAndGiven(d.Capacity) && PressureDropLimitsRead(kind, d) && DesignTemperaturesDescribeADuty(kind, d) &&
+           GivenValuesAgree(kind, WorksFrom::EveryGivenValue, d, refrigerantHeat);
+}
+
 // What a liquid/liquid rating of its performance case works from.
 bool LiquidRatingDescribed(const TransferData& d) {
     return SinglePhaseRatingDescribed(SinglePhaseDuty::LiquidLiquid, d);
@@ -188,35 +291,6 @@ bool LiquidRatingDescribed(const TransferData& d) {
 // What a liquid/gas rating of its case works from.
 bool LiquidGasRatingDescribed(const TransferData& d) {
     return SinglePhaseRatingDescribed(SinglePhaseDuty::LiquidGas, d);
-}
-
-// The decimals to which a condenser or evaporator answer states its capacity [kW] and its plate
-// flow [kg/s] (StatedFigure: a small one to two significant digits), and half the unit to which it
-// states a plate temperature it solves for [K].
-constexpr int kStatedDutyDecimals = 0;
-constexpr int kStatedFlowDecimals = 2;
-constexpr double kStatedTemperatureHalfUnit = 0.005;
-
-// A saturation-temperature rating rates the duty the host gave over the plate temperatures it
-// gave; a plate flow given as well must carry that duty over them within the rounding of the
-// figures as an answer prints them: some duty, flow and temperatures within half a unit of the
-// last printed digit of each figure (StatedHalfUnit: whole kW, 0.01 K, 0.01 kg/s, and for a small
-// capacity or flow printed to two significant digits half a unit of the second) keep the balance
-// Q = m·cp·|PO − PI|. So every answer's flow, given back beside its duty and temperatures, is
-// accepted, and the answer states it as given. A flow of none carries no duty.
-bool GivenPlateFlowCarriesTheDuty(const TransferData& d) {
-    if (!Given(Run().TransferAsRead.PlateFlowRate)) return true;
-    const double cp = Num(d.PlateSpecHeat);
-    const double difference = std::fabs(Num(d.PlateOutletTemp) - Num(d.PlateInletTemp));
-    const double flow = Num(d.PlateFlowRate);
-    const double duty = Num(d.Capacity);  // W
-    if (!(flow > 0)) return false;
-    const double dutyHalfUnit = StatedHalfUnit(duty / kWPerKw, kStatedDutyDecimals) * kWPerKw;  // W
-    const double flowHalfUnit = StatedHalfUnit(flow, kStatedFlowDecimals, Halves::Up);
-    const double leastCarried = std::max(0.0, flow - flowHalfUnit) * cp *
-                                std::max(0.0, difference - 2 * kStatedTemperatureHalfUnit);
-    const double mostCarried = (flow + flowHalfUnit) * cp * (difference + 2 * kStatedTemperatureHalfUnit);
-    return leastCarried <= duty + dutyHalfUnit && mostCarried >= duty - dutyHalfUnit;
 }
 
 // What a condenser rating works from. A capacity rating (the condensing temperature given): the
@@ -230,7 +304,8 @@ bool CondenserRatingDescribed(const TransferData& d) {
                Num(known) < Num(d.ShellCondTemp);
     }
     return PositiveAndGiven(d.Capacity) && AllGiven({&d.PlateInletTemp, &d.PlateOutletTemp}) &&
-           Num(d.PlateInletTemp) < Num(d.PlateOutletTemp) && GivenPlateFlowCarriesTheDuty(d);
+           Num(d.PlateInletTemp) < Num(d.PlateOutletTemp) &&
+           GivenValuesAgree(DutyKind::Condenser, WorksFrom::CapacityAndPlateStream, d, {});
 }
 
 // What an evaporator rating works from. A capacity rating (the evaporating temperature given):
@@ -243,7 +318,8 @@ bool EvaporatorRatingDescribed(const TransferData& d) {
         return PositiveAndGiven(d.PlateFlowRate) && Given(known) && Num(known) > Num(d.ShellEvapTemp);
     }
     return PositiveAndGiven(d.Capacity) && AllGiven({&d.PlateInletTemp, &d.PlateOutletTemp}) &&
-           Num(d.PlateInletTemp) > Num(d.PlateOutletTemp) && GivenPlateFlowCarriesTheDuty(d);
+           Num(d.PlateInletTemp) > Num(d.PlateOutletTemp) &&
+           GivenValuesAgree(DutyKind::Evaporator, WorksFrom::CapacityAndPlateStream, d, {});
 }
 
 bool RatingValuesDescribeADuty(DutyKind kind, const TransferData& d) {
@@ -283,12 +359,13 @@ bool RefrigerantStatesTabulated(DutyKind kind) {
            WithinWhereGiven(d.ShellTSubcooledCondenser, lowest, highest);
 }
 
-bool DutyDescribed(DutyKind kind, DutyRoute route, bool valuesFormed) {
+bool DutyDescribed(DutyKind kind, DutyRoute route, bool valuesFormed, const RefrigerantHeat& refrigerantHeat) {
     if (!valuesFormed) return false;
     try {
         if (!ValuesDescribeAnExchanger(kind, route)) return false;
         const TransferData& d = Run().Transfer;
-        return route == DutyRoute::Rating ? RatingValuesDescribeADuty(kind, d) : DesignValuesDescribeADuty(kind, d);
+        return route == DutyRoute::Rating ? RatingValuesDescribeADuty(kind, d)
+                                          : DesignValuesDescribeADuty(kind, d, refrigerantHeat);
     } catch (const RunTimeError&) {
         return false;
     }
@@ -299,19 +376,38 @@ PreparedDuty PrepareDuty(DutyKind kind, const std::function<void()>& heatBalance
     return PrepareDuty(kind, DutyRouteOf(d.Application, d.Operation, d.PlateNumberOfPlates), heatBalance);
 }
 
-PreparedDuty PrepareDuty(DutyKind kind, DutyRoute route, const std::function<void()>& heatBalance) {
+namespace {
+
+// A number below 1E+34; false for a value that cannot be read as a number.
+bool GivenNumber(const ValueCell& cell) {
+    try {
+        return Given(cell);
+    } catch (const RunTimeError&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+PreparedDuty PrepareDuty(DutyKind kind, DutyRoute route, const std::function<void()>& heatBalance,
+                         const RefrigerantHeat& refrigerantHeat) {
     RunState& run = Run();
     TransferData& d = run.Transfer;
     run.TransferPrepared = d;
     run.PreparedCapacityInW = false;
+    run.CompletedByBalance.fill(false);
     PreparedDuty prepared;
     prepared.route = route;
     const bool formed = CompleteDutyValues(heatBalance);
-    prepared.described = DutyDescribed(kind, prepared.route, formed);
+    prepared.described = DutyDescribed(kind, prepared.route, formed, refrigerantHeat);
     if (!prepared.described) {
         // What the preparation completed of values that describe no duty is no value of one.
         RecordError(4);
         return prepared;
+    }
+    for (const auto value : kBalancedDutyValues) {
+        const bool completed = !GivenNumber(run.TransferPrepared.*value) && GivenNumber(d.*value);
+        run.CompletedByBalance[static_cast<std::size_t>(ElementNumberOf(d, d.*value))] = completed;
     }
     run.TransferPrepared = d;
     run.PreparedCapacityInW = true;

@@ -5,10 +5,16 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "duties/common/duty_routes.h"
 
 namespace dravomant {
+
+// The heat one kilogram of a condenser's or an evaporator's refrigerant exchanges between the
+// states the duty computes with [J/kg]; nothing where those states are not given. With it a
+// refrigerant flow the host gave fixes the duty.
+using RefrigerantHeat = std::function<std::optional<double>()>;
 
 // The route of a duty and the decision on its prepared values.
 struct PreparedDuty {
@@ -21,16 +27,27 @@ struct PreparedDuty {
 // by every duty driver after ApplyInputDefaults, with the route of the transfer values
 // (DutyRouteOf of Application, Operation and Number_of_plates), which it returns.
 // The prepared values are kept in Run().TransferPrepared, with the capacity in W, where they
-// describe a duty; otherwise the values after the defaults alone.
-PreparedDuty PrepareDuty(DutyKind kind, DutyRoute route, const std::function<void()>& heatBalance);
+// describe a duty, and the values the heat balance completed are noted in
+// Run().CompletedByBalance; otherwise the values after the defaults alone.
+PreparedDuty PrepareDuty(DutyKind kind, DutyRoute route, const std::function<void()>& heatBalance,
+                         const RefrigerantHeat& refrigerantHeat = {});
 // The same on the route of the transfer values.
 PreparedDuty PrepareDuty(DutyKind kind, const std::function<void()>& heatBalance);
 
 // Whether the prepared values in the run state describe a duty of `kind` that `route` computes
 // (valuesFormed: whether the preparation could complete them): the values every route reads, the
-// exchanger they describe, then what the route computes from. A run-time error of a test (a value
-// that cannot be read as a number) counts as failing it.
-bool DutyDescribed(DutyKind kind, DutyRoute route, bool valuesFormed);
+// exchanger they describe, then what the route computes from. A design or a selection computes
+// from every value the host gave, and given values that each fix the duty must agree on it within
+// the rounding of the figures as an answer prints them (a flow beside the capacity and both
+// temperatures of its stream; two streams given whole; a refrigerant flow beside the capacity,
+// its heat per kilogram from refrigerantHeat): some duty within half a unit of the capacity's last
+// printed digit (whole kW, to two significant digits below 10 kW; the liquid/gas duty's to the
+// watt), with each flow within half a unit of its own (0.01 kg/s, to two significant digits below
+// 0.1 kg/s) and each temperature within half a hundredth of a kelvin, keeps every balance. A
+// saturation-temperature rating holds a plate flow given beside its capacity and both plate
+// temperatures to the same rule. A run-time error of a test (a value that cannot be read as a
+// number) counts as failing it.
+bool DutyDescribed(DutyKind kind, DutyRoute route, bool valuesFormed, const RefrigerantHeat& refrigerantHeat = {});
 
 // Whether the refrigerant temperatures a condenser or evaporator reads lie where its medium's
 // tables hold data (refrigerant_range.h), each where given: the evaporator's evaporating

@@ -39,8 +39,6 @@ void ApplyBalanceRules(Streams& s, ValueCell& capacity) {
         capacity = Checked((s.coldOut - s.coldIn) * s.coldFlow * s.coldCp);
 }
 
-void RoundCell(ValueCell& cell, int decimals) { cell = RoundHalfEven(Num(cell), decimals); }
-
 }  // namespace
 
 void LiquidHeatBalance() {
@@ -69,19 +67,17 @@ void LiquidHeatBalance() {
     ApplyBalanceRules(s, d.Capacity);
     ApplyBalanceRules(s, d.Capacity);
 
-    // What the balance completed is stated as an answer states it; a value the host gave is
-    // computed with and written back as given.
-    const auto complete = [](ValueCell& cell, double completed, int decimals) {
-        if (IsMissing(Num(cell))) cell = RoundHalfEven(completed, decimals);
+    // What the balance completed is computed with as completed, unrounded (the answer rounds it
+    // only where it states it); a value the host gave is computed with and written back as given.
+    const auto complete = [](ValueCell& cell, double completed) {
+        if (IsMissing(Num(cell))) cell = completed;
     };
-    complete(hotIn, s.hotIn, 2);
-    complete(hotOut, s.hotOut, 2);
-    complete(coldIn, s.coldIn, 2);
-    complete(coldOut, s.coldOut, 2);
-    complete(hotFlow, s.hotFlow, 2);
-    complete(coldFlow, s.coldFlow, 2);
-    // The duty in whole watts, given or completed.
-    RoundCell(d.Capacity, 0);
+    complete(hotIn, s.hotIn);
+    complete(hotOut, s.hotOut);
+    complete(coldIn, s.coldIn);
+    complete(coldOut, s.coldOut);
+    complete(hotFlow, s.hotFlow);
+    complete(coldFlow, s.coldFlow);
 }
 
 bool LiquidTemperaturesPlausible(double pi, double po, double si, double so) {

@@ -16,14 +16,14 @@ namespace dravomant {
 //   Tc,in = Tc,out − Q/(mc·cpc)   Tc,out = Tc,in + Q/(mc·cpc)
 //   mh = Q/((Th,in − Th,out)·cph) mc = Q/((Tc,out − Tc,in)·cpc)
 //   Q = (Th,in − Th,out)·mh·cph, else Q = (Tc,out − Tc,in)·mc·cpc
-// Each temperature and flow it completed is then rounded (halves to even) to 2 decimals, as an
-// answer states it; those the host gave stay as given, so that a duty is computed with the values
-// given and writes them back unchanged (a flow of 0.006 kg/s is no flow of 0.01). Capacity, given or
-// completed, is rounded to whole W.
+// What it completes stays as computed, unrounded, and the values the host gave stay as given, so
+// that a duty is computed with the values given and those that follow from them exactly (an
+// answer rounds a completed value only where it states it). Which given values fix one another,
+// and how closely they must agree, the duty decision tests (duty_decision.h).
 // No handler: a run-time error (equal hot temperatures in the flow rule, a zero flow or specific
 // heat) reaches the driver.
 // Example: hot 80 → ?, cold 20 → ?, 250 kW, mh = mc = 3 kg/s, cp 4190 and 4180:
-// Th,out = 80 − 250000/12570 = 60.11 °C, Tc,out = 20 + 250000/12540 = 39.94 °C.
+// Th,out = 80 − 250000/12570 = 60.111 °C, Tc,out = 20 + 250000/12540 = 39.936 °C.
 void LiquidHeatBalance();
 
 // Whether the plate inlet and outlet and shell inlet and outlet temperatures [°C] describe a hot

@@ -49,6 +49,14 @@ void RaiseShellNozzle(ValueCell& dn, bool& leftOpen) {
 
 }  // namespace
 
+bool HostGave(const ValueCell TransferData::*value) {
+    try {
+        return Given(Run().TransferAsRead.*value);
+    } catch (const RunTimeError&) {
+        return false;
+    }
+}
+
 RatedPlateEnd CapacityRatingSolvesFor(const TransferData& asRead) {
     return Given(asRead.PlateInletTemp) ? RatedPlateEnd::Outlet : RatedPlateEnd::Inlet;
 }

@@ -43,6 +43,17 @@ RatedPlateEnd CapacityRatingSolvesFor(const TransferData& asRead);
 // (asRead): the inlet where it rates the outlet, else the outlet.
 const ValueCell& CapacityRatingKnownPlateTemp(const TransferData& d, const TransferData& asRead);
 
+// Whether the host gave the value: the input held it as a number below 1E+34 (Run().TransferAsRead).
+bool HostGave(const ValueCell TransferData::*value);
+
+// The duty values a heat balance completes where the host left them out: the capacity, the two
+// flows and the plate and shell inlet and outlet temperatures.
+inline constexpr ValueCell TransferData::*kBalancedDutyValues[] = {
+    &TransferData::Capacity,       &TransferData::PlateFlowRate,   &TransferData::ShellFlowRate,
+    &TransferData::PlateInletTemp, &TransferData::PlateOutletTemp, &TransferData::ShellInletTemp,
+    &TransferData::ShellOutletTemp,
+};
+
 // Completes the duty's values in the run state: a given capacity from kW into W, then the duty's
 // heat balance. Returns whether they could be formed: false where the conversion or the balance
 // raised a run-time error (a duty beyond a double in W, equal temperatures that a flow is asked

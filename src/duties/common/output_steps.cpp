@@ -6,6 +6,7 @@
 #include "duties/common/heat_balance.h"
 #include "duties/common/input_preparation.h"
 #include "duties/common/solver_shapes.h"
+#include "duties/common/stated_values.h"
 #include "duties/common/shared_exchanger.h"
 #include "duties/common/type_designation.h"
 #include "base/common_helpers.h"
@@ -71,14 +72,6 @@ constexpr ValueCell TransferData::*kHostElements[] = {
     &TransferData::ShellNumberOfOutlets,
 };
 
-// The element number of a field of the transfer data (0 for none).
-int ElementNumberOf(TransferData& d, const ValueCell& field) {
-    for (int n = 1; n <= kTransferElements; ++n) {
-        if (TransferCell(d, n) == &field) return n;
-    }
-    return 0;
-}
-
 // A value the preparation completed: a given number, not a marker of a missing one.
 bool Completed(const ValueCell& prepared) {
     try {
@@ -86,14 +79,6 @@ bool Completed(const ValueCell& prepared) {
     } catch (const RunTimeError&) {
         return false;
     }
-}
-
-// The capacity [kW] an answer states for a duty [W] the heat balance completed: whole kW, as the
-// liquid/liquid, condenser and evaporator drivers write it; the liquid/gas driver writes the
-// duty of whole watts in kW.
-ValueCell CompletedCapacityInKw(DutyKind kind, double watts) {
-    if (kind == DutyKind::LiquidGas) return RoundHalfEven(watts, 0) / kWPerKw;
-    return RoundHalfEven(watts / kWPerKw, 0);
 }
 
 }  // namespace
@@ -123,7 +108,7 @@ void GiveBackHostValues(DutyKind kind) {
     if (held(d.Capacity)) {
         d.Capacity = given.Capacity;
     } else if (Completed(prepared.Capacity)) {
-        d.Capacity = run.PreparedCapacityInW ? CompletedCapacityInKw(kind, Num(prepared.Capacity)) : prepared.Capacity;
+        d.Capacity = run.PreparedCapacityInW ? StatedCapacityKw(kind, Num(prepared.Capacity)) : prepared.Capacity;
     } else {
         d.Capacity = MissingValue;
     }
@@ -138,6 +123,7 @@ void AnswerDuty(DutyKind kind, const std::function<void()>& compute, const std::
         RecordError(1, error.Description());
     }
     if (!AnswerHasResult(Run().Transfer)) GiveBackHostValues(kind);
+    StateCompletedDutyValues();
     if (computed) {
         try {
             checks();
@@ -146,6 +132,29 @@ void AnswerDuty(DutyKind kind, const std::function<void()>& compute, const std::
         }
     }
     KeepNoResultErrorOnlyWithoutPlates(Run().Transfer);
+}
+
+void StateCompletedDutyValues() {
+    RunState& run = Run();
+    TransferData& d = run.Transfer;
+    const auto completed = [&](ValueCell& field) {
+        return run.CompletedByBalance[static_cast<std::size_t>(ElementNumberOf(d, field))] && IsGiven(Num(field));
+    };
+    for (ValueCell* temperature : {&d.PlateInletTemp, &d.PlateOutletTemp, &d.ShellInletTemp, &d.ShellOutletTemp}) {
+        if (completed(*temperature)) *temperature = StatedTemperatureValue(Num(*temperature));
+    }
+    for (ValueCell* flow : {&d.PlateFlowRate, &d.ShellFlowRate}) {
+        if (completed(*flow)) *flow = StatedFlowValue(Num(*flow));
+    }
+}
+
+ValueCell AnswerCapacity(DutyKind kind, bool solvedFor, double watts) {
+    if (!solvedFor && HostGave(&TransferData::Capacity)) return Run().TransferAsRead.Capacity;
+    return StatedCapacityKw(kind, watts);
+}
+
+void StateGivenValue(TransferData& d, ValueCell TransferData::*value) {
+    if (HostGave(value)) d.*value = Run().TransferAsRead.*value;
 }
 
 void CopyLiquidResults() {
@@ -171,6 +180,7 @@ void SetLiquidDesignation() {
 
 void SetLiquidNozzleFlows() {
     TransferData& d = Run().Transfer;
+    StateCompletedDutyValues();
     d.PlateInletNozzleFlow = NozzleVolumeFlow(Num(d.PlateFlowRate), Num(d.PlateDensity));
     d.ShellInletNozzleFlow = NozzleVolumeFlow(Num(d.ShellFlowRate), Num(d.ShellDensity));
     d.ShellOutletNozzleFlow = d.ShellInletNozzleFlow;

@@ -31,8 +31,27 @@ void GiveBackHostValues(DutyKind kind);
 // then gives the host's values back (GiveBackHostValues), and `checks` (the closing tests for
 // errors 103 to 105) run on the answer, unless a run-time error ended `compute`. A result takes
 // back the 103 that candidates of an automatic selection recorded on the way to it, also where
-// a run-time error ended the duty after the result was found.
+// a run-time error ended the duty after the result was found. Every answer states the values the
+// heat balance completed as it states a value it computed (StateCompletedDutyValues).
 void AnswerDuty(DutyKind kind, const std::function<void()>& compute, const std::function<void()>& checks);
+
+// The temperatures and flows that the heat balance completed (Run().CompletedByBalance), still
+// unrounded as the solvers computed with them, as an answer states a value it computed
+// (stated_values.h: 0.01 K; 0.01 kg/s, to two significant digits below 0.1 kg/s). A completed
+// value a solver replaced (a rating's solved one) is stated already; rounding it again changes
+// nothing. AnswerDuty runs it on every answer, with a result or without; the drivers run it before
+// they form the nozzle volume flows, which are those of the flows stated.
+void StateCompletedDutyValues();
+
+// The capacity [kW] an answer with a result states for the duty it computed with or found
+// [W]: as the host gave it where the route computes from it (solvedFor false: a design, a
+// selection, a saturation-temperature rating; a design given 10.5 kW states 10.5), else as it
+// states a capacity it computed (StatedCapacityKw: whole kW, to two significant digits below
+// 10 kW; the liquid/gas duty's to the watt).
+ValueCell AnswerCapacity(DutyKind kind, bool solvedFor, double watts);
+
+// The value as the host gave it, where it did: a flow a design computed with stated as given.
+void StateGivenValue(TransferData& d, ValueCell TransferData::*value);
 
 // Copies DutyResults 1 to 10 into the plate count, the two flows, the two pressure drops, the
 // area, the mean temperature difference, the K value, the actual fouling and the extra capacity
@@ -43,9 +62,10 @@ void CopyLiquidResults();
 // counts, without blanks ("4TT-86/2/1").
 void SetLiquidDesignation();
 
-// Volume flows through the nozzles [m³/s] (NozzleVolumeFlow): the plate flow the answer states
-// over the plate density; each shell nozzle is credited with the whole shell-side flow the answer
-// states at the shell density. A zero density raises (division by zero).
+// Volume flows through the nozzles [m³/s] (NozzleVolumeFlow), of the flows as the answer states
+// them (StateCompletedDutyValues first): the plate flow over the plate density; each shell nozzle
+// is credited with the whole shell-side flow at the shell density. A zero density raises
+// (division by zero).
 void SetLiquidNozzleFlows();
 
 // The answer of a liquid/liquid or liquid/gas duty that its values do not describe: no solver

@@ -60,13 +60,16 @@ void RefrigerantDutyDriver::Prepare(TransferData& d) {
     const bool capacityRating = route_ == DutyRoute::Rating && !temperatureRating_;
     // A capacity rating solves for the refrigerant flow as it does for the capacity: a flow left
     // in the input completes nothing (the host's value stands in an answer without a result).
-    const PreparedDuty prepared = PrepareDuty(kind_, route_, [&] {
-        if (!capacityRating) return HeatBalance();
-        const ValueCell leftIn = d.ShellFlowRate;
-        d.ShellFlowRate = MissingValue;
-        HeatBalance();
-        d.ShellFlowRate = leftIn;
-    });
+    const PreparedDuty prepared = PrepareDuty(
+        kind_, route_,
+        [&] {
+            if (!capacityRating) return HeatBalance();
+            const ValueCell leftIn = d.ShellFlowRate;
+            d.ShellFlowRate = MissingValue;
+            HeatBalance();
+            d.ShellFlowRate = leftIn;
+        },
+        [&] { return RefrigerantHeatPerKg(d); });
     accepted_ = prepared.described;
     passes_ = d.PlateNumberOfPasses;
     plateNozzleDn_ = PlateNozzleDn(d.Size);
@@ -88,13 +91,11 @@ bool RefrigerantDutyDriver::SaturationTemperatureGiven(TransferData& d) {
 void RefrigerantDutyDriver::PrepareWorkingValues(TransferData& d) {
     ValueCell& saturation = SaturationTemperature(d);
     if (temperatureRating_) saturation = Num(d.PlateOutletTemp) + RatingStartFromOutlet();
-    // A rating states the plate flow it works from as it stands: a capacity rating's (as given,
-    // or as the heat balance completed it from the capacity and both plate temperatures), and one
-    // the host gave a temperature rating beside the duty and both plate temperatures (the decision
-    // holds it to them). A temperature rating without one states the flow its search works with.
-    const bool flowGiven = IsGiven(Num(Run().TransferAsRead.PlateFlowRate));
-    const bool statesItsFlow = route_ == DutyRoute::Rating && (!temperatureRating_ || flowGiven);
-    statedPlateFlow_ = statesItsFlow ? d.PlateFlowRate : ValueCell();
+    // Every route states the plate flow it works from as the preparation holds it: as the host gave
+    // it, or as the heat balance completed it from the capacity and both plate temperatures (the
+    // flow a design and a saturation-temperature rating compute with, which a given one agrees
+    // with within its printed digits: the duty decision holds it to them).
+    statedPlateFlow_ = d.PlateFlowRate;
 
     plateInlet_ = d.PlateInletTemp;
     plateOutlet_ = d.PlateOutletTemp;
@@ -130,17 +131,25 @@ void RefrigerantDutyDriver::Solve(TransferData& d) {
     if (HasResult()) SelectRefrigerantNozzles(d, NozzlesChosenAfterSolver());
 }
 
-// The results into the transfer data: the duty in kW, the solver's results, the type designation
-// and, for a result, the nozzle volume flows [m³/s] (without an exchanger there is no flow
-// through its nozzles, and the refrigerant's properties are not asked at a saturation
-// temperature that may be missing).
+// The results into the transfer data: the duty in kW (as given, or as found: AnswerCapacity), the
+// solver's results, the plate flow it worked from, the refrigerant flow a design or selection was
+// given, the type designation and, for a result, the nozzle volume flows [m³/s] (without an
+// exchanger there is no flow through its nozzles, and the refrigerant's properties are not asked
+// at a saturation temperature that may be missing).
 void RefrigerantDutyDriver::CopyResults(TransferData& d) {
     const bool result = HasResult();
     const double duty = Num(d.Capacity);  // W
-    // A capacity below half a kilowatt is stated to two significant digits, never as none.
-    if (result) d.Capacity = StatedFigure(duty / kWPerKw, 0);
+    const bool capacityRating = route_ == DutyRoute::Rating && !temperatureRating_;
+    if (result) d.Capacity = AnswerCapacity(kind_, capacityRating, duty);
     CopyRefrigerantResults(d, slots_, [&] { return result ? AnswerRefrigerantFlow(d, duty) : ValueCell(0); });
-    if (result && !statedPlateFlow_.IsEmpty()) d.PlateFlowRate = statedPlateFlow_;
+    if (result) {
+        d.PlateFlowRate = statedPlateFlow_;
+        // A design or a selection works from the refrigerant flow the host gave (the duty decision
+        // holds it to the duty and the refrigerant's states); a rating solves for it.
+        if (route_ != DutyRoute::Rating) StateGivenValue(d, &TransferData::ShellFlowRate);
+    }
+    // The nozzles pass the flows as stated.
+    StateCompletedDutyValues();
     SetDesignation(d);
     d.PlateInletNozzleFlow = 0;
     d.ShellInletNozzleFlow = 0;

@@ -6,6 +6,8 @@
 // nozzle rules, construction and closing checks.
 #pragma once
 
+#include <optional>
+
 #include "base/numbers.h"
 #include "base/value_cell.h"
 #include "duties/common/duty_routes.h"
@@ -29,6 +31,10 @@ public:
 protected:
     // The duty's heat balance on the run state (capacity in W).
     virtual void HeatBalance() = 0;
+    // The heat one kilogram of the refrigerant exchanges between the states the duty computes
+    // with [J/kg], where they are given (a refrigerant flow then fixes the duty); nothing otherwise.
+    // Run-time errors of the properties reach the caller.
+    virtual std::optional<double> RefrigerantHeatPerKg(const TransferData& d) = 0;
     // The refrigerant's saturation temperature: CondTemp_C or EvapTemp_C.
     virtual ValueCell& SaturationTemperature(TransferData& d) = 0;
     // Where a temperature rating starts: the plate outlet plus this [K].
@@ -64,7 +70,7 @@ protected:
     ValueCell fouling_;  // the solvers write the actual fouling into their copy
     MediumId medium_;
     ValueCell noLimit_ = MissingValue;  // a rating's pressure drops have no limit
-    ValueCell statedPlateFlow_;         // the plate flow a rating works from as given, stated so
+    ValueCell statedPlateFlow_;         // the plate flow the route works from, as prepared
 
 private:
     void Compute();

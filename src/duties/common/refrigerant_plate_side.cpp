@@ -8,6 +8,7 @@
 #include "duties/common/shared_exchanger.h"
 #include "base/numbers.h"
 #include "base/error_list.h"
+#include "base/run_error.h"
 #include "thermal/coefficient_tables.h"
 #include "base/units.h"
 
@@ -33,6 +34,12 @@ std::optional<RefrigerantPlateSide> PrepareRefrigerantPlateSide(
         if (!IsGiven(property) || property <= 0) return std::nullopt;
     }
     return side;
+}
+
+double PlateFlowForDuty(double duty, double specificHeat, double plateInlet, double plateOutlet) {
+    const double known = Num(Run().Transfer.PlateFlowRate);
+    if (IsGiven(known)) return known;
+    return Div(duty, Checked(std::fabs(Checked(plateInlet - plateOutlet)) * specificHeat));
 }
 
 }  // namespace dravomant

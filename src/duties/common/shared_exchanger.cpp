@@ -16,6 +16,7 @@
 #include "base/units.h"
 #include "duties/common/solver_shapes.h"
 #include "thermal/mean_temperature.h"
+#include "duties/common/stated_values.h"
 
 namespace dravomant {
 
@@ -56,6 +57,8 @@ LiquidProperties PropertiesOf(const LiquidSideCells& side) {
 }
 
 double FlowForDuty(double duty, const LiquidSideCells& side) {
+    const double known = Num(side.flow);
+    if (IsGiven(known)) return known;
     const double change = std::fabs(Checked(Num(side.inletTemp) - Num(side.outletTemp)));
     return Div(duty, Checked(Num(side.specificHeat) * change));
 }
@@ -77,8 +80,8 @@ void StoreLiquidResults(const LiquidResults& r, FlowSlots flows) {
     }
     SetDutyResult(kSlotPlates, r.plates);
     const bool rounded = flows == FlowSlots::TwoDecimals;
-    SetDutyResult(kSlotPlateFlow, rounded ? StatedFigure(r.plateFlow, 2) : r.plateFlow);
-    SetDutyResult(kSlotShellFlow, rounded ? StatedFigure(r.shellFlow, 2) : r.shellFlow);
+    SetDutyResult(kSlotPlateFlow, rounded ? StatedFlowValue(r.plateFlow) : r.plateFlow);
+    SetDutyResult(kSlotShellFlow, rounded ? StatedFlowValue(r.shellFlow) : r.shellFlow);
     SetDutyResult(kSlotPlatePressDrop, StatedFigure(r.platePressDrop, 2));
     SetDutyResult(kSlotShellPressDrop, StatedFigure(r.shellPressDrop, 2));
     SetDutyResult(kSlotArea, RoundHalfEven(r.area, 1));
@@ -148,8 +151,6 @@ double RatedPlateCount(double given, double minimum, double multiple, double bou
     const double plates = minimum > given ? minimum : given;
     return RoundUpToMultiple(std::ceil(plates), multiple, bound);
 }
-
-double EqualPassMultiple(double passes) { return passes >= 2 ? 2 * passes : 2; }
 
 double RatingPlateMultiple(DutyKind kind, double passes, double raised) {
     switch (kind) {

@@ -55,9 +55,13 @@ LiquidDutyCells LiquidDutyCellsOf(TransferData& transfer, ValueCell& arrangement
 
 LiquidProperties PropertiesOf(const LiquidSideCells& side);
 
-// Mass flow [kg/s] with which a side carries the duty Q [W] over its temperature change:
-//   m = Q / (cp·|T_in − T_out|)
-// Throws RunTimeError (division by zero) for equal temperatures or a specific heat of 0.
+// Mass flow [kg/s] with which a side carries the duty Q [W]: the side's flow where it is known (the
+// host's, or the heat balance's completion from the duty and the side's temperatures: a design
+// computes with the flows the answer states), else the one that carries the duty over its
+// temperature change,
+//   m = Q / (cp·|T_in − T_out|).
+// Throws RunTimeError (division by zero) for equal temperatures or a specific heat of 0 where it
+// computes one.
 double FlowForDuty(double duty, const LiquidSideCells& side);
 
 // A pressure drop of the pressure-drop models [Pa] in kPa; the empty cell of a failed model
@@ -123,11 +127,6 @@ void ClearLiquidResults(int lastSlot);
 // (RatingPlateMultiple).
 // Examples: (23, 20, 2) gives 24; (25, 20, 6) gives 30; (12, 36, 2) gives 36; (23, 0, 1) gives 23.
 double RatedPlateCount(double given, double minimum, double multiple, double bound);
-
-// The multiple of plates in which a pack of `passes` plate-side passes gives every pass the same
-// number of plates: 2 for one pass (the plates come in pairs), 2·passes for two or more.
-// Examples: 1 pass 2, 2 passes 4, 3 passes 6.
-double EqualPassMultiple(double passes);
 
 // The multiple a rating of the duty rounds its plate count up to, once the count is raised to the
 // construction minimum (`raised`): the liquid/liquid and liquid/gas ratings rate an even count

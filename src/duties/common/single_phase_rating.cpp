@@ -10,6 +10,7 @@
 #include "base/run_error.h"
 #include "base/units.h"
 #include "duties/common/solver_shapes.h"
+#include "duties/common/stated_values.h"
 
 namespace dravomant {
 
@@ -376,7 +377,7 @@ StreamValues StatedStreams(int ratedCase, const StreamValues& given, const Singl
         // A solved flow carries the heat of its stream: one below half a hundredth of a kg/s is
         // stated to two significant digits, never as no flow.
         const bool flow = unknown == kHotFlow || unknown == kColdFlow;
-        stated[unknown] = flow ? StatedFigure(solved, 2) : RoundHalfEven(solved, 2);
+        stated[unknown] = flow ? StatedFlowValue(solved) : StatedTemperatureValue(solved);
     }
     // A solved temperature within half a hundredth of a given one with more decimals may be
     // rounded past it; it lies on the side where heat flows from the hot stream to the cold one,

@@ -24,6 +24,8 @@ bool IsWholeMultiple(double plates, double multiple) {
     return std::fabs(ratio - std::floor(ratio)) < kWholeTolerance;
 }
 
+double EqualPassMultiple(double passes) { return passes >= 2 ? 2 * passes : 2; }
+
 double RoundUpToMultiple(double plates, double multiple, double limit) {
     while (plates < limit && !IsWholeMultiple(plates, multiple)) plates += 1;
     return plates;

@@ -60,6 +60,33 @@ bool IsWholeMultiple(double plates, double multiple);
 // Example: (57, 2, 132) gives 58; (61, 6, 132) gives 66; (131, 6, 132) gives 132.
 double RoundUpToMultiple(double plates, double multiple, double limit);
 
+// The count a design states once its search has found `found`, a count that passed: raised to a
+// whole multiple of `multiple`, so that every pass holds the same number of plates. A raised count
+// is evaluated, passes(plates), and must pass in turn (the duty, the pressure-drop limits, the
+// construction minimum, at the flows the answer states): where it does not, the next multiple up
+// is tried. So a design never states a unit that fails its own test, also where the search's
+// passing count and the raised one lie on either side of a limit that the drop barely changes
+// against. Nothing where the count found or raised reaches `limit` (no result, as in the search).
+// The count found is not evaluated again where it already is a multiple.
+// Examples with multiple 6 and limit 342: 142 gives 144 after trying 144; 144 gives 144 after
+// trying nothing; 142 with 144 failing and 150 passing gives 150; 338 gives nothing (342 is the
+// limit).
+template <class Trial>
+std::optional<double> EqualPassCount(double found, double multiple, double limit, Trial&& passes) {
+    // A bisection that found no passing count returns its upper bound, the limit itself.
+    if (found >= limit) return std::nullopt;
+    double plates = RoundUpToMultiple(found, multiple, limit);
+    if (plates == found) return plates;
+    while (plates < limit && !passes(plates)) plates += multiple;
+    if (plates >= limit) return std::nullopt;
+    return plates;
+}
+
+// The multiple of plates in which a pack of `passes` plate-side passes gives every pass the same
+// number of plates: 2 for one pass (the plates come in pairs), 2·passes for two or more.
+// Examples: 1 pass 2, 2 passes 4, 3 passes 6.
+double EqualPassMultiple(double passes);
+
 // Steps of a search: runs `step` while `done` does not hold, tested before each step, and stops
 // after stepLimit + 1 steps at the latest (reaching the limit is no error: the last step stands).
 // Returns the number of steps run; 0 means the stepping ended before its first evaluation.

@@ -24,8 +24,7 @@ ValueCell Design(CondenserDutyCells& duty, SearchPressureDrops& drops, double pl
     const ZoneTemperatures t = ZoneTemperaturesOf(duty);
     RequireGivenCondenserInputs({requiredDuty, t.vapour, t.cond, t.subcooled, t.plateInlet, t.plateOutlet});
     RequirePositiveCondenserDuty(requiredDuty);
-    basis.plateFlow =
-        Div(requiredDuty, Checked(std::fabs(t.plateInlet - t.plateOutlet) * basis.plate.specificHeat));
+    basis.plateFlow = PlateFlowForDuty(requiredDuty, basis.plate.specificHeat, t.plateInlet, t.plateOutlet);
     const RefrigerantZoneProperties r = RefrigerantPropertiesAt(duty);
     const CondenserZones zones = CondenserZonesOf(requiredDuty, t, r, basis.plateFlow, basis.plate.specificHeat);
     const double vapourVolumeFlowM3h = Div(Checked(kSecondsPerHour * zones.refrigerantFlow), r.vapour.density);

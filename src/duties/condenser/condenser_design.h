@@ -47,22 +47,6 @@ std::optional<double> SteppedPlateSearch(double limit, Trial&& passes, double ca
     return plates;
 }
 
-// The count a design states once its search has found `found`, the count of its last trial, which
-// passed: raised to a whole multiple of `multiple`, so that every pass holds the same number of
-// plates. A raised count is evaluated, passes(plates), and must pass in turn; where it does not,
-// the next multiple up is tried. Nothing where the count reaches `limit` (no result, as in the
-// search). The count found is not evaluated again where it already is a multiple.
-// Examples with multiple 6 and limit 342: 142 gives 144 after trying 144; 144 gives 144 after
-// trying nothing; 142 with 144 failing and 150 passing gives 150; 338 gives nothing (342 is the
-// limit).
-template <class Trial>
-std::optional<double> EqualPassCount(double found, double multiple, double limit, Trial&& passes) {
-    double plates = RoundUpToMultiple(found, multiple, limit);
-    if (plates == found) return plates;
-    while (plates < limit && !passes(plates)) plates += multiple;
-    if (plates >= limit) return std::nullopt;
-    return plates;
-}
 
 // Steps the plate count up from 10 by 10 until a count passes, then goes back 10 and steps by 2
 // until one passes again (SteppedPlateSearch: 20 is the first count tried). A count N passes when
@@ -77,8 +61,8 @@ std::optional<double> EqualPassCount(double found, double multiple, double limit
 // its model fails).
 // Examples (the ammonia condenser of the examples without its limit): size 3 with three passes
 // finds 142 and states 144; size 5 with two passes finds 42 and states 44.
-// Before the search: the zone ends are separated from Tc (SeparateZoneEnds), m_p = Q/(cp·|PI − PO|)
-// whatever the input flow, and the zones are set once (CondenserZonesOf, the refrigerant flow
+// Before the search: the zone ends are separated from Tc (SeparateZoneEnds), m_p is the run's
+// plate flow (PlateFlowForDuty: as given, or completed from the duty), and the zones are set once (CondenserZonesOf, the refrigerant flow
 // from its heat per kilogram); the shell channel flow of a count is that of the refrigerant
 // flow at the vapour density, m/(N/2).
 // Writes the capped shell nozzles, MinNbOfPlates, PlateNumberOfPlates (the working count),

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <optional>
 
 #include "construction/nozzles.h"
 #include "construction/plate_limit_and_price.h"
@@ -60,6 +61,16 @@ public:
 
 private:
     void HeatBalance() override { CondenserHeatBalance(); }
+
+    // The heat a kilogram gives up from the vapour the solvers compute with (CondenserVapourTemp)
+    // to the subcooled liquid, where the condensing and subcooled temperatures are given.
+    std::optional<double> RefrigerantHeatPerKg(const TransferData& d) override {
+        const double condTemp = Num(d.ShellCondTemp);
+        const double subcooledTemp = Num(d.ShellTSubcooledCondenser);
+        if (!IsGiven(condTemp) || !IsGiven(subcooledTemp)) return std::nullopt;
+        return CondenserRefrigerantHeat(CondenserVapourTemp(Num(d.ShellTVaporInCondenser), condTemp), condTemp,
+                                        subcooledTemp, ShellMedium());
+    }
     ValueCell& SaturationTemperature(TransferData& d) override { return d.ShellCondTemp; }
     double RatingStartFromOutlet() const override { return kRatingStartAboveOutlet; }
 
@@ -222,22 +233,22 @@ void CondenserHeatBalance() {
             auto mp = [&] { return Num(d.PlateFlowRate); };
             auto ms = [&] { return Num(d.ShellFlowRate); };
             if (IsMissing(po()) && IsGiven(pi()) && IsGiven(q()) && IsGiven(mp())) {
-                outlet = RoundHalfEven(Checked(pi() + Div(q(), Checked(mp() * cp))), 2);
+                outlet = Checked(pi() + Div(q(), Checked(mp() * cp)));
             }
             if (IsMissing(pi()) && IsGiven(po()) && IsGiven(q()) && IsGiven(mp())) {
-                inlet = RoundHalfEven(Checked(po() - Div(q(), Checked(mp() * cp))), 2);
+                inlet = Checked(po() - Div(q(), Checked(mp() * cp)));
             }
             if (IsMissing(q()) && IsGiven(pi()) && IsGiven(po()) && IsGiven(mp())) {
-                d.Capacity = RoundHalfEven(Checked((po() - pi()) * mp() * cp), 1);
+                d.Capacity = Checked((po() - pi()) * mp() * cp);
             }
             if (enthalpyKnown && IsMissing(q()) && IsGiven(ms())) {
-                d.Capacity = RoundHalfEven(Checked(enthalpyChange * ms()), 1);
+                d.Capacity = Checked(enthalpyChange * ms());
             }
             if (IsMissing(mp()) && IsGiven(pi()) && IsGiven(po()) && IsGiven(q())) {
-                d.PlateFlowRate = RoundHalfEven(Div(q(), Checked((po() - pi()) * cp)), 1);
+                d.PlateFlowRate = Div(q(), Checked((po() - pi()) * cp));
             }
             if (enthalpyKnown && IsMissing(ms()) && IsGiven(q())) {
-                d.ShellFlowRate = RoundHalfEven(Div(q(), enthalpyChange), 1);
+                d.ShellFlowRate = Div(q(), enthalpyChange);
             }
         }
         d.PlateInletTemp = inlet;

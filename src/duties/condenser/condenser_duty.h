@@ -20,13 +20,14 @@ namespace dravomant {
 //   Δh = h_in(Tv) − h'(Tc) + cp_l·(Tc − Ts),
 // six rules run in order, twice, each firing only when its target is missing and its inputs are
 // given:
-//   PO = PI + Q/(m_p·cp),  PI = PO − Q/(m_p·cp)      (2 decimals, halves to even)
-//   Q = (PO − PI)·m_p·cp,  else Q = Δh·m_s           (1 decimal)
-//   m_p = Q/((PO − PI)·cp),  m_s = Q/Δh              (1 decimal)
-// The two rules with Δh are skipped when CondTemp, the vapour inlet or the subcooled temperature
+//   PO = PI + Q/(m_p·cp),  PI = PO − Q/(m_p·cp)
+//   Q = (PO − PI)·m_p·cp,  else Q = Δh·m_s
+//   m_p = Q/((PO − PI)·cp),  m_s = Q/Δh
+// What it completes stays unrounded (an answer rounds it where it states it). The two rules with
+// Δh are skipped when CondTemp, the vapour inlet or the subcooled temperature
 // is missing (no enthalpy is read at 1E+35). A run-time error records error 104 and leaves the
 // plate temperatures as they were.
-// Example: 25 → ? °C, 300 kW, 14.35 kg/s of water (cp 4180): PO = 25 + 300000/59983 = 30.00 °C.
+// Example: 25 → ? °C, 300 kW, 14.35 kg/s of water (cp 4180): PO = 25 + 300000/59983 = 30.0014 °C.
 void CondenserHeatBalance();
 
 // Records error 104 unless the answer's stated temperatures are those of a condenser: CondTemp at

@@ -49,8 +49,7 @@ ValueCell RateCondTemp(CondenserDutyCells& duty, ValueCell& platesCell) {
     const double requiredDuty = Num(duty.duty);
     const double plateInlet = Num(duty.plateInlet);
     const double plateOutlet = Num(duty.plateOutlet);
-    basis.plateFlow =
-        Div(requiredDuty, Checked(std::fabs(plateInlet - plateOutlet) * basis.plate.specificHeat));
+    basis.plateFlow = PlateFlowForDuty(requiredDuty, basis.plate.specificHeat, plateInlet, plateOutlet);
     const double handedInSubcooled = Num(duty.subcooledTemp);
     const double givenVapour = Num(duty.vapourTemp);
 

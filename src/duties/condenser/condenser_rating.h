@@ -18,8 +18,8 @@ namespace dravomant {
 
 // Condensing temperature for the duty duty.duty [W], searched in duty.condTemp itself (the
 // driver passes ShellCondTemp) between PO + 0.1 K and the vapour inlet − 0.1 K (the top of the
-// medium's saturation table where the vapour inlet is missing), with m_p = Q/(cp·|PI − PO|), by
-// FindSaturationTemperature from the lowest upwards. Each trial computes with its own vapour inlet
+// medium's saturation table where the vapour inlet is missing), with m_p the run's plate flow
+// (PlateFlowForDuty), by FindSaturationTemperature from the lowest upwards. Each trial computes with its own vapour inlet
 // (CondenserVapourTemp at the Tc tried: the given one, at most Tc + 100 K) and subcooled liquid
 // (RatingSubcooledTemp); a trial that cannot be formed (zones that cannot be formed, as below the
 // refrigerant's superheated-vapour grid) is no state of the rating (FormedState). A unit that

@@ -15,6 +15,7 @@
 #include "thermal/pressure_drop.h"
 #include "thermal/two_phase_pressure_drop.h"
 #include "base/units.h"
+#include "duties/common/stated_values.h"
 
 namespace dravomant {
 
@@ -243,8 +244,8 @@ void StoreCondenserResults(double duty, const CondenserBasis& b, const Condenser
     RequireStatedVolumeFlow(b.plateFlow, b.plate.density);
     SetDutyResult(kCondSlotPlates, plates);
     SetDutyResult(kCondSlotPlatePressDrop, StatedFigure(platePressDropKPa, 0, Halves::Up));
-    SetDutyResult(kCondSlotPlateFlow, StatedFigure(b.plateFlow, 2, Halves::Up));
-    SetDutyResult(kCondSlotRefrigerantFlow, StatedFigure(z.refrigerantFlow, 2, Halves::Up));
+    SetDutyResult(kCondSlotPlateFlow, StatedFlowValue(b.plateFlow, Halves::Up));
+    SetDutyResult(kCondSlotRefrigerantFlow, StatedFlowValue(z.refrigerantFlow, Halves::Up));
     SetDutyResult(kCondSlotShellPressDrop, StatedFigure(shellPressDropPa / kPaPerKPa, 1, Halves::Up));
     SetDutyResult(kCondSlotArea, RoundHalfUp(trial.area, 1));
     SetDutyResult(kCondSlotMeanTempDiff, StatedFigure(weightedMeanDiff, 2));

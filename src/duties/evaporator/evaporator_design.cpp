@@ -1,6 +1,7 @@
 #include "duties/evaporator/evaporator_design.h"
 
 #include <cmath>
+#include <optional>
 
 #include "duties/common/shared_exchanger.h"
 #include "duties/common/solver_shapes.h"
@@ -14,18 +15,13 @@ namespace {
 // The smallest plate pack the search starts from.
 constexpr double kFewestPlates = 20;
 
-// The duty on the plate side fixes its flow: m_p = Q / (cp·|Tin − Tout|).
-double PlateFlowForDuty(double duty, const EvaporatorDutyCells& cells) {
-    const double change = std::fabs(Checked(Num(cells.plateInlet) - Num(cells.plateOutlet)));
-    return Div(duty, Checked(Num(cells.specificHeat) * change));
-}
-
 ValueCell Design(EvaporatorDutyCells& duty, SearchPressureDrops& drops, double plateCap) {
     const double requiredDuty = Num(duty.duty);
     EvaporatorBasis basis = PrepareEvaporator(duty);
     RequireGivenEvaporatorInputs({requiredDuty, Num(duty.plateInlet), Num(duty.plateOutlet), Num(duty.evapTemp)});
     RequirePositiveEvaporatorDuty(requiredDuty);
-    basis.plateFlow = PlateFlowForDuty(requiredDuty, duty);
+    basis.plateFlow =
+        PlateFlowForDuty(requiredDuty, basis.plate.specificHeat, Num(duty.plateInlet), Num(duty.plateOutlet));
     const double plainLmtd =
         PlainEvaporatorLmtd(Num(duty.plateInlet), Num(duty.plateOutlet), Num(duty.evapTemp));
     basis.enhancement = BoilingEnhancementFactor(duty.variant, duty.size, plainLmtd);
@@ -49,8 +45,11 @@ ValueCell Design(EvaporatorDutyCells& duty, SearchPressureDrops& drops, double p
     const auto lowestPassing = BisectPlateCount(kFewestPlates, bound, meetsDuty, plateCap);
     if (!lowestPassing) return {};
 
-    const double plates = RoundUpToMultiple(*lowestPassing, EvaporatorPassMultiple(basis.passes), bound);
-    if (plates >= bound) return {};
+    // Every pass holds the same number of plates; the count stated passes in turn.
+    const std::optional<double> stated =
+        EqualPassCount(*lowestPassing, EqualPassMultiple(basis.passes), bound, meetsDuty);
+    if (!stated) return {};
+    const double plates = *stated;
     RunEvaporatorTrial(duty, basis, plates, requiredDuty, true, trial, &drops);
     if (trial.platePressDrop.IsEmpty()) return {};
     StoreEvaporatorResults(duty, basis, trial, plates, requiredDuty);
@@ -58,8 +57,6 @@ ValueCell Design(EvaporatorDutyCells& duty, SearchPressureDrops& drops, double p
 }
 
 }  // namespace
-
-double EvaporatorPassMultiple(double passes) { return passes >= 2 ? 2 * passes : 2; }
 
 ValueCell EvaporatorDesign(EvaporatorDutyCells& duty, SearchPressureDrops* drops, double plateCap) {
     SearchPressureDrops ownDrops;

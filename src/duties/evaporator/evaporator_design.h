@@ -11,9 +11,10 @@ namespace dravomant {
 // Finds the plate count by bisection between 20 and the size's largest count plus 2. A count
 // passes when its trial at the evaporating temperature duty.evapTemp transfers the duty
 // (Q_t ≥ Q), its plate-side pressure drop is below duty.pressDropLimit (a drop whose model
-// fails fails the trial) and it reaches MinNbOfPlates. The lowest passing count is rounded up
-// to a whole multiple of 2 (of 2·passes for two passes or more) and evaluated once more.
-// The plate flow follows from the duty, m_p = Q/(cp·|Tin − Tout|), not from the input flow.
+// fails fails the trial) and it reaches MinNbOfPlates. The lowest passing count is raised to a
+// whole multiple of 2 (of 2·passes for two passes or more) that passes too (EqualPassCount) and
+// evaluated once more. The plate flow is the run's (PlateFlowForDuty: as given, or completed
+// from the duty over both plate temperatures).
 // Writes the capped shell nozzles, MinNbOfPlates, PlateNumberOfPlates (the working count),
 // ExtraCapacity, duty.foulingFactor (the actual fouling), duty.arrangement, duty.evapTemp (capped
 // at 100 °C for medium 1) and DutyResults 1 to 9, 12 and 13 (EvaporatorResultSlot).
@@ -30,9 +31,5 @@ namespace dravomant {
 // does return is the one it would return without the cap).
 ValueCell EvaporatorDesign(EvaporatorDutyCells& duty, SearchPressureDrops* drops = nullptr,
                            double plateCap = kNoPlateCap);
-
-// The multiple the plate count is rounded up to, so that every plate-side pass takes the same
-// number of plates: 2 for one pass, 2·passes for two passes or more.
-double EvaporatorPassMultiple(double passes);
 
 }  // namespace dravomant

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <optional>
 
 #include "construction/demister.h"
 #include "construction/nozzles.h"
@@ -26,6 +27,7 @@
 #include "thermal/mean_temperature.h"
 #include "thermal/plate_geometry.h"
 #include "base/units.h"
+#include "duties/common/stated_values.h"
 
 namespace dravomant {
 
@@ -65,6 +67,13 @@ public:
 
 private:
     void HeatBalance() override { EvaporatorHeatBalance(); }
+
+    // The heat a kilogram takes up from the liquid arriving at CondTemp to the vapour at EvapTemp,
+    // where the evaporating temperature is given.
+    std::optional<double> RefrigerantHeatPerKg(const TransferData& d) override {
+        if (!IsGiven(Num(d.ShellEvapTemp))) return std::nullopt;
+        return EvaporatorRefrigerantHeat(d.ShellEvapTemp, d.ShellCondTemp, ShellMedium());
+    }
     ValueCell& SaturationTemperature(TransferData& d) override { return d.ShellEvapTemp; }
     double RatingStartFromOutlet() const override { return -kRatingStartBelowOutlet; }
     // The condensing temperature at which the liquid refrigerant arrives.
@@ -235,19 +244,19 @@ void EvaporatorHeatBalance() {
             auto m = [&] { return Num(d.PlateFlowRate); };
             auto fs = [&] { return Num(d.ShellFlowRate); };
             if (IsMissing(tout()) && IsGiven(tin()) && IsGiven(q()) && IsGiven(m())) {
-                outlet = RoundHalfEven(Checked(tin() - Div(q(), Checked(m() * cp))), 2);
+                outlet = Checked(tin() - Div(q(), Checked(m() * cp)));
             }
             if (IsMissing(tin()) && IsGiven(tout()) && IsGiven(q()) && IsGiven(m())) {
-                inlet = RoundHalfEven(Checked(tout() + Div(q(), Checked(m() * cp))), 2);
+                inlet = Checked(tout() + Div(q(), Checked(m() * cp)));
             }
             if (IsMissing(q()) && IsGiven(tin()) && IsGiven(tout()) && IsGiven(m())) {
-                d.Capacity = RoundHalfEven(Checked(m() * cp * (tin() - tout())), 1);
+                d.Capacity = Checked(m() * cp * (tin() - tout()));
             }
-            if (heatKnown && IsMissing(q()) && IsGiven(fs())) d.Capacity = RoundHalfEven(Checked(heat * fs()), 1);
+            if (heatKnown && IsMissing(q()) && IsGiven(fs())) d.Capacity = Checked(heat * fs());
             if (IsMissing(m()) && IsGiven(tin()) && IsGiven(tout()) && IsGiven(q())) {
-                d.PlateFlowRate = RoundHalfEven(Div(q(), Checked(cp * (tin() - tout()))), 1);
+                d.PlateFlowRate = Div(q(), Checked(cp * (tin() - tout())));
             }
-            if (heatKnown && IsMissing(fs()) && IsGiven(q())) d.ShellFlowRate = RoundHalfEven(Div(q(), heat), 1);
+            if (heatKnown && IsMissing(fs()) && IsGiven(q())) d.ShellFlowRate = Div(q(), heat);
         }
         d.PlateInletTemp = inlet;
         d.PlateOutletTemp = outlet;
@@ -300,7 +309,7 @@ double EvaporatorRefrigerantFlow(double duty, double solverFlow, const ValueCell
         if (error.Kind() != ErrorKind::InvalidArgument) throw;
         RecordError(4);
     }
-    return WithoutNegativeZero(StatedFigure(flow, 2));
+    return WithoutNegativeZero(StatedFlowValue(flow));
 }
 
 void RunEvaporatorDuty() { EvaporatorDriver().Answer(); }

@@ -18,13 +18,13 @@ namespace dravomant {
 // from the liquid arriving at CondTemp to the vapour at EvapTemp (EvaporatorRefrigerantHeat,
 // the heat the answer's refrigerant flow carries), six rules run in order, twice, each firing
 // only when its target is missing and its inputs are given:
-//   Tout = Tin − Q/(m·cp)  Tin = Tout + Q/(m·cp)   (2 decimals, halves to even)
-//   Q = m·cp·(Tin − Tout),  else Q = q·Fs          (1 decimal)
-//   m = Q/(cp·(Tin − Tout))                        (1 decimal)
-//   Fs = Q/q                                       (1 decimal)
-// The two rules with q are skipped when EvapTemp is missing (no enthalpy is read at 1E+35).
+//   Tout = Tin − Q/(m·cp)  Tin = Tout + Q/(m·cp)
+//   Q = m·cp·(Tin − Tout),  else Q = q·Fs
+//   m = Q/(cp·(Tin − Tout))
+//   Fs = Q/q
+// What it completes stays unrounded (an answer rounds it where it states it). The two rules with q are skipped when EvapTemp is missing (no enthalpy is read at 1E+35).
 // A run-time error records error 104 and leaves the plate temperatures as they were.
-// Example: 12 → ? °C, 200 kW, 9.6 kg/s of water (cp 4190): Tout = 12 − 200000/40224 = 7.03 °C.
+// Example: 12 → ? °C, 200 kW, 9.6 kg/s of water (cp 4190): Tout = 12 − 200000/40224 = 7.028 °C.
 void EvaporatorHeatBalance();
 
 // Records error 104 unless the answer's stated temperatures are those of an evaporator: EvapTemp

@@ -62,7 +62,7 @@ ValueCell RateEvapTemp(EvaporatorDutyCells& duty, ValueCell& platesCell) {
     const double requiredDuty = Num(duty.duty);
     const double plateInlet = Num(duty.plateInlet);
     const double plateOutlet = Num(duty.plateOutlet);
-    basis.plateFlow = Div(requiredDuty, Checked(basis.plate.specificHeat * std::fabs(plateInlet - plateOutlet)));
+    basis.plateFlow = PlateFlowForDuty(requiredDuty, basis.plate.specificHeat, plateInlet, plateOutlet);
 
     EvaporatorTrialState trial;
     // The exchanger evaporating at Te: Qt against the required duty. (The range stays within the

@@ -14,6 +14,7 @@
 #include "thermal/mean_temperature.h"
 #include "thermal/pressure_drop.h"
 #include "base/units.h"
+#include "duties/common/stated_values.h"
 
 namespace dravomant {
 
@@ -26,7 +27,7 @@ constexpr double kMedium1ShellDropFactor = 4;
 }  // namespace
 
 double EvaporatorSlotRefrigerantFlow(double refrigerantFlow) {
-    return StatedFigure(refrigerantFlow, 2, Halves::Up);
+    return StatedFlowValue(refrigerantFlow, Halves::Up);
 }
 
 EvaporatorBasis PrepareEvaporator(EvaporatorDutyCells& duty) {
@@ -121,7 +122,7 @@ void StoreEvaporatorResults(EvaporatorDutyCells& duty, const EvaporatorBasis& b,
     RequireStatedVolumeFlow(b.plateFlow, duty.density);
     SetDutyResult(kEvapSlotPlates, plates);
     SetDutyResult(kEvapSlotPlatePressDrop, StatedFigure(Num(t.platePressDrop), 0, Halves::Up));
-    SetDutyResult(kEvapSlotPlateFlow, StatedFigure(b.plateFlow, 2, Halves::Up));
+    SetDutyResult(kEvapSlotPlateFlow, StatedFlowValue(b.plateFlow, Halves::Up));
     SetDutyResult(kEvapSlotRefrigerantFlow, EvaporatorSlotRefrigerantFlow(t.refrigerantFlow));
     SetDutyResult(kEvapSlotShellPressDrop, StatedFigure(t.shellDropPa / kPaPerKPa, 1, Halves::Up));
     SetDutyResult(kEvapSlotArea, RoundHalfUp(area, 1));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include "construction/nozzles.h"
 #include "duties/common/solver_shapes.h"
@@ -131,14 +132,13 @@ void Design(LiquidDutyCells& duty, SearchPressureDrops& drops, double plateCap) 
     const auto lowestPassing = BisectPlateCount(kFewestPlates, bound, passes, plateCap);
     if (!lowestPassing) return ClearLiquidResults(kSlotExtraCapacity);
 
-    // Every pass on either side takes the same number of plates.
+    // Every pass on either side takes the same number of plates; the count stated passes in turn.
     const double multiple = 2 * std::max(platePasses, shellPasses);
-    const double plates = RoundUpToMultiple(*lowestPassing, multiple, bound);
-    if (plates >= bound) return ClearLiquidResults(kSlotExtraCapacity);
+    const std::optional<double> stated = EqualPassCount(*lowestPassing, multiple, bound, passes);
+    if (!stated) return ClearLiquidResults(kSlotExtraCapacity);
+    const double plates = *stated;
     const DesignTrial reported = RunTrial(basis, plates, TrialUse::Report);
-    if (reported.platePressDrop.IsEmpty() || reported.shellPressDrop.IsEmpty()) {
-        return ClearLiquidResults(kSlotExtraCapacity);
-    }
+    if (!reported.passes) return ClearLiquidResults(kSlotExtraCapacity);
 
     const double area = Checked((plates - 2 * platePasses) * geometry.areaPerPlate);
     const double kValue = Div(requiredDuty, Checked(basis.meanTempDiff * area));

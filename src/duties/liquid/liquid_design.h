@@ -9,22 +9,22 @@
 
 namespace dravomant {
 
-// Finds the plate count by bisection between 20 and the size's largest count plus 2, rounds it
-// up to a whole multiple of 2·max(plate passes, shell passes) and evaluates it once more.
+// Finds the plate count by bisection between 20 and the size's largest count plus 2, raises it to
+// a whole multiple of 2·max(plate passes, shell passes) that passes too (EqualPassCount) and
+// evaluates it once more.
 // A count passes when
 //   Q_t = ΔTm·a·U·(N − 2·pp) ≥ Q,  Δp_plate ≤ its limit,  Δp_shell ≤ its limit,
 // with ΔTm the counter-flow mean temperature difference (times the correction factor when the
 // pass counts differ), a the area per plate, pp the plate passes, U the overall coefficient at
-// the flows the duty needs, m = Q/(cp·|ΔT|) on each side. A pressure drop whose model fails
-// fails the trial.
+// the flows the answer states (FlowForDuty: as given, or completed from the duty over the side's
+// temperatures). A pressure drop whose model fails fails the trial.
 // Reads duty.capacity [W], size, plateType, both sides' temperatures, passes, properties and
 // limits, the fouling factor, the shell nozzle bore and the doubled inlets. Writes the
 // arrangement (2 for a multi-pass plate side), the capped shell nozzles, MinNbOfPlates,
 // PlateNumberOfPlates (the working count), LogaritmicMeanT, ActualFoulingFactor, ExtraCapacity,
 // the loaded coefficients and DutyResults 1 to 10 (LiquidResultSlot).
 // No result (slots 1 to 10 all 0) when no count up to the size's limit passes, when the
-// bisection does not converge, when U is 0, when the final count's pressure drop fails, and on
-// any run-time error, which it catches.
+// bisection does not converge, when U is 0, and on any run-time error, which it catches.
 // drops: the pressure drops of the searches that this design belongs to (an automatic selection
 // passes its own); without one the design keeps its own for its search.
 // plateCap: a selection that already holds a candidate of plateCap plates has no use for more;

@@ -76,16 +76,21 @@ void SetListPrice(TransferData& d) {
     }
 }
 
-// The results into the transfer data: the duty in whole kW (a design's own, a rating's rated
-// one; below half a kW to two significant digits, since the streams carry heat), the solver's
-// results, the connection, the designation, the nozzle volume flows [m³/s], the construction
-// minimum of the shell nozzles of a result (error 102 where its pack is shorter) and the list
-// price.
+// The results into the transfer data: the duty (a design's as given or completed, a rating's
+// rated one: AnswerCapacity), the solver's results, a design's flows as the host gave them, the
+// connection, the designation, the nozzle volume flows [m³/s], the construction minimum of the
+// shell nozzles of a result (error 102 where its pack is shorter) and the list price.
 void CopyLiquidDutyResults(TransferData& d, const LiquidWork& w) {
-    const double watts = w.route == DutyRoute::Rating ? Num(DutyResult(kSlotCapacity)) : Num(d.Capacity);
-    const double kilowatts = watts / kWPerKw;
-    d.Capacity = StatedFigure(kilowatts, 0);
+    const bool rated = w.route == DutyRoute::Rating || w.route == DutyRoute::None;
+    const double watts = rated ? Num(DutyResult(kSlotCapacity)) : Num(d.Capacity);
+    d.Capacity = AnswerCapacity(DutyKind::Liquid, rated, watts);
     CopyLiquidResults();
+    // A design or a selection computes with the flows the duty fixes over both temperatures of
+    // each stream, which agree with the flows the host gave within their printed digits.
+    if (!rated) {
+        StateGivenValue(d, &TransferData::PlateFlowRate);
+        StateGivenValue(d, &TransferData::ShellFlowRate);
+    }
     ReportDesignedConnection(d, w.arrangement);
     SetLiquidDesignation();
     if (AnswerHasResult(d)) {

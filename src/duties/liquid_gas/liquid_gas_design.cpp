@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "thermal/channel_film.h"
 #include "duties/liquid_gas/liquid_gas_exchanger.h"
@@ -86,7 +87,7 @@ void Design(LiquidDutyCells& duty, const ValueCell& shellDiameter, SearchPressur
     const double requiredDuty = Num(duty.capacity);
     const double platePasses = Num(duty.plate.passes);
     const double shellPasses = Num(duty.shell.passes);
-    // The flows follow from the duty, whatever flows the input gave.
+    // The flows the answer states: as given, or as the heat balance completed them from the duty.
     const double liquidFlow = FlowForDuty(requiredDuty, duty.plate);
     const double gasFlow = FlowForDuty(requiredDuty, duty.shell);
     const DesignBasis basis{
@@ -106,19 +107,18 @@ void Design(LiquidDutyCells& duty, const ValueCell& shellDiameter, SearchPressur
     d.LogaritmicMeanT = basis.meanTempDiff;
 
     const double bound = PlateCountBound(duty.size, duty.arrangement);
-    const auto lowestPassing =
-        BisectPlateCount(kFewestPlates, bound, [&](double plates) { return RunTrial(basis, plates, TrialUse::Search).passes; });
+    const auto passes = [&](double plates) { return RunTrial(basis, plates, TrialUse::Search).passes; };
+    const auto lowestPassing = BisectPlateCount(kFewestPlates, bound, passes);
     if (!lowestPassing) return ClearLiquidResults(kSlotCapacity);
 
-    // Every pass on either side takes the same number of plates.
+    // Every pass on either side takes the same number of plates; the count stated passes in turn
+    // (a pressure drop that cannot be formed is no result, never 0 kPa).
     const double multiple = 2 * std::max(platePasses, shellPasses);
-    const double plates = RoundUpToMultiple(*lowestPassing, multiple, bound);
+    const std::optional<double> stated = EqualPassCount(*lowestPassing, multiple, bound, passes);
+    if (!stated) return ClearLiquidResults(kSlotExtraCapacity);
+    const double plates = *stated;
     const DesignTrial reported = RunTrial(basis, plates, TrialUse::Report);
-    if (plates >= bound) return ClearLiquidResults(kSlotExtraCapacity);
-    // A pressure drop that cannot be formed is no result, never 0 kPa.
-    if (reported.platePressDrop.IsEmpty() || reported.gasPressDrop.IsEmpty()) {
-        return ClearLiquidResults(kSlotExtraCapacity);
-    }
+    if (!reported.passes) return ClearLiquidResults(kSlotExtraCapacity);
 
     const double area = Checked((plates - 2 * platePasses) * geometry.areaPerPlate);
     const double kValue = Div(requiredDuty, Checked(basis.meanTempDiff * area));
@@ -143,7 +143,7 @@ void Design(LiquidDutyCells& duty, const ValueCell& shellDiameter, SearchPressur
             .extraCapacity = extraCapacity,
         },
         AreaSlotRounding::HalfEven);
-    DutyResult(kSlotCapacity) = RoundHalfEven(requiredDuty, 0);
+    DutyResult(kSlotCapacity) = Stated(requiredDuty);
 }
 
 }  // namespace

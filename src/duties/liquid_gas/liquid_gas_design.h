@@ -19,22 +19,23 @@ namespace dravomant {
 // nudge the shell inlet or the plate outlet temperature by 1E-6 K where it meets an equal one.
 double LiquidGasMeanTempDiff(LiquidDutyCells& duty);
 
-// Finds the plate count by bisection between 20 and the size's largest count plus 2, rounds it
-// up to a whole multiple of 2·max(plate passes, shell passes) and evaluates it once more.
+// Finds the plate count by bisection between 20 and the size's largest count plus 2, raises it to
+// a whole multiple of 2·max(plate passes, shell passes) that passes too (EqualPassCount) and
+// evaluates it once more.
 // A count N passes when
 //   Q_t = ΔTm·a·U·(N − 2·pp) ≥ Q,  Δp_plate ≤ its limit,  Δp_gas ≤ its limit,
 // with a the area per plate, pp the plate passes, U = 1/(1/α_p + 1/α_g + R_wall + R_f), α_p from
-// the channel law, α_g from the gas shell-side model, both at the flows the duty needs,
-// m = Q/(cp·|ΔT|) on each side. A pressure drop whose model fails fails the trial.
+// the channel law, α_g from the gas shell-side model, both at the flows the answer states
+// (FlowForDuty: as given, or completed from the duty). A pressure drop whose model fails fails
+// the trial.
 // Reads duty.capacity [W], size, plateType, both sides' temperatures, passes, properties and
 // limits [kPa], the fouling factor, the shell nozzle bore [m] and the doubled inlets;
 // shellDiameter is the shell inner diameter [m]. Writes the arrangement (2 for a multi-pass
 // plate side), the capped shell nozzles, MinNbOfPlates, PlateNumberOfPlates (the working count),
 // LogaritmicMeanT, ActualFoulingFactor, ExtraCapacity, the loaded coefficients and DutyResults
-// 1 to 10 and 13 (the required duty, whole W).
-// No result: slots 1 to 10 are 0 when no count up to the size's limit passes or the final
-// count's pressure drop fails; slots 1 to 13 are 0 when the bisection does not converge and on
-// any run-time error, which it catches.
+// 1 to 10 and 13 (the required duty [W]).
+// No result: slots 1 to 10 are 0 when no raised count up to the size's limit passes; slots 1 to
+// 13 are 0 when the bisection does not converge and on any run-time error, which it catches.
 // drops: the pressure drops that the search asks (a caller may pass its own to count the
 // port-model runs); without one the design keeps its own.
 void LiquidGasDesign(LiquidDutyCells& duty, const ValueCell& shellDiameter, SearchPressureDrops* drops = nullptr);

@@ -68,8 +68,9 @@ void SolveLiquidGas(TransferData& d, LiquidGasWork& w) {
     }
 }
 
-// The results into the transfer data: a rating's outlets, the solver's results, the connection,
-// the capacity [kW] (the design's duty or the rated one, of whole watts), the designation, the
+// The results into the transfer data: a rating's outlets, the solver's results (a design's flows
+// as the host gave them), the connection, the capacity [kW] (the design's duty as given or
+// completed, the rated one: AnswerCapacity), the designation, the
 // nozzle volume flows (each shell nozzle credited with the whole gas flow at the given gas
 // density), the construction minimum of the shell nozzles of a result (error 102 where its pack
 // is shorter) and the list price.
@@ -80,8 +81,13 @@ void CopyLiquidGasResults(TransferData& d, const LiquidGasWork& w) {
         d.PlateOutletTemp = DutyResult(kSlotPlateOutletTemp);
     }
     CopyLiquidResults();
+    const bool rated = w.route != DutyRoute::Design;
+    if (!rated) {
+        StateGivenValue(d, &TransferData::PlateFlowRate);
+        StateGivenValue(d, &TransferData::ShellFlowRate);
+    }
     ReportDesignedConnection(d, w.arrangement);
-    if (result) d.Capacity = Num(DutyResult(kSlotCapacity)) / kWPerKw;
+    if (result) d.Capacity = AnswerCapacity(DutyKind::LiquidGas, rated, Num(DutyResult(kSlotCapacity)));
     SetLiquidDesignation();
     if (result) {
         SetLiquidNozzleFlows();

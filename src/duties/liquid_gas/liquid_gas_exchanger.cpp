@@ -6,6 +6,7 @@
 #include "base/numbers.h"
 #include "state/run_state.h"
 #include "thermal/pressure_drop.h"
+#include "duties/common/stated_values.h"
 
 namespace dravomant {
 
@@ -47,8 +48,8 @@ void StoreLiquidGasResults(const LiquidGasResults& r, AreaSlotRounding rounding,
     }
     SetDutyResult(kSlotPlates, r.plates);
     const bool rounded = flows == FlowSlots::TwoDecimals;
-    SetDutyResult(kSlotPlateFlow, rounded ? StatedFigure(r.plateFlow, 2) : r.plateFlow);
-    SetDutyResult(kSlotShellFlow, rounded ? StatedFigure(r.gasFlow, 2) : r.gasFlow);
+    SetDutyResult(kSlotPlateFlow, rounded ? StatedFlowValue(r.plateFlow) : r.plateFlow);
+    SetDutyResult(kSlotShellFlow, rounded ? StatedFlowValue(r.gasFlow) : r.gasFlow);
     SetDutyResult(kSlotPlatePressDrop, StatedFigure(r.platePressDrop, 1));
     SetDutyResult(kSlotShellPressDrop, StatedFigure(r.gasPressDrop, 2));
     if (rounding == AreaSlotRounding::HalfUp) {

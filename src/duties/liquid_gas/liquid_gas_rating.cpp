@@ -123,8 +123,8 @@ void LiquidGasRatingRun::Report() {
         AreaSlotRounding::HalfUp, FlowSlots::AsStated);
     DutyResult(kSlotShellOutletTemp) = duty_.shell.outletTemp;
     DutyResult(kSlotPlateOutletTemp) = duty_.plate.outletTemp;
-    const double exchanged = Stated(at_.exchanged);
-    SetDutyResult(kSlotCapacity, StatedFigure(exchanged, 0));
+    // The rated capacity [W] as found: the driver rounds it once, to the figure it states.
+    SetDutyResult(kSlotCapacity, Stated(at_.exchanged));
 }
 
 // The plate count to rate: at least the construction minimum, a whole even number. A count that

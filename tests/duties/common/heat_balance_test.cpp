@@ -1,4 +1,4 @@
-// Heat balance of a liquid duty (completion of the process values, rounding of what it completed)
+// Heat balance of a liquid duty (completion of the process values, unrounded)
 // and the plausibility check of its temperatures.
 #include "base/error_list.h"
 #include "duties/common/heat_balance.h"
@@ -50,30 +50,34 @@ TEST(LiquidHeatBalance, CompletesWhatTheBalanceAllows) {
         Values given;
         Values expected;
     };
-    // Hand values: 250 kW over 3 kg/s of cp 4190 is 19.889 K, over 3 kg/s of cp 4180 19.936 K.
+    // Hand values: 250 kW over 3 kg/s of cp 4190 (12570 W/K) is 19.889 K, over 3 kg/s of cp 4180
+    // (12540 W/K) 19.936 K. What the balance completes stays unrounded.
     const Case cases[] = {
         {"flows, inlets and capacity give both outlets", {1, 250000, 80, M, 20, M, 3, 3},
-         {1, 250000, 80, 60.11, 20, 39.94, 3, 3}},
+         {1, 250000, 80, 80 - 250000.0 / 12570, 20, 20 + 250000.0 / 12540, 3, 3}},
         {"the shell side hot: its outlet falls", {2, 250000, 20, M, 80, M, 3, 3},
-         {2, 250000, 20, 39.89, 80, 60.06, 3, 3}},
+         {2, 250000, 20, 20 + 250000.0 / 12570, 80, 80 - 250000.0 / 12540, 3, 3}},
         {"a missing Hot_side means the plate side is hot", {M, 250000, 80, M, 20, M, 3, 3},
-         {M, 250000, 80, 60.11, 20, 39.94, 3, 3}},
+         {M, 250000, 80, 80 - 250000.0 / 12570, 20, 20 + 250000.0 / 12540, 3, 3}},
         {"four temperatures and the capacity give both flows", {1, 250000, 80, 60, 20, 40, M, M},
-         {1, 250000, 80, 60, 20, 40, 2.98, 2.99}},
+         {1, 250000, 80, 60, 20, 40, 250000.0 / (20 * 4190), 250000.0 / (20 * 4180)}},
         {"capacity from the hot side; the cold outlet only in the second pass", {1, M, 80, 60, 20, M, 3, 3},
-         {1, 251400, 80, 60, 20, 40.05, 3, 3}},
+         {1, 251400, 80, 60, 20, 20 + 251400.0 / 12540, 3, 3}},
         {"capacity from the hot side, not checked against the cold side", {1, M, 80, 60, 20, 30, 3, 3},
          {1, 251400, 80, 60, 20, 30, 3, 3}},
         {"capacity from the cold side when the hot flow is missing", {1, M, 80, M, 20, 40, M, 3},
          {1, 250800, 80, M, 20, 40, M, 3}},
         {"a hot inlet completed backwards from its outlet", {1, 250000, M, 60, 20, 40, 3, M},
-         {1, 250000, 79.89, 60, 20, 40, 3, 2.99}},
-        {"given temperatures and flows stay as given; the capacity to whole W, halves to even",
-         {1, 250000.5, 80.004, 60.006, 20, 40, 1.125, 2.375}, {1, 250000, 80.004, 60.006, 20, 40, 1.125, 2.375}},
-        {"a small given flow stays; the outlets it gives to hundredths", {1, 1000, 80, M, 20, M, 0.006, 3},
-         {1, 1000, 80, 40.22, 20, 20.08, 0.006, 3}},
+         {1, 250000, 60 + 250000.0 / 12570, 60, 20, 40, 3, 250000.0 / (20 * 4180)}},
+        {"given temperatures, flows and capacity stay as given", {1, 250000.5, 80.004, 60.006, 20, 40, 1.125, 2.375},
+         {1, 250000.5, 80.004, 60.006, 20, 40, 1.125, 2.375}},
+        {"a small given flow stays; the outlets it gives unrounded", {1, 1000, 80, M, 20, M, 0.006, 3},
+         {1, 1000, 80, 80 - 1000 / (0.006 * 4190), 20, 20 + 1000.0 / 12540, 0.006, 3}},
         {"a flow completed from given values with more decimals", {2, 100000, 20.004, 39.996, 80.006, 59.994, M, M},
-         {2, 100000, 20.004, 39.996, 80.006, 59.994, 1.19, 1.2}},
+         {2, 100000, 20.004, 39.996, 80.006, 59.994, 100000 / ((39.996 - 20.004) * 4190),
+          100000 / ((80.006 - 59.994) * 4180)}},
+        {"a change below half a hundredth of a kelvin is completed as it is", {1, 1000, 80, M, 20, M, 1e5, 3},
+         {1, 1000, 80, 80 - 1000 / (1e5 * 4190), 20, 20 + 1000.0 / 12540, 1e5, 3}},
         {"what no rule can complete stays missing", {1, M, 80, M, 20, M, 3, M},
          {1, M, 80, M, 20, M, 3, M}},
     };

@@ -41,21 +41,22 @@ TEST(CondenserHeatBalance, CompletesWhatEachRuleCan) {
         double pi, po, q, mp, ms;  // given values (X for missing)
         double expPi, expPo, expQ, expMp, expMs;
     };
+    // What the balance completes stays unrounded, so that the duty is computed with the flows and
+    // temperatures that follow from the given ones exactly.
     const Case cases[] = {
         {"outlet from the duty", 25, X, 300000, 14.35, 1,  //
-         25, RoundHalfEven(25 + 300000 / (14.35 * 4180), 2), 300000, 14.35, 1},
+         25, 25 + 300000 / (14.35 * 4180), 300000, 14.35, 1},
         {"inlet from the duty", X, 30, 300000, 14.35, 1,  //
-         RoundHalfEven(30 - 300000 / (14.35 * 4180), 2), 30, 300000, 14.35, 1},
-        {"duty from the plate side, 1 decimal", 25, 30, X, 14.35, 1,  //
-         25, 30, RoundHalfEven(5 * 14.35 * 4180, 1), 14.35, 1},
-        {"plate flow to 1 decimal: 14.354 → 14.4", 25, 30, 300000, X, 1, 25, 30, 300000, 14.4, 1},
+         30 - 300000 / (14.35 * 4180), 30, 300000, 14.35, 1},
+        {"duty from the plate side", 25, 30, X, 14.35, 1,  //
+         25, 30, 5 * 14.35 * 4180, 14.35, 1},
+        {"plate flow from the duty: 14.354 kg/s", 25, 30, 300000, X, 1, 25, 30, 300000, 300000.0 / (5 * 4180), 1},
         {"refrigerant flow from the duty", 25, 30, 300000, 14.35, X,  //
-         25, 30, 300000, 14.35, RoundHalfEven(300000 / dh, 1)},
-        {"duty from the refrigerant flow, then the plate flow", 25, 30, X, X, 0.25, 25, 30, RoundHalfEven(dh * 0.25, 1),
-         RoundHalfEven(RoundHalfEven(dh * 0.25, 1) / (5 * 4180), 1), 0.25},
+         25, 30, 300000, 14.35, 300000 / dh},
+        {"duty from the refrigerant flow, then the plate flow", 25, 30, X, X, 0.25, 25, 30, dh * 0.25,
+         dh * 0.25 / (5 * 4180), 0.25},
         {"the second round completes what the first made possible", 25, X, X, 14.35, 0.25,
-         25, RoundHalfEven(25 + RoundHalfEven(dh * 0.25, 1) / (14.35 * 4180), 2), RoundHalfEven(dh * 0.25, 1), 14.35,
-         0.25},
+         25, 25 + dh * 0.25 / (14.35 * 4180), dh * 0.25, 14.35, 0.25},
     };
     for (const auto& c : cases) {
         LoadAmmoniaCondenser();
@@ -95,7 +96,7 @@ TEST(CondenserHeatBalance, TheRefrigerantEndsAreTakenOffTheCondensingTemperature
         d.Capacity = 3000000;
         d.PlateFlowRate = MissingValue;
         CondenserHeatBalance();
-        EXPECT_NEAR(Num(d.ShellFlowRate), RoundHalfEven(3000000 / EnthalpyChange(c.tvUsed, 35, c.tsUsed), 1), 1e-12)
+        EXPECT_NEAR(Num(d.ShellFlowRate), 3000000 / EnthalpyChange(c.tvUsed, 35, c.tsUsed), 1e-12)
             << c.what;
         EXPECT_EQ(Num(d.ShellTVaporInCondenser), c.tv) << c.what << ": the element is not changed";
         EXPECT_EQ(Num(d.ShellTSubcooledCondenser), c.ts) << c.what << ": the element is not changed";
@@ -121,7 +122,8 @@ TEST(CondenserHeatBalance, NoEnthalpyIsReadAtAMissingTemperature) {
         d.PlateFlowRate = MissingValue;
         CondenserHeatBalance();
         EXPECT_EQ(Num(d.ShellFlowRate), MissingValue) << what[k] << ": no refrigerant flow from the duty";
-        EXPECT_EQ(Num(d.PlateFlowRate), 14.4) << what[k] << ": the plate side is balanced all the same";
+        EXPECT_DOUBLE_EQ(Num(d.PlateFlowRate), 300000.0 / (5 * 4180)) << what[k]
+                                                                      << ": the plate side is balanced all the same";
     }
 }
 

@@ -53,7 +53,7 @@ TEST(PlainEvaporatorLmtd, LogMeanOfTheEndDifferencesToTheEvaporatingTemperature)
     EXPECT_THROW(PlainEvaporatorLmtd(12, 2, 2), RunTimeError) << "an outlet at the evaporating temperature";
 }
 
-TEST(EvaporatorPassMultiple, TheFinalCountIsRoundedUpSoThatEveryPassIsEqual) {
+TEST(EqualPassMultiple, TheFinalCountIsRoundedUpSoThatEveryPassIsEqual) {
     struct Case {
         double lowestPassing;
         double passes;
@@ -63,7 +63,7 @@ TEST(EvaporatorPassMultiple, TheFinalCountIsRoundedUpSoThatEveryPassIsEqual) {
         {101, 1, 102}, {101, 3, 102}, {100, 4, 104}, {20, 3, 24}, {20, 2, 20}, {58, 2, 60}, {102, 1, 102},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(RoundUpToMultiple(c.lowestPassing, EvaporatorPassMultiple(c.passes), 552), c.expected)
+        EXPECT_EQ(RoundUpToMultiple(c.lowestPassing, EqualPassMultiple(c.passes), 552), c.expected)
             << c.lowestPassing << " plates, " << c.passes << " passes";
     }
 }

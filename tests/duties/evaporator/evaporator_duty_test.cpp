@@ -41,17 +41,17 @@ TEST(EvaporatorHeatBalance, CompletesWhatEachRuleCan) {
         double expTin, expTout, expQ, expM, expFs;
     };
     const double X = MissingValue;
+    // What the balance completes stays unrounded.
     const Case cases[] = {
-        {"outlet from the duty", 12, X, 200000, 9.6, 1, 12, 7.03, 200000, 9.6, 1},
-        {"inlet from the duty", X, 7, 200000, 9.6, 1, 11.97, 7, 200000, 9.6, 1},
-        {"duty from the plate side, 1 decimal", 12, 7, X, 9.6, 1, 12, 7, 201120, 9.6, 1},
-        {"plate flow to 1 decimal: 9.546 → 9.5", 12, 7, 200000, X, 1, 12, 7, 200000, 9.5, 1},
-        {"refrigerant flow from the duty", 12, 7, 200000, 9.6, X, 12, 7, 200000, 9.6,
-         RoundHalfEven(200000 / latent, 1)},
-        {"duty from the refrigerant flow, then the plate flow from it", 12, 7, X, X, 1, 12, 7,
-         RoundHalfEven(latent, 1), RoundHalfEven(RoundHalfEven(latent, 1) / (4190 * 5), 1), 1},
-        {"the second round completes what the first made possible", X, 7, X, 9.6, 1,
-         RoundHalfEven(7 + RoundHalfEven(latent, 1) / (9.6 * 4190), 2), 7, RoundHalfEven(latent, 1), 9.6, 1},
+        {"outlet from the duty", 12, X, 200000, 9.6, 1, 12, 12 - 200000 / (9.6 * 4190), 200000, 9.6, 1},
+        {"inlet from the duty", X, 7, 200000, 9.6, 1, 7 + 200000 / (9.6 * 4190), 7, 200000, 9.6, 1},
+        {"duty from the plate side", 12, 7, X, 9.6, 1, 12, 7, 9.6 * 4190 * 5, 9.6, 1},
+        {"plate flow from the duty: 9.546 kg/s", 12, 7, 200000, X, 1, 12, 7, 200000, 200000.0 / (4190 * 5), 1},
+        {"refrigerant flow from the duty", 12, 7, 200000, 9.6, X, 12, 7, 200000, 9.6, 200000 / latent},
+        {"duty from the refrigerant flow, then the plate flow from it", 12, 7, X, X, 1, 12, 7, latent,
+         latent / (4190 * 5), 1},
+        {"the second round completes what the first made possible", X, 7, X, 9.6, 1, 7 + latent / (9.6 * 4190), 7,
+         latent, 9.6, 1},
     };
     for (const auto& c : cases) {
         LoadChillerBalance();
@@ -98,7 +98,7 @@ TEST(EvaporatorHeatBalance, WithoutACondensingTemperatureTheLiquidArrivesSaturat
     d.PlateInletTemp = 12;
     d.PlateOutletTemp = 7;
     EvaporatorHeatBalance();
-    EXPECT_DOUBLE_EQ(Num(d.ShellFlowRate), RoundHalfEven(200000 / LatentHeat(2, kRefrigerant2), 1));
+    EXPECT_DOUBLE_EQ(Num(d.ShellFlowRate), 200000 / LatentHeat(2, kRefrigerant2));
     EXPECT_FALSE(Recorded(4));
 }
 
@@ -198,7 +198,8 @@ TEST(EvaporatorRefrigerantFlow, TheDutyOverTheHeatFromTheCondensersLiquidToTheVa
          RoundHalfEven(200000 / (hVapour - hLiquid), 2)},
         // The flow rounded once: 0.705 kg/s of the solvers rounded to 0.71 and then corrected
         // would not be the duty's flow rounded.
-        {"a small duty", 1234.5, 40, RoundHalfEven(1234.5 / (hVapour - hLiquid40), 2)},
+        // Below 0.1 kg/s to two significant digits: 0.0081, not 0.01.
+        {"a small duty", 1234.5, 40, RoundHalfEven(1234.5 / (hVapour - hLiquid40), 4)},
     };
     for (const auto& c : cases) {
         LoadBrineChiller();

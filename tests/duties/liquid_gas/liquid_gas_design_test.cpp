@@ -104,6 +104,9 @@ TEST(LiquidGasDesign, CountsRoundUpToWholePassesOnBothSides) {
         LoadAirWaterDuty();
         TransferData& d = dravomant::Run().Transfer;
         d.Capacity = 500;
+        // The flows follow from the duty, as the heat balance completes them.
+        d.PlateFlowRate = MissingValue;
+        d.ShellFlowRate = MissingValue;
         d.PlateNumberOfPasses = c.platePasses;
         d.ShellNumberOfPasses = c.shellPasses;
         d.ShellMaxPressDrop = MissingValue;
@@ -124,6 +127,8 @@ TEST(LiquidGasDesign, NoResult) {
         {"no count up to the size's limit carries 5 MW",
          [](TransferData& d) {
              d.Capacity = 5e6;
+             d.PlateFlowRate = MissingValue;
+             d.ShellFlowRate = MissingValue;
              d.ShellMaxPressDrop = MissingValue;
          },
          false},
@@ -131,7 +136,11 @@ TEST(LiquidGasDesign, NoResult) {
         {"plate type 7 has no gas coefficients on size 4: the overall coefficient fails",
          [](TransferData& d) { d.PlateType = 7; }, true},
         {"equal air temperatures need an infinite air flow",
-         [](TransferData& d) { d.ShellOutletTemp = 150; }, true},
+         [](TransferData& d) {
+             d.ShellOutletTemp = 150;
+             d.ShellFlowRate = MissingValue;
+         },
+         true},
     };
     for (const auto& c : cases) {
         LoadAirWaterDuty();

@@ -1,0 +1,39 @@
+// How an answer states the duty values it computed, a heat balance's completion or a solver's
+// finding alike: a temperature to 0.01 K, a flow to 0.01 kg/s and a capacity to whole kW (the
+// liquid/gas duty's to the watt), each amount to two significant digits where that rounding leaves
+// fewer (StatedAmount: a flow of 0.006 kg/s is .006, a capacity of 1.5 kW is 1.5). A value the host
+// gave is stated as given. Each value is rounded once, where it is stated: the solvers compute with
+// the values unrounded. The duty decision reads the same rules for how closely given values that
+// fix one another must agree.
+#pragma once
+
+#include "base/numbers.h"
+#include "duties/common/duty_routes.h"
+
+namespace dravomant {
+
+inline constexpr int kStatedTemperatureDecimals = 2;
+inline constexpr int kStatedFlowDecimals = 2;
+
+// The decimals of a capacity stated in kW: whole kW, the liquid/gas duty's to the watt.
+int StatedCapacityDecimals(DutyKind kind);
+
+// A temperature [°C] as an answer states it: to 0.01 K, halves to even.
+double StatedTemperatureValue(double celsius);
+
+// A mass flow [kg/s] as an answer states it: to 0.01 kg/s (halves as `halves` says), to two
+// significant digits below 0.1 kg/s. Example: 0.00604 gives 0.006.
+double StatedFlowValue(double flow, Halves halves = Halves::ToEven);
+
+// A capacity [W] as an answer states it, in kW (StatedCapacityDecimals, to two significant digits
+// below 10 kW, or below 10 W for the liquid/gas duty). Example: 1500 W of the condenser gives 1.5.
+// Throws RunTimeError (overflow) for a capacity beyond what an answer states.
+double StatedCapacityKw(DutyKind kind, double watts);
+
+// Half a unit of the last digit an answer prints of a temperature [K], a flow [kg/s] and a
+// capacity [W]: the values a figure as printed may stand for.
+double StatedTemperatureHalfUnit();
+double StatedFlowHalfUnit(double flow);
+double StatedCapacityHalfUnitW(DutyKind kind, double watts);
+
+}  // namespace dravomant
