@@ -118,6 +118,9 @@ struct Interval {
     double high;
 };
 
+// Two numbers the same to the digits the writer keeps (15 significant digits).
+bool SameNumber(double a, double b) { return std::fabs(a - b) <= 1e-13 * std::max(std::fabs(a), std::fabs(b)); }
+
 Interval Around(const Figure& f) { return {f.value - f.half, f.value + f.half}; }
 
 Interval Times(const Interval& a, const Interval& b) {
@@ -125,12 +128,6 @@ Interval Times(const Interval& a, const Interval& b) {
     return {*std::min_element(std::begin(p), std::end(p)), *std::max_element(std::begin(p), std::end(p))};
 }
 
-// Whether a printed figure may stand for the value: the value lies within half a unit of the
-// figure's last printed digit (and a relative 1E-12 for the binary form of both).
-bool Holds(const Figure& f, double value) {
-    const double slack = 1e-12 * std::max(std::fabs(value), std::fabs(f.value));
-    return std::fabs(value - f.value) <= f.half + slack;
-}
 
 Interval Magnitude(const Interval& a) {
     if (a.low <= 0 && a.high >= 0) return {0, std::max(-a.low, a.high)};
@@ -246,12 +243,11 @@ constexpr double kNoSelectedSize = 9999;
 
 class RuleCheck {
 public:
-    RuleCheck(const std::string& transIn, const std::string& transOut, const AnswerRuleOptions& options)
+    RuleCheck(const std::string& transIn, const std::string& transOut)
         : input_(ReadInputElements(transIn)),
           answer_(ReadAnswer(transOut)),
           route_(RouteOf(input_)),
-          application_(InputValue(input_, "general/application").value_or(kMissing)),
-          options_(options) {}
+          application_(InputValue(input_, "general/application").value_or(kMissing)) {}
 
     std::vector<std::string> Violations() {
         if (route_ == DutyRoute::None) return {};
@@ -269,7 +265,7 @@ public:
             CheckCoefficientAreaAndMeanDifference();
             if (Condenser() || Evaporator()) CheckRefrigerantBalance();
             CheckNozzleFlows();
-            if (route_ == DutyRoute::Rating || options_.designsKeepGivenInletsAndFlows) CheckGivenInletsAndFlows();
+            CheckGivenValues();
             CheckConstructionMinimum();
             CheckEqualPasses();
         }
@@ -310,7 +306,7 @@ private:
     bool InputGave(const std::string& key, double value) const {
         if (input_.find(key) == input_.end()) return false;
         const auto given = InputValue(input_, key);
-        return given && std::fabs(*given - value) <= 1e-13 * std::max(std::fabs(*given), std::fabs(value));
+        return given && SameNumber(*given, value);
     }
 
     void CheckResultFigures() {
@@ -812,24 +808,53 @@ private:
         return value;
     }
 
-    // Whether the answer states the element as a figure that may stand for `value`; reports it
-    // under `rule` otherwise.
+    // Whether the answer states the element as `value`, a value the input gave, to the digits the
+    // writer keeps; reports it under `rule` otherwise.
     void ExpectWrittenAs(int rule, const std::string& key, double value) {
         const auto f = FigureOf(key);
-        if (f && Holds(*f, value)) return;
+        if (f && SameNumber(f->value, value)) return;
         const auto it = input_.find(key);
         Report(rule, Shown(key) + " is not the given " + Number(value) + " (input \"" + it->second + "\")");
     }
 
-    // Rule 7: the inlet temperatures and flows of the given streams stand as given.
-    void CheckGivenInletsAndFlows() {
+    // A condenser or evaporator rating of its saturation temperature: the input gives none.
+    bool SaturationTemperatureRating() const {
+        if (route_ != DutyRoute::Rating) return false;
+        if (Condenser()) return !GivenValue("shell_side/condtemp_c");
+        if (Evaporator()) return !GivenValue("shell_side/evaptemp_c");
+        return false;
+    }
+
+    // Rule 7: the values the host gave that the route works from stand as given.
+    void CheckGivenValues() {
         std::vector<std::string> keys = {"plate_side/inlet_temp_c", "plate_side/flow_rate_kg_s"};
         if (TwoLiquidStreams()) {
             keys.push_back("shell_side/inlet_temp_c");
             keys.push_back("shell_side/flow_rate_kg_s");
         }
+        if (SaturationTemperatureRating()) keys.push_back("general/capacity_kw");
+        if (route_ != DutyRoute::Rating) {
+            keys.push_back("general/capacity_kw");
+            keys.push_back("plate_side/outlet_temp_c");
+            if (TwoLiquidStreams()) keys.push_back("shell_side/outlet_temp_c");
+            if (!TwoLiquidStreams()) keys.push_back("shell_side/flow_rate_kg_s");
+            if (Condenser()) {
+                keys.push_back("shell_side/condtemp_c");
+                keys.push_back("shell_side/t_subcooled_condenser_c");
+            }
+            if (Evaporator()) {
+                keys.push_back("shell_side/evaptemp_c");
+                keys.push_back("shell_side/condtemp_c");
+            }
+        }
         for (const auto& key : keys) {
             if (const auto given = GivenValue(key)) ExpectWrittenAs(7, key, *given);
+        }
+        // A condenser's vapour is computed at most 100 K above its condensing temperature.
+        const auto vapour = GivenValue("shell_side/t_vapor_in_condenser_c");
+        const auto condTemp = GivenValue("shell_side/condtemp_c");
+        if (route_ != DutyRoute::Rating && Condenser() && vapour && condTemp) {
+            ExpectWrittenAs(7, "shell_side/t_vapor_in_condenser_c", std::min(*vapour, *condTemp + 100));
         }
     }
 
@@ -900,7 +925,6 @@ private:
     Answer answer_;
     DutyRoute route_;
     double application_;
-    AnswerRuleOptions options_;
     std::vector<std::string> violations_;
 };
 
@@ -908,9 +932,8 @@ private:
 
 DutyRoute RouteOfInput(const std::string& transIn) { return RouteOf(ReadInputElements(transIn)); }
 
-std::vector<std::string> AnswerRuleViolations(const std::string& transIn, const std::string& transOut,
-                                              const AnswerRuleOptions& options) {
-    return RuleCheck(transIn, transOut, options).Violations();
+std::vector<std::string> AnswerRuleViolations(const std::string& transIn, const std::string& transOut) {
+    return RuleCheck(transIn, transOut).Violations();
 }
 
 }  // namespace dravomant::testing

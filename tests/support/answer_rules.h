@@ -33,13 +33,19 @@
 //   6. A result without error 101 transfers what its coefficient, area and mean temperature
 //      difference give: K-Value × Heat_Transfer_Area × Logaritmic_Mean_T / 1000 is the
 //      capacity within the rounding of the printed figures.
-//   7. A rating's result without error 101 keeps the given inlet temperatures and flows: the
-//      plate side's, and the shell side's too for Applications 1 and 4, stand in the answer as
-//      given. Designs and selections are held to it only where AnswerRuleOptions says so.
+//   7. A result without error 101 states the values the host gave that its route works from as
+//      given, to the digits the writer keeps (not merely within the rounding of a printed figure). A design or a selection: the capacity, the plate and shell flows (the refrigerant
+//      flow of a condenser or evaporator among them), the plate inlet and outlet, the shell inlet
+//      and outlet of Applications 1 and 4, CondTemp_C and T_subcooled_condenser_C of the condenser
+//      (its T_vapor_IN_condenser_C too, computed and stated at most 100 K above CondTemp_C), and
+//      EvapTemp_C and CondTemp_C of the evaporator. A rating: the plate side's given inlet and
+//      flow, and the shell side's for Applications 1 and 4 (what it solves for, left in the input,
+//      is no value it works from), and the capacity of a condenser's or evaporator's rating of its
+//      saturation temperature (an input without CondTemp_C or EvapTemp_C).
 //   8. An answer without a result writes back every element of the duty description that the
-//      input gave, with the value given (a failed automatic selection may state Size 9999 beside
-//      a KVDX_Type "9999-..."); Number_of_plates, the plate-side DN_inlet and Medium_no are held
-//      otherwise and not compared.
+//      input gave, with the value given, to the digits the writer keeps (a failed automatic
+//      selection may state Size 9999 beside a KVDX_Type "9999-..."); Number_of_plates, the
+//      plate-side DN_inlet and Medium_no are held otherwise and not compared.
 //   9. An answer without a result has no figure of magnitude 1E30 or more that the input did
 //      not give.
 //  10. An answer without a result carries no error 102: there is no plate count to fall short
@@ -81,9 +87,9 @@
 // magnitude of an input) cannot be read from the files: the fuzz target's per-input timeout
 // and the tests' process timeouts stand for it.
 //
-// Every printed figure stands for the interval of half a unit of its last printed digit
-// ("300" is 300 ± 0.5, ".24" is .24 ± 0.005); a rule is broken only when no values within those
-// intervals keep it.
+// Every printed figure a run computed stands for the interval of half a unit of its last printed
+// digit ("300" is 300 ± 0.5, ".24" is .24 ± 0.005); a rule is broken only when no values within
+// those intervals keep it. A value the host gave is stated as given (rules 7 and 8).
 #pragma once
 
 #include <string>
@@ -93,21 +99,9 @@
 
 namespace dravomant::testing {
 
-// Whether designs and selections keep their given inlet temperatures and flows (rule 7) by
-// default. Ratings always do: a rating solves the unknowns of a given unit at the given streams.
-// A design may complete an over-determined duty by its heat balance, and whether that may change
-// a given value is not settled; so the rule holds them only when asked.
-inline constexpr bool kDesignsKeepGivenInletsAndFlows = false;
-
-struct AnswerRuleOptions {
-    // Rule 7 for designs and selections too.
-    bool designsKeepGivenInletsAndFlows = kDesignsKeepGivenInletsAndFlows;
-};
-
 // One line per broken rule, naming the rule and the figures; empty when the answer keeps them
 // all. transIn and transOut are the whole texts of "TransIN.xml" and "TransOUT.xml".
-std::vector<std::string> AnswerRuleViolations(const std::string& transIn, const std::string& transOut,
-                                              const AnswerRuleOptions& options = {});
+std::vector<std::string> AnswerRuleViolations(const std::string& transIn, const std::string& transOut);
 
 // The route a duty takes for the input's Application, Operation and plate count, as the duty
 // drivers choose it (DutyRouteOf). None for an Application the program cannot read as a number.
