@@ -295,6 +295,13 @@ const RuleCase kRuleCases[] = {
     {"a condensing-temperature rating keeps its given capacity", "condenser-rating", {{"general", "Capacity_kw", "299.4"}},
      {}, {}, {"rule 7: general/Capacity_kw 300 is not the given 299.4"}},
 
+    // Rule 16: a design keeps within its pressure-drop limits.
+    {"a design's plate-side drop within its limit as printed", "liquid-liquid-design",
+     {{"plate_side", "Max_Press_drop_kPa", "10.385"}}, {{"plate_side", "Press_drop_kPa", "10.39"}}, {}, {}},
+    {"a design's plate-side drop above its limit", "liquid-liquid-design", {{"plate_side", "Max_Press_drop_kPa", "10.38"}},
+     {{"plate_side", "Press_drop_kPa", "10.39"}}, {}, {"rule 16: plate_side/Press_drop_kPa 10.39 exceeds the limit"}},
+    {"a rating reads no limit", "liquid-liquid-rating", {{"plate_side", "Max_Press_drop_kPa", "1"}}, {}, {}, {}},
+
     // Rule 12: the refrigerant's balance. Ammonia from 70 °C vapour to 33 °C liquid condensing at
     // 35 °C gives up 1236 kJ/kg; R22 takes up 158.1 kJ/kg from 35 °C liquid to -10 °C vapour.
     {".25 kg/s of ammonia carries more than the condenser's 300 kW", "condenser-design", {},

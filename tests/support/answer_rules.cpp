@@ -268,6 +268,7 @@ public:
             CheckGivenValues();
             CheckConstructionMinimum();
             CheckEqualPasses();
+            CheckPressureDropLimits();
         }
         CheckNothingNegativeUnlessGiven();
         if (!result) {
@@ -746,6 +747,21 @@ private:
         if (std::fabs(shares - std::round(shares)) > 1e-9) {
             Report(15, Shown("plate_side/number_of_plates") + " is no multiple of " + Number(multiple) +
                            ": its passes do not share the plates equally (" + figures + ")");
+        }
+    }
+
+    // Rule 16: a design's or selection's pressure drops lie within the limits the input gave.
+    void CheckPressureDropLimits() {
+        if (route_ == DutyRoute::Rating) return;
+        std::vector<std::string> sides = {"plate_side/"};
+        if (TwoLiquidStreams()) sides.push_back("shell_side/");
+        for (const auto& side : sides) {
+            const auto limit = GivenValue(side + "max_press_drop_kpa");
+            const auto drop = FigureOf(side + "press_drop_kpa");
+            if (!limit || !drop) continue;
+            if (drop->value - drop->half > *limit) {
+                Report(16, Shown(side + "press_drop_kpa") + " exceeds the limit " + Shown(side + "max_press_drop_kpa"));
+            }
         }
     }
 

@@ -83,6 +83,8 @@
 //      passes or more (for Applications 1 and 4 of 2 × the larger pass count of the two sides),
 //      an even count for one pass. (A liquid rating rates the given count made even; an
 //      evaporator rating the given count as it is.)
+//  16. A result without error 101 of a design or a selection states pressure drops within the
+//      limits the input gave: the plate side's, and the shell side's for Applications 1 and 4.
 // That an answer comes within a second (work bounded by the size's limits, never by the
 // magnitude of an input) cannot be read from the files: the fuzz target's per-input timeout
 // and the tests' process timeouts stand for it.

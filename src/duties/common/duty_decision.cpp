@@ -261,8 +261,27 @@ bool GivenValuesAgree(DutyKind kind, WorksFrom worksFrom, const TransferData& d,
 }
 
 // The temperatures a design or a selection computes from.
+// The outlet [°C] of a stream as the temperature tests take it: as it stands, or, where the host
+// gave the stream whole with its outlet at its inlet and the duty [W] changes it by less than a
+// hundredth of a kelvin over its flow, moved by that change in the stream's direction. An answer
+// states such a change as none (300 kW over 100000 kg/s of water: 25 → 25 °C), and that answer
+// given back describes the same stream.
+double TestedOutlet(double duty, const ValueCell TransferData::*flow, const ValueCell TransferData::*inlet,
+                    const ValueCell TransferData::*outlet, const ValueCell& specificHeat, bool cools) {
+    const TransferData& d = Run().Transfer;
+    const double in = Num(d.*inlet), out = Num(d.*outlet);
+    if (!StreamGivenWhole(flow, inlet, outlet) || in != out || !(duty > 0)) return out;
+    const double change = Div(duty, Checked(Num(d.*flow) * Num(specificHeat)));
+    if (!(change < 2 * StatedTemperatureHalfUnit())) return out;
+    return cools ? in - change : in + change;
+}
+
 bool DesignTemperaturesDescribeADuty(DutyKind kind, const TransferData& d) {
-    const double pi = Num(d.PlateInletTemp), po = Num(d.PlateOutletTemp);
+    const double duty = Num(d.Capacity);
+    const bool plateCools = kind == DutyKind::Evaporator || (LiquidKind(kind) && !ShellSideIsHot(d.HotSide));
+    const double pi = Num(d.PlateInletTemp);
+    const double po = TestedOutlet(duty, &TransferData::PlateFlowRate, &TransferData::PlateInletTemp,
+                                   &TransferData::PlateOutletTemp, d.PlateSpecHeat, plateCools);
     switch (kind) {
         case DutyKind::Condenser:
             return AllGiven({&d.PlateInletTemp, &d.PlateOutletTemp, &d.ShellCondTemp, &d.ShellTSubcooledCondenser}) &&
@@ -273,7 +292,9 @@ bool DesignTemperaturesDescribeADuty(DutyKind kind, const TransferData& d) {
         case DutyKind::Liquid:
         case DutyKind::LiquidGas: break;
     }
-    return LiquidTemperaturesPlausible(pi, po, Num(d.ShellInletTemp), Num(d.ShellOutletTemp));
+    const double so = TestedOutlet(duty, &TransferData::ShellFlowRate, &TransferData::ShellInletTemp,
+                                   &TransferData::ShellOutletTemp, d.ShellSpecHeat, !plateCools);
+    return LiquidTemperaturesPlausible(pi, po, Num(d.ShellInletTemp), so);
 }
 
 // What a design or a selection computes from: a positive duty, limits that can be read, the
