@@ -252,3 +252,36 @@ TEST(LiquidDuty, TheExampleFolderGivesADesign) {
 
 }  // namespace
 }  // namespace dravomant::testing
+
+namespace dravomant::testing {
+namespace {
+
+// A design states a unit that passes its own test at the flows it states: where the plate-side
+// drop barely changes with the count, the count the search found and the count raised to the pass
+// multiple lie on either side of the limit, and the raised count must meet the limit in turn.
+// 1 MW over three passes a side at size 7, the streams given whole, under plate-side limits from
+// 8 to 19 kPa: every design states a drop within its limit (the answer checker holds each answer
+// to it, rule 16), and most have a result.
+TEST(LiquidDuty, ADesignStatesNoDropAboveItsLimit) {
+    int results = 0, runs = 0;
+    for (int milli = 8000; milli <= 19000; milli += 37) {
+        const std::string limit = std::to_string(milli / 1000) + "." + std::to_string(1000 + milli % 1000).substr(1);
+        const TransferOutput o = RunDuty(WaterDuty({{"general/Size", "7"},
+                                                    {"general/Capacity_kw", ""},
+                                                    {"plate_side/Number_of_passes", "3"},
+                                                    {"shell_side/Number_of_passes", "3"},
+                                                    {"plate_side/Flow_Rate_kg_s", "11.93"},
+                                                    {"shell_side/Flow_Rate_kg_s", "11.96"},
+                                                    {"plate_side/Max_Press_drop_kPa", limit},
+                                                    {"shell_side/Max_Press_drop_kPa", ""}}));
+        ++runs;
+        if (o.Number("plate_side/Number_of_plates") > 0) {
+            ++results;
+            EXPECT_LE(o.Number("plate_side/Press_drop_kPa"), std::stod(limit) + 0.005) << o.text;
+        }
+    }
+    EXPECT_GT(results, runs / 2);
+}
+
+}  // namespace
+}  // namespace dravomant::testing
