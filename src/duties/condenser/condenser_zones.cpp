@@ -48,6 +48,8 @@ double LiquidEndOffCond(double subcooledTemp, double condTemp) {
 
 }  // namespace
 
+double CondenserSlotRefrigerantFlow(double refrigerantFlow) { return StatedFigure(refrigerantFlow, 2, Halves::Up); }
+
 double RefrigerantZoneProperties::LatentHeat() const { return Checked(vapourEnthalpy - liquidEnthalpy); }
 
 CondenserBasis PrepareCondenser(CondenserDutyCells& duty) {
@@ -244,7 +246,7 @@ void StoreCondenserResults(double duty, const CondenserBasis& b, const Condenser
     SetDutyResult(kCondSlotPlates, plates);
     SetDutyResult(kCondSlotPlatePressDrop, StatedFigure(platePressDropKPa, 0, Halves::Up));
     SetDutyResult(kCondSlotPlateFlow, StatedFigure(b.plateFlow, 2, Halves::Up));
-    SetDutyResult(kCondSlotRefrigerantFlow, StatedFigure(z.refrigerantFlow, 2, Halves::Up));
+    SetDutyResult(kCondSlotRefrigerantFlow, CondenserSlotRefrigerantFlow(z.refrigerantFlow));
     SetDutyResult(kCondSlotShellPressDrop, StatedFigure(shellPressDropPa / kPaPerKPa, 1, Halves::Up));
     SetDutyResult(kCondSlotArea, RoundHalfUp(trial.area, 1));
     SetDutyResult(kCondSlotMeanTempDiff, StatedFigure(weightedMeanDiff, 2));
