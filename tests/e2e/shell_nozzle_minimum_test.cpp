@@ -146,6 +146,9 @@ TEST(ShellNozzleMinimum, ANozzleBeyondTheSizesLargestIsThatLargest) {
     const std::vector<const char*> sizes2To9 = {"2", "3", "4", "5", "6", "7", "9"};
     const Route routes[] = {
         {"the liquid/liquid design", "liquid-liquid-design", {}, sizes2To9},
+        // Under 4 kPa on the shell side the bore sets the plate count: 2KK-118/1/1 with DN 100.
+        {"the liquid/liquid design under 4 kPa on the shell side", "liquid-liquid-design",
+         {{"shell_side/Max_Press_drop_kPa", "4"}}, {"2"}},
         {"the liquid/liquid rating", "liquid-liquid-rating", {}, sizes2To9},
         {"the liquid/liquid selection (size 2)", "liquid-liquid-selection", {}, {"3"}},
         {"the 3 MW liquid/liquid selection (size 4)", "liquid-liquid-design-3mw-size6", {{"general/Operation", "1"}},
@@ -179,7 +182,7 @@ TEST(ShellNozzleMinimum, ANozzleBeyondTheSizesLargestIsThatLargest) {
             }
         }
     }
-    EXPECT_EQ(compared, 4 * (7 + 7 + 1 + 1 + 4 + 5));
+    EXPECT_EQ(compared, 4 * (7 + 1 + 7 + 1 + 1 + 4 + 5));
 }
 
 // The construction sheets list no pipe for DN 800 and 1000, which only size 14 takes. Water
