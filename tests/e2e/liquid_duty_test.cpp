@@ -205,7 +205,6 @@ TEST(LiquidDuty, NoResultIsError103WithZeroPlates) {
     };
     const std::vector<Case> cases = {
         {"no plate count keeps a pressure drop this small", {{"plate_side/Max_Press_drop_kPa", "0.01"}}, {103}},
-        {"a shell nozzle without a bore: its pressure drop cannot be formed", {{"shell_side/DN_inlet", "700"}}, {103}},
         {"a rating whose hot inlet is below the cold inlet",
          {{"general/Operation", "2"}, {"general/Capacity_kw", ""}, {"plate_side/Number_of_plates", "36"},
           {"plate_side/Flow_Rate_kg_s", "3"}, {"shell_side/Flow_Rate_kg_s", "3"}, {"plate_side/Inlet_Temp_C", "15"},

@@ -4,7 +4,9 @@
 // the evaporator selection of Operation 1 choose both); Min_Nb_of_Plates is the minimum of the
 // nozzles stated, the same that the unit states with those nozzles given; an evaporator design
 // and selection reach it; and error 102 stands exactly where a plate count lies below it.
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -121,6 +123,66 @@ TEST(ShellNozzleMinimum, EveryAnswerStatesTheMinimumOfTheNozzlesItStates) {
             EXPECT_EQ(given.errors, o.errors) << c.what << ", nozzles given";
         }
     }
+}
+
+// A shell nozzle beyond the size's largest is taken at that largest before any figure is computed
+// from it: the answer is, byte for byte, the answer given that largest, in every liquid/liquid
+// design, selection and rating and every liquid/gas design and rating. The shell-side pressure
+// drop and the gas side are computed with the bore of the capped inlet: DN 125 at size 2 with
+// DN 100's, and DN 700, which has no bore, with the size's largest (DN 600 at size 9). A
+// selection takes the nozzle at the largest of each size it tries, so its answer is that given
+// the largest of the size it chose.
+TEST(ShellNozzleMinimum, ANozzleBeyondTheSizesLargestIsThatLargest) {
+    // The largest shell nozzle of each size, and the next nominal size above it.
+    const std::map<std::string, std::pair<const char*, const char*>> kLargest = {
+        {"2", {"100", "125"}}, {"3", {"250", "300"}}, {"4", {"350", "400"}}, {"5", {"350", "400"}},
+        {"6", {"500", "600"}}, {"7", {"500", "600"}}, {"9", {"600", "700"}}};
+    struct Route {
+        const char* what;
+        const char* stored;
+        Changes changes;
+        std::vector<const char*> sizes;  // given; a selection names its own
+    };
+    const std::vector<const char*> sizes2To9 = {"2", "3", "4", "5", "6", "7", "9"};
+    const Route routes[] = {
+        {"the liquid/liquid design", "liquid-liquid-design", {}, sizes2To9},
+        // Under 4 kPa on the shell side the bore sets the plate count: 2KK-118/1/1 with DN 100.
+        {"the liquid/liquid design under 4 kPa on the shell side", "liquid-liquid-design",
+         {{"shell_side/Max_Press_drop_kPa", "4"}}, {"2"}},
+        {"the liquid/liquid rating", "liquid-liquid-rating", {}, sizes2To9},
+        {"the liquid/liquid selection (size 2)", "liquid-liquid-selection", {}, {"3"}},
+        {"the 3 MW liquid/liquid selection (size 4)", "liquid-liquid-design-3mw-size6", {{"general/Operation", "1"}},
+         {"6"}},
+        // Size 2 computes no liquid/gas duty, sizes 9 and 14 have no shell diameter, and the stored
+        // design needs more plates than size 3 carries.
+        {"the liquid/gas design", "liquid-gas-design", {}, {"4", "5", "6", "7"}},
+        {"the liquid/gas rating", "liquid-gas-rating", {}, {"3", "4", "5", "6", "7"}},
+    };
+    int compared = 0;
+    for (const Route& r : routes) {
+        for (const char* size : r.sizes) {
+            Changes changes = r.changes;
+            changes["general/Size"] = size;
+            const auto input = Changed(GoldenInput(r.stored), changes);
+            // The size whose largest nozzle the answer takes: the one given, or the one selected.
+            const std::string answerSize = RunDuty(input).Text("general/Size");
+            ASSERT_TRUE(kLargest.count(answerSize) > 0) << r.what << " at size " << size << ": " << answerSize;
+            const auto [largest, nextAbove] = kLargest.at(answerSize);
+            const auto withNozzles = [&](const char* dn) {
+                return RunDuty(Changed(input, {{"shell_side/DN_inlet", dn}, {"shell_side/DN_outlet", dn}}));
+            };
+            const TransferOutput atLargest = withNozzles(largest);
+            ASSERT_GT(atLargest.Number("plate_side/Number_of_plates"), 0) << r.what << " at size " << size << "\n"
+                                                                        << atLargest.text;
+            for (const char* beyond : {nextAbove, "700", "800", "1000"}) {
+                const TransferOutput o = withNozzles(beyond);
+                EXPECT_EQ(o.text, atLargest.text)
+                    << r.what << " at size " << size << ", DN " << beyond << " in place of DN " << largest;
+                ++compared;
+            }
+        }
+    }
+    EXPECT_EQ(compared, 4 * (7 + 1 + 7 + 1 + 1 + 4 + 5));
 }
 
 // The construction sheets list no pipe for DN 800 and 1000, which only size 14 takes. Water

@@ -233,12 +233,6 @@ void CopyCapacityRating(TransferData& d, const RefrigerantResultSlots& slots) {
     }
 }
 
-void CapShellNozzles(TransferData& d) {
-    const ValueCell largestNozzle = MaxShellNozzleDn(d.Size);
-    d.ShellDnInlet = MinOf(d.ShellDnInlet, largestNozzle);
-    d.ShellDnOutlet = MinOf(d.ShellDnOutlet, largestNozzle);
-}
-
 namespace {
 
 // Nozzle volume flows are stated to 6 decimals [m³/s].

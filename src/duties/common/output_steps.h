@@ -100,9 +100,6 @@ struct RefrigerantResultSlots {
 // for [°C] (CapacityRatingSolvesFor); the plate temperature it works from stays as given.
 void CopyCapacityRating(TransferData& d, const RefrigerantResultSlots& slots);
 
-// Caps both shell nozzles at the largest nozzle the size takes (MaxShellNozzleDn).
-void CapShellNozzles(TransferData& d);
-
 // Min_Nb_of_Plates of an answer: the plates that the construction of the shell nozzles it states
 // needs at its size (ShellNozzleMinPlates of Size, Number_of_inlets with DN_inlet and
 // Number_of_outlets with DN_outlet). None (1E+35, left out of the answer) where the size is none

@@ -29,7 +29,7 @@ void RefrigerantDutyDriver::Compute() {
     Prepare(d);
     if (!accepted_) return AnswerRefused(d);
     Solve(d);
-    if (CatalogueSize(d.Size)) CapShellNozzles(d);
+    if (CatalogueSize(d.Size)) CapShellNozzlesAt(d, d.Size);
     CopyResults(d);
     ReportDesignedConnection(d, arrangement_);
     Construction(d);
@@ -42,7 +42,7 @@ void RefrigerantDutyDriver::Compute() {
 void RefrigerantDutyDriver::AnswerRefused(TransferData& d) {
     for (int slot = slots_.plates; slot <= slots_.extraCapacity; ++slot) SetDutyResult(slot, 0);
     try {
-        if (CatalogueSize(d.Size)) CapShellNozzles(d);
+        if (CatalogueSize(d.Size)) CapShellNozzlesAt(d, d.Size);
         CopyResults(d);
         Construction(d);
     } catch (const RunTimeError&) {

@@ -117,13 +117,22 @@ double MostPlatesOfSize(const ValueCell& size, const ValueCell& arrangement) {
     return bound > kPlatesBeyondLimit ? bound - kPlatesBeyondLimit : std::numeric_limits<double>::infinity();
 }
 
-void CapShellNozzlesAndSetMinPlates(const ValueCell& size) {
-    TransferData& d = Run().Transfer;
+void CapShellNozzlesAt(TransferData& d, const ValueCell& size) {
     const ValueCell largestNozzle = MaxShellNozzleDn(size);
     d.ShellDnInlet = MinOf(d.ShellDnInlet, largestNozzle);
     d.ShellDnOutlet = MinOf(d.ShellDnOutlet, largestNozzle);
+}
+
+void CapShellNozzlesAndSetMinPlates(const ValueCell& size) {
+    TransferData& d = Run().Transfer;
+    CapShellNozzlesAt(d, size);
     d.MinNbOfPlates = ShellNozzleMinPlates(size, d.ShellNumberOfInlets, d.ShellDnInlet, d.ShellNumberOfOutlets,
                                            d.ShellDnOutlet, d.Application);
+}
+
+void CapLiquidShellNozzles(LiquidDutyCells& duty) {
+    CapShellNozzlesAndSetMinPlates(duty.size);
+    duty.shellNozzleDiameter = Num(NozzleInnerDiameter(Run().Transfer.ShellDnInlet)) / kMmPerM;
 }
 
 std::optional<double> StreamsMeanTempDiff(const StreamTemperatures& t, bool unequalPasses) {

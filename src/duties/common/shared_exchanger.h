@@ -39,12 +39,13 @@ struct LiquidDutyCells {
     LiquidSideCells plate;
     LiquidSideCells shell;
     ValueCell& arrangement;          // plate-side connection: 1 U, 2 Z, other split flow
-    ValueCell& shellNozzleDiameter;  // bore of the shell inlet nozzle [m]
+    ValueCell& shellNozzleDiameter;  // bore of the shell inlet nozzle as capped [m]; the solver sets it
     ValueCell& doubledInlets;        // twice the number of shell inlets
 };
 
 // The run-state fields as the driver hands them to the solvers, with the driver's own three
-// values for the arrangement, the shell nozzle bore and the doubled inlet count.
+// values for the arrangement, the shell nozzle bore (which the solver sets) and the doubled inlet
+// count.
 LiquidDutyCells LiquidDutyCellsOf(TransferData& transfer, ValueCell& arrangement,
                                   ValueCell& shellNozzleDiameter, ValueCell& doubledInlets);
 // The same with the caller's own pressure-drop limits [kPa] in place of the run state's (a
@@ -150,11 +151,24 @@ double MostPlatesOfSize(const ValueCell& size, const ValueCell& arrangement);
 // no result for that reason).
 double LargestDesignPack(const ValueCell& size, const ValueCell& arrangement);
 
+// The shell nozzles of `d` capped at the largest shell nozzle of the size (MaxShellNozzleDn;
+// both left empty for a size without one).
+void CapShellNozzlesAt(TransferData& d, const ValueCell& size);
+
 // The construction steps before every design and rating: the shell nozzles in the run state
-// are capped at the largest shell nozzle of the size (a cap stays for later calls), and
+// are capped at the largest shell nozzle of the size (CapShellNozzlesAt; a cap stays for later
+// calls), and
 // MinNbOfPlates is set to the plates that the inlet and the outlet nozzles need, whichever is
 // more, rounded to whole plates. Run-time errors reach the caller.
 void CapShellNozzlesAndSetMinPlates(const ValueCell& size);
+
+// The construction steps of the liquid/liquid and liquid/gas solvers: CapShellNozzlesAndSetMinPlates
+// at duty.size, then the bore of the shell inlet nozzle as capped into duty.shellNozzleDiameter
+// [m], so that the shell side is computed with the nozzle the answer states (DN 150 given at
+// size 2, whose largest is DN 100, is computed with DN 100's bore). Run-time errors reach the
+// caller; a nozzle without a bore (DN 700 kept at size 14) gives a bore of 0, with which no
+// shell-side pressure drop can be formed.
+void CapLiquidShellNozzles(LiquidDutyCells& duty);
 
 // A value that is given and above 0.
 bool PositiveAndGiven(const ValueCell& cell);

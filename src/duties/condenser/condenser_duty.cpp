@@ -7,6 +7,7 @@
 #include "construction/nozzles.h"
 #include "construction/plate_limit_and_price.h"
 #include "duties/condenser/condenser_design.h"
+#include "duties/condenser/condenser_nozzles.h"
 #include "duties/condenser/condenser_rating.h"
 #include "duties/condenser/condenser_selection.h"
 #include "duties/condenser/condenser_zones.h"
@@ -32,9 +33,6 @@ namespace {
 
 // A rating without a condensing temperature starts from the plate outlet plus this [K].
 constexpr double kRatingStartAboveOutlet = 0.1;
-// Allowed velocities of the refrigerant nozzles [m/s]: saturated vapour in, liquid out.
-constexpr double kVapourInletVelocity = 15;
-constexpr double kLiquidOutletVelocity = 0.5;
 // An exchanger whose condensing temperature comes this close to the plate outlet may not reach it [K].
 constexpr double kClosestApproach = 1.5;
 
@@ -142,24 +140,16 @@ private:
 
     // Saturated vapour enters at 15 m/s at most, the subcooled liquid leaves at 0.5 m/s at most.
     void SelectRefrigerantNozzles(TransferData& d, ShellNozzleChoice which) override {
-        const double refrigerantFlow = Num(DutyResult(kCondSlotRefrigerantFlow));
-        if (which.inlet) {
-            const double vapourDensity = Div(1, Num(SaturatedVapourSpecificVolume(d.ShellCondTemp, medium_)));
-            d.ShellDnInlet = SelectShellNozzleDn(d.Size, Div(refrigerantFlow, Num(d.ShellNumberOfInlets)),
-                                                 vapourDensity, kVapourInletVelocity);
-        }
-        if (which.outlet) {
-            d.ShellDnOutlet = SelectShellNozzleDn(d.Size, Div(refrigerantFlow, Num(d.ShellNumberOfOutlets)),
-                                                  SaturatedLiquidDensity(subcooledTemp_, medium_),
-                                                  kLiquidOutletVelocity);
-        }
+        ChooseCondenserShellNozzles(d, d.Size, Num(DutyResult(kCondSlotRefrigerantFlow)), d.ShellCondTemp,
+                                    subcooledTemp_, medium_, which);
     }
 
     // A design and a rating choose the nozzles the host left to the program (a given one is
-    // kept); every automatic selection chooses both for the unit it found.
+    // kept) for the unit they found or rated; every automatic selection has chosen both for the
+    // size it designed, before designing it.
     ShellNozzleChoice NozzlesChosenAfterSolver() const override {
         if (route_ == DutyRoute::Design || route_ == DutyRoute::Rating) return Run().ShellNozzlesLeftOpen;
-        return {.inlet = true, .outlet = true};
+        return {};
     }
 
     ValueCell AnswerRefrigerantFlow(const TransferData&, double) override { return DutyResult(kCondSlotRefrigerantFlow); }

@@ -1,7 +1,10 @@
 #include "duties/condenser/condenser_selection.h"
 
+#include <vector>
+
 #include "construction/nozzles.h"
 #include "duties/condenser/condenser_design.h"
+#include "duties/condenser/condenser_nozzles.h"
 #include "duties/common/selection_plate_data.h"
 #include "duties/common/selection_shell_nozzles.h"
 #include "duties/common/solver_shapes.h"
@@ -24,14 +27,12 @@ void SetCandidateArrangement(ValueCell& arrangement) {
 }
 
 // Designs the candidate in the caller's cells with its own fouling copy, its size's plate nozzle
-// and plate data, the shell nozzles as the host gave them (which its design caps at its size; as
-// a design of that size and plate type) and the shared arrangement; returns its plate count
-// (slot 1).
+// and plate data, the shell nozzles the selection chose for its size (as a design of that size
+// and plate type given them) and the shared arrangement; returns its plate count (slot 1).
 double DesignCandidate(CondenserDutyCells& duty, ValueCell& arrangement, CandidatePlateData& plateData,
-                       CandidateShellNozzles& nozzles, SearchPressureDrops& drops, double plateCap = kNoPlateCap) {
+                       SearchPressureDrops& drops, double plateCap = kNoPlateCap) {
     SetCandidateArrangement(arrangement);
     plateData.For(duty.plateType);
-    nozzles.Restore();
     ValueCell fouling = duty.foulingFactor;
     ValueCell plateNozzleDn = PlateNozzleDn(duty.size);
     CondenserDutyCells candidate{
@@ -71,9 +72,19 @@ double CondenserAutoSelect(CondenserDutyCells& duty, SearchPressureDrops* drops)
     SearchPressureDrops& searchDrops = drops != nullptr ? *drops : ownDrops;
     ValueCell arrangement = duty.arrangement;
     CandidatePlateData plateData(Run());
-    CandidateShellNozzles nozzles(Run().Transfer);
+    // Both refrigerant nozzles are chosen by velocity for each size, before its candidates are
+    // designed: the refrigerant flow follows from the duty and the refrigerant's states alone.
+    CandidateShellNozzles nozzles(Run().Transfer, [&](const ValueCell& size) {
+        ChooseCondenserShellNozzles(Run().Transfer, size, CondenserDutyRefrigerantFlow(duty), duty.condTemp,
+                                    duty.subcooledTemp, duty.medium, {.inlet = true, .outlet = true});
+    });
     const auto choice = SelectFewestPlates<PassPlateCandidate>(
-        kSelectionSizes, [](double size) { return PassPlateCandidates(size, kMostPasses); },
+        kSelectionSizes,
+        [&](double size) {
+            // A size whose construction cannot place the nozzles chosen for it has no candidate.
+            if (!nozzles.SetFor(size)) return std::vector<PassPlateCandidate>{};
+            return PassPlateCandidates(size, kMostPasses);
+        },
         [&](double size, const PassPlateCandidate& c, double plateCap) {
             duty.size = size;
             duty.passes = c.passes;
@@ -82,7 +93,7 @@ double CondenserAutoSelect(CondenserDutyCells& duty, SearchPressureDrops* drops)
             // a candidate's outcome reaches nothing but the choice, since the chosen one is
             // designed again, and each design still runs its first trial, which sets the shared
             // arrangement.
-            return DesignCandidate(duty, arrangement, plateData, nozzles, searchDrops,
+            return DesignCandidate(duty, arrangement, plateData, searchDrops,
                                    searchDrops.StopsHopelessCandidates() ? plateCap : kNoPlateCap);
         });
     if (!choice) {
@@ -91,6 +102,7 @@ double CondenserAutoSelect(CondenserDutyCells& duty, SearchPressureDrops* drops)
         duty.passes = ValueCell();
         duty.plateType = ValueCell();
         plateData.Restore();
+        nozzles.Restore();
         ClearCondenserResults();
         Run().Transfer.PlateNumberOfPlates = 0;
         return 0;
@@ -98,7 +110,8 @@ double CondenserAutoSelect(CondenserDutyCells& duty, SearchPressureDrops* drops)
     duty.size = choice->size;
     duty.passes = choice->candidate.passes;
     duty.plateType = choice->candidate.plateType;
-    const double plates = DesignCandidate(duty, arrangement, plateData, nozzles, searchDrops);
+    nozzles.SetFor(duty.size);
+    const double plates = DesignCandidate(duty, arrangement, plateData, searchDrops);
     // The connection and the plate nozzle the chosen exchanger was designed with, as its size
     // and pass count.
     duty.arrangement = arrangement;

@@ -14,15 +14,19 @@ namespace dravomant {
 // arrangement: before each design it becomes 1 when the input PlateNumberOfPasses is 1 and 2
 // when that is above 1 (otherwise it keeps what the last design left); each design gets a fresh
 // copy of the asked fouling factor, the plate nozzle of its own size, the plate data of its own
-// pattern (CandidatePlateData: type 5's for KK where type 5 was asked) and the shell nozzles as
-// the host gave them, capped at the largest its size takes (CandidateShellNozzles), as a design
-// of that size and plate type would. PlateNumberOfPlates follows each candidate's count. Keeps the
-// fewest plates (a later candidate wins a tie), writes the chosen size, passes, plate type and
-// plate nozzle through duty.size, duty.passes, duty.plateType and duty.plateNozzleDn, designs
-// the winner once more so that DutyResults are its own, and returns its plate count.
+// pattern (CandidatePlateData: type 5's for KK where type 5 was asked) and both shell nozzles
+// chosen by velocity for its size before the size's candidates are designed
+// (ChooseCondenserShellNozzles for CondenserDutyRefrigerantFlow, the flow every candidate's
+// design states), as a design of that size and plate type given those nozzles would; a size whose
+// construction cannot place them (CandidateShellNozzles::SetFor: their count on its largest pack,
+// or a DN 800 or 1000 vapour inlet at size 14, for which the construction sheets list no pipe) is
+// passed over. PlateNumberOfPlates follows each candidate's count. Keeps the fewest plates (a
+// later candidate wins a tie), writes the chosen size, passes, plate type and plate nozzle
+// through duty.size, duty.passes, duty.plateType and duty.plateNozzleDn, designs the winner once
+// more so that DutyResults and the shell nozzles are its own, and returns its plate count.
 // When no size gives a result: Size 9999, the passes and plate type empty, the shell nozzles as
-// the host gave them (the last size tried, 14, takes every nominal size up to DN 1000),
-// DutyResults 1 to 12 at 0 and 0 returned (no design is run for a size without plate data).
+// the host gave them, DutyResults 1 to 12 at 0 and 0 returned (no design is run for a size
+// without plate data).
 // No handler of its own: the designs catch theirs. The designs share the pressure drops of the
 // selection, `drops` when given (so a caller can count the port-model runs), otherwise its own.
 double CondenserAutoSelect(CondenserDutyCells& duty, SearchPressureDrops* drops = nullptr);

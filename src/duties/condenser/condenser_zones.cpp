@@ -49,6 +49,8 @@ double LiquidEndOffCond(double subcooledTemp, double condTemp) {
 
 }  // namespace
 
+double CondenserSlotRefrigerantFlow(double refrigerantFlow) { return StatedFlowValue(refrigerantFlow, Halves::Up); }
+
 double RefrigerantZoneProperties::LatentHeat() const { return Checked(vapourEnthalpy - liquidEnthalpy); }
 
 CondenserBasis PrepareCondenser(CondenserDutyCells& duty) {
@@ -245,7 +247,7 @@ void StoreCondenserResults(double duty, const CondenserBasis& b, const Condenser
     SetDutyResult(kCondSlotPlates, plates);
     SetDutyResult(kCondSlotPlatePressDrop, StatedFigure(platePressDropKPa, 0, Halves::Up));
     SetDutyResult(kCondSlotPlateFlow, StatedFlowValue(b.plateFlow, Halves::Up));
-    SetDutyResult(kCondSlotRefrigerantFlow, StatedFlowValue(z.refrigerantFlow, Halves::Up));
+    SetDutyResult(kCondSlotRefrigerantFlow, CondenserSlotRefrigerantFlow(z.refrigerantFlow));
     SetDutyResult(kCondSlotShellPressDrop, StatedFigure(shellPressDropPa / kPaPerKPa, 1, Halves::Up));
     SetDutyResult(kCondSlotArea, RoundHalfUp(trial.area, 1));
     SetDutyResult(kCondSlotMeanTempDiff, StatedFigure(weightedMeanDiff, 2));

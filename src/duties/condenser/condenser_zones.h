@@ -63,6 +63,10 @@ enum CondenserResultSlot : int {
     kCondSlotRatedPlateOutlet = 15,  // capacity rating: plate outlet [°C], 2 decimals
 };
 
+// The refrigerant flow [kg/s] as result slot 4 states it: 2 decimals (halves up), to two
+// significant digits below 0.1 kg/s (StatedFlowValue).
+double CondenserSlotRefrigerantFlow(double refrigerantFlow);
+
 // What one solver call prepares once.
 struct CondenserBasis : RefrigerantPlateSide {
     double plateFlow = 0;  // m_p [kg/s], set by the solver

@@ -1,15 +1,13 @@
 #include "duties/evaporator/evaporator_selection.h"
 
-#include <optional>
+#include <vector>
 
-#include "base/run_error.h"
 #include "construction/catalogue.h"
 #include "construction/nozzles.h"
 #include "duties/evaporator/evaporator_design.h"
 #include "duties/evaporator/evaporator_nozzles.h"
 #include "duties/common/selection_plate_data.h"
 #include "duties/common/selection_shell_nozzles.h"
-#include "duties/common/shared_exchanger.h"
 #include "duties/common/solver_shapes.h"
 #include "state/run_state.h"
 
@@ -29,18 +27,15 @@ bool CandidatesMayStopEarly(const EvaporatorDutyCells& duty) {
 }
 
 // Designs one candidate with its own pass count, arrangement, plate nozzle, plate data, fouling
-// copy and the shell nozzles as the host gave them (which its design caps at its size), those of
-// `byVelocity` chosen by velocity for its size (ChooseEvaporatorShellNozzlesForDuty: the same
-// refrigerant flow for every candidate), as a design of its size and plate type; the size and
-// plate type go into the caller's cells. Returns its plate count (slot 1).
+// copy and the shell nozzles the selection set for its size (the host's, which its design caps
+// at its size, or those chosen by velocity for it), as a design of its size and plate type given
+// them; the size and plate type go into the caller's cells. Returns its plate count (slot 1).
 double DesignCandidate(EvaporatorDutyCells& duty, const ValueCell& size, double passes,
-                       const ValueCell& plateType, CandidatePlateData& plateData, CandidateShellNozzles& nozzles,
-                       ShellNozzleChoice byVelocity, SearchPressureDrops& drops, double plateCap = kNoPlateCap) {
+                       const ValueCell& plateType, CandidatePlateData& plateData, SearchPressureDrops& drops,
+                       double plateCap = kNoPlateCap) {
     duty.size = size;
     duty.plateType = plateType;
     plateData.For(plateType);
-    nozzles.Restore();
-    ChooseEvaporatorShellNozzlesForDuty(Run().Transfer, size, duty, byVelocity);
     ValueCell candidatePasses = passes;
     ValueCell arrangement = passes == 1 ? 1 : 2;
     ValueCell plateNozzleDn = PlateNozzleDn(duty.size);
@@ -80,37 +75,38 @@ double EvaporatorAutoSelect(EvaporatorDutyCells& duty, ShellNozzleChoice nozzles
     SearchPressureDrops& searchDrops = drops != nullptr ? *drops : ownDrops;
     const bool capUsable = searchDrops.StopsHopelessCandidates() && CandidatesMayStopEarly(duty);
     CandidatePlateData plateData(Run());
-    CandidateShellNozzles nozzles(Run().Transfer);
+    // The nozzles of nozzlesByVelocity are chosen for each size before its candidates are designed
+    // (ChooseEvaporatorShellNozzlesForDuty: the same refrigerant flow for every candidate).
+    CandidateShellNozzles nozzles(Run().Transfer, [&](const ValueCell& size) {
+        ChooseEvaporatorShellNozzlesForDuty(Run().Transfer, size, duty, nozzlesByVelocity);
+    });
     const auto choice = SelectFewestPlates<PassPlateCandidate>(
-        kSelectionSizes, [](double size) { return PassPlateCandidates(size, kMostPasses); },
+        kSelectionSizes,
+        [&](double size) {
+            // A size whose construction cannot place the nozzles set for it has no candidate.
+            if (!nozzles.SetFor(size)) return std::vector<PassPlateCandidate>{};
+            return PassPlateCandidates(size, kMostPasses);
+        },
         [&](double size, const PassPlateCandidate& c, double plateCap) {
-            const double plates = DesignCandidate(duty, size, c.passes, c.plateType, plateData, nozzles,
-                                                  nozzlesByVelocity, searchDrops, capUsable ? plateCap : kNoPlateCap);
+            const double plates = DesignCandidate(duty, size, c.passes, c.plateType, plateData, searchDrops,
+                                                  capUsable ? plateCap : kNoPlateCap);
             Run().Transfer.PlateNumberOfPlates = DutyResult(kEvapSlotPlates);
             return plates;
         });
     if (choice) {
+        nozzles.SetFor(choice->size);
         DesignCandidate(duty, choice->size, choice->candidate.passes, choice->candidate.plateType, plateData,
-                        nozzles, nozzlesByVelocity, searchDrops);
+                        searchDrops);
         // The pass count designed is the one the designation and the output state, like the
         // chosen size and plate type; a multi-pass plate side is connected as a Z.
         duty.passes = choice->candidate.passes;
         duty.arrangement = choice->candidate.passes == 1 ? 1 : 2;
     } else {
         // Nothing was remembered: the final design at no size has no result either. The answer
-        // states the host's nozzles and, as where every candidate keeps them, the minimum they
-        // need at the last size whose construction places them.
-        if (nozzlesByVelocity.inlet || nozzlesByVelocity.outlet) {
-            for (auto size = kSelectionSizes.rbegin(); size != kSelectionSizes.rend(); ++size) {
-                nozzles.Restore();
-                try {
-                    CapShellNozzlesAndSetMinPlates(*size);
-                    break;
-                } catch (const RunTimeError&) {
-                }
-            }
-        }
-        DesignCandidate(duty, kNoSelectedSize, 1, ValueCell(), plateData, nozzles, {}, searchDrops);
+        // states the host's nozzles and the minimum they need at the last size whose
+        // construction sheets list them.
+        nozzles.RestoreWithMinimumOfLastSize(kSelectionSizes);
+        DesignCandidate(duty, kNoSelectedSize, 1, ValueCell(), plateData, searchDrops);
         plateData.Restore();
     }
     return Num(DutyResult(kEvapSlotPlates));

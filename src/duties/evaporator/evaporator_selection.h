@@ -13,15 +13,17 @@ namespace dravomant {
 // 7, 9 and 14 in turn, and stops at the first size with a result. Each candidate gets the
 // arrangement of its pass count (1 for one pass, 2 otherwise), the plate nozzle of its size, the
 // plate data of its pattern (CandidatePlateData: type 5's for KK where type 5 was asked), the
-// shell nozzles as the host gave them, capped at the largest its size takes
-// (CandidateShellNozzles), or, those of nozzlesByVelocity, chosen by velocity for its size before
-// its search (ChooseEvaporatorShellNozzlesForDuty), and a fresh copy of the asked
-// fouling factor, as a design of its size and plate type; PlateNumberOfPlates follows each
+// shell nozzles as the host gave them, capped at the largest its size takes, or, those of
+// nozzlesByVelocity, chosen by velocity for its size before the size's candidates are designed
+// (ChooseEvaporatorShellNozzlesForDuty), and a fresh copy of the asked fouling factor, as a
+// design of its size and plate type given those nozzles; a size whose construction cannot place
+// them (CandidateShellNozzles::SetFor: their count on its largest pack, a DN 700 without a bore
+// or a DN 800 or 1000 without a pipe at size 14) is passed over. PlateNumberOfPlates follows each
 // candidate's count. Keeps the fewest plates (a later candidate wins a tie), writes the chosen
 // size, plate type, passes and arrangement through duty.size, duty.plateType, duty.passes and
 // duty.arrangement (Size 9999 and an empty plate type when no size gives a result; the shell
 // nozzles then as the host gave them, MinNbOfPlates theirs at the last size whose construction
-// places them), designs the winner once more so that DutyResults and the shell nozzles are its
+// sheets list them), designs the winner once more so that DutyResults and the shell nozzles are its
 // own, and returns its plate count (0 for none). duty.plateNozzleDn and duty.foulingFactor are
 // left as the caller gave them. No handler of its own: the designs catch theirs. The designs
 // share the pressure drops of the selection, `drops` when given (so a caller can count the

@@ -102,7 +102,7 @@ double DesignMeanTempDiff(LiquidDutyCells& duty, double platePasses, double shel
 
 void Design(LiquidDutyCells& duty, SearchPressureDrops& drops, double plateCap) {
     TransferData& d = Run().Transfer;
-    CapShellNozzlesAndSetMinPlates(duty.size);
+    CapLiquidShellNozzles(duty);
     const ChannelGeometry geometry = ChannelGeometryOf(Run().PlateGeometry, duty.size);
     LoadNusseltCoefficients(Run(), duty.size, duty.plateType);
     LoadFrictionCoefficients(Run(), duty.size, duty.plateType);

@@ -19,8 +19,9 @@ namespace dravomant {
 // the flows the answer states (FlowForDuty: as given, or completed from the duty over the side's
 // temperatures). A pressure drop whose model fails fails the trial.
 // Reads duty.capacity [W], size, plateType, both sides' temperatures, passes, properties and
-// limits, the fouling factor, the shell nozzle bore and the doubled inlets. Writes the
-// arrangement (2 for a multi-pass plate side), the capped shell nozzles, MinNbOfPlates,
+// limits, the fouling factor, the shell nozzles and the doubled inlets. Writes the
+// arrangement (2 for a multi-pass plate side), the capped shell nozzles and the bore of the
+// capped inlet (CapLiquidShellNozzles) before any trial, MinNbOfPlates,
 // PlateNumberOfPlates (the working count), LogaritmicMeanT, ActualFoulingFactor, ExtraCapacity,
 // the loaded coefficients and DutyResults 1 to 10 (LiquidResultSlot).
 // No result (slots 1 to 10 all 0) when no count up to the size's limit passes, when the

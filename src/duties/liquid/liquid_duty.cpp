@@ -30,12 +30,13 @@ struct LiquidWork {
     DutyRoute route = DutyRoute::Design;
     bool accepted = false;
     ValueCell arrangement;          // plate-side connection (a multi-pass plate side is a Z, 2)
-    ValueCell shellNozzleDiameter;  // bore of the shell inlet nozzle [m]
+    ValueCell shellNozzleDiameter;  // bore of the shell inlet nozzle as capped [m], set by the solver
     ValueCell doubledInlets;        // twice the number of shell inlets
 };
 
 // The route, the prepared values and the decision on them, the plate nozzle and, for a duty
-// the values describe, the solvers' construction values.
+// the values describe, the solvers' construction values (the bore of the shell inlet is the
+// solver's, taken from the nozzle as it caps it at the size it computes).
 void PrepareLiquid(TransferData& d, LiquidWork& w) {
     const PreparedDuty prepared = PrepareDuty(DutyKind::Liquid, LiquidHeatBalance);
     w.route = prepared.route;
@@ -43,7 +44,6 @@ void PrepareLiquid(TransferData& d, LiquidWork& w) {
     d.PlateDnInlet = PlateNozzleDn(d.Size);
     if (!w.accepted) return;
     w.arrangement = ConnectionArrangement(d);
-    w.shellNozzleDiameter = Num(NozzleInnerDiameter(d.ShellDnInlet)) / kMmPerM;
     w.doubledInlets = Checked(2 * Num(d.ShellNumberOfInlets));
     Run().ShellInnerDiameter = SelectShellDiameter(2, d.Size, 1, 2, "1");
 }

@@ -127,7 +127,7 @@ void LiquidRatingRun::Report() {
 
 void Rate(const ValueCell& perfCase, LiquidDutyCells& duty) {
     const double bound = PlateCountBound(duty.size, duty.arrangement);
-    CapShellNozzlesAndSetMinPlates(duty.size);
+    CapLiquidShellNozzles(duty);
     const double plates = RatedPlateCount(Num(duty.plates), Num(Run().Transfer.MinNbOfPlates), 2, bound);
     duty.plates = plates;
     // At or beyond the size's plate limit plus 2 no exchanger of the size exists.

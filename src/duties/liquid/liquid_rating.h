@@ -19,8 +19,9 @@ double LiquidOverallU(double plates, const ValueCell& size, const ValueCell& hot
                       const ValueCell& plateType, const LiquidProperties& hot, const LiquidProperties& cold);
 
 // Rates duty.plates plates of duty.size for the performance case (RatedCase: 0 and any case
-// above 12 run case 1): the plate count is first raised to MinNbOfPlates and to an even whole
-// number and written back. The operating point is that of the one rating of two single-phase
+// above 12 run case 1): the shell nozzles are capped at the size and the bore of the capped inlet
+// taken (CapLiquidShellNozzles), and the plate count is raised to MinNbOfPlates and to an even
+// whole number and written back. The operating point is that of the one rating of two single-phase
 // streams (FindSinglePhaseOperatingPoint), the unit's U from LiquidOverallU at each state's flows
 // and its area the (N − 2·pp) plates that transfer heat. Writes back the case's two unknowns
 // (temperatures and a flow to 2 decimals; the values the rating works from stay as given) and the

@@ -40,12 +40,12 @@ std::vector<LiquidCandidate> CandidatesOf(double size, LiquidDutyCells& duty) {
 
 // Sets the exchanger of a candidate into the duty and designs it as a design of that size and
 // plate type would: with its own shell's inner diameter, its pattern's plate data and the shell
-// nozzles as given; returns its plate count.
+// nozzles the transfer data hold (the host's as the selection set them for the size, which the
+// design caps and takes the inlet's bore of); returns its plate count.
 double DesignCandidate(LiquidDutyCells& duty, const ValueCell& size, const ValueCell& platePasses,
-                       const ValueCell& shellPasses, const ValueCell& plateType, CandidateShellNozzles& nozzles,
-                       CandidatePlateData& plateData, SearchPressureDrops& drops, double plateCap = kNoPlateCap) {
+                       const ValueCell& shellPasses, const ValueCell& plateType, CandidatePlateData& plateData,
+                       SearchPressureDrops& drops, double plateCap = kNoPlateCap) {
     plateData.For(plateType);
-    nozzles.Restore();
     Run().ShellInnerDiameter = SelectShellDiameter(2, size, 1, 2, "1");
     duty.size = size;
     duty.plateType = plateType;
@@ -66,23 +66,30 @@ double LiquidAutoSelect(LiquidDutyCells& duty, SearchPressureDrops* drops) {
     CandidateShellNozzles nozzles(Run().Transfer);
     CandidatePlateData plateData(Run());
     const auto choice = SelectFewestPlates<LiquidCandidate>(
-        kSelectionSizes, [&](double size) { return CandidatesOf(size, duty); },
+        kSelectionSizes,
+        [&](double size) {
+            // A size whose construction cannot place the host's nozzles has no candidate.
+            if (!nozzles.SetFor(size)) return std::vector<LiquidCandidate>{};
+            return CandidatesOf(size, duty);
+        },
         [&](double size, const LiquidCandidate& c, double plateCap) {
             // A candidate that cannot beat the fewest plates so far may stop its search early: its
             // outcome reaches nothing but the choice, since the chosen one is designed again.
             const double plates =
-                DesignCandidate(duty, size, c.platePasses, c.shellPasses, c.plateType, nozzles, plateData,
-                                searchDrops, searchDrops.StopsHopelessCandidates() ? plateCap : kNoPlateCap);
+                DesignCandidate(duty, size, c.platePasses, c.shellPasses, c.plateType, plateData, searchDrops,
+                                searchDrops.StopsHopelessCandidates() ? plateCap : kNoPlateCap);
             Run().Transfer.PlateNumberOfPlates = DutyResult(kSlotPlates);
             return plates;
         });
     if (choice) {
         const LiquidCandidate& c = choice->candidate;
-        DesignCandidate(duty, choice->size, c.platePasses, c.shellPasses, c.plateType, nozzles, plateData,
-                        searchDrops);
+        nozzles.SetFor(choice->size);
+        DesignCandidate(duty, choice->size, c.platePasses, c.shellPasses, c.plateType, plateData, searchDrops);
     } else {
-        DesignCandidate(duty, kNoSelectedSize, ValueCell(), ValueCell(), ValueCell(), nozzles, plateData,
-                        searchDrops);
+        // The answer states the host's nozzles and the minimum they need at the last size whose
+        // construction sheets list them; the design at no size has no result.
+        nozzles.RestoreWithMinimumOfLastSize(kSelectionSizes);
+        DesignCandidate(duty, kNoSelectedSize, ValueCell(), ValueCell(), ValueCell(), plateData, searchDrops);
         plateData.Restore();
     }
     return Num(DutyResult(kSlotPlates));

@@ -79,7 +79,7 @@ DesignTrial RunTrial(const DesignBasis& b, double plates, TrialUse use) {
 
 void Design(LiquidDutyCells& duty, const ValueCell& shellDiameter, SearchPressureDrops& drops) {
     TransferData& d = Run().Transfer;
-    CapShellNozzlesAndSetMinPlates(duty.size);
+    CapLiquidShellNozzles(duty);
     const ChannelGeometry geometry = ChannelGeometryOf(Run().PlateGeometry, duty.size);
     LoadNusseltCoefficients(Run(), duty.size, duty.plateType);
     LoadFrictionCoefficients(Run(), duty.size, duty.plateType);

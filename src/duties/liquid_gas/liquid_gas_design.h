@@ -29,9 +29,10 @@ double LiquidGasMeanTempDiff(LiquidDutyCells& duty);
 // (FlowForDuty: as given, or completed from the duty). A pressure drop whose model fails fails
 // the trial.
 // Reads duty.capacity [W], size, plateType, both sides' temperatures, passes, properties and
-// limits [kPa], the fouling factor, the shell nozzle bore [m] and the doubled inlets;
-// shellDiameter is the shell inner diameter [m]. Writes the arrangement (2 for a multi-pass
-// plate side), the capped shell nozzles, MinNbOfPlates, PlateNumberOfPlates (the working count),
+// limits [kPa], the fouling factor, the shell nozzles and the doubled inlets; shellDiameter is
+// the shell inner diameter [m]. Writes the arrangement (2 for a multi-pass plate side), the
+// capped shell nozzles and the bore of the capped inlet [m] (CapLiquidShellNozzles) before any
+// trial, MinNbOfPlates, PlateNumberOfPlates (the working count),
 // LogaritmicMeanT, ActualFoulingFactor, ExtraCapacity, the loaded coefficients and DutyResults
 // 1 to 10 and 13 (the required duty [W]).
 // No result: slots 1 to 10 are 0 when no raised count up to the size's limit passes; slots 1 to

@@ -32,7 +32,7 @@ struct LiquidGasWork {
     DutyRoute route = DutyRoute::Design;
     bool accepted = false;
     ValueCell arrangement;          // plate-side connection (a multi-pass plate side is a Z, 2)
-    ValueCell shellNozzleDiameter;  // bore of the shell inlet nozzle as given [m]
+    ValueCell shellNozzleDiameter;  // bore of the shell inlet nozzle as capped [m], set by the solver
     ValueCell doubledInlets;        // twice the number of shell inlets
     bool shellDiameterKnown = false;
     // The rating takes its pressure drops without limits.
@@ -41,11 +41,10 @@ struct LiquidGasWork {
 };
 
 // The solvers' construction values and the shell's inner diameter [m], which the gas side
-// needs: sizes 9 and 14 have none.
+// needs: sizes 9 and 14 have none. The bore of the shell inlet is the solver's, taken from the
+// nozzle as it caps it at the size.
 void PrepareLiquidGasConstruction(TransferData& d, LiquidGasWork& w) {
     w.arrangement = ConnectionArrangement(d);
-    // The bore of the shell inlet as given; the solver caps the DN itself afterwards.
-    w.shellNozzleDiameter = Num(NozzleInnerDiameter(d.ShellDnInlet)) / kMmPerM;
     w.doubledInlets = Checked(2 * Num(d.ShellNumberOfInlets));
     const ValueCell shellDiameterMm = ShellInnerDiameterMm(d.Size);
     w.shellDiameterKnown = !shellDiameterMm.IsEmpty();

@@ -138,7 +138,7 @@ double PlatesToRate(const ValueCell& given, double bound) {
 }
 
 void Rate(LiquidDutyCells& duty, const ValueCell& shellDiameter) {
-    CapShellNozzlesAndSetMinPlates(duty.size);
+    CapLiquidShellNozzles(duty);
     const double plates = PlatesToRate(duty.plates, PlateCountBound(duty.size, duty.arrangement));
     duty.plates = plates;
     LoadNusseltCoefficients(Run(), duty.size, duty.plateType);

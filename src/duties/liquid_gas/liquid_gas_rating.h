@@ -20,7 +20,8 @@ namespace dravomant {
 // that of the one rating of two single-phase streams (FindSinglePhaseOperatingPoint) over the
 // (N − 2·pp) plates that transfer heat. Pressure drops are taken with the limits given here (the
 // driver passes none). Writes back the two solved temperatures (2 decimals; the given ones stay
-// as given), the arrangement, the capped shell nozzles, MinNbOfPlates, LogaritmicMeanT (the
+// as given), the arrangement, the capped shell nozzles and the bore of the capped inlet
+// (CapLiquidShellNozzles, before the count is raised), MinNbOfPlates, LogaritmicMeanT (the
 // stated ΔTm), ActualFoulingFactor, ExtraCapacity and fills DutyResults 1 to 10 (slots 6 to 9
 // rounded half up, the flows as given), 11 and 12 (shell and plate outlet temperatures) and 13
 // (Q, whole W); K = Q/(ΔTm·A).

@@ -129,7 +129,10 @@ TEST(CondenserAutoSelect, ASelectionAskedForTypeFiveComputesEachPatternWithItsOw
 // (largest DN 250), whose design keeps a DN 250 outlet and caps a DN 300 inlet at 250, with the
 // construction minimum of those nozzles; a duty no size meets leaves them as given. (The driver
 // then chooses the condenser's nozzles by velocity.)
-TEST(CondenserAutoSelect, EachCandidateCapsTheHostsShellNozzlesAtItsOwnSize) {
+// Whatever the host gave, the selection chooses both refrigerant nozzles by velocity for each
+// size before designing it, and the chosen unit states those of its size with their minimum; a
+// selection without a result gives the host's back.
+TEST(CondenserAutoSelect, DesignsEachSizeWithTheNozzlesChosenByVelocityForIt) {
     REQUIRE_SUPERHEAT_TABLES();
     struct Case {
         const char* what;
@@ -137,7 +140,7 @@ TEST(CondenserAutoSelect, EachCandidateCapsTheHostsShellNozzlesAtItsOwnSize) {
         double size, inletDn, outletDn;
     };
     const Case cases[] = {
-        {"size 3 chosen", 300000, 3, 250, 250},
+        {"size 3 chosen: 0.24 kg/s of ammonia, DN 50 in at 15 m/s, DN 32 out at 0.5 m/s", 300000, 3, 50, 32},
         {"no size meets the duty", 1e9, kNoSelectedSize, 300, 250},
     };
     for (const Case& c : cases) {
@@ -154,7 +157,7 @@ TEST(CondenserAutoSelect, EachCandidateCapsTheHostsShellNozzlesAtItsOwnSize) {
         EXPECT_EQ(Num(d.ShellDnInlet), c.inletDn) << c.what;
         EXPECT_EQ(Num(d.ShellDnOutlet), c.outletDn) << c.what;
         if (plates > 0) {
-            EXPECT_EQ(Num(d.MinNbOfPlates), ShellNozzleMinPlates(c.size, 1, 250, 1, 250, 2)) << c.what;
+            EXPECT_EQ(Num(d.MinNbOfPlates), ShellNozzleMinPlates(c.size, 1, c.inletDn, 1, c.outletDn, 2)) << c.what;
         }
     }
 }

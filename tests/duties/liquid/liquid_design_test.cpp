@@ -115,8 +115,12 @@ TEST(LiquidDesign, DesignsWithoutAResult) {
         void (*change)(TransferData& d, SolverArguments& args);
     };
     const Case cases[] = {
-        {"a pressure drop that cannot be formed (no nozzle bore) fails every trial",
-         [](TransferData&, SolverArguments& a) { a.shellNozzleDiameter = 0; }},
+        {"a pressure drop that cannot be formed (DN 700, which size 14 keeps, has no bore) fails every trial",
+         [](TransferData& d, SolverArguments&) {
+             d.Size = 14;
+             d.ShellDnInlet = 700;
+             dravomant::Run().ShellInnerDiameter = SelectShellDiameter(2, d.Size, 1, 2, "1");
+         }},
         {"a limit below any pressure drop", [](TransferData& d, SolverArguments&) { d.PlateMaxPressDrop = 0.001; }},
         {"a fouling factor no plate count can carry",
          [](TransferData& d, SolverArguments&) { d.FoulingFactor = 1; }},

@@ -60,7 +60,7 @@ inline void LoadWaterDuty() {
 // The solver arguments over the run state, with the driver's own three values.
 struct SolverArguments {
     ValueCell arrangement = 1;
-    ValueCell shellNozzleDiameter = 0.0523;  // bore of DN 50 [m]
+    ValueCell shellNozzleDiameter;  // the bore of the capped shell inlet [m], which the solver sets
     ValueCell doubledInlets = 2;
     LiquidDutyCells cells = LiquidDutyCellsOf(Run().Transfer, arrangement, shellNozzleDiameter, doubledInlets);
 };

@@ -189,8 +189,12 @@ TEST(LiquidRating, RatingsWithoutAResult) {
          [](SolverArguments&) { SetProcess({15, M, 20, M, 3, 3}, false); }},
         {"a plate count at the size's limit plus 2", [](SolverArguments&) { T().PlateNumberOfPlates = 342; }},
         {"a missing plate count", [](SolverArguments&) { T().PlateNumberOfPlates = M; }},
-        {"a shell pressure drop that cannot be formed",
-         [](SolverArguments& a) { a.shellNozzleDiameter = 0; }},
+        {"a shell pressure drop that cannot be formed (DN 700, which size 14 keeps, has no bore)",
+         [](SolverArguments&) {
+             T().Size = 14;
+             T().ShellDnInlet = 700;
+             dravomant::Run().ShellInnerDiameter = SelectShellDiameter(2, T().Size, 1, 2, "1");
+         }},
         {"a zero specific heat in the energy balance", [](SolverArguments&) { SetProcess({80, 60, 20, M, 3, M}, false);
                                                                      T().PlateSpecHeat = 0; }},
     };

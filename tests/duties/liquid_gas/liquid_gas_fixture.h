@@ -60,7 +60,7 @@ inline void LoadAirWaterDuty() {
 // The solver arguments over the run state, with the driver's own three values.
 struct GasSolverArguments {
     ValueCell arrangement = 1;
-    ValueCell shellNozzleDiameter = 0.2065;  // bore of DN 200 [m]
+    ValueCell shellNozzleDiameter;  // the bore of the capped shell inlet [m], which the solver sets
     ValueCell doubledInlets = 2;
     LiquidDutyCells cells = LiquidDutyCellsOf(Run().Transfer, arrangement, shellNozzleDiameter, doubledInlets);
 };
@@ -68,7 +68,7 @@ struct GasSolverArguments {
 // The same for a rating, whose pressure drops have no limits.
 struct GasRatingArguments {
     ValueCell arrangement = 1;
-    ValueCell shellNozzleDiameter = 0.2065;
+    ValueCell shellNozzleDiameter;
     ValueCell doubledInlets = 2;
     ValueCell plateLimit = MissingValue;
     ValueCell shellLimit = MissingValue;
