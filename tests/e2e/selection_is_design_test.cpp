@@ -127,9 +127,10 @@ TEST(SelectionIsDesign, NoSelectionNamesASizeThatCannotPlaceItsShellNozzles) {
          {{"shell_side/Number_of_inlets", "3"}, {"shell_side/DN_inlet", "100"}}, true, "3TT-20/1/1"},
         {"the liquid/liquid selection with three DN 80 inlets", "liquid-liquid-selection",
          {{"shell_side/Number_of_inlets", "3"}, {"shell_side/DN_inlet", "80"}}, true, "3TT-20/1/1"},
-        {"the evaporator with 20 outlets, Operation 1", "evaporator-selection", twentyOutlets, false, "5KK-46/1/1"},
+        // Size 4 carries 550 plates, and 20 vapour outlets need 550 (the minimum in whole plates).
+        {"the evaporator with 20 outlets, Operation 1", "evaporator-selection", twentyOutlets, false, "4TT-550/1/1"},
         {"the evaporator with 20 outlets, Operation 3", "evaporator-selection",
-         {{"shell_side/Number_of_outlets", "20"}, {"general/Operation", "3"}}, false, "5KK-46/1/1"},
+         {{"shell_side/Number_of_outlets", "20"}, {"general/Operation", "3"}}, false, "4TT-550/1/1"},
         {"water condensing at 60 C, 6 MW", "condenser-selection",
          {{"general/Capacity_kw", "6000"}, {"shell_side/Medium_no", "4"}, {"shell_side/CondTemp_C", "60"},
           {"shell_side/T_vapor_IN_condenser_C", "65"}, {"shell_side/T_subcooled_condenser_C", "58"}},

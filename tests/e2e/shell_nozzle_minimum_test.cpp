@@ -189,8 +189,8 @@ TEST(ShellNozzleMinimum, ANozzleBeyondTheSizesLargestIsThatLargest) {
 // evaporating at 2 °C needs the largest nozzles: at size 14 the vapour outlet chosen by velocity
 // for 50 kW, and for a 300-plate unit rated at 100 kW, is DN 1000. A design cannot meet the
 // minimum of a construction that cannot be built: no result, the host's nozzles given back with
-// their minimum. A rating of a given count states the nozzle and no minimum (and, for size 14,
-// the 101 of its missing price).
+// their minimum. Nor does a rating of a given count whose nozzle chosen afterwards needs it: it
+// would name a unit that no design or rating accepts.
 TEST(ShellNozzleMinimum, ANozzleBeyondTheConstructionSheetsHasNoMinimum) {
     Changes water = {{"shell_side/Medium_no", "4"}, {"general/Capacity_kw", "50"}, {"general/Size", "14"}};
     const TransferOutput design = RunDuty(Changed(GoldenInput("evaporator-design"), water));
@@ -204,12 +204,27 @@ TEST(ShellNozzleMinimum, ANozzleBeyondTheConstructionSheetsHasNoMinimum) {
     rated["general/Operation"] = "2";
     rated["plate_side/Number_of_plates"] = "300";
     const TransferOutput rating = RunDuty(Changed(GoldenInput("evaporator-design"), rated));
-    EXPECT_EQ(rating.Text("plate_side/Number_of_plates"), "300") << rating.text;
-    EXPECT_EQ(rating.Text("shell_side/DN_outlet"), "1000") << rating.text;
-    EXPECT_FALSE(rating.Has("general/Min_Nb_of_Plates")) << rating.text;
-    EXPECT_EQ(rating.errorLines, std::vector<std::string>{"101 - Syntax errorSubscript out of range"})
-        << "only the price, which size 14 lacks\n"
-        << rating.text;
+    EXPECT_EQ(rating.Text("plate_side/Number_of_plates"), "0") << rating.text;
+    EXPECT_EQ(rating.Text("shell_side/DN_outlet"), "25") << "the host's, given back\n" << rating.text;
+    EXPECT_TRUE(rating.HasError(103)) << rating.text;
+    // The same rating of the nozzle given by the host is refused: its construction cannot be built.
+    Changes given = rated;
+    given["shell_side/DN_outlet"] = "1000";
+    EXPECT_TRUE(RunDuty(Changed(GoldenInput("evaporator-design"), given)).HasError(104));
+}
+
+// A condenser design chooses a nozzle the host left out after its search: 6 MW of water vapour
+// condensing at 60 °C needs a DN 1000 inlet at size 14, for which the construction sheets list
+// no pipe. Such a unit could be neither designed nor rated again: no result, the host's nozzles
+// given back.
+TEST(ShellNozzleMinimum, ACondenserWhoseChosenNozzleHasNoPipeHasNoResult) {
+    const TransferOutput o = RunDuty(Changed(
+        GoldenInput("condenser-design"),
+        {{"general/Capacity_kw", "6000"}, {"shell_side/Medium_no", "4"}, {"shell_side/CondTemp_C", "60"},
+         {"shell_side/T_subcooled_condenser_C", "58"}, {"general/Size", "14"}, {"plate_side/Max_Press_drop_kPa", ""},
+         {"shell_side/DN_inlet", ""}, {"shell_side/DN_outlet", ""}}));
+    EXPECT_EQ(o.Text("plate_side/Number_of_plates"), "0") << o.text;
+    EXPECT_EQ(o.errors, std::vector<int>{103}) << o.text;
 }
 
 // A refused condenser states the minimum of the shell nozzles it gives back wherever the

@@ -38,7 +38,8 @@ bool NozzleSetBuildable(const ValueCell& count, const ValueCell& dn, const Value
     const ValueCell capped = CappedNozzle(dn, size);
     if (!HasNozzleBore(Num(capped))) return false;
     try {
-        return Num(ConstructionMinPlates(size, 1, 1, count, capped, application)) <= limit;
+        // The minimum as an answer states it and a rating raises its count to: whole plates.
+        return RoundHalfEven(Num(ConstructionMinPlates(size, 1, 1, count, capped, application)), 0) <= limit;
     } catch (const RunTimeError&) {
         // The construction sheets do not list the nozzle's pipe: no construction to build.
         return false;

@@ -2,6 +2,7 @@
 
 #include "base/numbers.h"
 #include "duties/common/duty_decision.h"
+#include "duties/common/exchanger_buildable.h"
 #include "base/run_error.h"
 #include "base/units.h"
 #include "construction/nozzles.h"
@@ -128,7 +129,15 @@ void RefrigerantDutyDriver::Solve(TransferData& d) {
         case DutyRoute::Selection:
         case DutyRoute::None: Select(d); break;
     }
-    if (HasResult()) SelectRefrigerantNozzles(d, NozzlesChosenAfterSolver());
+    if (!HasResult()) return;
+    SelectRefrigerantNozzles(d, NozzlesChosenAfterSolver());
+    // A unit whose shell nozzles its construction cannot place names nothing the program would
+    // rate or design again (a vapour nozzle of DN 800 or 1000 chosen at size 14, for which the
+    // construction sheets list no pipe; nozzles whose minimum exceeds the size's largest pack).
+    if (!ShellNozzleSetsBuildable(d.Size, d.Application, true)) {
+        for (int slot = slots_.plates; slot <= slots_.extraCapacity; ++slot) SetDutyResult(slot, 0);
+        d.PlateNumberOfPlates = 0;
+    }
 }
 
 // The results into the transfer data: the duty in kW (as given, or as found: AnswerCapacity), the
