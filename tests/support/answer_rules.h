@@ -86,6 +86,7 @@
 // intervals keep it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -114,5 +115,27 @@ std::vector<std::string> AnswerRuleViolations(const std::string& transIn, const 
 // An Operation beyond a double fails the run (error 101): Rating, the route held to the fewest
 // rules.
 DutyRoute RouteOfInput(const std::string& transIn);
+
+// The duty the input's Application names, as the run driver chooses it: 1 liquid/liquid,
+// 2 condenser, 3 and 31 evaporator, 4 liquid/gas; none for any other Application and for one the
+// program cannot read as a number.
+std::optional<DutyKind> DutyOfInput(const std::string& transIn);
+
+// What a condenser or evaporator rating (RouteOfInput: Rating) rates, as the duty decides it from
+// the input: the capacity where the saturation temperature (CondTemp_C, EvapTemp_C) is given and
+// the rating's pre-adjustment keeps it (it clears a condensing temperature below the plate
+// temperature the capacity rating works from, and an evaporating temperature above a given plate
+// inlet), working from the plate inlet where the input gives one, else from the plate outlet;
+// else the saturation temperature. NoRefrigerantRating for every other duty and route.
+enum class RefrigerantRating {
+    NoRefrigerantRating,
+    CapacityFromPlateInlet,
+    CapacityFromPlateOutlet,
+    SaturationTemperature,
+};
+RefrigerantRating RefrigerantRatingOfInput(const std::string& transIn);
+
+// Whether the answer has a result: a Number_of_plates above 0.
+bool AnswerHasResult(const std::string& transOut);
 
 }  // namespace dravomant::testing
