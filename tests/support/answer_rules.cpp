@@ -888,12 +888,14 @@ private:
         }
     }
 
-    // A failed automatic selection: Size 9999 and a designation "9999-...".
+    // A failed automatic selection: Size 9999 and a designation "9999-..." ("/9999-..." for the
+    // variant evaporator, which writes its model number and "/" in front, none for size 9999).
     bool FailedSelection() const {
         if (route_ != DutyRoute::Selection) return false;
         const auto size = FigureOf("general/size");
         const Answer::Element* type = ElementOf("general/kvdx_type");
-        return size && size->value == kNoSelectedSize && type && type->text.rfind("9999-", 0) == 0;
+        const char* designation = application_ == 31 ? "/9999-" : "9999-";
+        return size && size->value == kNoSelectedSize && type && type->text.rfind(designation, 0) == 0;
     }
 
     // Rule 9: no figure of 1E30 or more in an answer without a result unless the input gave it.

@@ -38,8 +38,8 @@
 //      given. Designs and selections are held to it only where AnswerRuleOptions says so.
 //   8. An answer without a result writes back every element of the duty description that the
 //      input gave, with the value given (a failed automatic selection may state Size 9999 beside
-//      a KVDX_Type "9999-..."); Number_of_plates, the plate-side DN_inlet and Medium_no are held
-//      otherwise and not compared.
+//      a KVDX_Type "9999-...", "/9999-..." for Application 31); Number_of_plates, the plate-side
+//      DN_inlet and Medium_no are held otherwise and not compared.
 //   9. An answer without a result has no figure of magnitude 1E30 or more that the input did
 //      not give.
 //  10. An answer without a result carries no error 102: there is no plate count to fall short
