@@ -38,8 +38,8 @@
 //      given. Designs and selections are held to it only where AnswerRuleOptions says so.
 //   8. An answer without a result writes back every element of the duty description that the
 //      input gave, with the value given (a failed automatic selection may state Size 9999 beside
-//      a KVDX_Type "9999-..."); Number_of_plates, the plate-side DN_inlet and Medium_no are held
-//      otherwise and not compared.
+//      a KVDX_Type "9999-...", "/9999-..." for Application 31); Number_of_plates, the plate-side
+//      DN_inlet and Medium_no are held otherwise and not compared.
 //   9. An answer without a result has no figure of magnitude 1E30 or more that the input did
 //      not give.
 //  10. An answer without a result carries no error 102: there is no plate count to fall short
@@ -86,6 +86,7 @@
 // intervals keep it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -114,5 +115,27 @@ std::vector<std::string> AnswerRuleViolations(const std::string& transIn, const 
 // An Operation beyond a double fails the run (error 101): Rating, the route held to the fewest
 // rules.
 DutyRoute RouteOfInput(const std::string& transIn);
+
+// The duty the input's Application names, as the run driver chooses it: 1 liquid/liquid,
+// 2 condenser, 3 and 31 evaporator, 4 liquid/gas; none for any other Application and for one the
+// program cannot read as a number.
+std::optional<DutyKind> DutyOfInput(const std::string& transIn);
+
+// What a condenser or evaporator rating (RouteOfInput: Rating) rates, as the duty decides it from
+// the input: the capacity where the saturation temperature (CondTemp_C, EvapTemp_C) is given and
+// the rating's pre-adjustment keeps it (it clears a condensing temperature below the plate
+// temperature the capacity rating works from, and an evaporating temperature above a given plate
+// inlet), working from the plate inlet where the input gives one, else from the plate outlet;
+// else the saturation temperature. NoRefrigerantRating for every other duty and route.
+enum class RefrigerantRating {
+    NoRefrigerantRating,
+    CapacityFromPlateInlet,
+    CapacityFromPlateOutlet,
+    SaturationTemperature,
+};
+RefrigerantRating RefrigerantRatingOfInput(const std::string& transIn);
+
+// Whether the answer has a result: a Number_of_plates above 0.
+bool AnswerHasResult(const std::string& transOut);
 
 }  // namespace dravomant::testing
