@@ -1,8 +1,9 @@
 // The rules every duty answer keeps (support/answer_rules.h): each stored answer keeps them,
-// each rule is caught on a stored answer with one figure changed, and the duty's route is read
-// from the input as the drivers choose it.
+// each rule is caught on a stored answer with one figure changed, and the duty, its route and
+// what a refrigerant rating rates are read from the input as the drivers choose them.
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -369,6 +370,15 @@ const RuleCase kRuleCases[] = {
     {"a failed selection without the designation 9999- may not state Size 9999", "condenser-selection-negative-duty",
      {}, {{"general", "Size", "9999"}}, {},
      {"rule 8: general/Size 9999 is not the given 4"}},
+    {"a failed selection of the variant evaporator states Size 9999 with /9999-", "evaporator-selection",
+     {{"general", "Application", "31"}},
+     {{"general", "Application", "31"}, {"general", "Operation", "1"}, {"plate_side", "Number_of_plates", "0"},
+      {"general", "Size", "9999"}, {"general", "KVDX_Type", "/9999-0/1/1"}},
+     {"103 - No result by these input values"}, {}},
+    {"a failed selection of the evaporator does not state /9999-", "evaporator-selection", {},
+     {{"general", "Operation", "1"}, {"plate_side", "Number_of_plates", "0"}, {"general", "Size", "9999"},
+      {"general", "KVDX_Type", "/9999-0/1/1"}},
+     {"103 - No result by these input values"}, {"rule 8: general/Size 9999 is not the given 4"}},
     {"a design without a result may not state Size 9999", "liquid-liquid-design", {},
      {{"plate_side", "Number_of_plates", "0"}, {"general", "Size", "9999"}, {"general", "KVDX_Type", "9999-0/0/1"}},
      {"103 - No result by these input values"}, {"rule 8: general/Size 9999 is not the given 3"}},
@@ -527,6 +537,96 @@ TEST(AnswerRulesTest, RoutesAsTheDutyDriversDo) {
         {"a comma reads as a point: 1,0 is the liquid duty", "1,0", "0", nullptr, DutyRoute::Design},
     };
     for (const auto& c : cases) EXPECT_EQ(RouteOfInput(RouteInput(c)), c.route) << c.shows;
+}
+
+TEST(AnswerRulesTest, DutiesAsTheRunDriverChoosesThem) {
+    const struct {
+        const char* shows;
+        const char* application;
+        std::optional<DutyKind> duty;
+    } cases[] = {
+        {"1 is the liquid/liquid duty", "1", DutyKind::Liquid},
+        {"2 is the condenser", "2", DutyKind::Condenser},
+        {"3 is the evaporator", "3", DutyKind::Evaporator},
+        {"31 is the evaporator of the variant range", "31", DutyKind::Evaporator},
+        {"4 is the liquid/gas duty", "4", DutyKind::LiquidGas},
+        {"a comma reads as a point: 3,0 is the evaporator", "3,0", DutyKind::Evaporator},
+        {"7 is no duty", "7", std::nullopt},
+        {"a text reads as 0, no duty", "abc", std::nullopt},
+        {"an Application beyond a double is no duty", "1E400", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DutyOfInput(RouteInput({c.shows, c.application, "0", nullptr, DutyRoute::None})), c.duty) << c.shows;
+    }
+}
+
+struct RefrigerantRatingCase {
+    const char* shows;
+    const char* application;
+    const char* operation;
+    const char* plates;
+    const char* plateInlet;   // nullptr: left out
+    const char* plateOutlet;  // nullptr: left out
+    const char* saturation;   // CondTemp_C of the condenser, EvapTemp_C of the evaporator; nullptr: left out
+    RefrigerantRating rating;
+};
+
+std::string RefrigerantRatingInput(const RefrigerantRatingCase& c) {
+    std::vector<Element> elements = {{"general", "Application", c.application}, {"general", "Operation", c.operation}};
+    if (c.plates) elements.push_back({"plate_side", "Number_of_plates", c.plates});
+    if (c.plateInlet) elements.push_back({"plate_side", "Inlet_Temp_C", c.plateInlet});
+    if (c.plateOutlet) elements.push_back({"plate_side", "Outlet_Temp_C", c.plateOutlet});
+    const std::string saturation = std::string(c.application) == "2" ? "CondTemp_C" : "EvapTemp_C";
+    if (c.saturation) elements.push_back({"shell_side", saturation, c.saturation});
+    return TransferInput(elements);
+}
+
+TEST(AnswerRulesTest, RefrigerantRatingsRateWhatTheDutyRates) {
+    using R = RefrigerantRating;
+    const RefrigerantRatingCase cases[] = {
+        {"condensing temperature above the inlet: capacity from the inlet", "2", "2", "70", "25", "30", "35",
+         R::CapacityFromPlateInlet},
+        {"condenser without an inlet: capacity from the outlet", "2", "2", "70", nullptr, "29.76", "35",
+         R::CapacityFromPlateOutlet},
+        {"condenser without a condensing temperature rates it", "2", "2", "70", "25", "30", nullptr,
+         R::SaturationTemperature},
+        {"condensing temperature of 1E+35 is not given", "2", "2", "70", "25", "30", "1E+35", R::SaturationTemperature},
+        {"condensing temperature below the inlet is cleared", "2", "2", "70", "25", "30", "24",
+         R::SaturationTemperature},
+        {"condensing temperature below the outlet rated from is cleared", "2", "2", "70", nullptr, "30", "29",
+         R::SaturationTemperature},
+        {"condensing temperature between inlet and outlet stands", "2", "2", "70", "25", "30", "28",
+         R::CapacityFromPlateInlet},
+        {"condensing temperature beyond a double is none", "2", "2", "70", "25", "30", "1E400",
+         R::SaturationTemperature},
+        {"evaporating temperature below the inlet: capacity from the inlet", "3", "2", "60", "12", "7", "2",
+         R::CapacityFromPlateInlet},
+        {"evaporator without an inlet: capacity from the outlet", "3", "2", "60", nullptr, "7.64", "2",
+         R::CapacityFromPlateOutlet},
+        {"evaporating temperature above the inlet is cleared", "3", "2", "60", "12", "7", "13",
+         R::SaturationTemperature},
+        {"evaporating temperature above the outlet, no inlet, stands", "3", "2", "60", nullptr, "7", "8",
+         R::CapacityFromPlateOutlet},
+        {"evaporator without an evaporating temperature rates it", "3", "2", "60", "12", "7", nullptr,
+         R::SaturationTemperature},
+        {"variant evaporator rates as the evaporator", "31", "2", "60", "12", "7", "13", R::SaturationTemperature},
+        {"an inlet beyond a double is given (and refused)", "3", "2", "60", "1E400", "7", "13",
+         R::CapacityFromPlateInlet},
+        {"condenser with 10000 plates selects", "2", "2", "10000", "25", "30", "35", R::NoRefrigerantRating},
+        {"condenser design", "2", "0", nullptr, "25", "30", "35", R::NoRefrigerantRating},
+        {"evaporator Operation 3 selects", "3", "3", "60", "12", "7", "2", R::NoRefrigerantRating},
+        {"liquid/liquid rating", "1", "2", "36", "80", "60", nullptr, R::NoRefrigerantRating},
+    };
+    for (const auto& c : cases) EXPECT_EQ(RefrigerantRatingOfInput(RefrigerantRatingInput(c)), c.rating) << c.shows;
+}
+
+TEST(AnswerRulesTest, AResultIsAPlateCountAbove0) {
+    const std::string liquid = Stored("liquid-liquid-rating", "expected-TransOUT.xml");
+    EXPECT_TRUE(AnswerHasResult(liquid));
+    EXPECT_FALSE(AnswerHasResult(WithElement(liquid, "plate_side", "Number_of_plates", "0")));
+    EXPECT_FALSE(AnswerHasResult(WithElement(liquid, "plate_side", "Number_of_plates", "")));
+    EXPECT_FALSE(AnswerHasResult(Stored("condenser-design-zero-duty", "expected-TransOUT.xml")));
+    EXPECT_FALSE(AnswerHasResult(Stored("echo", "expected-TransOUT.xml")));
 }
 
 }  // namespace

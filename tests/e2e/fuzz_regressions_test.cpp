@@ -1,6 +1,10 @@
-// Inputs the fuzzer once found to crash, hang or corrupt a run, run again through the program:
-// each must end with a well-formed "TransOUT.xml" and leave its input unchanged.
+// The fuzz target's inputs run through the program: the inputs the fuzzer once found to crash,
+// hang or corrupt a run, and the seeds it starts from, must each end with a well-formed
+// "TransOUT.xml" that keeps the rules of a duty answer and leave their input unchanged; and the
+// seeds of each route that has a result still reach one, so that the fuzzer starts from a result
+// in every duty, route and rating case.
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -10,8 +14,9 @@
 namespace dravomant::testing {
 namespace {
 
-TEST(FuzzRegressions, EveryKeptInputEndsInAWellFormedAnswer) {
-    const fs::path folder = fs::path(DRAVOMANT_SOURCE_DIR) / "tests" / "fuzz" / "regressions";
+fs::path FuzzFolder(const char* name) { return fs::path(DRAVOMANT_SOURCE_DIR) / "tests" / "fuzz" / name; }
+
+void ExpectWellFormedAnswers(const fs::path& folder) {
     int inputs = 0;
     for (const auto& entry : fs::directory_iterator(folder)) {
         TransferFolder t;
@@ -28,6 +33,66 @@ TEST(FuzzRegressions, EveryKeptInputEndsInAWellFormedAnswer) {
         ++inputs;
     }
     EXPECT_GT(inputs, 0);
+}
+
+TEST(FuzzRegressions, EveryKeptInputEndsInAWellFormedAnswer) { ExpectWellFormedAnswers(FuzzFolder("regressions")); }
+
+TEST(FuzzSeeds, EverySeedEndsInAWellFormedAnswer) { ExpectWellFormedAnswers(FuzzFolder("corpus")); }
+
+struct RouteSeed {
+    const char* file;
+    DutyKind duty;
+    DutyRoute route;
+    RefrigerantRating rating;
+};
+
+TEST(FuzzSeeds, EachRouteHasASeedWithAResult) {
+    using R = RefrigerantRating;
+    constexpr R kNone = R::NoRefrigerantRating;
+    const RouteSeed seeds[] = {
+        {"example-liquid-liquid-design.xml", DutyKind::Liquid, DutyRoute::Design, kNone},
+        {"liquid-liquid-selection.xml", DutyKind::Liquid, DutyRoute::Selection, kNone},
+        {"liquid-liquid-rating-from-both-inlets.xml", DutyKind::Liquid, DutyRoute::Rating, kNone},
+        {"liquid-liquid-rating-from-both-outlets.xml", DutyKind::Liquid, DutyRoute::Rating, kNone},
+        {"example-liquid-gas-design.xml", DutyKind::LiquidGas, DutyRoute::Design, kNone},
+        {"liquid-gas-rating-from-both-inlets.xml", DutyKind::LiquidGas, DutyRoute::Rating, kNone},
+        {"liquid-gas-rating-from-hot-inlet-and-cold-outlet.xml", DutyKind::LiquidGas, DutyRoute::Rating, kNone},
+        {"liquid-gas-rating-from-hot-outlet-and-cold-inlet.xml", DutyKind::LiquidGas, DutyRoute::Rating, kNone},
+        {"example-condenser-design.xml", DutyKind::Condenser, DutyRoute::Design, kNone},
+        {"condenser-selection-operation-1.xml", DutyKind::Condenser, DutyRoute::Selection, kNone},
+        {"condenser-selection-operation-3.xml", DutyKind::Condenser, DutyRoute::Selection, kNone},
+        {"condenser-rating-capacity-from-plate-inlet.xml", DutyKind::Condenser, DutyRoute::Rating,
+         R::CapacityFromPlateInlet},
+        {"condenser-rating-capacity-from-plate-outlet.xml", DutyKind::Condenser, DutyRoute::Rating,
+         R::CapacityFromPlateOutlet},
+        {"condenser-rating-condensing-temperature.xml", DutyKind::Condenser, DutyRoute::Rating,
+         R::SaturationTemperature},
+        {"example-evaporator-design.xml", DutyKind::Evaporator, DutyRoute::Design, kNone},
+        {"evaporator-selection-operation-1.xml", DutyKind::Evaporator, DutyRoute::Selection, kNone},
+        {"evaporator-selection-operation-3.xml", DutyKind::Evaporator, DutyRoute::Selection, kNone},
+        {"evaporator-variant-design.xml", DutyKind::Evaporator, DutyRoute::Design, kNone},
+        {"evaporator-variant-selection.xml", DutyKind::Evaporator, DutyRoute::Selection, kNone},
+        {"evaporator-rating-capacity-from-plate-inlet.xml", DutyKind::Evaporator, DutyRoute::Rating,
+         R::CapacityFromPlateInlet},
+        {"evaporator-rating-capacity-from-plate-outlet.xml", DutyKind::Evaporator, DutyRoute::Rating,
+         R::CapacityFromPlateOutlet},
+        {"evaporator-rating-evaporating-temperature.xml", DutyKind::Evaporator, DutyRoute::Rating,
+         R::SaturationTemperature},
+    };
+    for (const auto& seed : seeds) {
+        const std::string input = TransferFolder::ReadFile(FuzzFolder("corpus") / seed.file);
+        ASSERT_FALSE(input.empty()) << seed.file;
+        EXPECT_EQ(DutyOfInput(input), std::optional<DutyKind>(seed.duty)) << seed.file;
+        EXPECT_EQ(RouteOfInput(input), seed.route) << seed.file;
+        EXPECT_EQ(RefrigerantRatingOfInput(input), seed.rating) << seed.file;
+        TransferFolder t;
+        t.WriteInput(input);
+        ASSERT_EQ(t.Run(), 0) << seed.file;
+        const std::string out = t.Output();
+        EXPECT_TRUE(AnswerHasResult(out)) << seed.file << "\n" << out;
+        EXPECT_EQ(out.find("<ERROR>103"), std::string::npos) << seed.file;
+        EXPECT_EQ(out.find("<ERROR>104"), std::string::npos) << seed.file;
+    }
 }
 
 }  // namespace

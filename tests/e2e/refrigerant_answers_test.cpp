@@ -27,6 +27,8 @@ TEST(RefrigerantAnswersWithoutAResult, StateTheCompletedFlowsAndTheConstructionM
     const Changes noPack = {{"plate_side/Max_Press_drop_kPa", "0.01"}};
     const Changes refused = {{"general/Fouling_factor_m2K_W", "-1"}};
     const Changes failedSelection = {{"general/Operation", "1"}, {"plate_side/Max_Press_drop_kPa", "0.01"}};
+    const Changes failedVariantSelection = {
+        {"general/Application", "31"}, {"general/Operation", "1"}, {"plate_side/Max_Press_drop_kPa", "0.01"}};
     const Case cases[] = {
         {"a condenser design no pack meets", "condenser-design", noPack, "4KK-0/1/1", "14.35", ".24", "25"},
         {"an evaporator design no pack meets", "evaporator-design", noPack, "4KK-0/1/1", "9.54", ".18", "25"},
@@ -34,6 +36,8 @@ TEST(RefrigerantAnswersWithoutAResult, StateTheCompletedFlowsAndTheConstructionM
         {"a refused evaporator design", "evaporator-design", refused, "4KK-0/1/1", kAbsent, kAbsent, kAbsent},
         {"a failed condenser selection", "condenser-design", failedSelection, "9999-0/0/1", "14.35", ".24", kAbsent},
         {"a failed evaporator selection", "evaporator-design", failedSelection, "9999-0/1/1", "9.54", ".18", "25"},
+        {"a failed selection of the variant evaporator", "evaporator-design", failedVariantSelection, "/9999-0/1/1",
+         "9.54", ".18", "25"},
     };
     for (const Case& c : cases) {
         const TransferOutput o = RunDuty(Changed(GoldenInput(c.stored), c.changes));

@@ -4,6 +4,12 @@
 // "TransOUT.xml" that keeps the rules of a duty answer (support/answer_rules.h). Inputs above
 // 64 KiB are no transfer file a host writes: they return at once. The private transfer folder
 // is removed when the process ends.
+//
+// With DRAVOMANT_FUZZ_ROUTES=<file> in the environment the target also tallies, for each duty and
+// route (the rating of the condenser and the evaporator by what it rates), the runs and those
+// whose answer has a result, and writes the table to <file> when the process ends (also when a
+// run breaks a rule). The tally reads the two files after the checks and changes none of them;
+// without the variable nothing of it runs.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -11,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -54,11 +61,136 @@ std::string ReadFile(const fs::path& path) {
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// libFuzzer keeps the input that failed; the folder goes before the abort.
+// The routes a run can take, each a row of the tally: a duty's design, selection and rating, the
+// condenser's and the evaporator's rating split by what it rates, and the runs of no duty (the
+// last row), which have no result to reach: they echo the input, a Number_of_plates among it.
+struct RouteRow {
+    const char* duty;
+    const char* route;
+};
+constexpr RouteRow kRouteRows[] = {
+    {"liquid/liquid", "design"},
+    {"liquid/liquid", "selection"},
+    {"liquid/liquid", "rating"},
+    {"condenser", "design"},
+    {"condenser", "selection"},
+    {"condenser", "capacity rating from the plate inlet"},
+    {"condenser", "capacity rating from the plate outlet"},
+    {"condenser", "condensing-temperature rating"},
+    {"evaporator", "design"},
+    {"evaporator", "selection"},
+    {"evaporator", "capacity rating from the plate inlet"},
+    {"evaporator", "capacity rating from the plate outlet"},
+    {"evaporator", "evaporating-temperature rating"},
+    {"liquid/gas", "design"},
+    {"liquid/gas", "rating"},
+    {"other", "no duty"},
+};
+constexpr std::size_t kRouteRowCount = std::size(kRouteRows);
+constexpr std::size_t kNoDutyRow = kRouteRowCount - 1;
+
+const char* DutyName(dravomant::DutyKind duty) {
+    switch (duty) {
+        case dravomant::DutyKind::Liquid: return "liquid/liquid";
+        case dravomant::DutyKind::Condenser: return "condenser";
+        case dravomant::DutyKind::Evaporator: return "evaporator";
+        case dravomant::DutyKind::LiquidGas: return "liquid/gas";
+    }
+    return "other";
+}
+
+// The duty and route of a run as the checker reads them from the input: the duty of its
+// Application, the route of its Application, Operation and plate count, and what a condenser or
+// evaporator rating rates.
+RouteRow RouteOfRun(const std::string& input) {
+    using dravomant::DutyKind;
+    using dravomant::DutyRoute;
+    using dravomant::testing::RefrigerantRating;
+    const std::optional<DutyKind> duty = dravomant::testing::DutyOfInput(input);
+    const DutyRoute route = dravomant::testing::RouteOfInput(input);
+    if (!duty || route == DutyRoute::None) return {"other", "no duty"};
+    const char* name = DutyName(*duty);
+    if (route == DutyRoute::Design) return {name, "design"};
+    if (route == DutyRoute::Selection) return {name, "selection"};
+    switch (dravomant::testing::RefrigerantRatingOfInput(input)) {
+        case RefrigerantRating::CapacityFromPlateInlet: return {name, "capacity rating from the plate inlet"};
+        case RefrigerantRating::CapacityFromPlateOutlet: return {name, "capacity rating from the plate outlet"};
+        case RefrigerantRating::SaturationTemperature:
+            if (*duty == DutyKind::Condenser) return {name, "condensing-temperature rating"};
+            return {name, "evaporating-temperature rating"};
+        case RefrigerantRating::NoRefrigerantRating: break;
+    }
+    return {name, "rating"};
+}
+
+// The runs and the runs with a result of each route, and the file the table goes to.
+struct RouteTally {
+    std::string file;
+    unsigned long long runs[kRouteRowCount] = {};
+    unsigned long long results[kRouteRowCount] = {};
+};
+
+// The tally the environment asks for, or none (then the target tallies nothing).
+RouteTally* TallyOrNone() {
+    static RouteTally* const tally = []() -> RouteTally* {
+        const char* file = std::getenv("DRAVOMANT_FUZZ_ROUTES");
+        return file && *file ? new RouteTally{file} : nullptr;
+    }();
+    return tally;
+}
+
+double Percent(unsigned long long part, unsigned long long whole) {
+    return whole == 0 ? 0 : 100.0 * static_cast<double>(part) / static_cast<double>(whole);
+}
+
+// One line a route: runs, runs with a result and their share; then all routes together.
+void WriteRouteTally() {
+    const RouteTally* tally = TallyOrNone();
+    if (!tally) return;
+    std::FILE* out = std::fopen(tally->file.c_str(), "w");
+    if (!out) return;
+    const auto line = [out](const char* duty, const char* route, unsigned long long runs, unsigned long long results) {
+        std::fprintf(out, "%-14s %-38s %10llu %10llu %7.2f %%\n", duty, route, runs, results, Percent(results, runs));
+    };
+    std::fprintf(out, "%-14s %-38s %10s %10s %9s\n", "duty", "route", "runs", "results", "share");
+    unsigned long long runs = 0, results = 0;
+    for (std::size_t i = 0; i < kNoDutyRow; ++i) {
+        line(kRouteRows[i].duty, kRouteRows[i].route, tally->runs[i], tally->results[i]);
+        runs += tally->runs[i];
+        results += tally->results[i];
+    }
+    std::fprintf(out, "%-14s %-38s %10llu %10s %9s\n", kRouteRows[kNoDutyRow].duty, kRouteRows[kNoDutyRow].route,
+                 tally->runs[kNoDutyRow], "-", "-");
+    line("all", "", runs + tally->runs[kNoDutyRow], results);
+    std::fclose(out);
+}
+
+// libFuzzer keeps the input that failed; the folder goes before the abort, and the tally of the
+// runs before it is written.
 [[noreturn]] void Fail(const std::string& what, const std::string& output) {
     std::fprintf(stderr, "transfer_fuzz: %s\n--- TransOUT.xml ---\n%s\n", what.c_str(), output.c_str());
     RemoveFolder();
+    WriteRouteTally();
     std::abort();
+}
+
+// Counts a run that kept every rule in the row of its route.
+void TallyRun(const std::string& input, const std::string& output) {
+    RouteTally* tally = TallyOrNone();
+    if (!tally) return;
+    static const bool written = std::atexit(WriteRouteTally) == 0;
+    (void)written;
+    const RouteRow run = RouteOfRun(input);
+    std::size_t row = 0;
+    while (row < kRouteRowCount && !(std::string_view(kRouteRows[row].duty) == run.duty &&
+                                     std::string_view(kRouteRows[row].route) == run.route)) {
+        ++row;
+    }
+    if (row == kRouteRowCount) {
+        Fail(std::string("no row of the route tally for ") + run.duty + ", " + run.route, output);
+    }
+    ++tally->runs[row];
+    if (row != kNoDutyRow && dravomant::testing::AnswerHasResult(output)) ++tally->results[row];
 }
 
 // An element or error line: "<name>value</name>" with the same name on both tags.
@@ -113,5 +245,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const auto& v : violations) lines += "\n  " + v;
         Fail(lines, output);
     }
+    TallyRun(input, output);
     return 0;
 }

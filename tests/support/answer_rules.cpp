@@ -215,6 +215,52 @@ DutyRoute RouteOf(const std::map<std::string, std::string>& input) {
     return DutyRouteOf(*application, *operation, plates ? *plates : kMissing);
 }
 
+std::optional<DutyKind> DutyOf(const std::map<std::string, std::string>& input) {
+    const auto application = InputValue(input, "general/application");
+    if (!application) return std::nullopt;
+    if (*application == 1) return DutyKind::Liquid;
+    if (*application == 2) return DutyKind::Condenser;
+    if (*application == 3 || *application == 31) return DutyKind::Evaporator;
+    if (*application == 4) return DutyKind::LiquidGas;
+    return std::nullopt;
+}
+
+RefrigerantRating RefrigerantRatingOf(const std::map<std::string, std::string>& input) {
+    const std::optional<DutyKind> duty = DutyOf(input);
+    const bool condenser = duty == DutyKind::Condenser;
+    if (RouteOf(input) != DutyRoute::Rating || !(condenser || duty == DutyKind::Evaporator)) {
+        return RefrigerantRating::NoRefrigerantRating;
+    }
+    const auto operation = InputValue(input, "general/operation");
+    const auto inlet = InputValue(input, "plate_side/inlet_temp_c");
+    const auto outlet = InputValue(input, "plate_side/outlet_temp_c");
+    const auto saturation = InputValue(input, condenser ? "shell_side/condtemp_c" : "shell_side/evaptemp_c");
+    const auto given = [](const std::optional<double>& v) { return v && *v < kGivenBelow; };
+    // The pre-adjustment acts at Operation 2 and leaves everything where a value it compares is
+    // no number a double holds.
+    bool cleared = false;
+    if (operation && *operation == 2 && inlet && saturation) {
+        if (condenser) {
+            const std::optional<double> known = given(inlet) ? inlet : outlet;
+            cleared = given(known) && *saturation < *known;
+        } else {
+            cleared = given(inlet) && *saturation > *inlet;
+        }
+    }
+    if (!given(saturation) || cleared) return RefrigerantRating::SaturationTemperature;
+    // A plate inlet beyond a double is given, and refused.
+    const bool inletGiven = !inlet || *inlet < kGivenBelow;
+    return inletGiven ? RefrigerantRating::CapacityFromPlateInlet : RefrigerantRating::CapacityFromPlateOutlet;
+}
+
+// A result: the answer states a Number_of_plates above 0.
+bool HasResult(const Answer& answer) {
+    const auto it = answer.elements.find("plate_side/number_of_plates");
+    if (it == answer.elements.end()) return false;
+    const auto plates = ReadFigure(it->second.text);
+    return plates && plates->value > 0;
+}
+
 // The elements of the host's duty description: an answer without a result writes each one the
 // input gave back as given (rule 8).
 constexpr const char* kDutyDescription[] = {
@@ -251,8 +297,7 @@ public:
 
     std::vector<std::string> Violations() {
         if (route_ == DutyRoute::None) return {};
-        const auto plates = FigureOf("plate_side/number_of_plates");
-        const bool result = plates && plates->value > 0;
+        const bool result = HasResult(answer_);
         if (result && HasError(103)) {
             Report(1, "a result (" + Shown("plate_side/number_of_plates") + ") carries error 103");
         }
@@ -884,12 +929,14 @@ private:
         }
     }
 
-    // A failed automatic selection: Size 9999 and a designation "9999-...".
+    // A failed automatic selection: Size 9999 and a designation "9999-..." ("/9999-..." for the
+    // variant evaporator, which writes its model number and "/" in front, none for size 9999).
     bool FailedSelection() const {
         if (route_ != DutyRoute::Selection) return false;
         const auto size = FigureOf("general/size");
         const Answer::Element* type = ElementOf("general/kvdx_type");
-        return size && size->value == kNoSelectedSize && type && type->text.rfind("9999-", 0) == 0;
+        const char* designation = application_ == 31 ? "/9999-" : "9999-";
+        return size && size->value == kNoSelectedSize && type && type->text.rfind(designation, 0) == 0;
     }
 
     // Rule 9: no figure of 1E30 or more in an answer without a result unless the input gave it.
@@ -947,6 +994,14 @@ private:
 }  // namespace
 
 DutyRoute RouteOfInput(const std::string& transIn) { return RouteOf(ReadInputElements(transIn)); }
+
+std::optional<DutyKind> DutyOfInput(const std::string& transIn) { return DutyOf(ReadInputElements(transIn)); }
+
+RefrigerantRating RefrigerantRatingOfInput(const std::string& transIn) {
+    return RefrigerantRatingOf(ReadInputElements(transIn));
+}
+
+bool AnswerHasResult(const std::string& transOut) { return HasResult(ReadAnswer(transOut)); }
 
 std::vector<std::string> AnswerRuleViolations(const std::string& transIn, const std::string& transOut) {
     return RuleCheck(transIn, transOut).Violations();

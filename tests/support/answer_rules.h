@@ -34,7 +34,8 @@
 //      difference give: K-Value × Heat_Transfer_Area × Logaritmic_Mean_T / 1000 is the
 //      capacity within the rounding of the printed figures.
 //   7. A result without error 101 states the values the host gave that its route works from as
-//      given, to the digits the writer keeps (not merely within the rounding of a printed figure). A design or a selection: the capacity, the plate and shell flows (the refrigerant
+//      given, to the digits the writer keeps (not merely within the rounding of a printed
+//      figure). A design or a selection: the capacity, the plate and shell flows (the refrigerant
 //      flow of a condenser or evaporator among them), the plate inlet and outlet, the shell inlet
 //      and outlet of Applications 1 and 4, CondTemp_C and T_subcooled_condenser_C of the condenser
 //      (its T_vapor_IN_condenser_C too, computed and stated at most 100 K above CondTemp_C), and
@@ -44,8 +45,9 @@
 //      saturation temperature (an input without CondTemp_C or EvapTemp_C).
 //   8. An answer without a result writes back every element of the duty description that the
 //      input gave, with the value given, to the digits the writer keeps (a failed automatic
-//      selection may state Size 9999 beside a KVDX_Type "9999-..."); Number_of_plates, the
-//      plate-side DN_inlet and Medium_no are held otherwise and not compared.
+//      selection may state Size 9999 beside a KVDX_Type "9999-...", "/9999-..." for Application
+//      31); Number_of_plates, the plate-side DN_inlet and Medium_no are held otherwise and not
+//      compared.
 //   9. An answer without a result has no figure of magnitude 1E30 or more that the input did
 //      not give.
 //  10. An answer without a result carries no error 102: there is no plate count to fall short
@@ -94,6 +96,7 @@
 // those intervals keep it. A value the host gave is stated as given (rules 7 and 8).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -110,5 +113,27 @@ std::vector<std::string> AnswerRuleViolations(const std::string& transIn, const 
 // An Operation beyond a double fails the run (error 101): Rating, the route held to the fewest
 // rules.
 DutyRoute RouteOfInput(const std::string& transIn);
+
+// The duty the input's Application names, as the run driver chooses it: 1 liquid/liquid,
+// 2 condenser, 3 and 31 evaporator, 4 liquid/gas; none for any other Application and for one the
+// program cannot read as a number.
+std::optional<DutyKind> DutyOfInput(const std::string& transIn);
+
+// What a condenser or evaporator rating (RouteOfInput: Rating) rates, as the duty decides it from
+// the input: the capacity where the saturation temperature (CondTemp_C, EvapTemp_C) is given and
+// the rating's pre-adjustment keeps it (it clears a condensing temperature below the plate
+// temperature the capacity rating works from, and an evaporating temperature above a given plate
+// inlet), working from the plate inlet where the input gives one, else from the plate outlet;
+// else the saturation temperature. NoRefrigerantRating for every other duty and route.
+enum class RefrigerantRating {
+    NoRefrigerantRating,
+    CapacityFromPlateInlet,
+    CapacityFromPlateOutlet,
+    SaturationTemperature,
+};
+RefrigerantRating RefrigerantRatingOfInput(const std::string& transIn);
+
+// Whether the answer has a result: a Number_of_plates above 0.
+bool AnswerHasResult(const std::string& transOut);
 
 }  // namespace dravomant::testing
