@@ -118,6 +118,8 @@ TEST(GivenValues, StandAsGivenAndGivenBackNameTheSameUnit) {
          {{"general/Capacity_kw", ""}, {"shell_side/Flow_Rate_kg_s", "0.18"}}, R, {{"shell_side/Flow_Rate_kg_s", ".18"}}},
         {"an evaporator selection with a plate flow that agrees", "evaporator-selection",
          {{"plate_side/Flow_Rate_kg_s", "9.54"}}, R, {{"plate_side/Flow_Rate_kg_s", "9.54"}}},
+        {"a plate flow with more digits than an answer prints", "evaporator-design",
+         {{"plate_side/Flow_Rate_kg_s", "9.5432"}}, R, {{"plate_side/Flow_Rate_kg_s", "9.5432"}}},
         // Saturation-temperature ratings work from their capacity and both plate temperatures.
         {"a condensing-temperature rating of 10.5 kW", "condenser-rating", {{"general/Capacity_kw", "10.5"}}, R,
          {{"general/Capacity_kw", "10.5"}}},
@@ -139,6 +141,26 @@ TEST(GivenValues, StandAsGivenAndGivenBackNameTheSameUnit) {
         EXPECT_EQ(again.Text("general/KVDX_Type"), o.Text("general/KVDX_Type")) << c.what << ": given back\n"
                                                                                  << again.text;
         EXPECT_FALSE(again.HasError(104)) << c.what << ": given back\n" << again.text;
+    }
+}
+
+// A design computes with the flows the host gave: its pressure drops are those of the unit it
+// names at those flows, as a rating of that unit at the design's inlets and flows states them.
+// 2.995 kg/s of hot water carries 251 kW over 80 → 60 °C, within the printed rounding of 250 kW.
+TEST(GivenValues, ADesignsDropsAreThoseOfItsUnitAtTheFlowsGiven) {
+    const Changes flows = {{"plate_side/Flow_Rate_kg_s", "2.995"}, {"shell_side/Flow_Rate_kg_s", "2.99"}};
+    const TransferOutput design = RunDuty(Changed(GoldenInput("liquid-liquid-design"), flows));
+    ASSERT_GT(design.Number("plate_side/Number_of_plates"), 0) << design.text;
+    Changes unit = flows;
+    unit["general/Operation"] = "2";
+    unit["plate_side/Number_of_plates"] = design.Text("plate_side/Number_of_plates");
+    unit["plate_side/Outlet_Temp_C"] = "";
+    unit["shell_side/Outlet_Temp_C"] = "";
+    unit["general/Capacity_kw"] = "";
+    const TransferOutput rating = RunDuty(Changed(GoldenInput("liquid-liquid-design"), unit));
+    ASSERT_EQ(rating.Text("general/KVDX_Type"), design.Text("general/KVDX_Type")) << rating.text;
+    for (const char* key : {"plate_side/Press_drop_kPa", "shell_side/Press_drop_kPa"}) {
+        EXPECT_EQ(rating.Text(key), design.Text(key)) << key << "\n" << design.text << rating.text;
     }
 }
 
