@@ -162,7 +162,9 @@ void ExpectResultIdentities(const TransferOutput& o, double areaPerPlate) {
     EXPECT_NEAR(o.Number("shell_side/Inlet_nozzle_flow_m3_s"), gasVolume, 5e-7);
     EXPECT_NEAR(o.Number("shell_side/Outlet_nozzle_flow_m3_s"), gasVolume, 5e-7);
     // The designation repeats size, pattern, plates and passes.
-    static const std::map<std::string, std::string> kLetters = {{"1", "KK"}, {"2", "TT"}, {"3", "KZ"}, {"4", "TZ"}};
+    // Plate type 5 is a KK plate with data of its own.
+    static const std::map<std::string, std::string> kLetters = {
+        {"1", "KK"}, {"2", "TT"}, {"3", "KZ"}, {"4", "TZ"}, {"5", "KK"}};
     EXPECT_EQ(o.Text("general/KVDX_Type"), o.Text("general/Size") + kLetters.at(o.Text("plate_side/Plate_type")) +
                                                "-" + o.Text("plate_side/Number_of_plates") + "/" +
                                                o.Text("plate_side/Number_of_passes") + "/" +
@@ -223,6 +225,71 @@ TEST(LiquidGasDuty, RatingFindsWhatTheDesignedExchangerDoes) {
     EXPECT_EQ(o.Text("plate_side/Flow_Rate_kg_s"), "2");
     EXPECT_EQ(o.Text("shell_side/Flow_Rate_kg_s"), ".55");
     EXPECT_LE(o.Number("shell_side/Press_drop_kPa"), 2.5);
+}
+
+// Air cooling from 150 to 60 °C heating water from 20 to 90 °C: the outlets cross by 30 K, too far
+// for the correction factor of the mean temperature difference, which has no value there (the
+// logarithm of a negative number). With one pass a side the unit is plain counter flow, which
+// reaches these temperatures: the size's largest pack, rated at the design's flows and inlets,
+// carries more than the duty, so the design finds a unit, with the counter-flow mean
+// 20 K / ln(60/40) = 49.3 K, and that unit rated at the same flows and inlets carries the duty.
+TEST(LiquidGasDuty, OutletsThatCrossBeyondTheCorrectionFactorAreDesignedInCounterFlow) {
+    struct Case {
+        const char* size;
+        const char* plateType;
+        const char* dn;        // shell nozzles
+        const char* largest;   // the size's largest pack
+        double dutyKw;
+    };
+    const Case cases[] = {
+        {"3", "1", "100", "340", 5},
+        {"3", "5", "100", "340", 20},
+        {"4", "1", "200", "550", 20},
+    };
+    for (const auto& c : cases) {
+        const std::string what = std::string("size ") + c.size + ", plate type " + c.plateType + ", " +
+                                 std::to_string(c.dutyKw) + " kW";
+        const Changes unit = {{"general/Size", c.size},
+                              {"plate_side/Plate_type", c.plateType},
+                              {"shell_side/DN_inlet", c.dn},
+                              {"shell_side/DN_outlet", c.dn},
+                              {"shell_side/Max_Press_drop_kPa", "20"}};
+        Changes design = unit;
+        design["general/Capacity_kw"] = std::to_string(c.dutyKw);
+        design["plate_side/Outlet_Temp_C"] = "90";
+        design["plate_side/Flow_Rate_kg_s"] = "";
+        // The flows the design sizes for: the duty over each stream's temperature change.
+        const double waterFlow = 1000 * c.dutyKw / (4182 * 70.0);
+        const double airFlow = 1000 * c.dutyKw / (1010 * 90.0);
+        const auto rated = [&](const std::string& plates) {
+            Changes rating = unit;
+            for (const auto& [key, value] : Changes{{"general/Operation", "2"},
+                                                    {"general/Capacity_kw", ""},
+                                                    {"plate_side/Number_of_plates", plates},
+                                                    {"plate_side/Flow_Rate_kg_s", std::to_string(waterFlow)},
+                                                    {"shell_side/Flow_Rate_kg_s", std::to_string(airFlow)},
+                                                    {"shell_side/Outlet_Temp_C", ""}}) {
+                rating[key] = value;
+            }
+            return RunDuty(AirWater(rating));
+        };
+        const TransferOutput largest = rated(c.largest);
+        ASSERT_EQ(largest.Text("plate_side/Number_of_plates"), c.largest) << what << "\n" << largest.text;
+        ASSERT_GT(largest.Number("general/Capacity_kw"), c.dutyKw) << what << ": the largest pack carries the duty\n"
+                                                                   << largest.text;
+
+        const TransferOutput o = RunDuty(AirWater(design));
+        ASSERT_GT(o.Number("plate_side/Number_of_plates"), 0) << what << "\n" << o.text;
+        EXPECT_FALSE(o.HasError(103)) << what << "\n" << o.text;
+        EXPECT_EQ(o.Text("general/Logaritmic_Mean_T_K"), "49.3") << what << "\n" << o.text;
+        EXPECT_LE(o.Number("plate_side/Number_of_plates"), std::stod(c.largest)) << what;
+        ExpectResultIdentities(o, AreaPerPlate(std::stod(c.size)));
+
+        const TransferOutput unitRated = rated(o.Text("plate_side/Number_of_plates"));
+        EXPECT_EQ(unitRated.Text("plate_side/Number_of_plates"), o.Text("plate_side/Number_of_plates")) << what;
+        // The capacity to the watt as the rating states it.
+        EXPECT_GE(unitRated.Number("general/Capacity_kw"), c.dutyKw - 0.0005) << what << "\n" << unitRated.text;
+    }
 }
 
 TEST(LiquidGasDuty, EveryOperationButZeroRates) {

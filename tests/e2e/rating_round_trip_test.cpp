@@ -20,7 +20,10 @@
 //     rating each candidate with both inlets and flows given (see RatePerformanceCases);
 //   - units of every pass pair, rated at the design's inlets with either flow scaled from a
 //     hundredth to ten times the design's, have a result every time: two streams entering at
-//     different temperatures with positive flows always have an operating point.
+//     different temperatures with positive flows always have an operating point;
+//   - the example's liquid/liquid unit, in one and in three passes a side, rated for outlets that
+//     meet or cross (cases 2, 6, 8, 10, 12) has a result where a fine scan of case-1 ratings finds
+//     an operating point, and only there, its answer a point that case 1 reproduces.
 // Every answer keeps the rules of a duty answer (support/answer_rules.h); every rating that has an
 // operating point has a result. A drawn duty whose design has no result is skipped and counted;
 // most designs must have one, so that no test passes on nothing.
@@ -33,8 +36,9 @@
 //
 // Work is counted, not timed: 25 duties of each kind; 60 liquid/liquid and 60 liquid/gas duties
 // designed and rated once to find 24 units of each for the performance cases, 40 candidates
-// scanned for each case without a result; 50 duties of each of the two kinds for the scaled flows
-// (some 7,000 runs in all), each run with the transfer folder's generous process timeout.
+// scanned for each case without a result; 50 duties of each of the two kinds for the scaled flows;
+// six rows of outlets that meet or cross, 120 candidates scanned for each of their five cases
+// (some 10,000 runs in all), each run with the transfer folder's generous process timeout.
 // The runs go three at a time on worker threads, each worker in its own transfer folder; the
 // findings are reported afterwards, each with the whole input and answer of the run.
 #include <algorithm>
@@ -770,54 +774,71 @@ int TransferSide(const Duty& duty, const Run& rating, const Streams& v, double c
     return 0;
 }
 
-// A case of the unit without a result: its free parameter is scanned over the range the rating
-// searches, each candidate rated with both inlets and flows given (case 1). Where one candidate's
-// unit transfers more than its streams exchange and the next one's less, or the reverse, an
-// operating point lies between them, which the case should have found.
-void ExpectNoOperatingPoint(const Duty& duty, const std::vector<Element>& unit, const PerformanceCase& c,
-                            const Streams& known, const std::string& trip, const Run& caseRun, Rater& rater) {
+// The specific heats [J/(kg·K)] of the hot and the cold stream of a unit's input.
+std::pair<double, double> SpecificHeats(const Duty& duty, const std::vector<Element>& unit) {
     const auto cp = [&](const char* side) -> double {
         for (const auto& e : unit) {
             if (e.section == side && e.name == "Spec_Heat_J_kgK") return std::stod(e.value);
         }
         return NAN;
     };
-    const double hotCp = cp(duty.shellHot ? "shell_side" : "plate_side");
-    const double coldCp = cp(duty.shellHot ? "plate_side" : "shell_side");
+    return {cp(duty.shellHot ? "shell_side" : "plate_side"), cp(duty.shellHot ? "plate_side" : "shell_side")};
+}
+
+// The rating input of both inlets and flows (case 1) of the unit at six stream values.
+std::vector<Element> BothInletsAndFlows(const Duty& duty, const std::vector<Element>& unit, const Streams& v) {
+    Changes inlets = {{"general/Capacity_kw", ""},
+                      {KeyOf(duty, {Side::Hot, Quantity::Outlet}), ""},
+                      {KeyOf(duty, {Side::Cold, Quantity::Outlet}), ""}};
+    for (const Unknown u : {Unknown{Side::Hot, Quantity::Inlet}, Unknown{Side::Cold, Quantity::Inlet},
+                            Unknown{Side::Hot, Quantity::Flow}, Unknown{Side::Cold, Quantity::Flow}}) {
+        inlets[KeyOf(duty, u)] = Precise(v[IndexOf(u)]);
+    }
+    return Changed(unit, inlets);
+}
+
+// Whether a case of the unit has an operating point in the range its rating searches, decided by
+// the model and not by the rating of that case: the case's free parameter is scanned over the
+// range in `candidates` states in equal ratios, each candidate rated with both inlets and flows
+// given (case 1). Where one candidate's unit transfers more than its streams exchange and the
+// next one's less, or the reverse, an operating point lies between them: the two candidates,
+// described. Empty where the scan shows none.
+std::string OperatingPointSeen(const Duty& duty, const std::vector<Element>& unit, const PerformanceCase& c,
+                               const Streams& known, Rater& rater, int candidates) {
+    const auto [hotCp, coldCp] = SpecificHeats(duty, unit);
     const CaseModel model(c, known, hotCp, coldCp);
     const auto [first, last] = model.Range();
-    if (!(first > 0 && last > first)) return;
-    const std::string scan = "case scan, no result";
+    if (!(first > 0 && last > first)) return "";
+    const std::string scan = "case scan";
     int previousSide = 0;
     std::string previous;
-    for (int k = 0; k < kScanCandidates; ++k) {
-        const double p = first * std::pow(last / first, static_cast<double>(k) / (kScanCandidates - 1));
+    for (int k = 0; k < candidates; ++k) {
+        const double p = first * std::pow(last / first, static_cast<double>(k) / (candidates - 1));
         double candidateDuty = 0;
         const Streams v = model.At(p, candidateDuty);
-        Changes inlets = {{"general/Capacity_kw", ""},
-                          {KeyOf(duty, {Side::Hot, Quantity::Outlet}), ""},
-                          {KeyOf(duty, {Side::Cold, Quantity::Outlet}), ""}};
-        for (const Unknown u : {Unknown{Side::Hot, Quantity::Inlet}, Unknown{Side::Cold, Quantity::Inlet},
-                                Unknown{Side::Hot, Quantity::Flow}, Unknown{Side::Cold, Quantity::Flow}}) {
-            inlets[KeyOf(duty, u)] = Precise(v[IndexOf(u)]);
-        }
-        const Run run = rater.RunOf(Changed(unit, inlets), scan);
+        const Run run = rater.RunOf(BothInletsAndFlows(duty, unit, v), scan);
         rater.Answered(run, scan, !(v[0] <= v[2]));
         const int side = TransferSide(duty, run, v, candidateDuty, hotCp, coldCp);
         if (side == 0) continue;
         const std::string shown = "candidate " + Precise(p) + " (duty " + Precise(candidateDuty) + " W, rated " +
                                   run.answer.Text("general/Capacity_kw") + " kW)";
         if (previousSide != 0 && side != previousSide) {
-            rater.Note(trip, "no result only where no operating point exists",
-                       "the unit transfers " + std::string(previousSide > 0 ? "more" : "less") +
-                           " than its streams exchange at " + previous + " and " + (side > 0 ? "more" : "less") +
-                           " at " + shown,
-                       caseRun);
-            return;
+            return "the unit transfers " + std::string(previousSide > 0 ? "more" : "less") +
+                   " than its streams exchange at " + previous + " and " + (side > 0 ? "more" : "less") + " at " +
+                   shown;
         }
         previousSide = side;
         previous = shown;
     }
+    return "";
+}
+
+// A case of the unit without a result: where the scan of its free parameter (OperatingPointSeen,
+// kScanCandidates states) shows an operating point, the case should have found it.
+void ExpectNoOperatingPoint(const Duty& duty, const std::vector<Element>& unit, const PerformanceCase& c,
+                            const Streams& known, const std::string& trip, const Run& caseRun, Rater& rater) {
+    const std::string seen = OperatingPointSeen(duty, unit, c, known, rater, kScanCandidates);
+    if (!seen.empty()) rater.Note(trip, "no result only where no operating point exists", seen, caseRun);
 }
 
 // Rates the unit through its cases (for a liquid/liquid unit all twelve, case 1 being the plain
@@ -992,6 +1013,147 @@ TEST(RatingRoundTrip, LiquidLiquidUnitsSolveEveryPerformanceCaseThatHasAnOperati
 TEST(RatingRoundTrip, LiquidGasUnitsSolveEachCaseThatHasAnOperatingPoint) {
     // The hot inlet with the cold outlet (case 4), the hot outlet with the cold inlet (case 3).
     PerformanceCasesOfKind(Kind::LiquidGas, 0x6A5C45E5ULL, {3, 4});
+}
+
+// ---------------------------------------------------------------------------------------------
+// Outlets that meet or cross
+
+// Candidates of the fine scan that decides whether a case has an operating point.
+constexpr int kFineScanCandidates = 120;
+
+// Half a unit of the last digit to which a rating states a solved temperature or flow: the
+// hundredth, and for a flow below half a hundredth half a unit of its second significant digit.
+double StatedHalfUnit(Quantity quantity, double value) {
+    if (quantity != Quantity::Flow || value >= 0.005) return 0.005;
+    return 0.5 * std::pow(10.0, std::floor(std::log10(value)) - 1);
+}
+
+// What keeps a rating's answer of a case from stating an operating point of the unit; empty when
+// it states one. Rated with both inlets and flows (case 1) as the answer states them, the unit
+// must give the answer's outlets. The case's two solved values are stated to their last digit
+// only, so the case-1 ratings run at each corner of the box half a unit either side of them; in
+// counter flow each outlet rises or falls steadily with each inlet and flow, so the outlets at the
+// corners bound those of every point in the box, and each outlet the answer states must lie
+// within them, widened by half a hundredth (the case-1 answers' own rounding).
+std::string NotReproduced(const Duty& duty, const std::vector<Element>& unit, const PerformanceCase& c,
+                          const Run& answer, Rater& rater) {
+    Streams stated{};
+    for (const Unknown u : kStreamValues) stated[IndexOf(u)] = answer.Number(KeyOf(duty, u)).value_or(NAN);
+    const std::size_t hotOut = IndexOf({Side::Hot, Quantity::Outlet});
+    const std::size_t coldOut = IndexOf({Side::Cold, Quantity::Outlet});
+    std::pair<double, double> bounds[2] = {{INFINITY, -INFINITY}, {INFINITY, -INFINITY}};  // hot, cold outlet
+    for (const double first : {-1.0, 1.0}) {
+        for (const double second : {-1.0, 1.0}) {
+            Streams v = stated;
+            v[IndexOf(c.first)] += first * StatedHalfUnit(c.first.quantity, stated[IndexOf(c.first)]);
+            v[IndexOf(c.second)] += second * StatedHalfUnit(c.second.quantity, stated[IndexOf(c.second)]);
+            const std::string trip = "case 1 at the answer";
+            const Run run = rater.RunOf(BothInletsAndFlows(duty, unit, v), trip);
+            if (!rater.Answered(run, trip, true)) return "no case-1 result at its inlets and flows";
+            for (const std::size_t outlet : {hotOut, coldOut}) {
+                const double rated = run.Number(KeyOf(duty, kStreamValues[outlet])).value_or(NAN);
+                auto& [low, high] = bounds[outlet == hotOut ? 0 : 1];
+                low = std::min(low, rated);
+                high = std::max(high, rated);
+            }
+        }
+    }
+    std::string missed;
+    for (const std::size_t outlet : {hotOut, coldOut}) {
+        const auto [low, high] = bounds[outlet == hotOut ? 0 : 1];
+        if (!(stated[outlet] >= low - 0.005 - 1e-9 && stated[outlet] <= high + 0.005 + 1e-9)) {
+            missed += std::string(outlet == hotOut ? " hot" : " cold") + " outlet " + Precise(stated[outlet]) +
+                      " outside the " + Precise(low) + " to " + Precise(high) + " that case 1 gives";
+        }
+    }
+    return missed;
+}
+
+// A unit rated for outlets that meet or cross, the hot outlet at or below the cold outlet: each
+// case that works from both outlets (2, 6, 8, 10, 12), around six stream values of which it takes
+// four. An end difference then opens where the search starts: the unit transfers nothing there,
+// but the counter-flow mean of an end difference ε falls only like 1/ln(1/ε), so that right beyond
+// the start it may transfer more than the streams exchange already, and unless a crossing from
+// less to more lies clear of the start (a trickle of the stream whose flow is solved, leaving at
+// the other stream's inlet) the operating point is the crossing from more to less further on.
+// Whether a case has an operating point is decided by
+// the fine scan of its free parameter (OperatingPointSeen), which must find what the row says it
+// finds: the rating must answer there, with a point that case 1 reproduces (NotReproduced), and
+// answer 103 where the scan finds none.
+struct MeetingOutlets {
+    const char* what;
+    bool threePasses;             // the design's pack in three passes a side
+    Streams values;               // hot inlet, outlet, cold inlet, outlet [°C], hot flow, cold flow [kg/s]
+    std::vector<int> withAPoint;  // the cases the scan finds an operating point for
+};
+
+void RateMeetingOutlets(const std::vector<MeetingOutlets>& rows) {
+    const Duty duty{Kind::LiquidLiquid, 1, GoldenInput("liquid-liquid-design")};
+    Trips designTrips;
+    const TransferFolder designFolder("_design");
+    Rater designRater(designFolder, designTrips);
+    const Run design = designRater.RunOf(duty.design, "design");
+    ASSERT_TRUE(design.HasResult()) << design.output;
+    ASSERT_EQ(design.answer.Text("general/KVDX_Type"), "3KK-36/1/1");
+    const std::vector<Element> onePass = Changed(RatedUnit(duty, design), {{"general/Capacity_kw", ""}});
+    const std::vector<Element> threePasses =
+        Changed(onePass, {{"plate_side/Number_of_passes", "3"}, {"shell_side/Number_of_passes", "3"}});
+    std::vector<Duty> duties(rows.size(), duty);
+    std::vector<Trips> trips(rows.size());
+    OnWorkers(rows.size(), [&](const TransferFolder& folder, std::size_t i) {
+        const MeetingOutlets& row = rows[i];
+        trips[i].designedAs = row.what;
+        Rater rater(folder, trips[i]);
+        const std::vector<Element>& unit = row.threePasses ? threePasses : onePass;
+        Changes values;
+        for (const Unknown u : kStreamValues) values[KeyOf(duty, u)] = Precise(row.values[IndexOf(u)]);
+        for (const auto& c : kPerformanceCases) {
+            if (c.number != 2 && c.number != 6 && c.number != 8 && c.number != 10 && c.number != 12) continue;
+            Changes input = values;
+            input[KeyOf(duty, c.first)] = "";
+            input[KeyOf(duty, c.second)] = "";
+            const std::string trip = "case " + std::to_string(c.number);
+            const Run run = rater.RunOf(Changed(unit, input), trip);
+            const std::string seen = OperatingPointSeen(duty, unit, c, row.values, rater, kFineScanCandidates);
+            const bool named =
+                std::find(row.withAPoint.begin(), row.withAPoint.end(), c.number) != row.withAPoint.end();
+            if (seen.empty() == named) {
+                rater.Note(trip,
+                           named ? "the scan finds the operating point the row names"
+                                 : "no operating point, as the row says",
+                           seen, run);
+            }
+            if (!rater.Answered(run, trip, !seen.empty())) {
+                if (seen.empty() && !run.answer.HasError(103)) rater.Note(trip, "103", "no result without 103", run);
+                continue;
+            }
+            if (seen.empty()) {
+                rater.Note(trip, "103 where the scan finds no operating point",
+                           "Capacity_kw " + run.answer.Text("general/Capacity_kw"), run);
+            }
+            const std::string missed = NotReproduced(duty, unit, c, run, rater);
+            if (!missed.empty()) rater.Note(trip, "an operating point that case 1 reproduces", missed, run);
+        }
+    });
+    Report(duties, trips);
+}
+
+TEST(RatingRoundTrip, OutletsThatMeetOrCrossAnswerWhereTheUnitHasAnOperatingPoint) {
+    RateMeetingOutlets({
+        // Hot water entering at 69.22 °C with 1.914 kg/s of cold water leaves the example's
+        // 3KK-36/1/1 at 50 °C, the cold water at 49.99 °C (240 kW).
+        {"equal outlets of 50 °C", false, {69.22, 50, 20, 50, 2.98, 1.914}, {6, 8, 10, 12}},
+        {"the hot outlet 0.1 K below the cold outlet", false, {69.22, 49.9, 20, 50, 2.98, 1.914}, {6, 8, 10, 12}},
+        // No hot inlet up to 1000 °C with any cold flow brings the cold water so far past the hot
+        // outlet, nor any cold inlet and hot flow, nor any pair of inlets.
+        {"the hot outlet 5 K below the cold outlet", false, {69.22, 45, 20, 50, 2.98, 1.914}, {6, 8}},
+        // The same pack in three passes a side: hot water entering at 80 °C with 6 kg/s against
+        // 13.94 kg/s of cold from 20 °C leaves at 38.08 °C, the cold water at 38.09 °C (1054 kW).
+        {"three passes a side, equal outlets of 38.1 °C", true, {80, 38.1, 20, 38.1, 6, 13.94}, {6, 8, 10, 12}},
+        {"three passes a side, the hot outlet 0.1 K below the cold", true, {80, 38, 20, 38.1, 6, 13.94},
+         {2, 6, 8, 10, 12}},
+        {"three passes a side, the hot outlet 4 K below the cold", true, {80, 36, 20, 40, 6, 13.94}, {6, 8}},
+    });
 }
 
 // The flows by which a unit's design flows are scaled, one side at a time.

@@ -344,15 +344,20 @@ std::optional<SinglePhaseOperatingPoint> FindSinglePhaseOperatingPoint(int rated
                                               : range->end * kFirstScanFraction;
         ScanStates scan = EqualRatios(first, range->end, kScanStepsPerDecade);
         if (range->endsWhereAnEndCloses) scan.beyondSide = -1;
-        const std::optional<Crossing> crossing = FindCrossing(range->start, range->startSide, scan, state);
-        if (!crossing) return std::nullopt;
         // A crossing within a millionth of the first scanned state's distance from the start is
         // the start itself: where an end difference opens from no duty on and the unit transfers
         // a fixed multiple of the duty (equal outlets of a case 2), the two duties meet only where
         // nothing is exchanged, and what bisection finds next to it is the arithmetic's edge.
-        if (Checked(crossing->x - range->start) <= Checked(first - range->start) * kFirstScanFraction) {
-            return std::nullopt;
-        }
+        const double startResolution = Checked(Checked(first - range->start) * kFirstScanFraction);
+        // Where an end difference opens at the start (both outlets given, the hot one at or below
+        // the cold one), the unit may transfer more than the streams exchange from right beyond
+        // it: unless a crossing from less to more lies clear of the start, the operating point is
+        // the crossing from more to less further on.
+        const std::optional<Crossing> crossing =
+            range->startSide < 0 ? FindCrossingFromAnOpeningEnd(range->start, startResolution, scan, state)
+                                 : FindCrossing(range->start, range->startSide, scan, state);
+        if (!crossing) return std::nullopt;
+        if (Checked(crossing->x - range->start) <= startResolution) return std::nullopt;
 
         SinglePhaseOperatingPoint point;
         point.streams = states.At(crossing->x);

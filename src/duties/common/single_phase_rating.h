@@ -107,8 +107,11 @@ struct SinglePhaseOperatingPoint {
 // unknown temperature reaches absolute zero, kHottestSolvedTemperature or the other stream's
 // temperature at its end of the unit. Where one stream is given whole (cases 5 to 8, the duty
 // fixed), it is the other stream's temperature change, from the one at which its flow is
-// kLargestFlowRatio times the given stream's to the same ends. States are scanned in equal ratios
-// from a millionth of the range's end (or from its start) to the end.
+// kLargestFlowRatio times the given stream's to the same ends. Where an end difference opens
+// beyond either start (both outlets given, the hot one at or below the cold one), the range starts
+// there, and the crossing is the one FindCrossingFromAnOpeningEnd finds, a crossing within a
+// millionth of the first step from the start being the start itself. States are scanned in equal
+// ratios from a millionth of the range's end (or from its start) to the end.
 // Nothing where no crossing lies in that range.
 // Example: case 1, hot 80 °C and cold 20 °C, each 3 kg/s at cp 4190 (12570 W/K), U·A fixed at
 // 12570 W/K: both streams change by 30 K, Q = 377.1 kW, ΔTm = 30 K.

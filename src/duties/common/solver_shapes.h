@@ -247,6 +247,27 @@ template <class State>
 std::optional<Crossing> FindCrossingFrom(double start, const RatingState& atStart, int sought, const ScanStates& scan,
                                          State&& state);
 
+// The crossing along x from a start where an end difference opens (hot inlet − cold outlet, or
+// hot outlet − cold inlet, growing from 0 there): the unit transfers nothing at the start, but
+// the counter-flow mean of an end difference ε falls only like 1/ln(1/ε), so that right beyond
+// the start it may transfer more than the streams exchange already. A crossing from less to more
+// next to the start then lies closer to it than a double resolves, or nowhere, or (where the
+// streams exchange but little there) clear of it; where it is not clear of it, the operating
+// point is the crossing from more to less further on.
+// So: where the first formed state of the scan transfers less than the streams exchange, this is
+// FindCrossing(start, −1, scan). Where it transfers more, the bracket from the start to it (the
+// first state of the scan) is bisected for a crossing from less to more; one no farther than
+// `startResolution` from the start is the start itself, where nothing is exchanged, and is not
+// taken. Where the bracket holds no crossing farther from the start, the crossing sought is the
+// one from the side of that first formed state, from more to less, from it onward. A first
+// formed state at the balance is the crossing.
+// Nothing when no such crossing lies in the range.
+// Example: the streams exchange 1000·x W from a start at 1; the unit transfers 2000 W just beyond
+// it and nothing from 3 on: the crossing at 2, where the streams' 2000 W meet it.
+template <class State>
+std::optional<Crossing> FindCrossingFromAnOpeningEnd(double start, double startResolution, const ScanStates& scan,
+                                                     State&& state);
+
 namespace crossing_detail {
 
 // Bisection of the bracket [lo, hi] (lo on the side `sought`, known by its state where loKnown,
@@ -280,10 +301,11 @@ std::optional<Crossing> Bisect(double lo, RatingState loState, bool loKnown, dou
     return std::nullopt;
 }
 
-// The scan of FindCrossing from a start known by its state (atStart) or by its side alone.
+// The scan of FindCrossing from a start known by its state (atStart) or by its side alone, over
+// the states of `scan` from its firstState-th on.
 template <class State>
 std::optional<Crossing> Scan(double start, const RatingState* atStart, int sought, const ScanStates& scan,
-                             State& state) {
+                             State& state, int firstState = 1) {
     // The last state of the stretch of formed states the scan is in (lo), and its side.
     bool inStretch = true;
     double lo = start;
@@ -299,7 +321,7 @@ std::optional<Crossing> Scan(double start, const RatingState* atStart, int sough
             if (loSide == 0) return Crossing{start};
         }
     }
-    for (int k = 1; k <= scan.steps; ++k) {
+    for (int k = firstState; k <= scan.steps; ++k) {
         const double x = scan.At(k);
         const RatingState s = state(x);
         if (!s.formed) {
@@ -341,6 +363,25 @@ template <class State>
 std::optional<Crossing> FindCrossingFrom(double start, const RatingState& atStart, int sought, const ScanStates& scan,
                                          State&& state) {
     return crossing_detail::Scan(start, &atStart, sought, scan, state);
+}
+
+template <class State>
+std::optional<Crossing> FindCrossingFromAnOpeningEnd(double start, double startResolution, const ScanStates& scan,
+                                                     State&& state) {
+    for (int k = 1; k <= scan.steps; ++k) {
+        const double x = scan.At(k);
+        const RatingState s = state(x);
+        if (!s.formed) continue;
+        const int side = BalanceSide(s);
+        if (side > 0 && k == 1) {
+            const std::optional<Crossing> nextToStart =
+                crossing_detail::Bisect(start, RatingState{}, false, x, s, -1, state);
+            if (nextToStart && nextToStart->x - start > startResolution) return nextToStart;
+        }
+        // Onward from the first formed state, from its side (at the balance it is the crossing).
+        return crossing_detail::Scan(x, &s, side > 0 ? 1 : -1, scan, state, k + 1);
+    }
+    return std::nullopt;
 }
 
 // A plate count above every real one: the starting best of each size.

@@ -171,8 +171,12 @@ double LiquidGasMeanTempDiff(LiquidDutyCells& duty) {
         }
         return counterflow;
     }
-    return Checked(counterflow *
-                   LmtdCorrectionFactor(shell.inletTemp, shell.outletTemp, plate.inletTemp, plate.outletTemp));
+    const double factor =
+        LmtdCorrectionFactor(shell.inletTemp, shell.outletTemp, plate.inletTemp, plate.outletTemp);
+    // Where the outlets cross far enough, the factor has no value (a logarithm of a negative
+    // number). One pass a side is plain counter flow, which reaches such temperatures: its mean.
+    if (!(factor > 0) && platePasses == 1 && shellPasses == 1) return counterflow;
+    return Checked(counterflow * factor);
 }
 
 void LiquidGasDesign(LiquidDutyCells& duty, const ValueCell& shellDiameter, SearchPressureDrops* drops) {

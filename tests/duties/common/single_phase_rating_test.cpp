@@ -248,6 +248,48 @@ TEST(FindSinglePhaseOperatingPoint, CrossingOutletsNextToWhereTheEndsOpen) {
     EXPECT_FALSE(FindSinglePhaseOperatingPoint(2, given, kWaterCp, kWaterCp, FixedUnit(1000)));
 }
 
+// Both outlets given, the hot one at or below the cold one, solved for an inlet and a flow
+// (cases 10 and 12) or an inlet and the other stream's inlet (case 8's hot stream): an end
+// difference opens from the start of the search, where the unit transfers nothing, and right
+// beyond it the unit transfers more than the streams exchange, since the counter-flow mean of
+// an end difference ε falls only like 1/ln(1/ε). The operating point is the crossing from more to
+// less further on, and the unit's counter-flow effectiveness at the point's inlets and flows
+// reproduces its duty.
+TEST(FindSinglePhaseOperatingPoint, OutletsThatMeetOrCrossHaveTheirOperatingPoint) {
+    struct Case {
+        const char* what;
+        int ratedCase;
+        StreamValues given;
+        double overallTimesArea;
+    };
+    const Case cases[] = {
+        // Cold water 20 → 50 °C; the hot stream leaving at 50 °C, 3 kg/s: its inlet and the cold flow.
+        {"equal outlets, the hot inlet and the cold flow solved", 10, {M, 50, 20, 50, 3, M}, 12570},
+        // A longer unit needs a hotter inlet: this one some 198 °C (the first 80 °C).
+        {"equal outlets, a unit of twice the transfer units", 10, {M, 50, 20, 50, 3, M}, 25140},
+        // Hot water 80 → 50 °C at 3 kg/s against the cold outlet at 50 °C: the cold inlet and the hot flow.
+        {"equal outlets, the cold inlet and the hot flow solved", 12, {80, 50, M, 50, M, 3}, 12570},
+        // The hot outlet 0.1 K below the cold one: the crossing from less to more lies within
+        // 1E-100 K of where the hot end opens, far below what a double resolves.
+        {"the hot outlet 0.1 K below the cold outlet", 12, {80, 49.9, M, 50, M, 3}, 12570},
+        {"the hot outlet 0.1 K below the cold outlet, the hot inlet solved", 10, {M, 49.9, 20, 50, 3, M}, 12570},
+    };
+    for (const auto& c : cases) {
+        const auto point = FindSinglePhaseOperatingPoint(c.ratedCase, c.given, kWaterCp, kWaterCp,
+                                                         FixedUnit(c.overallTimesArea));
+        ASSERT_TRUE(point) << c.what;
+        EXPECT_FALSE(point->pinch) << c.what;
+        const auto& s = point->streams;
+        // Far from the start: a duty of hundreds of kilowatts, not one next to where an end opens.
+        EXPECT_GT(point->exchanged, 1e5) << c.what;
+        const double duty = CounterflowDuty(c.overallTimesArea, s[kHotFlow] * kWaterCp, s[kColdFlow] * kWaterCp,
+                                            s[kHotIn], s[kColdIn]);
+        EXPECT_NEAR(point->exchanged, duty, 1e-6 * duty) << c.what;
+        EXPECT_NEAR(c.overallTimesArea * point->meanTempDiff, point->exchanged, 1e-6 * duty) << c.what;
+        for (const StreamValue known : {kHotOut, kColdOut}) EXPECT_EQ(s[known], c.given[known]) << c.what;
+    }
+}
+
 TEST(FindSinglePhaseOperatingPoint, EqualOutletsHaveNoOperatingPointWhateverTheUnitsLength) {
     // Case 2 with both streams leaving at 40 °C: the hot end opens from no duty on, and the heat
     // the unit transfers grows in proportion to the duty (both end differences do). A unit shorter

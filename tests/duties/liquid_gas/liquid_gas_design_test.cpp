@@ -203,6 +203,36 @@ TEST(LiquidGasMeanTempDiff, ChoiceByPassesAndPlateType) {
     }
 }
 
+// Air 150 → 60 °C heating water 20 → 90 °C: the outlets cross so far that the correction factor
+// has no value. One pass a side is plain counter flow, which reaches these temperatures: its mean.
+// Unequal passes cannot reach them: no mean difference, so no count carries any duty.
+TEST(LiquidGasMeanTempDiff, OnePassASideIsCounterFlowWhereTheCorrectionFactorHasNoValue) {
+    ValueCell t1 = 150, t4 = 90;
+    ASSERT_EQ(LmtdCorrectionFactor(t1, 60, 20, t4), 0);
+    const double counterflow = Num(CounterflowLmtd(150, 60, 20, 90));  // 20 / ln(60/40) = 49.33 K
+    ASSERT_NEAR(counterflow, 20 / std::log(1.5), 1e-9);
+    struct Case {
+        const char* what;
+        double platePasses, shellPasses, plateType, expected;
+    };
+    const Case cases[] = {
+        {"one pass a side, plate type 1", 1, 1, 1, counterflow},
+        {"one pass a side, plate type 5", 1, 1, 5, counterflow},
+        {"one pass a side, plate type 2", 1, 1, 2, counterflow},
+        {"two plate passes against one shell pass", 2, 1, 1, 0},
+    };
+    for (const auto& c : cases) {
+        LoadAirWaterDuty();
+        TransferData& d = dravomant::Run().Transfer;
+        d.PlateOutletTemp = 90;
+        d.PlateNumberOfPasses = c.platePasses;
+        d.ShellNumberOfPasses = c.shellPasses;
+        d.PlateType = c.plateType;
+        GasSolverArguments args;
+        EXPECT_NEAR(LiquidGasMeanTempDiff(args.cells), c.expected, 1e-12) << c.what;
+    }
+}
+
 TEST(LiquidGasMeanTempDiff, ZonesTakeTheHotterInletAsHotSide) {
     LoadAirWaterDuty();
     TransferData& d = dravomant::Run().Transfer;
