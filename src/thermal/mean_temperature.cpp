@@ -13,7 +13,10 @@ namespace dravomant {
 namespace {
 
 // Two end differences closer than this are taken as equal: the mean is the difference itself.
-constexpr double kEqualEndsTolerance = 0.000001;
+constexpr double kEqualEndsTolerance = 0.000001;  // K
+// Two end differences within this part of each other: the mean is their arithmetic mean, which
+// the logarithmic mean approaches there and whose logarithm of a ratio near 1 keeps few digits.
+constexpr double kEqualEndsRelative = 0.000001;
 // Raise of a temperature that equals its partner, so that the factor's ratios can be formed.
 constexpr double kTemperatureRaise = 0.000001;
 // Stand-in for a vanishing logarithm argument in the correction factor.
@@ -64,6 +67,12 @@ FactorTerms CorrectionFactorTerms(ValueCell& t1, const ValueCell& t2, const Valu
 }
 
 }  // namespace
+
+double LogMeanTempDiff(double x, double y) {
+    if (x == y) return x;
+    if (std::fabs(x - y) <= kEqualEndsRelative * std::fabs(y)) return (x + y) / 2;
+    return Div(Checked(x - y), Log(Div(x, y)));
+}
 
 ValueCell CounterflowLmtd(const ValueCell& t1, const ValueCell& t2, const ValueCell& t3, const ValueCell& t4) {
     try {

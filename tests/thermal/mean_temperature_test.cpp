@@ -36,6 +36,19 @@ TEST(CounterflowLmtd, ZeroEndDifferenceRecordsMessageOne) {
     EXPECT_THROW(PlainLmtd(60, 40, 30, 60), RunTimeError) << "the plain mean lets the error through";
 }
 
+// The logarithmic mean of two end differences, continuous down to the smallest: equal ends give
+// the difference itself, ends within a millionth of each other their arithmetic mean.
+TEST(LogMeanTempDiff, WorkedExamplesDownToTheSmallestDifferences) {
+    EXPECT_NEAR(LogMeanTempDiff(40, 30), 10 / std::log(4.0 / 3), 1e-12);
+    EXPECT_NEAR(LogMeanTempDiff(30, 40), 10 / std::log(4.0 / 3), 1e-12) << "either end first";
+    EXPECT_EQ(LogMeanTempDiff(12.5, 12.5), 12.5);
+    EXPECT_DOUBLE_EQ(LogMeanTempDiff(10, 10.000005), 10.0000025) << "within a millionth: the arithmetic mean";
+    EXPECT_NEAR(LogMeanTempDiff(2e-9, 1.5e-9), 0.5e-9 / std::log(4.0 / 3), 1e-21)
+        << "ends far below a microkelvin keep their logarithmic mean";
+    EXPECT_THROW(LogMeanTempDiff(5, -5), RunTimeError) << "ends of differing sign";
+    EXPECT_THROW(LogMeanTempDiff(5, 0), RunTimeError) << "an end of none";
+}
+
 TEST(LmtdCorrectionFactor, WorkedExamplesAndWriteBack) {
     ValueCell t1 = 80, t4 = 40;
     EXPECT_NEAR(LmtdCorrectionFactor(t1, 60, 20, t4), 0.9568453304260416, 1e-9) << "R = 1 taken as 1.000001";

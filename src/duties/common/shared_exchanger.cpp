@@ -141,7 +141,8 @@ std::optional<double> StreamsMeanTempDiff(const StreamTemperatures& t, bool uneq
     if (!(t.hotIn > t.hotOut && t.coldOut > t.coldIn && hotEnd > 0 && coldEnd > 0)) return std::nullopt;
     try {
         ValueCell hotIn = t.hotIn, hotOut = t.hotOut, coldIn = t.coldIn, coldOut = t.coldOut;
-        const double counterflow = PlainLmtd(hotIn, hotOut, coldIn, coldOut);
+        // Continuous down to the smallest duties: a rating searches along them.
+        const double counterflow = LogMeanTempDiff(hotEnd, coldEnd);
         if (!unequalPasses) return counterflow;
         // The factor works on copies: it nudges equal end temperatures apart. It is 0 where it
         // cannot be formed (a logarithm of a negative number): temperatures the arrangement of

@@ -179,7 +179,8 @@ struct StreamTemperatures {
 };
 
 // Mean temperature difference [K] of two streams in the exchanger: the counter-flow logarithmic
-// mean of the end differences (hot inlet to cold outlet, hot outlet to cold inlet), times the
+// mean of the end differences (hot inlet to cold outlet, hot outlet to cold inlet; LogMeanTempDiff,
+// continuous down to the smallest duty a rating searches), times the
 // correction factor where the two sides have different pass counts (unequalPasses). Nothing
 // where the temperatures cannot belong to the exchanger: the hot stream not cooling, the cold one
 // not warming, an end difference not positive, or a pass arrangement whose correction factor

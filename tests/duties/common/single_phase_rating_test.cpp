@@ -311,6 +311,11 @@ TEST(FindSinglePhaseOperatingPoint, EqualOutletsHaveNoOperatingPointWhateverTheU
         {"equal streams, a long unit", 3, 3, 20000},
         {"equal streams, a unit of ten times the balancing length", 3, 3, 125700},
         {"the hot stream the smaller, a long unit", 2, 3, 20000},
+        // Next to the balancing length (10.19 kW/K) the transfer stays a fixed multiple of the
+        // duty down to the smallest duty: no jump of the mean where both ends fall below a
+        // microkelvin, and no operating point there.
+        {"the hot stream the smaller, 2 % short of the balancing length", 2, 3, 9990},
+        {"the cold stream the smaller, 2 % beyond the balancing length", 3, 2, 10400},
     };
     for (const auto& c : cases) {
         const auto point = FindSinglePhaseOperatingPoint(2, {M, 40, M, 40, c.hotFlow, c.coldFlow}, kWaterCp,
