@@ -335,6 +335,24 @@ TEST(RatingCases, InletsCloserThanTheStepsApproachesStillExchangeHeat) {
     EXPECT_EQ(o.Text("general/Capacity_kw"), ".61") << o.text;
 }
 
+// Inlets given with more decimals than an answer states a solved temperature, a fraction of a
+// millikelvin apart: the outlets lie between them, and each is stated to the fewest decimals that
+// keep it there, so that each stream's stated change carries the capacity stated (the answer
+// checker holds the balances to the printed digits).
+TEST(RatingCases, OutletsBetweenInletsCloserThanAHundredthKeepTheirBalance) {
+    const TransferOutput o = RunDuty(Changed(GoldenInput("liquid-liquid-rating"),
+                                             {{"plate_side/Number_of_passes", "3"}, {"shell_side/Number_of_passes", "3"},
+                                              {"plate_side/Inlet_Temp_C", "38.0819652"}, {"plate_side/Flow_Rate_kg_s", "6"},
+                                              {"shell_side/Inlet_Temp_C", "38.0818943"},
+                                              {"shell_side/Flow_Rate_kg_s", "13.94"}, {"general/Capacity_kw", ""},
+                                              {"plate_side/Outlet_Temp_C", ""}, {"shell_side/Outlet_Temp_C", ""}}));
+    ASSERT_GT(o.Number("plate_side/Number_of_plates"), 0) << o.text;
+    for (const char* outlet : {"plate_side/Outlet_Temp_C", "shell_side/Outlet_Temp_C"}) {
+        EXPECT_GE(o.Number(outlet), 38.0818943) << outlet << "\n" << o.text;
+        EXPECT_LE(o.Number(outlet), 38.0819652) << outlet << "\n" << o.text;
+    }
+}
+
 // A rating states a capacity and a solved flow that carry heat as figures above 0: whole kW and
 // 0.01 kg/s normally, two significant digits where that rounding would state none. The example's
 // water duty rated as 3KK-50 (liquid/liquid) and 4KK-214 (liquid/gas).

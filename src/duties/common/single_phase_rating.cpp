@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 
 #include "base/numbers.h"
@@ -374,39 +375,67 @@ std::optional<SinglePhaseOperatingPoint> FindSinglePhaseOperatingPoint(int rated
     }
 }
 
+namespace {
+
+// The most decimals a stated temperature takes: beyond them a double at the temperatures rated
+// holds no further digit the writer prints.
+constexpr int kMostTemperatureDecimals = 12;
+
+// A solved temperature [°C] as an answer states it, within [lowest, highest], the given
+// temperatures it may not pass: to 0.01 K, or, where that rounding would take it past one of
+// them, at that bound where the stream closes on it (a pinch, resolved to the arithmetic's last
+// digit), else to the fewest further decimals that keep it within them (a given temperature with
+// more decimals next to it).
+// Example: 38.08192 between 38.0818943 and 38.0819652, no pinch, gives 38.082, where 38.08 would
+// lie below.
+double StatedSolvedTemperature(double solved, double lowest, double highest, bool pinch) {
+    const double hundredths = StatedTemperatureValue(solved);
+    if (hundredths >= lowest && hundredths <= highest) return hundredths;
+    if (pinch || solved <= lowest || solved >= highest) return std::clamp(hundredths, lowest, highest);
+    for (int decimals = kStatedTemperatureDecimals + 1; decimals <= kMostTemperatureDecimals; ++decimals) {
+        const double stated = RoundHalfEven(solved, decimals);
+        if (stated >= lowest && stated <= highest) return stated;
+    }
+    return solved;
+}
+
+}  // namespace
+
 StreamValues StatedStreams(int ratedCase, const StreamValues& given, const SinglePhaseOperatingPoint& point) {
     const std::array<StreamValue, 2> unknowns = CaseUnknowns(ratedCase);
     StreamValues stated = given;
+    // The given temperatures a solved one may not pass, heat flowing from the hot stream to the
+    // cold one: a hot outlet lies between the cold inlet and the hot inlet, a hot inlet above the
+    // hot outlet and the cold outlet, a cold outlet between the cold inlet and the hot inlet, a cold
+    // inlet below the cold outlet and the hot outlet.
+    const auto bound = [&](std::initializer_list<int> temperatures, double none, bool lowest) {
+        double limit = none;
+        for (const int t : temperatures) {
+            if (IsUnknown(unknowns, t)) continue;
+            const double g = given[static_cast<std::size_t>(t)];
+            limit = lowest ? std::max(limit, g) : std::min(limit, g);
+        }
+        return limit;
+    };
+    constexpr double kNone = std::numeric_limits<double>::infinity();
     for (const StreamValue unknown : unknowns) {
         const double solved = point.streams[unknown];
-        // A solved flow carries the heat of its stream: one below half a hundredth of a kg/s is
-        // stated to two significant digits, never as no flow.
-        const bool flow = unknown == kHotFlow || unknown == kColdFlow;
-        stated[unknown] = flow ? StatedFlowValue(solved) : StatedTemperatureValue(solved);
+        double lowest = -kNone, highest = kNone;
+        switch (unknown) {
+            // A solved flow carries the heat of its stream: one below 0.1 kg/s is stated to two
+            // significant digits, never as no flow.
+            case kHotFlow:
+            case kColdFlow: stated[unknown] = StatedFlowValue(solved); continue;
+            case kHotOut:
+            case kColdOut:
+                lowest = bound({kColdIn}, -kNone, true);
+                highest = bound({kHotIn}, kNone, false);
+                break;
+            case kHotIn: lowest = bound({kHotOut, kColdOut}, -kNone, true); break;
+            case kColdIn: highest = bound({kColdOut, kHotOut}, kNone, false); break;
+        }
+        stated[unknown] = StatedSolvedTemperature(solved, lowest, highest, point.pinch);
     }
-    // A solved temperature within half a hundredth of a given one with more decimals may be
-    // rounded past it; it lies on the side where heat flows from the hot stream to the cold one,
-    // and is stated at that given temperature.
-    const auto notAbove = [&](int solved, int givenLimit) {
-        if (IsUnknown(unknowns, solved) && !IsUnknown(unknowns, givenLimit)) {
-            stated[static_cast<std::size_t>(solved)] = std::min(stated[static_cast<std::size_t>(solved)],
-                                                                stated[static_cast<std::size_t>(givenLimit)]);
-        }
-    };
-    const auto notBelow = [&](int solved, int givenLimit) {
-        if (IsUnknown(unknowns, solved) && !IsUnknown(unknowns, givenLimit)) {
-            stated[static_cast<std::size_t>(solved)] = std::max(stated[static_cast<std::size_t>(solved)],
-                                                                stated[static_cast<std::size_t>(givenLimit)]);
-        }
-    };
-    notAbove(kHotOut, kHotIn);
-    notBelow(kHotOut, kColdIn);
-    notBelow(kHotIn, kHotOut);
-    notBelow(kHotIn, kColdOut);
-    notAbove(kColdOut, kHotIn);
-    notBelow(kColdOut, kColdIn);
-    notAbove(kColdIn, kColdOut);
-    notAbove(kColdIn, kHotOut);
     return stated;
 }
 

@@ -122,9 +122,10 @@ std::optional<SinglePhaseOperatingPoint> FindSinglePhaseOperatingPoint(int rated
 
 // The six values an answer states for an operating point of the case: the values it works from
 // as given, its two unknowns as solved, temperatures and flows to 2 decimals (halves to even; a
-// positive flow that this states as 0 to two significant digits, StatedFigure). A
-// solved temperature that its rounding would take past a given one it meets (a pinch against a
-// temperature given with more decimals) is stated at that given temperature.
+// flow below 0.1 kg/s to two significant digits, StatedFlowValue). A solved temperature that its
+// rounding would take past a given one it meets is stated at that given temperature where the
+// stream closes on it (a pinch), and otherwise to the fewest further decimals that keep it on its
+// side (a given temperature with more decimals next to it).
 StreamValues StatedStreams(int ratedCase, const StreamValues& given, const SinglePhaseOperatingPoint& point);
 
 }  // namespace dravomant

@@ -396,10 +396,19 @@ TEST(StatedStreams, TheUnknownsAsSolvedToTwoDecimalsTheOthersAsGiven) {
     const StreamValues pinched = StatedStreams(1, {56.3460542, M, 2, M, 11.86, 0.0254}, point);
     EXPECT_EQ(pinched[kColdOut], 56.3460542);
     EXPECT_EQ(pinched[kHotOut], 56.24);
+    // A double short of it: at a pinch the stream leaves at the hot inlet, elsewhere to the
+    // fewest decimals below it.
+    point.streams[kColdOut] = std::nextafter(56.3460542, 0.0);
+    point.pinch = true;
+    EXPECT_EQ(StatedStreams(1, {56.3460542, M, 2, M, 11.86, 0.0254}, point)[kColdOut], 56.3460542);
+    point.pinch = false;
+    EXPECT_EQ(StatedStreams(1, {56.3460542, M, 2, M, 11.86, 0.0254}, point)[kColdOut], 56.346);
+    // A cold inlet solved next to a cold outlet given with more decimals, no pinch: to the fewest
+    // decimals that keep it below that outlet.
     point.streams = {40.001, 30.004, 20.0059, 20.0061, 3, 3};
-    const StreamValues inletsPinched = StatedStreams(2, {M, 30.004, M, 20.0061, 3, 3}, point);
-    EXPECT_EQ(inletsPinched[kColdIn], 20.0061) << "not above the cold outlet given";
-    EXPECT_EQ(inletsPinched[kHotIn], 40);
+    const StreamValues inletsClose = StatedStreams(2, {M, 30.004, M, 20.0061, 3, 3}, point);
+    EXPECT_EQ(inletsClose[kColdIn], 20.006) << "not above the cold outlet given";
+    EXPECT_EQ(inletsClose[kHotIn], 40);
 
     point.streams = {80, 60, 20, 40, 3, 2.98765};
     const StreamValues flowSolved = StatedStreams(9, {80, M, 20, 40, 3, M}, point);
