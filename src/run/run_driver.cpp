@@ -116,7 +116,6 @@ RunOutcome FormLoad(const std::string& commandLine, const std::string& programFo
             LoadPlateData();
         }
         run.Transfer.ProgramVersion = kProgramVersion;
-        run.ShellNozzleDefaulted = 0;
         AdjustRatingInputs();
         RunDuty();
         RestorePlateType5();

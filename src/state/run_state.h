@@ -134,9 +134,6 @@ struct RunState : PlateData {
 
     // Flags.
     std::int16_t EvaporatorVariant = 0;
-    // 1 when the host left either shell nozzle to the program (DN_inlet or DN_outlet missing or
-    // below DN 25), else 0.
-    ValueCell ShellNozzleDefaulted;
     // Which of the two the host left to the program: the condenser and the evaporator choose
     // these, and only these, by velocity in a design or rating.
     ShellNozzleChoice ShellNozzlesLeftOpen;

@@ -41,8 +41,8 @@ double RefrigerantFlowForDuty(double duty, double vapourEnthalpy, double liquidE
     return Div(duty, outletEnthalpy - liquidEnthalpy);
 }
 
-}  // namespace
-
+// The saturated state of `medium` at the evaporating temperature t [°C]. Errors of the property
+// functions reach the caller.
 BoilingState BoilingStateAt(const ValueCell& t, const MediumId& medium) {
     return {Num(SaturatedVapourEnthalpy(t, medium)),       Num(SaturatedLiquidEnthalpy(t, medium)),
             Num(SaturatedVapourSpecificHeat(t, medium)),   Num(SaturatedVapourSpecificVolume(t, medium)),
@@ -51,11 +51,14 @@ BoilingState BoilingStateAt(const ValueCell& t, const MediumId& medium) {
             Num(SaturatedSurfaceTension(t, medium))};
 }
 
-double BoilingRefrigerantFlow(double duty, ValueCell& evapTemp, double superheat, const MediumId& medium) {
-    CapEvaporatingTemperature(evapTemp, medium);
-    return RefrigerantFlowForDuty(duty, Num(SaturatedVapourEnthalpy(evapTemp, medium)),
-                                  Num(SaturatedLiquidEnthalpy(evapTemp, medium)),
-                                  Num(SaturatedVapourSpecificHeat(evapTemp, medium)), superheat);
+}  // namespace
+
+double BoilingRefrigerantFlow(double duty, const ValueCell& evapTemp, double superheat, const MediumId& medium) {
+    ValueCell heldTemp = evapTemp;
+    CapEvaporatingTemperature(heldTemp, medium);
+    return RefrigerantFlowForDuty(duty, Num(SaturatedVapourEnthalpy(heldTemp, medium)),
+                                  Num(SaturatedLiquidEnthalpy(heldTemp, medium)),
+                                  Num(SaturatedVapourSpecificHeat(heldTemp, medium)), superheat);
 }
 
 double BoilingFactor(double c1, double c2, double lowerBound, double upperBound, double qKw) {

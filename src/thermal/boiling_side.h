@@ -30,10 +30,6 @@ struct BoilingState {
     double surfaceTension;        // σ [N/m]
 };
 
-// The saturated state of `medium` at the evaporating temperature t [°C]. Errors of the property
-// functions reach the caller.
-BoilingState BoilingStateAt(const ValueCell& t, const MediumId& medium);
-
 // The saturated state the boiling side read last, held by a caller whose trials ask it again at
 // the same evaporating temperature and medium (a plate-count search, a capacity rating): asked
 // there again, it is not read again. The state is a function of the two alone, so a memo changes
@@ -74,11 +70,11 @@ BoilingSideResult BoilingSide(const PlateData& plate, double enhancement, const 
 
 // The refrigerant mass flow [kg/s] that evaporates `duty` [W] at the evaporating temperature
 // evapTemp [°C], saturated liquid entering at evapTemp and the vapour leaving `superheat` [K]
-// above it: m_r = Q / (h'' + superheat·cp'' − h'), the flow of BoilingSide at every plate count.
-// It holds medium 1 at 100 °C at most, as BoilingSide does, and writes that cap back into
-// evapTemp. Throws RunTimeError: a failing property function, a division by zero.
+// above it: m_r = Q / (h'' + superheat·cp'' − h'), the flow of BoilingSide at every plate count
+// (medium 1 read at 100 °C at most, as BoilingSide holds it). Throws RunTimeError: a failing
+// property function, a division by zero.
 // Example: 150 kW of medium 2 (R22) at −10 °C without superheat: 150000 / (h'' − h') = 0.70 kg/s.
-double BoilingRefrigerantFlow(double duty, ValueCell& evapTemp, double superheat, const MediumId& medium);
+double BoilingRefrigerantFlow(double duty, const ValueCell& evapTemp, double superheat, const MediumId& medium);
 
 // Boiling factor of the plate channels from the size's boiling coefficients:
 //   F = c1 − c2·q^0.7, held between the lower bound c3 and the upper bound c4;

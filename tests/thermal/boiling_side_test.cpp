@@ -219,12 +219,12 @@ TEST(BoilingRefrigerantFlow, IsTheBoilingSidesFlowAtEveryPlateCount) {
     EXPECT_EQ(BoilingRefrigerantFlow(150000, te, 0, 2), 150000 / LatentHeat(-10, 2));
 }
 
-TEST(BoilingRefrigerantFlow, Medium1BoilsAt100DegreesAtMostAndTheCapIsWrittenBack) {
+TEST(BoilingRefrigerantFlow, Medium1BoilsAt100DegreesAtMost) {
     FreshRun();
-    ValueCell hot = 105;
-    ValueCell atCap = 100;
+    const ValueCell hot = 105;
+    const ValueCell atCap = 100;
     const double capped = BoilingRefrigerantFlow(50000, hot, 0, 1);
-    EXPECT_EQ(Num(hot), 100);
+    EXPECT_EQ(Num(hot), 105) << "the caller's temperature stays";
     EXPECT_EQ(capped, BoilingRefrigerantFlow(50000, atCap, 0, 1));
     ValueCell otherMedium = 105;
     try {

@@ -42,7 +42,6 @@ constexpr double kSmallestShellNozzleDn = 25;
 void RaiseShellNozzle(ValueCell& dn, bool& leftOpen) {
     if (IsMissing(dn) || Below(dn, kSmallestShellNozzleDn)) {
         dn = kSmallestShellNozzleDn;
-        Run().ShellNozzleDefaulted = 1;
         leftOpen = true;
     }
 }

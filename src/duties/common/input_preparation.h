@@ -24,7 +24,7 @@ void AdjustRatingInputs();
 // Fills in the construction inputs that the host left out (size 3, plate type 1, one pass on
 // each side, end plate 1, shell nozzles of at least DN 25, one inlet and one outlet). A value that
 // cannot be read as a number is not left out: it stays for the duty decision to refuse. A shell
-// nozzle missing or below DN 25 is left to the program: ShellNozzleDefaulted becomes 1, and
+// nozzle missing or below DN 25 is left to the program: it stands at DN 25, and
 // ShellNozzlesLeftOpen notes which of the two it is.
 void ApplyInputDefaults();
 

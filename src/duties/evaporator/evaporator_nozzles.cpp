@@ -17,7 +17,8 @@ constexpr double kVapourOutletVelocity = 7;
 
 }  // namespace
 
-double EvaporatorDutyRefrigerantFlow(double duty, ValueCell& evapTemp, double superheat, const MediumId& medium) {
+double EvaporatorDutyRefrigerantFlow(double duty, const ValueCell& evapTemp, double superheat,
+                                     const MediumId& medium) {
     return EvaporatorSlotRefrigerantFlow(BoilingRefrigerantFlow(duty, evapTemp, superheat, medium));
 }
 

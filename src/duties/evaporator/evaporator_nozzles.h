@@ -13,11 +13,11 @@ namespace dravomant {
 
 // The refrigerant flow [kg/s] that an evaporator design states for the duty [W] in its result
 // slot 4: the boiling side's flow at every plate count (BoilingRefrigerantFlow: saturated liquid
-// entering at evapTemp [°C], the vapour leaving `superheat` [K] above it; medium 1 held at
-// 100 °C at most, the cap written back into evapTemp), as the slot states it
+// entering at evapTemp [°C], the vapour leaving `superheat` [K] above it), as the slot states it
 // (EvaporatorSlotRefrigerantFlow). Run-time errors reach the caller.
 // Example: 150 kW of refrigerant 2 at -10 °C: 0.70 kg/s.
-double EvaporatorDutyRefrigerantFlow(double duty, ValueCell& evapTemp, double superheat, const MediumId& medium);
+double EvaporatorDutyRefrigerantFlow(double duty, const ValueCell& evapTemp, double superheat,
+                                     const MediumId& medium);
 
 // Chooses the shell nozzles of `which` by velocity (SelectShellNozzleDn of the size, so never
 // beyond its largest shell nozzle) for the refrigerant flow [kg/s] at the evaporating temperature

@@ -25,27 +25,26 @@ TEST(ApplyInputDefaults, MissingConstructionInputsTakeTheirDefaults) {
         ValueCell TransferData::*field;
         ValueCell given;
         double expected;
-        double defaulted;  // ShellNozzleDefaulted afterwards
         bool inletLeftOpen, outletLeftOpen;  // ShellNozzlesLeftOpen afterwards
     };
     const Case cases[] = {
-        {"size 3", &TransferData::Size, M, 3, 0, false, false},
-        {"a given size stays", &TransferData::Size, 5, 5, 0, false, false},
-        {"plate type 1", &TransferData::PlateType, M, 1, 0, false, false},
-        {"one plate pass", &TransferData::PlateNumberOfPasses, M, 1, 0, false, false},
-        {"one shell pass", &TransferData::ShellNumberOfPasses, M, 1, 0, false, false},
-        {"end plate 1", &TransferData::PlateEndPlateNo, M, 1, 0, false, false},
-        {"one shell inlet", &TransferData::ShellNumberOfInlets, M, 1, 0, false, false},
-        {"one shell outlet", &TransferData::ShellNumberOfOutlets, M, 1, 0, false, false},
-        {"a missing shell inlet DN is 25, the inlet left to the program", &TransferData::ShellDnInlet, M, 25, 1, true,
+        {"size 3", &TransferData::Size, M, 3, false, false},
+        {"a given size stays", &TransferData::Size, 5, 5, false, false},
+        {"plate type 1", &TransferData::PlateType, M, 1, false, false},
+        {"one plate pass", &TransferData::PlateNumberOfPasses, M, 1, false, false},
+        {"one shell pass", &TransferData::ShellNumberOfPasses, M, 1, false, false},
+        {"end plate 1", &TransferData::PlateEndPlateNo, M, 1, false, false},
+        {"one shell inlet", &TransferData::ShellNumberOfInlets, M, 1, false, false},
+        {"one shell outlet", &TransferData::ShellNumberOfOutlets, M, 1, false, false},
+        {"a missing shell inlet DN is 25, the inlet left to the program", &TransferData::ShellDnInlet, M, 25, true,
          false},
-        {"an empty shell inlet DN (read as 0) is 25", &TransferData::ShellDnInlet, 0, 25, 1, true, false},
+        {"an empty shell inlet DN (read as 0) is 25", &TransferData::ShellDnInlet, 0, 25, true, false},
         {"a shell outlet DN of 20 is raised to 25, the outlet left to the program", &TransferData::ShellDnOutlet, 20,
-         25, 1, false, true},
-        {"a missing shell outlet DN is 25", &TransferData::ShellDnOutlet, M, 25, 1, false, true},
-        {"DN 25 stays and is no default", &TransferData::ShellDnInlet, 25, 25, 0, false, false},
-        {"a larger DN stays", &TransferData::ShellDnOutlet, 200, 200, 0, false, false},
-        {"a value just below 1E+34 is given", &TransferData::Size, 9.99e33, 9.99e33, 0, false, false},
+         25, false, true},
+        {"a missing shell outlet DN is 25", &TransferData::ShellDnOutlet, M, 25, false, true},
+        {"DN 25 stays and is no default", &TransferData::ShellDnInlet, 25, 25, false, false},
+        {"a larger DN stays", &TransferData::ShellDnOutlet, 200, 200, false, false},
+        {"a value just below 1E+34 is given", &TransferData::Size, 9.99e33, 9.99e33, false, false},
     };
     for (const auto& c : cases) {
         ResetRun();
@@ -56,11 +55,9 @@ TEST(ApplyInputDefaults, MissingConstructionInputsTakeTheirDefaults) {
         }
         d.ShellDnInlet = 100;
         d.ShellDnOutlet = 100;
-        dravomant::Run().ShellNozzleDefaulted = 0;
         d.*c.field = c.given;
         ApplyInputDefaults();
         EXPECT_EQ(Num(d.*c.field), c.expected) << c.what;
-        EXPECT_EQ(Num(dravomant::Run().ShellNozzleDefaulted), c.defaulted) << c.what;
         EXPECT_EQ(dravomant::Run().ShellNozzlesLeftOpen.inlet, c.inletLeftOpen) << c.what;
         EXPECT_EQ(dravomant::Run().ShellNozzlesLeftOpen.outlet, c.outletLeftOpen) << c.what;
     }
