@@ -82,7 +82,7 @@ void StoreLiquidResults(const LiquidResults& r, FlowSlots flows) {
     SetDutyResult(kSlotPlatePressDrop, StatedFigure(r.platePressDrop, 2));
     SetDutyResult(kSlotShellPressDrop, StatedFigure(r.shellPressDrop, 2));
     SetDutyResult(kSlotArea, RoundHalfEven(r.area, 1));
-    SetDutyResult(kSlotMeanTempDiff, StatedFigure(r.meanTempDiff, 1));
+    SetDutyResult(kSlotMeanTempDiff, StatedMeanTempDiff(r.meanTempDiff, 1));
     SetDutyResult(kSlotKValue, StatedFigure(r.kValue, 0));
     SetDutyResult(kSlotActualFouling, RoundHalfEven(r.actualFouling, 8));
     SetDutyResult(kSlotExtraCapacity, RoundHalfEven(r.extraCapacity, 0));

@@ -80,7 +80,7 @@ enum LiquidResultSlot : int {
     kSlotPlatePressDrop = 4,   // kPa, 2 decimals
     kSlotShellPressDrop = 5,   // kPa, 2 decimals
     kSlotArea = 6,             // m², 1 decimal
-    kSlotMeanTempDiff = 7,     // K, 1 decimal (two significant digits below 0.05 K)
+    kSlotMeanTempDiff = 7,     // K, 1 decimal (two significant digits below 0.05 K: StatedMeanTempDiff)
     kSlotKValue = 8,           // W/(m²·K), whole
     kSlotActualFouling = 9,    // m²·K/W, 8 decimals
     kSlotExtraCapacity = 10,   // %, whole

@@ -247,7 +247,7 @@ void StoreCondenserResults(double duty, const CondenserBasis& b, const Condenser
     SetDutyResult(kCondSlotRefrigerantFlow, StatedFigure(z.refrigerantFlow, 2, Halves::Up));
     SetDutyResult(kCondSlotShellPressDrop, StatedFigure(shellPressDropPa / kPaPerKPa, 1, Halves::Up));
     SetDutyResult(kCondSlotArea, RoundHalfUp(trial.area, 1));
-    SetDutyResult(kCondSlotMeanTempDiff, StatedFigure(weightedMeanDiff, 2));
+    SetDutyResult(kCondSlotMeanTempDiff, StatedMeanTempDiff(weightedMeanDiff, 2));
     SetDutyResult(kCondSlotActualFouling, RoundHalfUp(actualFouling, 6));
     SetDutyResult(kCondSlotKValue, StatedFigure(kValue, 0));
     SetDutyResult(kCondSlotExtraCapacity, RoundHalfUp(extraCapacity, 0));

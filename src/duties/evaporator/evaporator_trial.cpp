@@ -125,7 +125,7 @@ void StoreEvaporatorResults(EvaporatorDutyCells& duty, const EvaporatorBasis& b,
     SetDutyResult(kEvapSlotRefrigerantFlow, EvaporatorSlotRefrigerantFlow(t.refrigerantFlow));
     SetDutyResult(kEvapSlotShellPressDrop, StatedFigure(t.shellDropPa / kPaPerKPa, 1, Halves::Up));
     SetDutyResult(kEvapSlotArea, RoundHalfUp(area, 1));
-    SetDutyResult(kEvapSlotMeanTempDiff, StatedFigure(t.meanTempDiff, 1, Halves::Up));
+    SetDutyResult(kEvapSlotMeanTempDiff, StatedMeanTempDiff(t.meanTempDiff, 1, Halves::Up));
     SetDutyResult(kEvapSlotKValue, StatedFigure(kValue, 0, Halves::Up));
     SetDutyResult(kEvapSlotActualFouling, RoundHalfEven(fouling, 7));
     SetDutyResult(kEvapSlotVapourVelocity, vapourVelocity);
