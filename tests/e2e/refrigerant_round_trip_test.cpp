@@ -532,5 +532,52 @@ TEST(RefrigerantRoundTrip, AnOutletGivenCapacityRatingStatesAPointItsSolvedInlet
     }
 }
 
+// A condensing-temperature rating whose crossing lies within 0.1 K of the bottom of the
+// refrigerant's condensing span, where its saturation table starts, states the liquid leaving
+// inside the table (at its first temperature, less than 0.1 K below the condensing temperature),
+// and that answer given back to the capacity rating at the stated condensing temperature's
+// printed bounds rates the duty. The stored condenser rating's 4KK-70 cooled by water 5 K below
+// the table's first temperature: ammonia and R22 from -50 °C, R404A from -60 °C.
+TEST(RefrigerantRoundTrip, ACondensingTemperatureRatingAtTheBottomOfItsSpanStatesALiquidItsTableHolds) {
+    struct Case {
+        const char* what;
+        int medium;
+        double lowest;  // the saturation table's first temperature [°C]
+        const char* capacity;
+    };
+    const Case cases[] = {
+        {"ammonia, 305 kW", 1, -50, "305"},
+        {"R22, 127 kW", 2, -50, "127"},
+        {"R404A, 128 kW", 6, -60, "128"},
+    };
+    for (const auto& c : cases) {
+        const std::vector<Element> input =
+            Changed(GoldenInput("condenser-rating"),
+                    {{"general/Capacity_kw", c.capacity}, {"shell_side/Medium_no", std::to_string(c.medium)},
+                     {"plate_side/Inlet_Temp_C", Decimal(c.lowest - 10)}, {"plate_side/Outlet_Temp_C", Decimal(c.lowest - 5)},
+                     {"shell_side/T_subcooled_condenser_C", ""}, {"shell_side/T_vapor_IN_condenser_C", ""}});
+        const TransferOutput o = RunDuty(input);
+        ASSERT_GT(o.Number("plate_side/Number_of_plates"), 0) << c.what << "\n" << o.text;
+        const double condTemp = o.Number("shell_side/CondTemp_C");
+        ASSERT_LT(condTemp, c.lowest + 0.1) << c.what << ": the case lies at the bottom of the span\n" << o.text;
+        EXPECT_GE(o.Number("shell_side/T_subcooled_condenser_C"), c.lowest) << c.what << "\n" << o.text;
+        EXPECT_LE(o.Number("shell_side/T_subcooled_condenser_C"), condTemp) << c.what << "\n" << o.text;
+        double capacities[2];
+        for (int k = 0; k < 2; ++k) {
+            const TransferOutput back = RunDuty(Changed(
+                input, {{"general/Capacity_kw", ""},
+                        {"plate_side/Outlet_Temp_C", ""},
+                        {"plate_side/Flow_Rate_kg_s", o.Text("plate_side/Flow_Rate_kg_s")},
+                        {"shell_side/CondTemp_C", Decimal(std::max(condTemp + (k == 0 ? -0.005 : 0.005), c.lowest))},
+                        {"shell_side/T_subcooled_condenser_C", o.Text("shell_side/T_subcooled_condenser_C")},
+                        {"shell_side/T_vapor_IN_condenser_C", o.Text("shell_side/T_vapor_IN_condenser_C")}}));
+            ASSERT_GT(back.Number("plate_side/Number_of_plates"), 0) << c.what << ": given back\n" << back.text;
+            capacities[k] = back.Number("general/Capacity_kw");
+        }
+        EXPECT_TRUE(Between(o.Number("general/Capacity_kw"), capacities[0], capacities[1], 0.5))
+            << c.what << ": " << c.capacity << " kW against " << capacities[0] << " .. " << capacities[1];
+    }
+}
+
 }  // namespace
 }  // namespace dravomant::testing
