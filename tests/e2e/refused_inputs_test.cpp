@@ -375,10 +375,20 @@ TEST(RefusedInputs, ARefusedDutyKeepsTheCapacityAsGiven) {
 }
 
 // Inputs each given and positive that describe no real fluid or duty: the exchanger they lead
-// to would be stated with figures beyond any measurement, so there is none (103).
+// to would be stated with figures beyond any measurement, or with a pressure drop of 0 for a
+// positive flow (a drop below the smallest double), so there is none (103).
 TEST(AnswersWithoutAResult, WhereTheFiguresCouldNotBeStated) {
     const Variant variants[] = {
         {"a duty of 1E-300 kW", "condenser-design", {{"general/Capacity_kw", "1E-300"}}},
+        {"a duty of 1E-300 kW rated for its evaporating temperature", "evaporator-rating",
+         {{"general/Capacity_kw", "1E-300"}, {"shell_side/EvapTemp_C", ""}, {"general/Size", "5"}}},
+        {"a duty of 1E-300 kW rated for its evaporating temperature, 20 plates of size 3", "evaporator-rating",
+         {{"general/Capacity_kw", "1E-300"}, {"shell_side/EvapTemp_C", ""}, {"general/Size", "3"},
+          {"plate_side/Number_of_plates", "20"}}},
+        {"a duty of 1E-300 kW rated for its condensing temperature", "condenser-rating",
+         {{"general/Capacity_kw", "1E-300"}, {"general/Size", "5"}}},
+        {"a plate flow of 1E-300 kg/s rated for its capacity", "evaporator-rating",
+         {{"general/Capacity_kw", ""}, {"plate_side/Outlet_Temp_C", ""}, {"plate_side/Flow_Rate_kg_s", "1E-300"}}},
         {"a duty of 1E-300 kW", "condenser-selection-zero-duty", {{"general/Capacity_kw", "1E-300"}}},
         {"a duty of 1E-300 kW", "liquid-liquid-design", {{"general/Capacity_kw", "1E-300"}}},
         {"a plate density of 1E-300 kg/m3", "condenser-rating", {{"plate_side/Density_kg_m3", "1E-300"}}},

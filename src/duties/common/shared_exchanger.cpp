@@ -90,6 +90,10 @@ void StoreLiquidResults(const LiquidResults& r, FlowSlots flows) {
 
 void RequireStatedVolumeFlow(double massFlow, const ValueCell& density) { Stated(Div(massFlow, Num(density))); }
 
+void RequireStatedPressureDrop(double dropKPa, double flow) {
+    if (flow > 0 && !(dropKPa > 0)) Raise(ErrorKind::Overflow);
+}
+
 void ClearLiquidResults(int lastSlot) {
     for (int slot = kSlotPlates; slot <= lastSlot; ++slot) SetDutyResult(slot, 0);
 }

@@ -114,6 +114,13 @@ void StoreLiquidResults(const LiquidResults& results, FlowSlots flows = FlowSlot
 // that the solver reports no result.
 void RequireStatedVolumeFlow(double massFlow, const ValueCell& density);
 
+// A pressure drop [kPa] that a result states of a positive flow [kg/s] must be positive: the drop
+// grows with a power of the flow above 1, so one computed as 0 is a positive figure the arithmetic
+// lost below the smallest double (the plate water of an evaporator duty of 1E-300 kW, 5E-302 kg/s),
+// which no answer can state. Raises RunTimeError (overflow, as Stated does for a figure an answer
+// cannot state), so that the solver reports no result.
+void RequireStatedPressureDrop(double dropKPa, double flow);
+
 // No result: slots 1 to lastSlot set to 0.
 void ClearLiquidResults(int lastSlot);
 

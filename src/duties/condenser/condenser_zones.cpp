@@ -241,6 +241,8 @@ void StoreCondenserResults(double duty, const CondenserBasis& b, const Condenser
         Stated(figure);
     }
     RequireStatedVolumeFlow(b.plateFlow, b.plate.density);
+    RequireStatedPressureDrop(platePressDropKPa, b.plateFlow);
+    RequireStatedPressureDrop(shellPressDropPa / kPaPerKPa, z.refrigerantFlow);
     SetDutyResult(kCondSlotPlates, plates);
     SetDutyResult(kCondSlotPlatePressDrop, StatedFigure(platePressDropKPa, 0, Halves::Up));
     SetDutyResult(kCondSlotPlateFlow, StatedFigure(b.plateFlow, 2, Halves::Up));

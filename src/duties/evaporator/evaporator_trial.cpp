@@ -119,6 +119,8 @@ void StoreEvaporatorResults(EvaporatorDutyCells& duty, const EvaporatorBasis& b,
         Stated(figure);
     }
     RequireStatedVolumeFlow(b.plateFlow, duty.density);
+    RequireStatedPressureDrop(Num(t.platePressDrop), b.plateFlow);
+    RequireStatedPressureDrop(t.shellDropPa / kPaPerKPa, t.refrigerantFlow);
     SetDutyResult(kEvapSlotPlates, plates);
     SetDutyResult(kEvapSlotPlatePressDrop, StatedFigure(Num(t.platePressDrop), 0, Halves::Up));
     SetDutyResult(kEvapSlotPlateFlow, StatedFigure(b.plateFlow, 2, Halves::Up));
