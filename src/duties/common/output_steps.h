@@ -26,12 +26,15 @@ bool AnswerHasResult(const TransferData& d);
 // keeps the size 9999 that says so.
 void GiveBackHostValues(DutyKind kind);
 
-// A duty driver's frame: `compute` (preparation, solver, results, construction) runs; a run-time
-// error ends it and records message 1 with the error's description. An answer without a result
-// then gives the host's values back (GiveBackHostValues), and `checks` (the closing tests for
-// errors 103 to 105) run on the answer, unless a run-time error ended `compute`. A result takes
-// back the 103 that candidates of an automatic selection recorded on the way to it, also where
-// a run-time error ended the duty after the result was found.
+// A duty driver's frame: first the figures the duty forms only where it computes them are
+// cleared, as an input without them has them (Min_Nb_of_Plates of every duty, the evaporator's
+// demister velocities), so that none the input held reaches the answer; then `compute`
+// (preparation, solver, results, construction) runs; a run-time error ends it and records
+// message 1 with the error's description. An answer without a result then gives the host's
+// values back (GiveBackHostValues), and `checks` (the closing tests for errors 103 to 105) run
+// on the answer, unless a run-time error ended `compute`. A result takes back the 103 that
+// candidates of an automatic selection recorded on the way to it, also where a run-time error
+// ended the duty after the result was found.
 void AnswerDuty(DutyKind kind, const std::function<void()>& compute, const std::function<void()>& checks);
 
 // Copies DutyResults 1 to 10 into the plate count, the two flows, the two pressure drops, the
