@@ -4,6 +4,7 @@
 
 #include "duties/common/shared_exchanger.h"
 #include "duties/common/solver_shapes.h"
+#include "duties/evaporator/evaporator_nozzles.h"
 #include "base/run_error.h"
 #include "state/run_state.h"
 
@@ -61,10 +62,12 @@ ValueCell Design(EvaporatorDutyCells& duty, SearchPressureDrops& drops, double p
 
 double EvaporatorPassMultiple(double passes) { return passes >= 2 ? 2 * passes : 2; }
 
-ValueCell EvaporatorDesign(EvaporatorDutyCells& duty, SearchPressureDrops* drops, double plateCap) {
+ValueCell EvaporatorDesign(EvaporatorDutyCells& duty, SearchPressureDrops* drops, double plateCap,
+                           ShellNozzleChoice byVelocity) {
     SearchPressureDrops ownDrops;
     ValueCell plates;
     try {
+        ChooseEvaporatorShellNozzlesForDuty(Run().Transfer, duty.size, duty, byVelocity);
         plates = Design(duty, drops != nullptr ? *drops : ownDrops, plateCap);
     } catch (const RunTimeError&) {
         plates = ValueCell();

@@ -101,8 +101,7 @@ private:
     void Design(TransferData& d) override {
         const HandedInShellNozzles handedIn(d);
         EvaporatorDutyCells duty = Cells(d, d.PlateMaxPressDrop);
-        ChooseEvaporatorShellNozzlesForDuty(d, d.Size, duty, Run().ShellNozzlesLeftOpen);
-        d.PlateNumberOfPlates = EvaporatorDesign(duty);
+        d.PlateNumberOfPlates = EvaporatorDesign(duty, nullptr, kNoPlateCap, Run().ShellNozzlesLeftOpen);
         if (!HasResult()) handedIn.PutBack(d.Size);
     }
 
@@ -201,9 +200,9 @@ private:
 
     // The closing checks: the stated temperatures (104), no plates (103), a plate side that may
     // not reach its outlet against the evaporating temperature (105; the plate temperatures the
+    // solver worked with, or the answer's where there is no result, and only where all are stated).
     // An evaporating temperature the rating's pre-adjustment cleared is not tested
     // (TestedSaturationTemperature).
-    // solver worked with, or the answer's where there is no result, and only where all are stated).
     void Checks(const TransferData& d) override {
         const ValueCell evapTemp = TestedSaturationTemperature();
         CheckEvaporatorTemperatures(evapTemp);

@@ -6,7 +6,6 @@
 #include "construction/catalogue.h"
 #include "construction/nozzles.h"
 #include "duties/evaporator/evaporator_design.h"
-#include "duties/evaporator/evaporator_nozzles.h"
 #include "duties/common/selection_plate_data.h"
 #include "duties/common/selection_shell_nozzles.h"
 #include "duties/common/shared_exchanger.h"
@@ -30,9 +29,10 @@ bool CandidatesMayStopEarly(const EvaporatorDutyCells& duty) {
 
 // Designs one candidate with its own pass count, arrangement, plate nozzle, plate data, fouling
 // copy and the shell nozzles as the host gave them (which its design caps at its size), those of
-// `byVelocity` chosen by velocity for its size (ChooseEvaporatorShellNozzlesForDuty: the same
-// refrigerant flow for every candidate), as a design of its size and plate type; the size and
-// plate type go into the caller's cells. Returns its plate count (slot 1).
+// `byVelocity` chosen by velocity for its size by its design (the same refrigerant flow for every
+// candidate; a run-time error of the choice is that candidate's failure), as a design of its
+// size and plate type; the size and plate type go into the caller's cells. Returns its plate
+// count (slot 1).
 double DesignCandidate(EvaporatorDutyCells& duty, const ValueCell& size, double passes,
                        const ValueCell& plateType, CandidatePlateData& plateData, CandidateShellNozzles& nozzles,
                        ShellNozzleChoice byVelocity, SearchPressureDrops& drops, double plateCap = kNoPlateCap) {
@@ -40,7 +40,6 @@ double DesignCandidate(EvaporatorDutyCells& duty, const ValueCell& size, double 
     duty.plateType = plateType;
     plateData.For(plateType);
     nozzles.Restore();
-    ChooseEvaporatorShellNozzlesForDuty(Run().Transfer, size, duty, byVelocity);
     ValueCell candidatePasses = passes;
     ValueCell arrangement = passes == 1 ? 1 : 2;
     ValueCell plateNozzleDn = PlateNozzleDn(duty.size);
@@ -66,7 +65,7 @@ double DesignCandidate(EvaporatorDutyCells& duty, const ValueCell& size, double 
         .inlets = duty.inlets,
         .variant = duty.variant,
     };
-    EvaporatorDesign(candidate, &drops, plateCap);
+    EvaporatorDesign(candidate, &drops, plateCap, byVelocity);
     return Num(DutyResult(kEvapSlotPlates));
 }
 
