@@ -48,6 +48,13 @@ double StatedFigure(double figure, int decimals, Halves halves) {
     return RoundHalfEven(figure, SecondSignificantDecimals(figure));
 }
 
+double StatedMeanTempDiff(double meanDiff, int decimals, Halves halves) {
+    if (meanDiff > 0 && meanDiff < kSignificantMeanTempDiffBelow) {
+        return RoundHalfEven(meanDiff, SecondSignificantDecimals(meanDiff));
+    }
+    return StatedFigure(meanDiff, decimals, halves);
+}
+
 double StatedHalfUnit(double figure, int decimals, Halves halves) {
     const bool significant = StatedToSignificantDigits(figure, RoundedTo(figure, decimals, halves));
     return 0.5 * std::pow(10.0, -(significant ? SecondSignificantDecimals(figure) : decimals));

@@ -58,6 +58,15 @@ enum class Halves : std::uint8_t { ToEven, Up };
 // (0.005, 2, Up) gives 0.01; (0, 0) gives 0. Throws RunTimeError (overflow) where RoundHalfUp does.
 double StatedFigure(double figure, int decimals, Halves halves = Halves::ToEven);
 
+// A mean temperature difference [K] as an answer states it, in every duty alike: to `decimals`
+// places as StatedFigure does, and one below kSignificantMeanTempDiffBelow to two significant
+// digits, so that K × area × mean difference gives the capacity to the digits it is stated with
+// (a condenser's 0.024 K is .024, not the .02 of its two decimals).
+// Examples: (7.216, 2) gives 7.22; (0.024, 2) gives 0.024; (0.0499, 1) gives 0.05; (0.05, 2) gives
+// 0.05; (0.017, 1, Up) gives 0.017.
+inline constexpr double kSignificantMeanTempDiffBelow = 0.05;  // K
+double StatedMeanTempDiff(double meanDiff, int decimals, Halves halves = Halves::ToEven);
+
 // Half a unit of the last digit of the figure as StatedFigure(figure, decimals, halves) states it:
 // half of 10^−decimals, or half a unit of the second significant digit where it states two
 // significant digits. A given value a host copied from an answer lies within this of the value

@@ -157,6 +157,34 @@ TEST(StatedFigure, AsRoundedUnlessThatStatesNone) {
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(StatedFigure(c.figure, c.decimals, c.halves), c.stated) << c.what;
 }
 
+// A mean temperature difference as every duty states it: to its decimals, and below 0.05 K to two
+// significant digits whatever its decimals.
+TEST(StatedMeanTempDiff, ToItsDecimalsAndBelowAHalfTenthToTwoDigits) {
+    struct Case {
+        const char* what;
+        double meanDiff;
+        int decimals;
+        Halves halves;
+        double stated;
+    };
+    constexpr Halves kEven = Halves::ToEven;
+    constexpr Halves kUp = Halves::Up;
+    const Case cases[] = {
+        {"a condenser's difference to two decimals", 7.216, 2, kEven, 7.22},
+        {"0.024 K that two decimals would state as .02", 0.024, 2, kEven, 0.024},
+        {"0.0156 K to two significant digits", 0.0156, 2, kEven, 0.016},
+        {"0.05 K to two decimals", 0.05, 2, kEven, 0.05},
+        {"0.074 K to two decimals, as stated from 0.05 K up", 0.074, 2, kEven, 0.07},
+        {"an evaporator's 0.017 K, one decimal halved up", 0.017, 1, kUp, 0.017},
+        {"0.0499 K to one decimal", 0.0499, 1, kEven, 0.05},
+        {"30.84 K to one decimal", 30.84, 1, kEven, 30.8},
+        {"no difference stays none", 0, 2, kEven, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(StatedMeanTempDiff(c.meanDiff, c.decimals, c.halves), c.stated) << c.what;
+    }
+}
+
 // Half a unit of the last digit a stated figure prints: of its unit, or of the second
 // significant digit where it is stated to two.
 TEST(StatedHalfUnit, OfTheLastDigitStated) {

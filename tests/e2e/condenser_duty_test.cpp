@@ -407,7 +407,9 @@ TEST(CondenserDuty, ASelectionWithoutAPlateLimitStatesTheDropOfItsUnit) {
 // tables' first row), with the answer's plate flow and inlet, carries the stated capacity (half a
 // kW): the unit carries no more at the lower and no less at the upper. Where the unit carries
 // the duty already at the lowest condensing temperature the tables describe, there is no
-// operating point within them.
+// operating point within them. Cooled from 40 to 45 °C, where the condenser cannot be computed
+// next to the plate outlet, a water condenser of 100 plates carries 30 kW from the vapour
+// tables' first row up, at 46.04 °C.
 TEST(CondenserDuty, ACondensingTemperatureRatingStatesNoneBelowTheVapourTables) {
     REQUIRE_SUPERHEAT_TABLES();
     struct Case {
@@ -417,7 +419,9 @@ TEST(CondenserDuty, ACondensingTemperatureRatingStatesNoneBelowTheVapourTables) 
         const char* inlet;
         const char* outlet;
         const char* subcooled;
-        double lowest;  // °C
+        double lowest;                  // °C
+        const char* plates = "70";
+        const char* condTemp = nullptr;  // where the rating has a result: the one it states [°C]
     };
     const Case cases[] = {
         {"water, 10 kW", "4", "10", "20", "25", "22", 45.81},
@@ -425,16 +429,22 @@ TEST(CondenserDuty, ACondensingTemperatureRatingStatesNoneBelowTheVapourTables) 
         {"water, 400 kW", "4", "400", "20", "25", "22", 45.81},
         {"propane, 20 kW", "7", "20", "-80", "-75", "-78", -60},
         {"propane, 100 kW", "7", "100", "-80", "-75", "-78", -60},
+        {"water cooled from 40 to 45 °C, 30 kW", "4", "30", "40", "45", "", 45.81, "100", "46.04"},
     };
     for (const Case& c : cases) {
         const TransferOutput o = RunDuty(Changed(GoldenInput("condenser-rating"),
                                                  {{"shell_side/Medium_no", c.medium},
                                                   {"general/Capacity_kw", c.capacity},
+                                                  {"plate_side/Number_of_plates", c.plates},
                                                   {"plate_side/Inlet_Temp_C", c.inlet},
                                                   {"plate_side/Outlet_Temp_C", c.outlet},
                                                   {"shell_side/T_vapor_IN_condenser_C", ""},
                                                   {"shell_side/T_subcooled_condenser_C", c.subcooled}}));
         EXPECT_FALSE(o.HasError(104)) << c.what << "\n" << o.text;
+        if (c.condTemp) {
+            ASSERT_FALSE(o.HasError(103)) << c.what << "\n" << o.text;
+            EXPECT_EQ(o.Text("shell_side/CondTemp_C"), c.condTemp) << c.what << "\n" << o.text;
+        }
         if (o.HasError(103)) continue;
         const double condTemp = o.Number("shell_side/CondTemp_C");
         EXPECT_GE(condTemp, c.lowest) << c.what;

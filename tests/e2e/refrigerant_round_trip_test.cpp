@@ -458,5 +458,126 @@ TEST(RefrigerantRoundTrip, ACapacityRatingsPinchGivenBackToASaturationTemperatur
     }
 }
 
+// Half a unit of the last digit of a capacity [kW] as an answer prints it: whole kW, and two
+// significant digits below half a kW (".21" and ".2", which is .20, alike).
+double CapacityHalfUnit(double kw) {
+    if (kw >= 0.5) return 0.5;
+    return 0.5 * std::pow(10.0, std::floor(std::log10(kw)) - 1);
+}
+
+// A capacity rating whose plate inlet is solved from a given outlet states a point of the unit
+// that the capacity rating from its solved inlet states too: the capacity and the outlet, within
+// the printed digits, between the ratings from the stated inlet's printed bounds. A given outlet
+// closer to the saturation temperature than 0.1 K lies within the pinch of every inlet more than
+// twice as far from it (an inlet closer than 0.2 K closes on half its gap): only an inlet up to
+// there leaves by it, and where none of those can be rated (an inlet above the liquid the
+// refrigerant leaves at) there is no result. Propane condensing at 85.85 °C through 152 plates of
+// size 4 and water evaporating at 359 °C through the stored 4KK-60, the plate water leaving 0.05 K
+// from the saturation temperature; the stored condenser rating's water leaving at 29.76 °C.
+TEST(RefrigerantRoundTrip, AnOutletGivenCapacityRatingStatesAPointItsSolvedInletRates) {
+    const auto propane = [](const char* subcooled) {
+        return Changed(GoldenInput("condenser-rating"),
+                       {{"general/Capacity_kw", ""}, {"plate_side/Inlet_Temp_C", ""}, {"plate_side/Outlet_Temp_C", "85.8"},
+                        {"plate_side/Flow_Rate_kg_s", "2"}, {"plate_side/Number_of_plates", "152"},
+                        {"shell_side/CondTemp_C", "85.85"}, {"shell_side/Medium_no", "7"},
+                        {"shell_side/T_subcooled_condenser_C", subcooled}, {"shell_side/T_vapor_IN_condenser_C", "90"}});
+    };
+    const auto water = [](const char* flow) {
+        return Changed(GoldenInput("evaporator-rating"),
+                       {{"general/Capacity_kw", ""}, {"plate_side/Inlet_Temp_C", ""}, {"plate_side/Outlet_Temp_C", "359.05"},
+                        {"plate_side/Flow_Rate_kg_s", flow}, {"shell_side/EvapTemp_C", "359"},
+                        {"shell_side/Medium_no", "4"}, {"shell_side/CondTemp_C", ""}});
+    };
+    struct Case {
+        const char* what;
+        std::vector<Element> input;
+        bool result;
+    };
+    const Case cases[] = {
+        {"propane, the liquid leaving at 81 °C, below every inlet that reaches the outlet", propane("81"), false},
+        {"propane, the liquid leaving at 85.84 °C", propane("85.84"), true},
+        {"water evaporating, 9.5 kg/s: at the pinch of an inlet 0.1 K above", water("9.5"), true},
+        {"water evaporating, 1 kg/s", water("1"), true},
+        {"the stored condenser rating's water leaving at 29.76 °C",
+         Changed(GoldenInput("condenser-rating"),
+                 {{"general/Capacity_kw", ""}, {"plate_side/Inlet_Temp_C", ""}, {"plate_side/Outlet_Temp_C", "29.76"},
+                  {"plate_side/Flow_Rate_kg_s", "14.35"}, {"shell_side/CondTemp_C", "35"},
+                  {"shell_side/T_subcooled_condenser_C", "28"}}),
+         true},
+    };
+    for (const auto& c : cases) {
+        const TransferOutput o = RunDuty(c.input);
+        const bool result = o.Number("plate_side/Number_of_plates") > 0;
+        EXPECT_EQ(result, c.result) << c.what << "\n" << o.text;
+        if (!result) {
+            EXPECT_TRUE(o.HasError(103)) << c.what << "\n" << o.text;
+            continue;
+        }
+        const double inlet = o.Number("plate_side/Inlet_Temp_C");
+        TransferOutput from[2];
+        for (int k = 0; k < 2; ++k) {
+            from[k] = RunDuty(Changed(c.input, {{"plate_side/Inlet_Temp_C", Decimal(inlet + (k == 0 ? -0.005 : 0.005))},
+                                                {"plate_side/Outlet_Temp_C", ""}}));
+            ASSERT_GT(from[k].Number("plate_side/Number_of_plates"), 0) << c.what << "\n" << from[k].text;
+        }
+        const double capacity = o.Number("general/Capacity_kw");
+        EXPECT_TRUE(Between(capacity, from[0].Number("general/Capacity_kw"), from[1].Number("general/Capacity_kw"),
+                            CapacityHalfUnit(capacity)))
+            << c.what << ": " << capacity << " kW against " << from[0].Text("general/Capacity_kw") << " .. "
+            << from[1].Text("general/Capacity_kw");
+        EXPECT_TRUE(Between(o.Number("plate_side/Outlet_Temp_C"), from[0].Number("plate_side/Outlet_Temp_C"),
+                            from[1].Number("plate_side/Outlet_Temp_C"), 0.005))
+            << c.what << ": " << o.Text("plate_side/Outlet_Temp_C") << " °C against "
+            << from[0].Text("plate_side/Outlet_Temp_C") << " .. " << from[1].Text("plate_side/Outlet_Temp_C");
+    }
+}
+
+// A condensing-temperature rating whose crossing lies within 0.1 K of the bottom of the
+// refrigerant's condensing span, where its saturation table starts, states the liquid leaving
+// inside the table (at its first temperature, less than 0.1 K below the condensing temperature),
+// and that answer given back to the capacity rating at the stated condensing temperature's
+// printed bounds rates the duty. The stored condenser rating's 4KK-70 cooled by water 5 K below
+// the table's first temperature: ammonia and R22 from -50 °C, R404A from -60 °C.
+TEST(RefrigerantRoundTrip, ACondensingTemperatureRatingAtTheBottomOfItsSpanStatesALiquidItsTableHolds) {
+    struct Case {
+        const char* what;
+        int medium;
+        double lowest;  // the saturation table's first temperature [°C]
+        const char* capacity;
+    };
+    const Case cases[] = {
+        {"ammonia, 305 kW", 1, -50, "305"},
+        {"R22, 127 kW", 2, -50, "127"},
+        {"R404A, 128 kW", 6, -60, "128"},
+    };
+    for (const auto& c : cases) {
+        const std::vector<Element> input =
+            Changed(GoldenInput("condenser-rating"),
+                    {{"general/Capacity_kw", c.capacity}, {"shell_side/Medium_no", std::to_string(c.medium)},
+                     {"plate_side/Inlet_Temp_C", Decimal(c.lowest - 10)}, {"plate_side/Outlet_Temp_C", Decimal(c.lowest - 5)},
+                     {"shell_side/T_subcooled_condenser_C", ""}, {"shell_side/T_vapor_IN_condenser_C", ""}});
+        const TransferOutput o = RunDuty(input);
+        ASSERT_GT(o.Number("plate_side/Number_of_plates"), 0) << c.what << "\n" << o.text;
+        const double condTemp = o.Number("shell_side/CondTemp_C");
+        ASSERT_LT(condTemp, c.lowest + 0.1) << c.what << ": the case lies at the bottom of the span\n" << o.text;
+        EXPECT_GE(o.Number("shell_side/T_subcooled_condenser_C"), c.lowest) << c.what << "\n" << o.text;
+        EXPECT_LE(o.Number("shell_side/T_subcooled_condenser_C"), condTemp) << c.what << "\n" << o.text;
+        double capacities[2];
+        for (int k = 0; k < 2; ++k) {
+            const TransferOutput back = RunDuty(Changed(
+                input, {{"general/Capacity_kw", ""},
+                        {"plate_side/Outlet_Temp_C", ""},
+                        {"plate_side/Flow_Rate_kg_s", o.Text("plate_side/Flow_Rate_kg_s")},
+                        {"shell_side/CondTemp_C", Decimal(std::max(condTemp + (k == 0 ? -0.005 : 0.005), c.lowest))},
+                        {"shell_side/T_subcooled_condenser_C", o.Text("shell_side/T_subcooled_condenser_C")},
+                        {"shell_side/T_vapor_IN_condenser_C", o.Text("shell_side/T_vapor_IN_condenser_C")}}));
+            ASSERT_GT(back.Number("plate_side/Number_of_plates"), 0) << c.what << ": given back\n" << back.text;
+            capacities[k] = back.Number("general/Capacity_kw");
+        }
+        EXPECT_TRUE(Between(o.Number("general/Capacity_kw"), capacities[0], capacities[1], 0.5))
+            << c.what << ": " << c.capacity << " kW against " << capacities[0] << " .. " << capacities[1];
+    }
+}
+
 }  // namespace
 }  // namespace dravomant::testing

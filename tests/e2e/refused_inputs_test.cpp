@@ -375,10 +375,20 @@ TEST(RefusedInputs, ARefusedDutyKeepsTheCapacityAsGiven) {
 }
 
 // Inputs each given and positive that describe no real fluid or duty: the exchanger they lead
-// to would be stated with figures beyond any measurement, so there is none (103).
+// to would be stated with figures beyond any measurement, or with a pressure drop of 0 for a
+// positive flow (a drop below the smallest double), so there is none (103).
 TEST(AnswersWithoutAResult, WhereTheFiguresCouldNotBeStated) {
     const Variant variants[] = {
         {"a duty of 1E-300 kW", "condenser-design", {{"general/Capacity_kw", "1E-300"}}},
+        {"a duty of 1E-300 kW rated for its evaporating temperature", "evaporator-rating",
+         {{"general/Capacity_kw", "1E-300"}, {"shell_side/EvapTemp_C", ""}, {"general/Size", "5"}}},
+        {"a duty of 1E-300 kW rated for its evaporating temperature, 20 plates of size 3", "evaporator-rating",
+         {{"general/Capacity_kw", "1E-300"}, {"shell_side/EvapTemp_C", ""}, {"general/Size", "3"},
+          {"plate_side/Number_of_plates", "20"}}},
+        {"a duty of 1E-300 kW rated for its condensing temperature", "condenser-rating",
+         {{"general/Capacity_kw", "1E-300"}, {"general/Size", "5"}}},
+        {"a plate flow of 1E-300 kg/s rated for its capacity", "evaporator-rating",
+         {{"general/Capacity_kw", ""}, {"plate_side/Outlet_Temp_C", ""}, {"plate_side/Flow_Rate_kg_s", "1E-300"}}},
         {"a duty of 1E-300 kW", "condenser-selection-zero-duty", {{"general/Capacity_kw", "1E-300"}}},
         {"a duty of 1E-300 kW", "liquid-liquid-design", {{"general/Capacity_kw", "1E-300"}}},
         {"a plate density of 1E-300 kg/m3", "condenser-rating", {{"plate_side/Density_kg_m3", "1E-300"}}},
@@ -555,6 +565,63 @@ TEST(DutyDecision, ASaturationTemperatureARatingClearsIsNotTested) {
         EXPECT_EQ(o.Text("shell_side/CondTemp_C"), without.Text("shell_side/CondTemp_C")) << o.text;
         EXPECT_EQ(o.Text("general/Capacity_kw"), without.Text("general/Capacity_kw")) << o.text;
         EXPECT_EQ(o.errors, without.errors) << o.text;
+    }
+    // The condensing temperature the rating states in its place is tested as any stated one:
+    // 4KK-70 at its pinch for 10 kW against 0.48 kg/s of water from 25 to 30 °C, at 30.1 °C, comes
+    // within 1.5 K of the water's outlet (105), a cleared 20 °C given or not.
+    const Changes pinch = {{"general/Capacity_kw", "10"},
+                           {"plate_side/Flow_Rate_kg_s", "0.48"},
+                           {"shell_side/T_subcooled_condenser_C", "30"}};
+    for (const char* given : {"", "20"}) {
+        Changes changes = pinch;
+        changes["shell_side/CondTemp_C"] = given;
+        const TransferOutput o = RunDuty(Changed(GoldenInput("condenser-rating"), changes));
+        EXPECT_EQ(o.Text("shell_side/CondTemp_C"), "30.1") << o.text;
+        EXPECT_EQ(o.errors, std::vector<int>{105}) << o.text;
+    }
+}
+
+// Where the rating that a cleared saturation temperature leaves finds no operating point, the
+// answer gives the host's temperature back but tests it no more than it rated it: its errors are
+// those of the same input without it (no 104 for its order, no 105 for its approach). Propane
+// 7TT-500/2/1 cooled from -98.84 °C, whose vapour tables start at -60 °C, given a condensing
+// temperature of -100.84 °C, or of -99 °C with the water leaving at -97.84 °C; the stored 4KK-60
+// chilling water from 12 °C for 5000 kW, given an evaporating temperature of 15 °C.
+TEST(DutyDecision, AClearedSaturationTemperatureGivenBackWithoutAResultIsNotTested) {
+    struct Case {
+        const char* what;
+        const char* stored;
+        Changes changes;
+        std::string key;
+        const char* cleared;
+    };
+    const Case cases[] = {
+        {"a condensing temperature below the plate inlet", "condenser-rating",
+         {{"shell_side/Medium_no", "7"}, {"general/Size", "7"}, {"plate_side/Plate_type", "2"},
+          {"plate_side/Number_of_plates", "500"}, {"plate_side/Number_of_passes", "2"},
+          {"plate_side/Inlet_Temp_C", "-98.84"}, {"plate_side/Outlet_Temp_C", "-93.84"},
+          {"shell_side/T_subcooled_condenser_C", ""}, {"shell_side/T_vapor_IN_condenser_C", ""}},
+         "shell_side/CondTemp_C", "-100.84"},
+        {"a condensing temperature below the plate inlet and within 1.5 K of the outlet", "condenser-rating",
+         {{"shell_side/Medium_no", "7"}, {"general/Size", "7"}, {"plate_side/Plate_type", "2"},
+          {"plate_side/Number_of_plates", "500"}, {"plate_side/Number_of_passes", "2"},
+          {"plate_side/Inlet_Temp_C", "-98.84"}, {"plate_side/Outlet_Temp_C", "-97.84"},
+          {"shell_side/T_subcooled_condenser_C", ""}, {"shell_side/T_vapor_IN_condenser_C", ""}},
+         "shell_side/CondTemp_C", "-99"},
+        {"an evaporating temperature above the plate inlet", "evaporator-rating", {{"general/Capacity_kw", "5000"}},
+         "shell_side/EvapTemp_C", "15"},
+    };
+    for (const auto& c : cases) {
+        Changes without = c.changes;
+        without[c.key] = "";
+        Changes cleared = c.changes;
+        cleared[c.key] = c.cleared;
+        const TransferOutput w = RunDuty(Changed(GoldenInput(c.stored), without));
+        const TransferOutput o = RunDuty(Changed(GoldenInput(c.stored), cleared));
+        ASSERT_EQ(w.Text("plate_side/Number_of_plates"), "0") << c.what << "\n" << w.text;
+        EXPECT_EQ(o.Text(c.key), c.cleared) << c.what << ": given back\n" << o.text;
+        EXPECT_EQ(o.errors, w.errors) << c.what << "\n" << o.text;
+        EXPECT_EQ(o.errors, std::vector<int>{103}) << c.what << "\n" << o.text;
     }
 }
 

@@ -330,5 +330,43 @@ TEST(ShellNozzleMinimum, ADemisterVelocityBeyondTheAllowedIsStatedWithoutAnError
     EXPECT_TRUE(o.errors.empty()) << o.text;
 }
 
+// An answer states no figure the program did not form for it: a host that sends an earlier
+// answer back (Min_Nb_of_Plates 999, the evaporator's demister velocities 1.99 and .99) gets the
+// minimum each duty forms of its own nozzles, or none (a refused evaporator, liquid/liquid or
+// liquid/gas duty forms none; a refused condenser its own), and the demister velocities of an
+// evaporator only where its shell has a demister and it has a result (size 9 has none); the other
+// duties, whose figures they are not, give the host's back.
+TEST(ShellNozzleMinimum, AFigureTheInputHeldIsNoneOfTheAnswers) {
+    struct Case {
+        const char* what;
+        const char* stored;
+        Changes changes;
+        const char* minimum;
+        const char* demisterVelocity;  // the evaporator's own; the other duties give the host's back
+    };
+    const Changes refused = {{"general/Fouling_factor_m2K_W", "-1"}};
+    const Case cases[] = {
+        {"a refused evaporator", "evaporator-design", refused, "<absent>", "<absent>"},
+        {"a refused liquid/liquid duty", "liquid-liquid-design", refused, "<absent>", "1.99"},
+        {"a refused liquid/gas duty", "liquid-gas-design", refused, "<absent>", "1.99"},
+        {"a refused condenser: its own", "condenser-design", refused, "25", "1.99"},
+        {"an evaporator design without a result", "evaporator-design", {{"plate_side/Max_Press_drop_kPa", "0.01"}},
+         "25", "<absent>"},
+        {"an evaporator of size 9, which has no demister", "evaporator-design",
+         {{"general/Size", "9"}, {"plate_side/Plate_type", "3"}}, "71", "<absent>"},
+        {"an evaporator design: its own", "evaporator-design", {}, "51", ".76"},
+    };
+    for (const Case& c : cases) {
+        Changes changes = c.changes;
+        changes["general/Min_Nb_of_Plates"] = "999";
+        changes["shell_side/Dem_Vel_m_s"] = "1.99";
+        changes["shell_side/Allowed_Dem_Vel_m_s"] = ".99";
+        const TransferOutput o = RunDuty(Changed(GoldenInput(c.stored), changes));
+        EXPECT_EQ(o.Text("general/Min_Nb_of_Plates"), c.minimum) << c.what << "\n" << o.text;
+        EXPECT_EQ(o.Text("shell_side/Dem_Vel_m_s"), c.demisterVelocity) << c.what << "\n" << o.text;
+        EXPECT_EQ(o.Has("shell_side/Allowed_Dem_Vel_m_s"), o.Has("shell_side/Dem_Vel_m_s")) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace dravomant::testing

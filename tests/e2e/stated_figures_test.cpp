@@ -170,6 +170,34 @@ TEST(StatedFigures, AKValueBelowHalfAUnitIsStatedToTwoDigits) {
     }
 }
 
+// A mean temperature difference below 0.05 K is stated to two significant digits in every duty,
+// whatever the decimals it is otherwise stated to (the condenser's two, the others' one), so that
+// K × area × mean difference gives the capacity to its printed digits: a trickle of water through
+// the stored condenser at 35 °C (2E-04 kg/s: 0.024 K, where two decimals would state .02 and 30 %
+// less than the capacity), through the stored evaporator, and through the liquid/liquid example's
+// 3KK-50.
+TEST(StatedFigures, AMeanTemperatureDifferenceBelowAHalfTenthIsStatedToTwoDigitsInEveryDuty) {
+    struct Case {
+        const char* what;
+        std::vector<Element> input;
+        const char* meanDiff;
+    };
+    const Case cases[] = {
+        {"a condenser at 2E-04 kg/s", CondenserCapacityRating({{"plate_side/Flow_Rate_kg_s", "0.0002"}}), ".024"},
+        {"a condenser at 1E-04 kg/s", CondenserCapacityRating({{"plate_side/Flow_Rate_kg_s", "0.0001"}}), ".016"},
+        {"a condenser at 5E-04 kg/s", CondenserCapacityRating({{"plate_side/Flow_Rate_kg_s", "0.0005"}}), ".043"},
+        {"a condenser at 1E-03 kg/s: 0.07 K to its two decimals",
+         CondenserCapacityRating({{"plate_side/Flow_Rate_kg_s", "0.001"}}), ".07"},
+        {"an evaporator at 2E-04 kg/s", EvaporatorCapacityRating({{"plate_side/Flow_Rate_kg_s", "0.0002"}}), ".028"},
+        {"hot water at 1E-06 kg/s", LiquidRating({{"plate_side/Flow_Rate_kg_s", "0.000001"}}), ".00088"},
+    };
+    for (const auto& c : cases) {
+        const TransferOutput o = RunDuty(c.input);
+        ASSERT_GT(o.Number("plate_side/Number_of_plates"), 0) << c.what << "\n" << o.text;
+        EXPECT_EQ(o.Text("general/Logaritmic_Mean_T_K"), c.meanDiff) << c.what << "\n" << o.text;
+    }
+}
+
 // A capacity rating works from the plate flow and the plate temperature the host gave and states
 // them as given: only the temperature it solves for is stated to the hundredth.
 TEST(StatedFigures, ACapacityRatingStatesItsGivenPlateValuesAsGiven) {

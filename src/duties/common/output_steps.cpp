@@ -115,6 +115,14 @@ void GiveBackHostValues(DutyKind kind) {
 }
 
 void AnswerDuty(DutyKind kind, const std::function<void()>& compute, const std::function<void()>& checks) {
+    // The figures a duty forms only where it computes them start as an input without them has
+    // them: one the input held (a host sending an earlier answer back) is none of this answer's.
+    TransferData& d = Run().Transfer;
+    d.MinNbOfPlates = MissingValue;
+    if (kind == DutyKind::Evaporator) {
+        d.ShellDemVel = MissingValue;
+        d.ShellAllowedDemVel = MissingValue;
+    }
     bool computed = false;
     try {
         compute();

@@ -26,13 +26,16 @@ bool AnswerHasResult(const TransferData& d);
 // keeps the size 9999 that says so.
 void GiveBackHostValues(DutyKind kind);
 
-// A duty driver's frame: `compute` (preparation, solver, results, construction) runs; a run-time
-// error ends it and records message 1 with the error's description. An answer without a result
-// then gives the host's values back (GiveBackHostValues), and `checks` (the closing tests for
-// errors 103 to 105) run on the answer, unless a run-time error ended `compute`. A result takes
-// back the 103 that candidates of an automatic selection recorded on the way to it, also where
-// a run-time error ended the duty after the result was found. Every answer states the values the
-// heat balance completed as it states a value it computed (StateCompletedDutyValues).
+// A duty driver's frame: first the figures the duty forms only where it computes them are
+// cleared, as an input without them has them (Min_Nb_of_Plates of every duty, the evaporator's
+// demister velocities), so that none the input held reaches the answer; then `compute`
+// (preparation, solver, results, construction) runs; a run-time error ends it and records
+// message 1 with the error's description. An answer without a result then gives the host's
+// values back (GiveBackHostValues), and `checks` (the closing tests for errors 103 to 105) run
+// on the answer, unless a run-time error ended `compute`. A result takes back the 103 that
+// candidates of an automatic selection recorded on the way to it, also where a run-time error
+// ended the duty after the result was found. Every answer states the values the heat
+// balance completed as it states a value it computed (StateCompletedDutyValues).
 void AnswerDuty(DutyKind kind, const std::function<void()>& compute, const std::function<void()>& checks);
 
 // The temperatures and flows that the heat balance completed (Run().CompletedByBalance), still

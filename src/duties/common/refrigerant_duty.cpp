@@ -20,6 +20,19 @@ bool CatalogueSize(const ValueCell& size) { return !MaxShellNozzleDn(size).IsEmp
 
 bool RefrigerantDutyDriver::HasResult() const { return Num(DutyResult(slots_.plates)) > 0; }
 
+ValueCell RefrigerantDutyDriver::TestedSaturationTemperature() {
+    RunState& run = Run();
+    const ValueCell& stated = SaturationTemperature(run.Transfer);
+    if (AnswerHasResult(run.Transfer)) return stated;
+    try {
+        const bool cleared = IsGiven(Num(SaturationTemperature(run.TransferAsRead))) &&
+                             IsMissing(Num(SaturationTemperature(run.TransferPrepared)));
+        return cleared ? ValueCell(MissingValue) : stated;
+    } catch (const RunTimeError&) {
+        return stated;
+    }
+}
+
 void RefrigerantDutyDriver::Answer() {
     AnswerDuty(kind_, [this] { Compute(); }, [this] { Checks(Run().Transfer); });
 }

@@ -60,6 +60,10 @@ protected:
     virtual void Checks(const TransferData& d) = 0;
 
     bool HasResult() const;
+    // The saturation temperature the closing checks test: the one the answer states, or none
+    // where an answer without a result gives back one the host gave that the rating's
+    // pre-adjustment cleared (AdjustRatingInputs): no step used it, so no error is about it.
+    ValueCell TestedSaturationTemperature();
 
     // The working values of one run.
     DutyRoute route_ = DutyRoute::Design;

@@ -53,6 +53,13 @@ RatedCapacityRange CapacityRangeOf(const RatedPlateStream& s) {
         const double reach = s.warms ? s.knownTemp - kAbsoluteZeroC : kHottestSolvedTemperature - s.knownTemp;
         if (!(reach > 0)) return range;
         range.end = Checked(perKelvin * reach);
+        // A given outlet closer to the saturation temperature than kSaturationApproach lies within
+        // the pinch of every inlet more than twice as far: only an inlet up to there, where the
+        // given outlet is that inlet's closest approach, leaves by it.
+        if (gap < kSaturationApproach) {
+            range.end = std::min(range.end, Checked(perKelvin * gap));
+            range.closesOnSaturation = true;
+        }
     }
     return range;
 }

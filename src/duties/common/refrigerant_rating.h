@@ -15,7 +15,8 @@
 // every state, so each finds what its scan shows:
 // - A capacity rating scans the capacities from nothing (kFirstScanFraction of the range's end)
 //   to the plate stream's closest approach to the saturation temperature (or, where the inlet
-//   follows from the capacity, to an inlet at absolute zero or kHottestSolvedTemperature) in
+//   follows from the capacity, to an inlet at absolute zero or kHottestSolvedTemperature, or to
+//   the inlet whose closest approach a given outlet within 0.1 K of saturation is) in
 //   equal ratios, kScanStepsPerDecade to each factor of 10, and states the first crossing from a
 //   capacity the unit transfers more than the stream carries to one it transfers less, or the
 //   pinch at the range's end where the unit still transfers more there. A dip of the transfer
@@ -108,6 +109,11 @@ double SolvedPlateTemp(const RatedPlateStream& stream, double capacity);
 // its closest approach to the saturation temperature (`closesOnSaturation`: no state beyond it
 // can belong to the unit, and a unit that still carries more there is at a pinch), or where a
 // solved inlet reaches absolute zero (a condenser) or kHottestSolvedTemperature (an evaporator).
+// A given outlet closer to the saturation temperature than kSaturationApproach is the closest
+// approach only of an inlet twice as far from it, and lies within the pinch of every inlet
+// farther: the solved inlet reaches up to there (`closesOnSaturation`), so that the point
+// stated is one the rating from that inlet states too (an outlet 0.05 K below Tc: inlets up to
+// 0.1 K below).
 // No capacity (end 0) where the known plate temperature does not lie on the plate stream's side
 // of the saturation temperature (below Tc for a condenser's cooling medium, above Te for an
 // evaporator's liquid). Within the range the stream runs in its direction from its inlet to its

@@ -17,7 +17,12 @@ CandidateShellNozzles::CandidateShellNozzles(TransferData& transfer, ChooseForSi
 bool CandidateShellNozzles::SetFor(const ValueCell& size) {
     Restore();
     CapShellNozzlesAt(transfer_, size);
-    if (chooseForSize_) chooseForSize_(size);
+    try {
+        if (chooseForSize_) chooseForSize_(size);
+    } catch (const RunTimeError&) {
+        // Nozzles that cannot be chosen (a property beyond its table) place nothing.
+        return false;
+    }
     return ShellNozzleSetsBuildable(size, transfer_.Application, true);
 }
 

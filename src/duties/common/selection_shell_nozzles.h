@@ -38,8 +38,9 @@ public:
     // The nozzles the selection states at `size` into the transfer data: the host's, capped at the
     // size's largest shell nozzle, and those it chooses by velocity for the size in their place.
     // Returns whether the construction of the size can place them (ShellNozzleSetsBuildable, as
-    // the duty decision tests a design of the size given them). Run-time errors of a choice reach
-    // the caller.
+    // the duty decision tests a design of the size given them): false too where the choice raises
+    // a run-time error (a property beyond its table), so that the selection passes over the size
+    // rather than ending.
     bool SetFor(const ValueCell& size);
 
     // The host's nozzles back into the transfer data, as given.

@@ -85,13 +85,17 @@ void StoreLiquidResults(const LiquidResults& r, FlowSlots flows) {
     SetDutyResult(kSlotPlatePressDrop, StatedFigure(r.platePressDrop, 2));
     SetDutyResult(kSlotShellPressDrop, StatedFigure(r.shellPressDrop, 2));
     SetDutyResult(kSlotArea, RoundHalfEven(r.area, 1));
-    SetDutyResult(kSlotMeanTempDiff, StatedFigure(r.meanTempDiff, 1));
+    SetDutyResult(kSlotMeanTempDiff, StatedMeanTempDiff(r.meanTempDiff, 1));
     SetDutyResult(kSlotKValue, StatedFigure(r.kValue, 0));
     SetDutyResult(kSlotActualFouling, RoundHalfEven(r.actualFouling, 8));
     SetDutyResult(kSlotExtraCapacity, RoundHalfEven(r.extraCapacity, 0));
 }
 
 void RequireStatedVolumeFlow(double massFlow, const ValueCell& density) { Stated(Div(massFlow, Num(density))); }
+
+void RequireStatedPressureDrop(double dropKPa, double flow) {
+    if (flow > 0 && !(dropKPa > 0)) Raise(ErrorKind::Overflow);
+}
 
 void ClearLiquidResults(int lastSlot) {
     for (int slot = kSlotPlates; slot <= lastSlot; ++slot) SetDutyResult(slot, 0);

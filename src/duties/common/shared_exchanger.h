@@ -85,7 +85,7 @@ enum LiquidResultSlot : int {
     kSlotPlatePressDrop = 4,   // kPa, 2 decimals
     kSlotShellPressDrop = 5,   // kPa, 2 decimals
     kSlotArea = 6,             // m², 1 decimal
-    kSlotMeanTempDiff = 7,     // K, 1 decimal (two significant digits below 0.05 K)
+    kSlotMeanTempDiff = 7,     // K, 1 decimal (two significant digits below 0.05 K: StatedMeanTempDiff)
     kSlotKValue = 8,           // W/(m²·K), whole
     kSlotActualFouling = 9,    // m²·K/W, 8 decimals
     kSlotExtraCapacity = 10,   // %, whole
@@ -118,6 +118,13 @@ void StoreLiquidResults(const LiquidResults& results, FlowSlots flows = FlowSlot
 // drop. Raises RunTimeError (overflow, or division by zero for a density of 0) otherwise, so
 // that the solver reports no result.
 void RequireStatedVolumeFlow(double massFlow, const ValueCell& density);
+
+// A pressure drop [kPa] that a result states of a positive flow [kg/s] must be positive: the drop
+// grows with a power of the flow above 1, so one computed as 0 is a positive figure the arithmetic
+// lost below the smallest double (the plate water of an evaporator duty of 1E-300 kW, 5E-302 kg/s),
+// which no answer can state. Raises RunTimeError (overflow, as Stated does for a figure an answer
+// cannot state), so that the solver reports no result.
+void RequireStatedPressureDrop(double dropKPa, double flow);
 
 // No result: slots 1 to lastSlot set to 0.
 void ClearLiquidResults(int lastSlot);

@@ -213,12 +213,15 @@ inline constexpr double kFirstScanFraction = 1e-6;
 //
 // Formed states only: a state the model cannot form (RatingState::formed false) ends the stretch
 // of states a crossing can lie in, and the scan goes on beyond it. A bracket is two neighbouring
-// formed states of one stretch, and one whose bisection meets a state that cannot be formed holds
-// no crossing (what lies in it is not known); the scan goes on from its far end. A stretch whose
-// first state already lies beyond the balance holds no crossing into it either (that lies where
-// the states cannot be formed, or before an evaluated start), and a crossing back from the far
-// side to the start's side is not the one sought: the search passes both and looks for the next
-// crossing from the start's side.
+// formed states of one stretch. Where its bisection meets a state that cannot be formed, the
+// bracket holds two stretches of formed states, one from each end, with states that cannot be
+// formed between them: each is bisected in turn for the crossing, first the one from the end on
+// the start's side, then the one towards the far end (a crossing from the start's side within
+// it); no crossing is taken across the states that cannot be formed. Where neither shows one, the
+// scan goes on from the bracket's far end. A stretch whose first state already lies beyond the
+// balance holds no crossing into it either (that lies where the states cannot be formed, or before
+// an evaluated start), and a crossing back from the far side to the start's side is not the one
+// sought: the search passes both and looks for the next crossing from the start's side.
 // A state the streams cannot reach is formed and transfers nothing: it lies on the side where the
 // unit transfers less (−1), as the states next to it do where an end difference closes.
 //
@@ -270,15 +273,75 @@ std::optional<Crossing> FindCrossingFromAnOpeningEnd(double start, double startR
 
 namespace crossing_detail {
 
-// Bisection of the bracket [lo, hi] (lo on the side `sought`, known by its state where loKnown,
-// hi formed beyond the balance): the crossing, or nothing where a state in it cannot be formed or
-// no state on the start's side was ever evaluated in it (a crossing or a pinch would have to be
-// stated at a start that was not evaluated).
+// The halvings of one search within a bracket: a double is split to its last digit in far fewer.
+inline constexpr int kMostBisections = 200;
+// The states one bracket may evaluate in all, its searches past states that cannot be formed
+// included: each state that cannot be formed that a search meets starts at most two more.
+inline constexpr int kMostBracketStates = 5 * kMostBisections;
+
 template <class State>
 std::optional<Crossing> Bisect(double lo, RatingState loState, bool loKnown, double hi, RatingState hiState,
-                               int sought, State& state) {
-    constexpr int kMostBisections = 200;  // a double is split to its last digit in far fewer
-    for (int i = 0; i < kMostBisections; ++i) {
+                               int sought, State& state, int& statesLeft);
+
+// The half of a bracket from its end on the side sought, lo (known by its state where loKnown), to
+// a state that cannot be formed, `gap`: the stretch of formed states from lo towards the gap is
+// bisected for a formed state beyond the balance, which closes a bracket with lo (Bisect). Nothing
+// where the stretch reaches the gap without one: the states beyond lo's stretch are not known.
+template <class State>
+std::optional<Crossing> TowardsTheGap(double lo, RatingState loState, bool loKnown, double gap, int sought,
+                                      State& state, int& statesLeft) {
+    for (int i = 0; i < kMostBisections && statesLeft > 0; ++i) {
+        const double mid = lo + (gap - lo) / 2;
+        if (mid == lo || mid == gap) return std::nullopt;
+        --statesLeft;
+        const RatingState s = state(mid);
+        if (!s.formed) {
+            gap = mid;
+        } else if (BalanceSide(s) == sought) {
+            lo = mid;
+            loState = s;
+            loKnown = true;
+        } else {
+            return Bisect(lo, loState, loKnown, mid, s, sought, state, statesLeft);
+        }
+    }
+    return std::nullopt;
+}
+
+// The half of a bracket from a state that cannot be formed, `gap`, to its far end hi (formed,
+// beyond the balance): the stretch of formed states from the gap to hi is bisected for a formed
+// state on the side sought, which closes a bracket with the state beyond the balance found nearest
+// the gap (Bisect). Nothing where the stretch from hi back to the gap shows none.
+template <class State>
+std::optional<Crossing> FromTheGap(double gap, double hi, RatingState hiState, int sought, State& state,
+                                   int& statesLeft) {
+    for (int i = 0; i < kMostBisections && statesLeft > 0; ++i) {
+        const double mid = gap + (hi - gap) / 2;
+        if (mid == gap || mid == hi) return std::nullopt;
+        --statesLeft;
+        const RatingState s = state(mid);
+        if (!s.formed) {
+            gap = mid;
+        } else if (BalanceSide(s) == sought) {
+            return Bisect(mid, s, true, hi, hiState, sought, state, statesLeft);
+        } else {
+            hi = mid;
+            hiState = s;
+        }
+    }
+    return std::nullopt;
+}
+
+// Bisection of the bracket [lo, hi] (lo on the side `sought`, known by its state where loKnown,
+// hi formed beyond the balance): the crossing, or nothing where no state on the start's side was
+// ever evaluated in it (a crossing or a pinch would have to be stated at a start that was not
+// evaluated). Where a state in it cannot be formed, the crossing is sought in the formed states
+// on either side of that one: first from lo towards it (TowardsTheGap), then from it to hi
+// (FromTheGap). statesLeft: the evaluations the bracket may still make (kMostBracketStates).
+template <class State>
+std::optional<Crossing> Bisect(double lo, RatingState loState, bool loKnown, double hi, RatingState hiState,
+                               int sought, State& state, int& statesLeft) {
+    for (int i = 0; i < kMostBisections && statesLeft > 0; ++i) {
         if (loKnown && IsRefined(loState)) return Crossing{lo};
         if (loKnown && IsRefined(hiState)) return Crossing{hi};
         const double mid = lo + (hi - lo) / 2;
@@ -287,8 +350,14 @@ std::optional<Crossing> Bisect(double lo, RatingState loState, bool loKnown, dou
             // The end where the unit transfers more than the streams exchange is reachable.
             return sought < 0 ? Crossing{hi, true} : Crossing{lo, true};
         }
+        --statesLeft;
         const RatingState s = state(mid);
-        if (!s.formed) return std::nullopt;
+        if (!s.formed) {
+            if (std::optional<Crossing> crossing = TowardsTheGap(lo, loState, loKnown, mid, sought, state, statesLeft)) {
+                return crossing;
+            }
+            return FromTheGap(mid, hi, hiState, sought, state, statesLeft);
+        }
         if (BalanceSide(s) == sought) {
             lo = mid;
             loState = s;
@@ -333,7 +402,10 @@ std::optional<Crossing> Scan(double start, const RatingState* atStart, int sough
         if (side == 0 && fromTheSoughtSide) return Crossing{x};
         if (fromTheSoughtSide && side != sought) {
             // Where the bracket holds no crossing, the scan goes on from x.
-            if (std::optional<Crossing> crossing = Bisect(lo, loState, loKnown, x, s, sought, state)) return crossing;
+            int statesLeft = kMostBracketStates;
+            if (std::optional<Crossing> crossing = Bisect(lo, loState, loKnown, x, s, sought, state, statesLeft)) {
+                return crossing;
+            }
         }
         lo = x;
         loState = s;
@@ -374,8 +446,9 @@ std::optional<Crossing> FindCrossingFromAnOpeningEnd(double start, double startR
         if (!s.formed) continue;
         const int side = BalanceSide(s);
         if (side > 0 && k == 1) {
+            int statesLeft = crossing_detail::kMostBracketStates;
             const std::optional<Crossing> nextToStart =
-                crossing_detail::Bisect(start, RatingState{}, false, x, s, -1, state);
+                crossing_detail::Bisect(start, RatingState{}, false, x, s, -1, state, statesLeft);
             if (nextToStart && nextToStart->x - start > startResolution) return nextToStart;
         }
         // Onward from the first formed state, from its side (at the balance it is the crossing).

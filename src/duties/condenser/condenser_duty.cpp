@@ -182,12 +182,13 @@ private:
 
     // The closing checks: the stated temperatures (104), no plates (103), a condensing
     // temperature within 1.5 K of the plate outlet (105; the outlet the solver worked with, or
-    // the answer's where there is no result, and only where both are stated).
+    // the answer's where there is no result, and only where both are stated). A condensing
+    // temperature the rating's pre-adjustment cleared is not tested (TestedSaturationTemperature).
     void Checks(const TransferData& d) override {
-        CheckCondenserTemperatures();
+        const ValueCell condTemp = TestedSaturationTemperature();
+        CheckCondenserTemperatures(condTemp);
         if (!AnswerHasResult(d)) RecordError(3);
         const ValueCell& outlet = AnswerHasResult(d) ? plateOutlet_ : d.PlateOutletTemp;
-        const ValueCell& condTemp = d.ShellCondTemp;
         if (StatedTemperature(outlet) && StatedTemperature(condTemp) &&
             std::fabs(Checked(Num(condTemp) - Num(outlet))) < kClosestApproach) {
             RecordError(5);
@@ -248,12 +249,12 @@ void CondenserHeatBalance() {
     }
 }
 
-void CheckCondenserTemperatures() {
+void CheckCondenserTemperatures(const ValueCell& condTemp) {
     bool plausible = false;
     try {
         const TransferData& d = Run().Transfer;
         plausible = StatedCondenserTemperaturesPlausible(Num(d.PlateInletTemp), Num(d.PlateOutletTemp),
-                                                         Num(d.ShellCondTemp));
+                                                         Num(condTemp));
     } catch (const RunTimeError&) {
     }
     if (!plausible) RecordError(4);

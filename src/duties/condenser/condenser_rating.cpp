@@ -53,6 +53,11 @@ ValueCell RateCondTemp(CondenserDutyCells& duty, ValueCell& platesCell) {
     const double handedInSubcooled = Num(duty.subcooledTemp);
     const double givenVapour = Num(duty.vapourTemp);
 
+    // The liquid leaves within the refrigerant's saturation table (the duty decision admits no
+    // medium without one).
+    const std::optional<TemperatureSpan> table = SaturationTableSpan(duty.medium);
+    if (!table) throw NoRating{};
+
     CondenserZones zones;
     CondenserTrial trial;
     // The exchanger at the condensing temperature Tc: Qt against the required duty, with the
@@ -61,7 +66,9 @@ ValueCell RateCondTemp(CondenserDutyCells& duty, ValueCell& platesCell) {
         return FormedState(requiredDuty, [&] {
             duty.condTemp = condTemp;
             duty.vapourTemp = CondenserVapourTemp(givenVapour, condTemp);
-            duty.subcooledTemp = RatingSubcooledTemp(handedInSubcooled, condTemp, plateInlet);
+            duty.subcooledTemp = RatingSubcooledTemp(handedInSubcooled, condTemp, plateInlet, table->lowest);
+            // At the table's lowest temperature the liquid leaves at Tc itself: 1E-6 K below it.
+            SeparateZoneEnds(duty);
             const RefrigerantZoneProperties r = RefrigerantPropertiesAt(duty);
             const ZoneTemperatures t = ZoneTemperaturesOf(duty);
             zones = CondenserZonesOf(requiredDuty, t, r, basis.plateFlow, basis.plate.specificHeat);
@@ -152,10 +159,11 @@ ValueCell RateCapacity(CondenserDutyCells& duty, ValueCell& platesCell) {
 
 }  // namespace
 
-double RatingSubcooledTemp(double handedIn, double condTemp, double plateInlet) {
+double RatingSubcooledTemp(double handedIn, double condTemp, double plateInlet, double coldestLiquid) {
     const double warmest = condTemp - kSaturationApproach;
     double subcooled = IsGiven(handedIn) ? std::min(handedIn, warmest) : warmest;
     if (subcooled < plateInlet + kSaturationApproach) subcooled = plateInlet + kSaturationApproach;
+    if (subcooled < coldestLiquid) subcooled = coldestLiquid;
     return subcooled;
 }
 

@@ -58,11 +58,14 @@ ValueCell CondenserSolveCapacity(CondenserDutyCells& duty, ValueCell& plates);
 
 // The subcooled temperature [°C] of one trial of the condensing-temperature rating, from the one
 // handed to the rating: a missing one is taken at Tc − 0.1 K, a given one held there at most, and
-// either at plateInlet + 0.1 K at least. Every trial starts again from the temperature handed in,
-// so a low Tc tried early does not hold the subcooled liquid down later.
+// either at plateInlet + 0.1 K at least and not below coldestLiquid, the lowest temperature of the
+// refrigerant's saturation table (the liquid the answer states is one the tables hold, and that a
+// rating given it back accepts). Every trial starts again from the temperature handed in, so a low
+// Tc tried early does not hold the subcooled liquid down later.
 // Examples with the plate inlet at 25 °C: missing at Tc 40 °C gives 39.9; 30 at Tc 40 gives 30,
-// at Tc 30 gives 29.9; 20 gives 25.1.
-double RatingSubcooledTemp(double handedIn, double condTemp, double plateInlet);
+// at Tc 30 gives 29.9; 20 gives 25.1. Ammonia (table from −50 °C) cooled from −60 °C, missing at
+// Tc −49.96 °C: −50.
+double RatingSubcooledTemp(double handedIn, double condTemp, double plateInlet, double coldestLiquid);
 
 // The plate count a rating works with (RatedPlateCount): `plates` raised to `minimum`, then to
 // the next whole number and the next whole multiple of 2 (of 2·passes for two passes or more).

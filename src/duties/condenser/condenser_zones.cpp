@@ -244,13 +244,15 @@ void StoreCondenserResults(double duty, const CondenserBasis& b, const Condenser
         Stated(figure);
     }
     RequireStatedVolumeFlow(b.plateFlow, b.plate.density);
+    RequireStatedPressureDrop(platePressDropKPa, b.plateFlow);
+    RequireStatedPressureDrop(shellPressDropPa / kPaPerKPa, z.refrigerantFlow);
     SetDutyResult(kCondSlotPlates, plates);
     SetDutyResult(kCondSlotPlatePressDrop, StatedFigure(platePressDropKPa, 0, Halves::Up));
     SetDutyResult(kCondSlotPlateFlow, StatedFlowValue(b.plateFlow, Halves::Up));
     SetDutyResult(kCondSlotRefrigerantFlow, CondenserSlotRefrigerantFlow(z.refrigerantFlow));
     SetDutyResult(kCondSlotShellPressDrop, StatedFigure(shellPressDropPa / kPaPerKPa, 1, Halves::Up));
     SetDutyResult(kCondSlotArea, RoundHalfUp(trial.area, 1));
-    SetDutyResult(kCondSlotMeanTempDiff, StatedFigure(weightedMeanDiff, 2));
+    SetDutyResult(kCondSlotMeanTempDiff, StatedMeanTempDiff(weightedMeanDiff, 2));
     SetDutyResult(kCondSlotActualFouling, RoundHalfUp(actualFouling, 6));
     SetDutyResult(kCondSlotKValue, StatedFigure(kValue, 0));
     SetDutyResult(kCondSlotExtraCapacity, RoundHalfUp(extraCapacity, 0));

@@ -54,7 +54,7 @@ enum CondenserResultSlot : int {
     kCondSlotRefrigerantFlow = 4,    // kg/s, 2 decimals (halves up)
     kCondSlotShellPressDrop = 5,     // kPa, 1 decimal (halves up)
     kCondSlotArea = 6,               // m², 1 decimal (halves up)
-    kCondSlotMeanTempDiff = 7,       // K, zone-weighted, 2 decimals (halves to even)
+    kCondSlotMeanTempDiff = 7,       // K, zone-weighted, 2 decimals (halves to even; StatedMeanTempDiff)
     kCondSlotActualFouling = 8,      // m²·K/W, 6 decimals (halves up)
     kCondSlotKValue = 9,             // W/(m²·K), whole (halves to even)
     kCondSlotExtraCapacity = 12,     // %, whole (halves up)

@@ -5,6 +5,7 @@
 
 #include "duties/common/shared_exchanger.h"
 #include "duties/common/solver_shapes.h"
+#include "duties/evaporator/evaporator_nozzles.h"
 #include "base/run_error.h"
 #include "state/run_state.h"
 
@@ -58,10 +59,12 @@ ValueCell Design(EvaporatorDutyCells& duty, SearchPressureDrops& drops, double p
 
 }  // namespace
 
-ValueCell EvaporatorDesign(EvaporatorDutyCells& duty, SearchPressureDrops* drops, double plateCap) {
+ValueCell EvaporatorDesign(EvaporatorDutyCells& duty, SearchPressureDrops* drops, double plateCap,
+                           ShellNozzleChoice byVelocity) {
     SearchPressureDrops ownDrops;
     ValueCell plates;
     try {
+        ChooseEvaporatorShellNozzlesForDuty(Run().Transfer, duty.size, duty, byVelocity);
         plates = Design(duty, drops != nullptr ? *drops : ownDrops, plateCap);
     } catch (const RunTimeError&) {
         plates = ValueCell();

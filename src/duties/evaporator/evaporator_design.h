@@ -29,7 +29,11 @@ namespace dravomant {
 // plateCap: a selection that already holds a candidate of plateCap plates has no use for more;
 // the search then stops without a result as soon as it can only end above the cap (a count it
 // does return is the one it would return without the cap).
+// byVelocity: the shell nozzles the design chooses by velocity before it searches
+// (ChooseEvaporatorShellNozzlesForDuty, into the run state's ShellDnInlet and ShellDnOutlet), so
+// that the count it finds meets their construction minimum; a run-time error of that choice is
+// one of the design's own (no result).
 ValueCell EvaporatorDesign(EvaporatorDutyCells& duty, SearchPressureDrops* drops = nullptr,
-                           double plateCap = kNoPlateCap);
+                           double plateCap = kNoPlateCap, ShellNozzleChoice byVelocity = {});
 
 }  // namespace dravomant

@@ -110,8 +110,7 @@ private:
     void Design(TransferData& d) override {
         const HandedInShellNozzles handedIn(d);
         EvaporatorDutyCells duty = Cells(d, d.PlateMaxPressDrop);
-        ChooseEvaporatorShellNozzlesForDuty(d, d.Size, duty, Run().ShellNozzlesLeftOpen);
-        d.PlateNumberOfPlates = EvaporatorDesign(duty);
+        d.PlateNumberOfPlates = EvaporatorDesign(duty, nullptr, kNoPlateCap, Run().ShellNozzlesLeftOpen);
         if (!HasResult()) handedIn.PutBack(d.Size);
     }
 
@@ -211,14 +210,17 @@ private:
     // The closing checks: the stated temperatures (104), no plates (103), a plate side that may
     // not reach its outlet against the evaporating temperature (105; the plate temperatures the
     // solver worked with, or the answer's where there is no result, and only where all are stated).
+    // An evaporating temperature the rating's pre-adjustment cleared is not tested
+    // (TestedSaturationTemperature).
     void Checks(const TransferData& d) override {
-        CheckEvaporatorTemperatures();
+        const ValueCell evapTemp = TestedSaturationTemperature();
+        CheckEvaporatorTemperatures(evapTemp);
         if (!AnswerHasResult(d)) RecordError(3);
         const bool result = AnswerHasResult(d);
         const ValueCell& inlet = result ? plateInlet_ : d.PlateInletTemp;
         const ValueCell& outlet = result ? plateOutlet_ : d.PlateOutletTemp;
-        if (StatedTemperature(inlet) && StatedTemperature(outlet) && StatedTemperature(d.ShellEvapTemp) &&
-            Num(TemperatureApproachTooClose(inlet, outlet, d.ShellEvapTemp, d.ShellEvapTemp)) == 1) {
+        if (StatedTemperature(inlet) && StatedTemperature(outlet) && StatedTemperature(evapTemp) &&
+            Num(TemperatureApproachTooClose(inlet, outlet, evapTemp, evapTemp)) == 1) {
             RecordError(5);
         }
     }
@@ -265,12 +267,12 @@ void EvaporatorHeatBalance() {
     }
 }
 
-void CheckEvaporatorTemperatures() {
+void CheckEvaporatorTemperatures(const ValueCell& evapTemp) {
     bool plausible = false;
     try {
         const TransferData& d = Run().Transfer;
         plausible = StatedEvaporatorTemperaturesPlausible(Num(d.PlateInletTemp), Num(d.PlateOutletTemp),
-                                                          Num(d.ShellEvapTemp));
+                                                          Num(evapTemp));
     } catch (const RunTimeError&) {
     }
     if (!plausible) RecordError(4);

@@ -120,13 +120,15 @@ void StoreEvaporatorResults(EvaporatorDutyCells& duty, const EvaporatorBasis& b,
         Stated(figure);
     }
     RequireStatedVolumeFlow(b.plateFlow, duty.density);
+    RequireStatedPressureDrop(Num(t.platePressDrop), b.plateFlow);
+    RequireStatedPressureDrop(t.shellDropPa / kPaPerKPa, t.refrigerantFlow);
     SetDutyResult(kEvapSlotPlates, plates);
     SetDutyResult(kEvapSlotPlatePressDrop, StatedFigure(Num(t.platePressDrop), 0, Halves::Up));
     SetDutyResult(kEvapSlotPlateFlow, StatedFlowValue(b.plateFlow, Halves::Up));
     SetDutyResult(kEvapSlotRefrigerantFlow, EvaporatorSlotRefrigerantFlow(t.refrigerantFlow));
     SetDutyResult(kEvapSlotShellPressDrop, StatedFigure(t.shellDropPa / kPaPerKPa, 1, Halves::Up));
     SetDutyResult(kEvapSlotArea, RoundHalfUp(area, 1));
-    SetDutyResult(kEvapSlotMeanTempDiff, StatedFigure(t.meanTempDiff, 1, Halves::Up));
+    SetDutyResult(kEvapSlotMeanTempDiff, StatedMeanTempDiff(t.meanTempDiff, 1, Halves::Up));
     SetDutyResult(kEvapSlotKValue, StatedFigure(kValue, 0, Halves::Up));
     SetDutyResult(kEvapSlotActualFouling, RoundHalfEven(fouling, 7));
     SetDutyResult(kEvapSlotVapourVelocity, vapourVelocity);

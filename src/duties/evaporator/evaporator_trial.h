@@ -53,7 +53,7 @@ enum EvaporatorResultSlot : int {
     kEvapSlotRefrigerantFlow = 4,   // kg/s, saturated liquid entering at Te, 2 decimals (halves up)
     kEvapSlotShellPressDrop = 5,    // kPa, 1 decimal (halves up)
     kEvapSlotArea = 6,              // m², 1 decimal (halves up)
-    kEvapSlotMeanTempDiff = 7,      // K, 1 decimal (halves up)
+    kEvapSlotMeanTempDiff = 7,      // K, 1 decimal (halves up; StatedMeanTempDiff)
     kEvapSlotKValue = 8,            // W/(m²·K), whole (halves up)
     kEvapSlotActualFouling = 9,     // m²·K/W, 7 decimals (halves to even)
     kEvapSlotVapourVelocity = 12,   // m/s, all-vapour velocity per shell channel, not rounded

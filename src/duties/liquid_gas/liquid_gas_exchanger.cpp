@@ -54,12 +54,12 @@ void StoreLiquidGasResults(const LiquidGasResults& r, AreaSlotRounding rounding,
     SetDutyResult(kSlotShellPressDrop, StatedFigure(r.gasPressDrop, 2));
     if (rounding == AreaSlotRounding::HalfUp) {
         SetDutyResult(kSlotArea, RoundHalfUp(r.area, 1));
-        SetDutyResult(kSlotMeanTempDiff, StatedFigure(r.meanTempDiff, 1, Halves::Up));
+        SetDutyResult(kSlotMeanTempDiff, StatedMeanTempDiff(r.meanTempDiff, 1, Halves::Up));
         SetDutyResult(kSlotKValue, StatedFigure(r.kValue, 0, Halves::Up));
         SetDutyResult(kSlotActualFouling, RoundHalfUp(r.actualFouling, 6));
     } else {
         SetDutyResult(kSlotArea, RoundHalfEven(r.area, 1));
-        SetDutyResult(kSlotMeanTempDiff, StatedFigure(r.meanTempDiff, 1));
+        SetDutyResult(kSlotMeanTempDiff, StatedMeanTempDiff(r.meanTempDiff, 1));
         SetDutyResult(kSlotKValue, StatedFigure(r.kValue, 0));
         SetDutyResult(kSlotActualFouling, RoundHalfEven(r.actualFouling, 8));
     }

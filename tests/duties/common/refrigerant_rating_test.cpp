@@ -161,6 +161,13 @@ TEST(CapacityRangeOf, UpToTheClosestApproachOrTheBoundsOfALiquid) {
         {"a condenser's inlet 0.2 K below Tc: the full approach", Stream(true, true, 34.8, 35), 0.1, true, 34.9},
         {"a condenser's inlet 0.15 K below Tc: half the gap", Stream(true, true, 34.85, 35), 0.075, true, 34.925},
         {"an evaporator's inlet 0.1 K above Te: half the gap", Stream(true, false, 2.1, 2), 0.05, true, 2.05},
+        // A given outlet closer than 0.1 K: the inlets of whose pinch it is, up to twice as far.
+        {"a condenser's outlet 0.05 K below Tc: inlets up to 0.1 K below", Stream(false, true, 34.95, 35), 0.05, true,
+         34.9},
+        {"an evaporator's outlet 0.05 K above Te: inlets up to 0.1 K above", Stream(false, false, 2.05, 2), 0.05, true,
+         2.1},
+        {"a condenser's outlet 0.1 K below Tc: down to absolute zero", Stream(false, true, 0, 0.1),
+         -kAbsoluteZeroC, false, kAbsoluteZeroC},
         {"a condenser's inlet at Tc: nothing", Stream(true, true, 35, 35), 0, false, 35},
         {"a condenser's inlet above Tc: nothing", Stream(true, true, 36, 35), 0, false, 36},
         {"an evaporator's inlet at Te: nothing", Stream(true, false, 2, 2), 0, false, 2},

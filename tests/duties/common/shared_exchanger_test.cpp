@@ -114,6 +114,15 @@ TEST(PressDropHelpers, AFailedModelNeverPasses) {
     EXPECT_FALSE(PressDropWithinLimit(ValueCell(), MissingValue)) << "not even without a limit";
 }
 
+// A positive flow drops a positive pressure: a drop of 0 beside one was lost below the smallest
+// double and cannot be stated; no flow drops none.
+TEST(RequireStatedPressureDrop, APositiveFlowsDropOf0CannotBeStated) {
+    EXPECT_NO_THROW(RequireStatedPressureDrop(1e-300, 5e-302)) << "a drop the arithmetic holds";
+    EXPECT_NO_THROW(RequireStatedPressureDrop(0, 0)) << "no flow, no drop";
+    ExpectFailure(ErrorKind::Overflow, [] { RequireStatedPressureDrop(0, 5e-302); });
+    ExpectFailure(ErrorKind::Overflow, [] { RequireStatedPressureDrop(0, 14.35); });
+}
+
 TEST(HotAndColdOf, TheShellSideIsHotOnlyForHotSide2) {
     int plate = 1, shell = 2;
     const HotAndCold<int> plateHot = HotAndColdOf(ValueCell(1), plate, shell);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -520,6 +521,106 @@ TEST(FindCrossing, StatesThatCannotBeFormedEndAStretchAndNoCrossingSpansThem) {
         EXPECT_TRUE(at.formed) << c.what;
         EXPECT_EQ(x->pinch, !IsRefined(at)) << c.what;
     }
+}
+
+// The first crossing from the side `sought` to the other between two neighbouring formed states,
+// by a scan of the model in steps of `step` from `from` (known to lie on the side sought) to `to`:
+// the two scanned states it lies between, or nothing. Independent of the search under test.
+std::optional<std::pair<double, double>> FineScanCrossing(double from, double to, double step, int sought,
+                                                          const std::function<RatingState(double)>& state) {
+    bool lastFormed = true;
+    int lastSide = sought;
+    double last = from;
+    const int steps = static_cast<int>(std::ceil((to - from) / step));
+    for (int k = 1; k <= steps; ++k) {
+        const double x = std::min(from + k * step, to);
+        const RatingState s = state(x);
+        if (!s.formed) {
+            lastFormed = false;
+            continue;
+        }
+        const int side = BalanceSide(s);
+        if (lastFormed && lastSide == sought && side != sought) return std::pair{last, x};
+        lastFormed = true;
+        lastSide = side;
+        last = x;
+    }
+    return std::nullopt;
+}
+
+// A bracket of two scanned states whose bisection meets states that cannot be formed: the
+// crossing between two formed states on either side of them is found, as a scan of the model in
+// steps of 0.001 finds it, and none across them.
+TEST(FindCrossing, ABracketWithStatesThatCannotBeFormedKeepsItsFormedHalves) {
+    struct Case {
+        const char* what;
+        double start;
+        int startSide;
+        std::function<RatingState(double)> state;
+    };
+    const auto gap = [](double from, double to) { return [=](double x) { return x <= from || x >= to; }; };
+    const Case cases[] = {
+        // The scanned states 4 and 5 bracket the fall at 4.2, before states 4.3 to 4.7 that
+        // cannot be formed, which the bisection meets at 4.5.
+        {"a crossing in the half from the start's side", 0, 1,
+         StatesWithGaps(gap(4.3, 4.7), [](double x) { return x < 4.2 ? 5000.0 : 0.0; })},
+        {"a crossing just before the gap, the middle of the near half before it", 0, 1,
+         StatesWithGaps(gap(4.3, 4.7), [](double x) { return x < 4.28 ? 5000.0 : 0.0; })},
+        {"a crossing in the half towards the far end", 0, 1,
+         StatesWithGaps(gap(4.3, 4.7), [](double x) { return x < 4.85 ? 5000.0 : 0.0; })},
+        {"a crossing just past the gap, the middle of the far half beyond it", 0, 1,
+         StatesWithGaps(gap(4.3, 4.7), [](double x) { return x < 4.72 ? 5000.0 : 0.0; })},
+        {"a crossing between two gaps", 0, 1,
+         StatesWithGaps([](double x) { return !(x > 4.2 && x < 4.3) && !(x > 4.6 && x < 4.7); },
+                        [](double x) { return x < 4.45 ? 5000.0 : 0.0; })},
+        {"a crossing from less to more before the gap", 30, -1,
+         StatesWithGaps(gap(35.3, 35.7), [](double x) { return x < 35.2 ? 0.0 : 1e6; })},
+        {"a crossing from less to more past the gap", 30, -1,
+         StatesWithGaps(gap(35.3, 35.7), [](double x) { return x < 35.9 ? 0.0 : 1e6; })},
+        // The fall lies within the states that cannot be formed: no crossing.
+        {"no crossing across the gap", 0, 1,
+         StatesWithGaps(gap(4.3, 4.7), [](double x) { return x < 4.4 ? 5000.0 : 0.0; })},
+        {"no crossing from less to more across the gap", 30, -1,
+         StatesWithGaps(gap(35.3, 35.7), [](double x) { return x < 35.5 ? 0.0 : 1e6; })},
+    };
+    for (const auto& c : cases) {
+        const double end = c.start + 50;
+        const std::optional<std::pair<double, double>> scanned = FineScanCrossing(c.start, end, 0.001, c.startSide, c.state);
+        const std::optional<Crossing> x = FindCrossing(c.start, c.startSide, EvenSteps(c.start, 1, end), c.state);
+        EXPECT_EQ(x.has_value(), scanned.has_value()) << c.what << (x ? ": " + std::to_string(x->x) : "");
+        if (!x || !scanned) continue;
+        EXPECT_GE(x->x, scanned->first - 1e-9) << c.what;
+        EXPECT_LE(x->x, scanned->second + 1e-9) << c.what;
+        EXPECT_TRUE(c.state(x->x).formed) << c.what;
+    }
+}
+
+// A bracket whose formed states lie on a Cantor set (eight ternary digits deep), the unit
+// transferring more and less than the streams exchange on its subsets by turns at every scale,
+// holds no two neighbouring formed states on either side of the balance, so no crossing, however
+// often its bisections meet states that cannot be formed; the search ends after the scan's own
+// states and at most kMostBracketStates in the bracket.
+TEST(FindCrossing, ABracketFullOfGapsEvaluatesABoundedNumberOfStates) {
+    int evaluated = 0;
+    const auto cantor = [&](double x) -> RatingState {
+        ++evaluated;
+        if (x <= 4) return {true, 1000 * x, 1e9};
+        if (x >= 5) return {true, 1000 * x, 0};
+        // The ternary digits of x - 4: a 1 lies in a gap; the parity of the 2s gives the side.
+        double t = x - 4;
+        int twos = 0;
+        for (int k = 0; k < 8; ++k) {
+            t *= 3;
+            const double digit = std::floor(t);
+            t -= digit;
+            if (digit == 1) return UnformedState(1000 * x);
+            if (digit == 2) ++twos;
+        }
+        return {true, 1000 * x, twos % 2 == 0 ? 1e9 : 0.0};
+    };
+    const ScanStates scan = EvenSteps(0, 1, 50);
+    EXPECT_FALSE(FindCrossing(0, 1, scan, cantor));
+    EXPECT_LE(evaluated, scan.steps + crossing_detail::kMostBracketStates);
 }
 
 // A search from a start the caller evaluated: a start on the side sought begins the bracket, one

@@ -164,7 +164,7 @@ TEST(CheckCondenserTemperatures, TheRefrigerantCondensesAboveTheWarmingPlateSide
         d.ShellCondTemp = c.tc;
         d.PlateInletTemp = c.pi;
         d.PlateOutletTemp = c.po;
-        CheckCondenserTemperatures();
+        CheckCondenserTemperatures(d.ShellCondTemp);
         EXPECT_EQ(ErrorRecorded(4), c.fails) << c.what;
     }
 }

@@ -42,6 +42,7 @@ TEST(RatingSubcooledTemp, EachTrialStartsFromTheTemperatureHandedIn) {
     struct Case {
         const char* what;
         double handedIn, condTemp, plateInlet, expected;
+        double coldestLiquid = -50;  // ammonia's table starts at -50 °C
     };
     const Case cases[] = {
         {"missing: the saturated liquid less 0.1 K", MissingValue, 40, 25, 39.9},
@@ -50,16 +51,21 @@ TEST(RatingSubcooledTemp, EachTrialStartsFromTheTemperatureHandedIn) {
         {"given above Tc", 45, 40, 25, 39.9},
         {"below the plate inlet", 20, 40, 25, 25.1},
         {"Tc just above the plate inlet: the plate inlet wins", MissingValue, 25.15, 25, 25.1},
+        {"Tc within 0.1 K of the table's lowest: the table's lowest", MissingValue, -49.96, -60, -50},
+        {"Tc at the table's lowest: the table's lowest", MissingValue, -50, -60, -50},
+        {"water's table from 0 °C", MissingValue, 0.05, -10, 0, 0},
+        {"Tc 0.1 K above the table's lowest", MissingValue, -49.9, -60, -50},
     };
     for (const auto& c : cases) {
-        EXPECT_NEAR(RatingSubcooledTemp(c.handedIn, c.condTemp, c.plateInlet), c.expected, 1e-12) << c.what;
+        EXPECT_NEAR(RatingSubcooledTemp(c.handedIn, c.condTemp, c.plateInlet, c.coldestLiquid), c.expected, 1e-12)
+            << c.what;
     }
     // A bisection that tries 55, then 40, then 47.5 °C with 45 °C handed in: the low trial does
     // not hold the liquid at 39.9 for the trials after it.
     const double handedIn = 45;
-    EXPECT_EQ(RatingSubcooledTemp(handedIn, 55, 30), 45);
-    EXPECT_NEAR(RatingSubcooledTemp(handedIn, 40, 30), 39.9, 1e-12);
-    EXPECT_EQ(RatingSubcooledTemp(handedIn, 47.5, 30), 45);
+    EXPECT_EQ(RatingSubcooledTemp(handedIn, 55, 30, -50), 45);
+    EXPECT_NEAR(RatingSubcooledTemp(handedIn, 40, 30, -50), 39.9, 1e-12);
+    EXPECT_EQ(RatingSubcooledTemp(handedIn, 47.5, 30, -50), 45);
 }
 
 // The fixture's condenser as the driver hands it to a rating of `plates` plates.
@@ -192,7 +198,7 @@ bool CarriesTheDuty(double plates, double condTemp) {
         basis.plateFlow = duty / (5 * 4180.0);
         d.ShellCondTemp = condTemp;
         args.vapour = CondenserVapourTemp(70, condTemp);
-        args.subcooled = RatingSubcooledTemp(33, condTemp, 25);
+        args.subcooled = RatingSubcooledTemp(33, condTemp, 25, -50);
         const RefrigerantZoneProperties r = RefrigerantPropertiesAt(args.cells);
         const ZoneTemperatures t = ZoneTemperaturesOf(args.cells);
         const CondenserZones zones = CondenserZonesOf(duty, t, r, basis.plateFlow, 4180);

@@ -148,7 +148,7 @@ TEST(CheckEvaporatorTemperatures, Records104WhenTheTemperaturesAreOutOfOrder) {
         d.ShellEvapTemp = c.evapTemp;
         d.PlateInletTemp = c.inlet;
         d.PlateOutletTemp = c.outlet;
-        CheckEvaporatorTemperatures();
+        CheckEvaporatorTemperatures(d.ShellEvapTemp);
         EXPECT_EQ(Recorded(4), c.fails) << c.what;
     }
 }

@@ -94,6 +94,23 @@ TEST(EvaporatorAutoSelect, NoSizeMeetsTheDuty) {
     EXPECT_EQ(Num(args.fouling), 0) << "each candidate worked on its own copy of the fouling";
 }
 
+// A candidate whose shell nozzles cannot be chosen by velocity fails as a candidate whose design
+// fails: its run-time error (here a division by zero, with no shell inlet to share the
+// refrigerant flow) is caught with the candidate's, and the selection goes on through every
+// candidate and ends without a result, raising nothing.
+TEST(EvaporatorAutoSelect, ACandidateWhoseNozzlesCannotBeChosenFailsAsACandidate) {
+    LoadBrineChiller();
+    TransferData& d = dravomant::Run().Transfer;
+    d.Operation = 1;
+    d.ShellNumberOfInlets = 0;
+    EvaporatorArguments args;
+    double plates = -1;
+    EXPECT_NO_THROW(plates = EvaporatorAutoSelect(args.cells, {.inlet = true, .outlet = true}));
+    EXPECT_EQ(plates, 0);
+    EXPECT_EQ(Num(d.Size), 9999);
+    EXPECT_EQ(EvapSlot(kEvapSlotPlates), 0);
+}
+
 }  // namespace
 }  // namespace dravomant::testing
 
