@@ -395,6 +395,9 @@ TEST(AnswersWithoutAResult, WhereTheFiguresCouldNotBeStated) {
         {"a plate density of 1E-300 kg/m3", "condenser-selection", {{"plate_side/Density_kg_m3", "1E-300"}}},
         {"a plate heat capacity of 1E-300 J/(kg K)", "evaporator-selection-r22-150kw",
          {{"plate_side/Spec_Heat_J_kgK", "1E-300"}}},
+        {"1E-300 kg/s a side rated", "liquid-liquid-rating",
+         {{"plate_side/Flow_Rate_kg_s", "1E-300"}, {"shell_side/Flow_Rate_kg_s", "1E-300"}, {"general/Capacity_kw", ""},
+          {"plate_side/Outlet_Temp_C", ""}, {"shell_side/Outlet_Temp_C", ""}}},
     };
     for (const auto& v : variants) {
         const TransferOutput o = RunDuty(Changed(GoldenInput(v.stored), v.changes));

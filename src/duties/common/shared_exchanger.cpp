@@ -78,6 +78,8 @@ void StoreLiquidResults(const LiquidResults& r, FlowSlots flows) {
                                 r.kValue, r.actualFouling, r.extraCapacity}) {
         Stated(figure);
     }
+    RequireStatedPressureDrop(r.platePressDrop, r.plateFlow);
+    RequireStatedPressureDrop(r.shellPressDrop, r.shellFlow);
     SetDutyResult(kSlotPlates, r.plates);
     const bool rounded = flows == FlowSlots::TwoDecimals;
     SetDutyResult(kSlotPlateFlow, rounded ? StatedFlowValue(r.plateFlow) : r.plateFlow);

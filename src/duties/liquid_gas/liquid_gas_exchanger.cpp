@@ -46,6 +46,8 @@ void StoreLiquidGasResults(const LiquidGasResults& r, AreaSlotRounding rounding,
                                 r.kValue, r.actualFouling, r.extraCapacity}) {
         Stated(figure);
     }
+    RequireStatedPressureDrop(r.platePressDrop, r.plateFlow);
+    RequireStatedPressureDrop(r.gasPressDrop, r.gasFlow);
     SetDutyResult(kSlotPlates, r.plates);
     const bool rounded = flows == FlowSlots::TwoDecimals;
     SetDutyResult(kSlotPlateFlow, rounded ? StatedFlowValue(r.plateFlow) : r.plateFlow);
