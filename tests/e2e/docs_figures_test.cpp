@@ -1,0 +1,1601 @@
+// Every figure that README.md, examples/README.md, docs/transfer-files.md and
+// docs/host-maintainers.md quote as the program's answer to an input is the answer the program
+// prints for that input. Each row names a doc, a phrase of it that quotes figures (verbatim; a
+// line break of the doc reads as a blank), the input (a stored transfer folder's TransIN.xml with
+// elements changed) and the answer elements as TransOUT.xml prints them, with every error code of
+// the answer. A row fails when the doc no longer says the phrase, when the phrase does not quote
+// the figures of the row, and when the run prints other figures or errors: a doc edited without
+// its row fails, and so does a program change that the doc does not follow. Not covered: what
+// docs/host-maintainers.md says of the contract as written (its second column, answers this
+// program does not give), and figures that are no run's answer (the catalogue's tables,
+// constants, benchmark times).
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "support/transfer_output.h"
+
+namespace dravomant::testing {
+namespace {
+
+// The docs, as paths in the repository.
+constexpr const char* kReadme = "README.md";
+constexpr const char* kExamples = "examples/README.md";
+constexpr const char* kTransferFiles = "docs/transfer-files.md";
+constexpr const char* kHostMaintainers = "docs/host-maintainers.md";
+
+// The stored inputs the rows start from, as transfer folders of the repository.
+constexpr const char* kLiquidExample = "examples/liquid-liquid-design";
+constexpr const char* kCondenserExample = "examples/condenser-design";
+constexpr const char* kEvaporatorExample = "examples/evaporator-design";
+constexpr const char* kLiquidGasExample = "examples/liquid-gas-design";
+constexpr const char* kEchoExample = "examples/echo";
+constexpr const char* kLiquidRating = "tests/e2e/golden/liquid-liquid-rating";
+constexpr const char* kCondenserRating = "tests/e2e/golden/condenser-rating";
+constexpr const char* kEvaporatorRating = "tests/e2e/golden/evaporator-rating";
+constexpr const char* kLiquidGasRating = "tests/e2e/golden/liquid-gas-rating";
+
+// Input and answer elements, "section/name".
+constexpr const char* kApplication = "general/Application";
+constexpr const char* kOperation = "general/Operation";
+constexpr const char* kCapacity = "general/Capacity_kw";
+constexpr const char* kSize = "general/Size";
+constexpr const char* kFouling = "general/Fouling_factor_m2K_W";
+constexpr const char* kDesignation = "general/KVDX_Type";
+constexpr const char* kArea = "general/Heat_Transfer_Area_m2";
+constexpr const char* kMeanDifference = "general/Logaritmic_Mean_T_K";
+constexpr const char* kKValue = "general/K-Value_W_m2K";
+constexpr const char* kMinPlates = "general/Min_Nb_of_Plates";
+constexpr const char* kListPrice = "general/List_Price";
+constexpr const char* kPlates = "plate_side/Number_of_plates";
+constexpr const char* kPlateType = "plate_side/Plate_type";
+constexpr const char* kPlatePasses = "plate_side/Number_of_passes";
+constexpr const char* kPlateLimit = "plate_side/Max_Press_drop_kPa";
+constexpr const char* kPlateFlow = "plate_side/Flow_Rate_kg_s";
+constexpr const char* kPlateInlet = "plate_side/Inlet_Temp_C";
+constexpr const char* kPlateOutlet = "plate_side/Outlet_Temp_C";
+constexpr const char* kPlateDrop = "plate_side/Press_drop_kPa";
+constexpr const char* kEndPlate = "plate_side/End_Plate_No";
+constexpr const char* kShellLimit = "shell_side/Max_Press_drop_kPa";
+constexpr const char* kShellFlow = "shell_side/Flow_Rate_kg_s";
+constexpr const char* kShellInlet = "shell_side/Inlet_Temp_C";
+constexpr const char* kShellOutlet = "shell_side/Outlet_Temp_C";
+constexpr const char* kShellDrop = "shell_side/Press_drop_kPa";
+constexpr const char* kShellDnInlet = "shell_side/DN_inlet";
+constexpr const char* kShellDnOutlet = "shell_side/DN_outlet";
+constexpr const char* kInlets = "shell_side/Number_of_inlets";
+constexpr const char* kOutlets = "shell_side/Number_of_outlets";
+constexpr const char* kCondTemp = "shell_side/CondTemp_C";
+constexpr const char* kEvapTemp = "shell_side/EvapTemp_C";
+constexpr const char* kSubcooled = "shell_side/T_subcooled_condenser_C";
+constexpr const char* kVapourIn = "shell_side/T_vapor_IN_condenser_C";
+constexpr const char* kMedium = "shell_side/Medium_no";
+
+// A plate-side limit no pack meets [kPa]: the design or selection finds no exchanger.
+constexpr const char* kNoDrop = "0.000000001";
+
+// The changes made, and more (a value of `more` replaces the one in `changes`).
+Changes With(Changes changes, const Changes& more) {
+    for (const auto& [key, value] : more) changes[key] = value;
+    return changes;
+}
+
+// Duties the docs come back to, as changes of a stored input.
+// The stored condenser rating (4KK-70, ammonia from 70 °C, liquid out at 33 °C) rated for its
+// capacity at 35 °C from 14.35 kg/s of water entering at 25 °C.
+const Changes kCapacityAt35C = {{kCondTemp, "35"}, {kCapacity, ""}, {kPlateOutlet, ""}, {kPlateFlow, "14.35"}};
+// Water condensing against cooling water from 20 to 25 °C.
+const Changes kWaterFrom20To25 = {{kMedium, "4"}, {kPlateInlet, "20"}, {kPlateOutlet, "25"}};
+// The stored condenser rating as 4KK-152/1/1 condensing propane from 90 °C at 85.85 °C, rated
+// for its capacity from 2 kg/s of water leaving at 85.8 °C.
+const Changes kPropaneAt85_85C = {
+    {kCapacity, ""}, {kPlateInlet, ""}, {kPlateOutlet, "85.8"}, {kPlateFlow, "2"},
+    {kPlates, "152"}, {kCondTemp, "85.85"}, {kMedium, "7"}, {kVapourIn, "90"},
+};
+// The stored evaporator rating's 4KK-60 evaporating water at 359 °C, rated for its capacity
+// from 9.5 kg/s leaving at 359.05 °C.
+const Changes kWaterEvaporatingAt359C = {
+    {kCapacity, ""}, {kPlateInlet, ""}, {kPlateOutlet, "359.05"}, {kPlateFlow, "9.5"},
+    {kEvapTemp, "359"}, {kMedium, "4"}, {kCondTemp, ""},
+};
+// 6 MW of water vapour from 65 °C condensing at 60 °C, the liquid leaving at 58 °C.
+const Changes kSixMegawattsOfWater = {
+    {kCapacity, "6000"}, {kMedium, "4"}, {kCondTemp, "60"}, {kVapourIn, "65"}, {kSubcooled, "58"},
+};
+// The liquid/gas example at size 3 with DN 100 shell nozzles, heating its water to 90 °C with 5 kW.
+const Changes kAirHeatingWaterTo90C = {
+    {kSize, "3"}, {kCapacity, "5"}, {kPlateOutlet, "90"}, {kPlateFlow, ""},
+    {kShellDnInlet, "100"}, {kShellDnOutlet, "100"},
+};
+// The evaporator example at size 3, plate type 2, two plate passes, 100 kW, a DN 250 vapour outlet.
+const Changes kEvaporator3TT108 = {
+    {kSize, "3"}, {kPlateType, "2"}, {kPlatePasses, "2"}, {kCapacity, "100"}, {kShellDnOutlet, "250"},
+};
+// The stored evaporator rating rated for its evaporating temperature at 0.42 kW over 12 → 11.8 °C.
+const Changes kEvaporating420W = {{kEvapTemp, ""}, {kCapacity, "0.42"}, {kPlateOutlet, "11.8"}};
+// A 150 kW R134a condenser of size 3 on cooling water 28 → 34 °C, vapour from 55 °C condensing at
+// 40 °C, the liquid leaving at 37 °C.
+const Changes kR134aAt40C = {
+    {kCapacity, "150"}, {kSize, "3"}, {kPlateInlet, "28"}, {kPlateOutlet, "34"},
+    {"plate_side/Dyn_viscosity_kg_ms", "0.000781"}, {"plate_side/Density_kg_m3", "995.4"},
+    {"plate_side/Spec_Heat_J_kgK", "4178"}, {"plate_side/Conduct_W_mK", "0.616"},
+    {kVapourIn, "55"}, {kCondTemp, "40"}, {kSubcooled, "37"}, {kMedium, "3"},
+};
+
+// How a phrase writes a figure that it states in words, or does not repeat beside the figures it
+// quotes (a designation it names, a flow it gives back "as given").
+constexpr const char* kInWords = "";
+
+struct Figure {
+    const char* key;                // "section/name" of the answer element, or "ERROR 102" for that error's line
+    const char* printed;            // its text in TransOUT.xml; "<absent>" where the answer leaves it out
+    const char* written = nullptr;  // the figure as the phrase writes it where that is not `printed`:
+                                    // rounded ("19.8" for 19.81), or kInWords
+};
+
+struct DocFigures {
+    const char* doc;     // path of the doc in the repository
+    const char* phrase;  // the doc's words that quote the figures
+    const char* stored;  // the transfer folder whose TransIN.xml the input starts from
+    Changes changes;     // the elements changed ("" removes one)
+    std::vector<Figure> figures;
+    std::vector<int> errors = {};  // every error code of the answer, in the order 101 to 105
+};
+
+// CTest and GoogleTest name a row by its doc and phrase.
+void PrintTo(const DocFigures& row, std::ostream* os) { *os << row.doc << ": \"" << row.phrase << "\""; }
+
+const DocFigures kDocFigures[] = {
+
+    // README.md: what a host must know
+    {kReadme, "so 550 plates of size 4 in three passes, rated as 552, are refused",
+     kCondenserRating, {{kPlatePasses, "3"}, {kPlates, "550"}},
+     {}, {103, 104}},
+    {kReadme, "(water below 45.81 °C, propane below −60 °C), where no desuperheating zone can be computed",
+     kCondenserExample, With(kWaterFrom20To25, {{kCondTemp, "45.8"}, {kSubcooled, "44"}, {kVapourIn, "60"}}),
+     {{kCondTemp, "45.8", kInWords}}, {103, 104}},
+    {kReadme, "(water below 45.81 °C, propane below −60 °C), where no desuperheating zone can be computed",
+     kCondenserExample, With(kWaterFrom20To25, {{kCondTemp, "45.81"}, {kSubcooled, "44"}, {kVapourIn, "60"}}),
+     {{kCondTemp, "45.81"}, {kDesignation, "4KK-64/1/1", kInWords}}, {102}},
+    {kReadme, "(water below 45.81 °C, propane below −60 °C), where no desuperheating zone can be computed",
+     kCondenserExample, {{kCondTemp, "-60.01"}, {kMedium, "7"}, {kPlateInlet, "-70"}, {kPlateOutlet, "-65"},
+      {kSubcooled, "-62"}, {kVapourIn, "-40"}},
+     {{kCondTemp, "-60.01", kInWords}}, {103, 104}},
+    {kReadme, "(water below 45.81 °C, propane below −60 °C), where no desuperheating zone can be computed",
+     kCondenserExample, {{kCondTemp, "-60"}, {kMedium, "7"}, {kPlateInlet, "-70"}, {kPlateOutlet, "-65"},
+      {kSubcooled, "-62"}, {kVapourIn, "-40"}},
+     {{kCondTemp, "-60"}, {kDesignation, "4KK-200/1/1", kInWords}}},
+
+    // examples/README.md: the examples
+    {kExamples, "Answers 3KK-36/1/1: 2.6 m², ΔTm 40 K, K 2404 W/(m²·K), the shell side at 19.8 kPa of its 20",
+     kLiquidExample, {},
+     {{kDesignation, "3KK-36/1/1"}, {kArea, "2.6"}, {kMeanDifference, "40"}, {kKValue, "2404"},
+      {kShellDrop, "19.81", "19.8"}}},
+    {kExamples, "Change Operation to 1 for the automatic selection (2KZ-124/1/1: the smallest size that can do the "
+     "duty)",
+     kLiquidExample, {{kOperation, "1"}},
+     {{kDesignation, "2KZ-124/1/1"}}},
+    {kExamples, "(outlets 50.83 and 49.14 °C, 364 kW, each stream's balance closing on it)",
+     kLiquidExample, {{kCapacity, ""}, {kOperation, "2"}, {kPlateFlow, "2.98"}, {kPlateOutlet, ""}, {kPlates, "36"},
+      {kShellFlow, "2.99"}, {kShellOutlet, ""}},
+     {{kPlateOutlet, "50.83"}, {kShellOutlet, "49.14"}, {kCapacity, "364"}}},
+    {kExamples, "outlets and a capacity also in the input do not change the answer",
+     kLiquidExample, {{kOperation, "2"}, {kPlateFlow, "2.98"}, {kPlates, "36"}, {kShellFlow, "2.99"}},
+     {{kPlateOutlet, "50.83", kInWords}, {kShellOutlet, "49.14", kInWords}, {kCapacity, "364", kInWords}}},
+    {kExamples, "Answers 4KK-70/1/1: 11.2 m², zone-weighted ΔT 7.85 K, K 3412 W/(m²·K), 14.35 kg/s of water at 41 "
+     "kPa, 0.24 kg/s of ammonia through DN 50 in and DN 32 out",
+     kCondenserExample, {},
+     {{kDesignation, "4KK-70/1/1"}, {kArea, "11.2"}, {kMeanDifference, "7.85"}, {kKValue, "3412"},
+      {kPlateFlow, "14.35"}, {kPlateDrop, "41"}, {kShellFlow, ".24"}, {kShellDnInlet, "50"}, {kShellDnOutlet, "32"}}},
+    {kExamples, "Change Operation to 1 for the automatic selection (3KK-176/1/1)",
+     kCondenserExample, {{kOperation, "1"}},
+     {{kDesignation, "3KK-176/1/1"}}},
+    {kExamples, "no CondTemp_C for a condensing-temperature rating (34.91 °C: the 70 plates carry the 300 kW",
+     kCondenserExample, {{kCondTemp, ""}, {kOperation, "2"}, {kPlates, "70"}},
+     {{kCondTemp, "34.91"}, {kDesignation, "4KK-70/1/1", kInWords}, {kCapacity, "300"}}},
+    {kExamples, "chilling water 12→7 °C, 200 kW, with the liquid arriving from a condenser at 35 °C: 4KK-76/1/1",
+     kEvaporatorExample, {},
+     {{kDesignation, "4KK-76/1/1"}}},
+    {kExamples, "Answers 4KK-214/1/1: 34.9 m², ΔTm 72.9 K, K 20 W/(m²·K), the air at 1.99 kPa",
+     kLiquidGasExample, {},
+     {{kDesignation, "4KK-214/1/1"}, {kArea, "34.9"}, {kMeanDifference, "72.9"}, {kKValue, "20"},
+      {kShellDrop, "1.99"}}},
+    {kExamples, "Change Operation to 2 with Number_of_plates 214 and the air flow 0.55 kg/s for a rating (air out "
+     "at 59.09 °C, 50.503 kW",
+     kLiquidGasExample, {{kOperation, "2"}, {kPlates, "214"}, {kShellFlow, "0.55"}},
+     {{kShellOutlet, "59.09"}, {kCapacity, "50.503"}}},
+    {kExamples, "plate type 5 is written back as 5",
+     kEchoExample, {},
+     {{kPlateType, "5"}}},
+    {kExamples, "or to 2 with Number_of_plates 36 and both flows (2.98 and 2.99 kg/s)",
+     kLiquidExample, {},
+     {{kPlates, "36"}, {kPlateFlow, "2.98"}, {kShellFlow, "2.99"}}},
+
+    // examples/README.md: ratings and selections
+    {kExamples, "(9.54 kg/s), and at that flow the rating finds 174 kW with the water leaving at 7.65 °C",
+     kEvaporatorRating, {},
+     {{kPlateFlow, "9.54"}, {kCapacity, "174"}, {kPlateOutlet, "7.65"}}},
+    {kExamples, "(0.55 kg/s, computed with unrounded), and at that flow the rating finds 50.507 kW",
+     kLiquidGasRating, {},
+     {{kShellFlow, ".55"}, {kCapacity, "50.507"}}},
+    {kExamples, "(50.503 kW with 0.55 kg/s given)",
+     kLiquidGasRating, {{kShellFlow, "0.55"}},
+     {{kShellFlow, ".55"}, {kCapacity, "50.503"}}},
+    {kExamples, "the condenser example designed and selected for a duty of 0",
+     "tests/e2e/golden/condenser-design-zero-duty", {},
+     {{kCapacity, "0"}}, {103, 104}},
+    {kExamples, "and of −300 kW, which are refused",
+     "tests/e2e/golden/condenser-selection-negative-duty", {},
+     {{kCapacity, "-300"}}, {103, 104}},
+
+    // transfer-files.md: the input file
+    {kTransferFiles, "a fouling factor of 2E+34 is refused as a missing one is",
+     kLiquidExample, {{kFouling, "2E+34"}},
+     {{kFouling, "2E+34"}}, {103, 104}},
+
+    // transfer-files.md: what every duty reads
+    {kTransferFiles, "the liquid/liquid rating of 4 plates in two passes rates 32 plates at size 3",
+     kLiquidRating, {{kPlatePasses, "2"}, {kPlates, "4"}},
+     {{kPlates, "32"}, {kDesignation, "3KK-32/2/1", kInWords}}},
+    {kTransferFiles, "(20 DN 50 inlets need 32 plates at size 6, as one does)",
+     kLiquidExample, {{kInlets, "20"}, {kSize, "6"}},
+     {{kMinPlates, "32"}, {kInlets, "20"}}},
+    {kTransferFiles, "(20 DN 50 inlets need 32 plates at size 6, as one does)",
+     kLiquidExample, {{kSize, "6"}},
+     {{kMinPlates, "32"}, {kInlets, "1", kInWords}}},
+    {kTransferFiles, "(a higher plate-side drop: 11.83 kPa in place of 10.39 in the liquid/liquid example)",
+     kLiquidExample, {{kEndPlate, "2"}},
+     {{kPlateDrop, "11.83"}}},
+    {kTransferFiles, "(a higher plate-side drop: 11.83 kPa in place of 10.39 in the liquid/liquid example)",
+     kLiquidExample, {},
+     {{kPlateDrop, "10.39"}}},
+    {kTransferFiles, "550 plates of size 4 in three condenser passes, which the condenser rates as 552",
+     kCondenserRating, {{kPlatePasses, "3"}, {kPlates, "550"}},
+     {}, {103, 104}},
+    {kTransferFiles, "(DN 70 or 900 is refused)",
+     kLiquidExample, {{kShellDnInlet, "70"}},
+     {{kShellDnInlet, "70"}}, {103, 104}},
+    {kTransferFiles, "(DN 70 or 900 is refused)",
+     kLiquidExample, {{kShellDnOutlet, "900"}},
+     {{kShellDnOutlet, "900"}}, {103, 104}},
+    {kTransferFiles, "(DN 1000 at size 4 is DN 350;",
+     kLiquidExample, {{kShellDnInlet, "1000"}, {kSize, "4"}},
+     {{kShellDnInlet, "350"}}, {102}},
+    {kTransferFiles, "DN 700, which has no bore, is DN 600 at size 9)",
+     kLiquidExample, {{kPlateType, "3"}, {kShellDnInlet, "700"}, {kSize, "9"}},
+     {{kShellDnInlet, "600"}}, {102}},
+    {kTransferFiles, "A 4KZ (size 4, plate type 3) design or rating is refused",
+     kLiquidExample, {{kPlateType, "3"}, {kSize, "4"}},
+     {}, {103, 104}},
+    {kTransferFiles, "A 4KZ (size 4, plate type 3) design or rating is refused",
+     kLiquidRating, {{kPlateType, "3"}, {kSize, "4"}},
+     {}, {103, 104}},
+    {kTransferFiles, "(a water condenser at 30 °C, or a propane one at −100 °C, is refused;",
+     kCondenserExample, With(kWaterFrom20To25, {{kCondTemp, "30"}, {kSubcooled, "29"}, {kVapourIn, "40"}}),
+     {{kCondTemp, "30"}}, {103, 104}},
+    {kTransferFiles, "(a water condenser at 30 °C, or a propane one at −100 °C, is refused;",
+     kCondenserExample, {{kCondTemp, "-100"}, {kMedium, "7"}, {kPlateInlet, "-110"}, {kPlateOutlet, "-105"},
+      {kSubcooled, "-101"}, {kVapourIn, "-90"}},
+     {{kCondTemp, "-100"}}, {103, 104}},
+    {kTransferFiles,
+     "An ammonia evaporator fed from a condenser at 200 °C (above ammonia's critical point, 132 °C) is "
+     "refused",
+     kEvaporatorExample, {{kCondTemp, "200"}},
+     {{kCondTemp, "200"}}, {103, 104}},
+    {kTransferFiles, "so is ammonia evaporating above 80 °C",
+     kEvaporatorExample, {{kEvapTemp, "81"}, {kPlateInlet, "95"}, {kPlateOutlet, "90"}},
+     {{kEvapTemp, "81", kInWords}}, {103, 104}},
+
+    // transfer-files.md: plate type 5
+    {kTransferFiles, "the liquid/liquid example at size 4 gives 4KK-22/1/1 where type 1 gives 4KK-40/1/1",
+     kLiquidExample, {{kPlateType, "5"}, {kSize, "4"}},
+     {{kDesignation, "4KK-22/1/1"}, {kPlateType, "5", kInWords}}, {102}},
+    {kTransferFiles, "the liquid/liquid example at size 4 gives 4KK-22/1/1 where type 1 gives 4KK-40/1/1",
+     kLiquidExample, {{kSize, "4"}},
+     {{kDesignation, "4KK-40/1/1"}}},
+    {kTransferFiles, "the condenser example 4KK-72/1/1 against 4KK-70/1/1",
+     kCondenserExample, {{kPlateType, "5"}},
+     {{kDesignation, "4KK-72/1/1"}}},
+    {kTransferFiles, "the condenser example 4KK-72/1/1 against 4KK-70/1/1",
+     kCondenserExample, {},
+     {{kDesignation, "4KK-70/1/1"}}},
+    {kTransferFiles, "the liquid/gas example 4KK-150/1/1 against 4KK-214/1/1",
+     kLiquidGasExample, {{kPlateType, "5"}},
+     {{kDesignation, "4KK-150/1/1"}}},
+    {kTransferFiles, "the liquid/gas example 4KK-150/1/1 against 4KK-214/1/1",
+     kLiquidGasExample, {},
+     {{kDesignation, "4KK-214/1/1"}}},
+    {kTransferFiles, "the evaporator example answers exactly as with type 1",
+     kEvaporatorExample, {{kPlateType, "5"}},
+     {{kDesignation, "4KK-76/1/1", kInWords}, {kArea, "12.2", kInWords}, {kMeanDifference, "7.2", kInWords},
+      {kKValue, "2293", kInWords}, {kPlateDrop, "18", kInWords}, {kShellDrop, "1.5", kInWords},
+      {kListPrice, "6820", kInWords}, {kPlateType, "5", kInWords}}},
+    {kTransferFiles,
+     "(`2KZ-124/1/1` with `Plate_type` 3 for the liquid/liquid example with Operation 1, as with type 1)",
+     kLiquidExample, {{kOperation, "1"}, {kPlateType, "5"}},
+     {{kDesignation, "2KZ-124/1/1"}, {kPlateType, "3"}}},
+
+    // transfer-files.md: pressure-drop limits
+    {kTransferFiles, "the liquid/liquid example without the shell-side limit needs 26 plates and reports 34.82 kPa",
+     kLiquidExample, {{kShellLimit, ""}},
+     {{kPlates, "26"}, {kShellDrop, "34.82"}}, {102}},
+    {kTransferFiles, "(the condenser example selected without its limit: `3KK-144/3/1` with 449 kPa)",
+     kCondenserExample, {{kOperation, "1"}, {kPlateLimit, ""}},
+     {{kDesignation, "3KK-144/3/1"}, {kPlateDrop, "449"}}},
+
+    // transfer-files.md: given values
+    {kTransferFiles, "(a capacity of 10.5 kW stays `10.5`",
+     kLiquidExample, {{kCapacity, "10.5"}},
+     {{kCapacity, "10.5"}}, {102}},
+    {kTransferFiles, "300 kW of a condenser over 100000 kg/s of water warms it by 0.0007 K, and the answer states the "
+     "water leaving at 25 as it enters at 25 °C",
+     kCondenserExample, {{kPlateFlow, "100000"}, {kPlateLimit, ""}, {kPlateOutlet, ""}},
+     {{kPlateFlow, "100000"}, {kPlateOutlet, "25"}}},
+    {kTransferFiles,
+     "Such a stream given back whole, its outlet at its inlet, is taken at the change the duty gives it",
+     kCondenserExample, {{kPlateFlow, "100000"}, {kPlateLimit, ""}, {kPlateOutlet, "25"}},
+     {{kPlateFlow, "100000", kInWords}, {kPlateOutlet, "25", kInWords}}},
+    {kTransferFiles,
+     "the liquid/liquid example with a plate flow of 4 kg/s (335 kW over 80 → 60 °C beside its 250 kW)",
+     kLiquidExample, {{kPlateFlow, "4"}},
+     {{kPlateFlow, "4"}, {kCapacity, "250"}}, {103, 104}},
+    {kTransferFiles, "the condenser example with 0.5 kg/s of ammonia (618 kW beside 300)",
+     kCondenserExample, {{kShellFlow, "0.5"}},
+     {{kShellFlow, ".5"}, {kCapacity, "300"}}, {103, 104}},
+    {kTransferFiles, "the liquid/liquid example given its own 2.98 kg/s names the same `3KK-36/1/1`",
+     kLiquidExample, {{kPlateFlow, "2.98"}},
+     {{kPlateFlow, "2.98"}, {kDesignation, "3KK-36/1/1"}}},
+    {kTransferFiles, "a flow of 0.0051 kg/s stays `.0051`",
+     kCondenserExample, {{kCapacity, ""}, {kShellFlow, "0.0051"}},
+     {{kShellFlow, ".0051"}}, {102}},
+    {kTransferFiles, "an inlet of 20.004 °C stays `20.004`), in designs, selections and ratings alike",
+     kLiquidRating, {{kPlateFlow, "2.98"}, {kShellInlet, "20.004"}},
+     {{kShellInlet, "20.004"}}},
+    {kTransferFiles, "(a completed flow of 0.006 kg/s is `.006`,",
+     kLiquidExample, {{kCapacity, "0.5"}},
+     {{kPlateFlow, ".006"}, {kShellFlow, ".006"}}, {102}},
+    {kTransferFiles, "a capacity of 1.5 kW `1.5`, 41.2 W `.041` kW)",
+     kLiquidExample, {{kCapacity, ""}, {kPlateFlow, "0.0179"}},
+     {{kCapacity, "1.5"}}, {102}},
+    {kTransferFiles, "a capacity of 1.5 kW `1.5`, 41.2 W `.041` kW)",
+     kLiquidExample, {{kCapacity, ""}, {kPlateFlow, "0.000491563"}, {kPlateLimit, kNoDrop}, {kShellFlow, "0.000492"}},
+     {{kCapacity, ".041"}}, {103}},
+    {kTransferFiles, "a liquid/liquid selection given two streams that carry 110 and 10 kW",
+     kLiquidExample, {{kCapacity, ""}, {kOperation, "1"}, {kPlateFlow, "1.3126"}, {kShellFlow, "0.1196"}},
+     {{kPlateFlow, "1.3126", kInWords}, {kShellFlow, ".1196", kInWords}}, {103, 104}},
+
+    // transfer-files.md: condenser
+    {kTransferFiles, "ammonia given at 156 or 190 °C condensing at 35 °C is computed and stated at 135 °C",
+     kCondenserExample, {{kVapourIn, "156"}},
+     {{kVapourIn, "135"}, {kCondTemp, "35"}}},
+    {kTransferFiles, "ammonia given at 156 or 190 °C condensing at 35 °C is computed and stated at 135 °C",
+     kCondenserExample, {{kVapourIn, "190"}},
+     {{kVapourIn, "135"}, {kCondTemp, "35"}}},
+    {kTransferFiles, "(the example without a plate-side limit: `3KK-144/3/1`, 10.6 m² for three passes, with "
+     "`Number_of_passes` 3, `End_Plate_No` 2 and a plate-side drop of 449 kPa)",
+     kCondenserExample, {{kOperation, "1"}, {kPlateLimit, ""}},
+     {{kDesignation, "3KK-144/3/1"}, {kArea, "10.6"}, {kPlatePasses, "3"}, {kEndPlate, "2"}, {kPlateDrop, "449"}}},
+    {kTransferFiles, "(propane 7TT-500/2/1 against water from −98.84 °C, given −100.84 °C, answers 103 alone, as "
+     "without it)",
+     kCondenserRating, {{kCondTemp, "-100.84"}, {kMedium, "7"}, {kPlateInlet, "-98.84"}, {kPlateOutlet, "-93.84"},
+      {kPlatePasses, "2"}, {kPlateType, "2"}, {kPlates, "500"}, {kSize, "7"}, {kSubcooled, ""}, {kVapourIn, ""}},
+     {{kCondTemp, "-100.84"}}, {103}},
+    {kTransferFiles, "(propane 7TT-500/2/1 against water from −98.84 °C, given −100.84 °C, answers 103 alone, as "
+     "without it)",
+     kCondenserRating, {{kMedium, "7"}, {kPlateInlet, "-98.84"}, {kPlateOutlet, "-93.84"}, {kPlatePasses, "2"},
+      {kPlateType, "2"}, {kPlates, "500"}, {kSize, "7"}, {kSubcooled, ""}, {kVapourIn, ""}},
+     {}, {103}},
+    {kTransferFiles, "0.01435 kg/s stays `.01435`",
+     kCondenserRating, With(kCapacityAt35C, {{kPlateFlow, "0.01435"}}),
+     {{kPlateFlow, ".01435"}}, {105}},
+    {kTransferFiles, "an inlet of 25.004 °C stays `25.004`, 34.998 °C",
+     kCondenserRating, With(kCapacityAt35C, {{kPlateInlet, "25.004"}}),
+     {{kPlateInlet, "25.004"}}},
+    {kTransferFiles, "34.998 °C below a `CondTemp_C` of 35 stays `34.998`",
+     kCondenserRating, With(kCapacityAt35C, {{kPlateInlet, "34.998"}, {kSubcooled, "34.999"}}),
+     {{kPlateInlet, "34.998"}, {kCondTemp, "35"}}, {105}},
+    {kTransferFiles, "condensing at 35 °C, is rated with `T_subcooled_condenser_C` 34.999 or 35",
+     kCondenserRating, With(kCapacityAt35C, {{kPlateInlet, "34.998"}, {kSubcooled, "34.999"}}),
+     {{kSubcooled, "34.999"}, {kPlateInlet, "34.998", kInWords}, {kCapacity, ".00013", kInWords}}, {105}},
+    {kTransferFiles, "condensing at 35 °C, is rated with `T_subcooled_condenser_C` 34.999 or 35",
+     kCondenserRating, With(kCapacityAt35C, {{kPlateInlet, "34.998"}, {kSubcooled, "35"}}),
+     {{kSubcooled, "35"}, {kPlateInlet, "34.998", kInWords}, {kCapacity, ".00013", kInWords}}, {105}},
+    {kTransferFiles, "and refused, 104, with the stored 33 °C or none",
+     kCondenserRating, With(kCapacityAt35C, {{kPlateInlet, "34.998"}}),
+     {{kSubcooled, "33"}}, {103, 104}},
+    {kTransferFiles, "and refused, 104, with the stored 33 °C or none",
+     kCondenserRating, With(kCapacityAt35C, {{kPlateInlet, "34.998"}, {kSubcooled, ""}}),
+     {{kSubcooled, "<absent>", kInWords}}, {103, 104}},
+    {kTransferFiles, "under 100 kPa, 4KK-258/3/1, rated at half its design water flow",
+     kCondenserExample, {{kPlateLimit, "100"}, {kPlatePasses, "3"}},
+     {{kDesignation, "4KK-258/3/1"}}},
+    {kTransferFiles, "7.175 kg/s from 25 °C: 297 kW, outlet 34.9 °C, with error 105 for the close approach",
+     kCondenserRating, With(kCapacityAt35C, {{kPlateFlow, "7.175"}, {kPlatePasses, "3"}, {kPlates, "258"}}),
+     {{kPlateFlow, "7.175"}, {kPlateInlet, "25"}, {kCapacity, "297"}, {kPlateOutlet, "34.9"}}, {105}},
+    {kTransferFiles, "35 °C with the liquid leaving at 28 °C, is rated at 286 kW from 25 °C, as the rating from an "
+     "inlet of 25 °C rates it",
+     kCondenserRating, With(kCapacityAt35C, {{kPlateInlet, ""}, {kPlateOutlet, "29.76"}, {kSubcooled, "28"}}),
+     {{kCapacity, "286"}, {kPlateInlet, "25"}, {kPlateOutlet, "29.76", kInWords}}},
+    {kTransferFiles, "35 °C with the liquid leaving at 28 °C, is rated at 286 kW from 25 °C, as the rating from an "
+     "inlet of 25 °C rates it",
+     kCondenserRating, With(kCapacityAt35C, {{kSubcooled, "28"}}),
+     {{kCapacity, "286"}, {kPlateInlet, "25"}, {kPlateOutlet, "29.76", kInWords}}},
+    {kTransferFiles, "2 kg/s of water leaving at 85.8 °C and the liquid at 81 °C, has none",
+     kCondenserRating, With(kPropaneAt85_85C, {{kSubcooled, "81"}}),
+     {}, {103, 105}},
+    {kTransferFiles, "with the liquid leaving at 85.84 °C it takes .2 kW from 85.78 °C",
+     kCondenserRating, With(kPropaneAt85_85C, {{kSubcooled, "85.84"}}),
+     {{kCapacity, ".2"}, {kPlateInlet, "85.78"}}, {105}},
+    {kTransferFiles, "(a crossing at 35.2429 °C of a range ending at 35.245 °C: 35.24)",
+     kCondenserRating, {{kVapourIn, "35.345"}},
+     {{kCondTemp, "35.24"}}},
+    {kTransferFiles, "(inside the range: 30.11 °C for a plate outlet of 30.004 °C)",
+     kCondenserRating, {{kCapacity, "5"}, {kPlateOutlet, "30.004"}, {kPlates, "500"}},
+     {{kCondTemp, "30.11"}, {kPlateOutlet, "30.004"}}, {105}},
+    {kTransferFiles,
+     "(4KK-70 for 10 kW against water from 25 to 30 °C at 0.48 kg/s, the liquid leaving at 30 °C: 30.1 "
+     "°C;",
+     kCondenserRating, {{kCapacity, "10"}, {kSubcooled, "30"}},
+     {{kDesignation, "4KK-70/1/1", "4KK-70"}, {kPlateFlow, ".48"}, {kSubcooled, "30"}, {kCondTemp, "30.1"}}, {105}},
+    {kTransferFiles, "a capacity rating's answer at its pinch given back is answered at its condensing temperature",
+     kCondenserRating, {{kCapacity, "297"}, {kPlateFlow, "7.175"}, {kPlateOutlet, "34.9"}, {kPlatePasses, "3"},
+      {kPlates, "254"}},
+     {{kCondTemp, "35", kInWords}}, {105}},
+    {kTransferFiles, "the vapour entering at 70 °C and the liquid leaving at 33 °C, has none for 20, 100 or 400 kW",
+     kCondenserRating, With(kWaterFrom20To25, {{kCapacity, "20"}}),
+     {{kCapacity, "20"}, {kVapourIn, "70"}, {kSubcooled, "33"}}, {103}},
+    {kTransferFiles, "the vapour entering at 70 °C and the liquid leaving at 33 °C, has none for 20, 100 or 400 kW",
+     kCondenserRating, With(kWaterFrom20To25, {{kCapacity, "100"}}),
+     {{kCapacity, "100"}, {kVapourIn, "70"}, {kSubcooled, "33"}}, {103}},
+    {kTransferFiles, "the vapour entering at 70 °C and the liquid leaving at 33 °C, has none for 20, 100 or 400 kW",
+     kCondenserRating, With(kWaterFrom20To25, {{kCapacity, "400"}}),
+     {{kCapacity, "400"}, {kVapourIn, "70"}, {kSubcooled, "33"}}, {103}},
+    {kTransferFiles, "and condenses at 51.9 °C for 1000 kW;",
+     kCondenserRating, With(kWaterFrom20To25, {{kCapacity, "1000"}}),
+     {{kCondTemp, "51.9"}, {kVapourIn, "70", kInWords}, {kSubcooled, "33", kInWords}}, {102}},
+    {kTransferFiles, "without `T_vapor_IN_condenser_C` and `T_subcooled_condenser_C`, at 47.56 °C)",
+     kCondenserRating, With(kWaterFrom20To25, {{kCapacity, "1000"}, {kSubcooled, ""}, {kVapourIn, ""}}),
+     {{kCondTemp, "47.56"}}, {102}},
+    {kTransferFiles, "4KK-70 condensing ammonia for 305 kW against water from −60 to −55 °C, at −49.97 °C, states the "
+     "liquid at −50 °C",
+     kCondenserRating, {{kCapacity, "305"}, {kPlateInlet, "-60"}, {kPlateOutlet, "-55"}, {kSubcooled, ""},
+      {kVapourIn, ""}},
+     {{kCondTemp, "-49.97"}, {kSubcooled, "-50"}}, {102}},
+    {kTransferFiles, "and that answer given back rates 305 kW",
+     kCondenserRating, {{kCapacity, ""}, {kCondTemp, "-49.97"}, {kPlateFlow, "14.59"}, {kPlateInlet, "-60"},
+      {kPlateOutlet, ""}, {kSubcooled, "-50"}, {kVapourIn, ""}},
+     {{kCapacity, "305"}}, {102}},
+    {kTransferFiles, "(7KK-100 for 1000 kW with water 25 → 55 °C states 7.97 kg/s, and 7.97 given back gives the same "
+     "answer)",
+     kCondenserRating, {{kCapacity, "1000"}, {kPlateOutlet, "55"}, {kPlates, "100"}, {kSize, "7"}},
+     {{kDesignation, "7KK-100/1/1", "7KK-100"}, {kPlateFlow, "7.97"}, {kCondTemp, "56.58", kInWords}}},
+    {kTransferFiles, "and 7.97 given back gives the same answer",
+     kCondenserRating, {{kCapacity, "1000"}, {kPlateFlow, "7.97"}, {kPlateOutlet, "55"}, {kPlates, "100"},
+      {kSize, "7"}},
+     {{kDesignation, "7KK-100/1/1", kInWords}, {kPlateFlow, "7.97", kInWords}, {kCondTemp, "56.58", kInWords}}},
+    {kTransferFiles, "4KK-70 for the same duty has no result and states 7.97 kg/s",
+     kCondenserRating, {{kCapacity, "1000"}, {kPlateOutlet, "55"}},
+     {{kPlateFlow, "7.97"}}, {103}},
+    {kTransferFiles, "and 7.97 given back has no result either, and is not refused",
+     kCondenserRating, {{kCapacity, "1000"}, {kPlateFlow, "7.97"}, {kPlateOutlet, "55"}},
+     {{kPlateFlow, "7.97", kInWords}}, {103}},
+
+    // transfer-files.md: evaporator
+    {kTransferFiles,
+     "the example at 50 kW answers `4KK-32/1/1` with DN 25 in and DN 50 out (26 plates carry the duty, "
+     "the DN 50 outlet needs 32)",
+     kEvaporatorExample, {{kCapacity, "50"}},
+     {{kDesignation, "4KK-32/1/1"}, {kShellDnInlet, "25"}, {kShellDnOutlet, "50"}, {kMinPlates, "32"}}},
+    {kTransferFiles, "the example with Operation 3 answers `3KK-178/1/1` with DN 25 and 25, minimum 23 and list price "
+     "5793",
+     kEvaporatorExample, {{kOperation, "3"}},
+     {{kDesignation, "3KK-178/1/1"}, {kShellDnInlet, "25"}, {kShellDnOutlet, "25"}, {kMinPlates, "23"},
+      {kListPrice, "5793"}, {kOperation, "0", kInWords}}},
+    {kTransferFiles, "with Operation 1 DN 40 and 100, minimum 51 and 5952",
+     kEvaporatorExample, {{kOperation, "1"}},
+     {{kShellDnInlet, "40"}, {kShellDnOutlet, "100"}, {kMinPlates, "51"}, {kListPrice, "5952"},
+      {kDesignation, "3KK-178/1/1", kInWords}}},
+    {kTransferFiles,
+     "water evaporating at 359 °C through the stored 4KK-60, 9.5 kg/s leaving at 359.05 °C, gives 2 kW "
+     "from 359.1 °C",
+     kEvaporatorRating, kWaterEvaporatingAt359C,
+     {{kCapacity, "2"}, {kPlateInlet, "359.1"}, {kDesignation, "4KK-60/1/1", "4KK-60"}}},
+    {kTransferFiles, "2.005 °C above an `EvapTemp_C` of 2 stays `2.005`",
+     kEvaporatorRating, {{kCapacity, ""}, {kPlateFlow, "9.5"}, {kPlateInlet, "2.005"}, {kPlateOutlet, ""}},
+     {{kPlateInlet, "2.005"}}},
+    {kTransferFiles, "carries 1565.22 kW only between −38.10 and −38.40 °C)",
+     kEvaporatorRating, {{kCapacity, "1565.22"}, {kEvapTemp, ""}},
+     {{kCapacity, "1565.22"}, {kEvapTemp, "-38.1", "-38.10"}}, {102}},
+    {kTransferFiles, "(the stored evaporator design's unit, 4KK-76/1/1 chilling water from 12 to 7 °C, at 5 kW and "
+     "below: 6.9 °C;",
+     kEvaporatorRating, {{kCapacity, "5"}, {kEvapTemp, ""}, {kPlates, "76"}},
+     {{kDesignation, "4KK-76/1/1"}, {kEvapTemp, "6.9"}}, {105}},
+    {kTransferFiles, "(the stored evaporator design's unit, 4KK-76/1/1 chilling water from 12 to 7 °C, at 5 kW and "
+     "below: 6.9 °C;",
+     kEvaporatorRating, {{kCapacity, "1"}, {kEvapTemp, ""}, {kPlates, "76"}},
+     {{kDesignation, "4KK-76/1/1"}, {kEvapTemp, "6.9"}}, {105}},
+    {kTransferFiles, "6.9 °C, not 6.91, for a plate outlet of 7.007 °C)",
+     kEvaporatorRating, {{kCapacity, "5"}, {kEvapTemp, ""}, {kPlateOutlet, "7.007"}, {kPlates, "76"}},
+     {{kEvapTemp, "6.9"}, {kPlateOutlet, "7.007"}}, {105}},
+    {kTransferFiles, "(112.7 kW of ammonia chilling brine from −40 to −45 °C: −50 °C)",
+     kEvaporatorRating, {{kCapacity, "112.7"}, {kEvapTemp, ""}, {kPlateInlet, "-40"}, {kPlateOutlet, "-45"}},
+     {{kCapacity, "112.7"}, {kEvapTemp, "-50"}}, {102}},
+    {kTransferFiles, "size 4 is model 5, so the example with Application 31 answers `5/4KK-66/1/1`",
+     kEvaporatorExample, {{kApplication, "31"}},
+     {{kDesignation, "5/4KK-66/1/1"}}},
+    {kTransferFiles, "propylene (15), whose table reaches −100 °C, has no result where the duty needs an evaporating "
+     "temperature below −60 °C",
+     kEvaporatorRating, {{kCapacity, "214"}, {kEvapTemp, ""}, {kMedium, "15"}, {kPlateInlet, "-40"},
+      {kPlateOutlet, "-45"}},
+     {}, {103}},
+    {kTransferFiles, "propylene (15), whose table reaches −100 °C, has no result where the duty needs an evaporating "
+     "temperature below −60 °C",
+     kEvaporatorRating, {{kCapacity, "210"}, {kEvapTemp, ""}, {kMedium, "15"}, {kPlateInlet, "-40"},
+      {kPlateOutlet, "-45"}, {kShellDnInlet, "40"}, {kShellDnOutlet, "100"}},
+     {{kEvapTemp, "-59.52", kInWords}}},
+
+    // transfer-files.md: liquid/gas
+    {kTransferFiles, "(in the example the plate outlet 25.98 °C, the gas flow .55 kg/s and `End_Plate_No` 1)",
+     kLiquidGasExample, {{kSize, "2"}},
+     {{kPlateOutlet, "25.98"}, {kShellFlow, ".55"}, {kEndPlate, "1"}}},
+    {kTransferFiles, "Sizes 9 and 14 give no result (103)",
+     kLiquidGasExample, {{kSize, "9"}},
+     {}, {103}},
+    {kTransferFiles, "Sizes 9 and 14 give no result (103)",
+     kLiquidGasExample, {{kSize, "14"}},
+     {}, {103}},
+
+    // transfer-files.md: ratings of two single-phase streams
+    {kTransferFiles, "(case 10) answers 239 kW, the hot water entering at 69.17 °C with 1.91 kg/s of cold water",
+     kLiquidRating, {{kCapacity, ""}, {kPlateFlow, "2.98"}, {kPlateInlet, ""}, {kPlateOutlet, "50"}, {kShellFlow, ""},
+      {kShellOutlet, "50"}},
+     {{kCapacity, "239"}, {kPlateInlet, "69.17"}, {kShellFlow, "1.91"}}},
+    {kTransferFiles, "(rated at those inlets and flows as stated, the unit gives back both outlets as 49.99 °C)",
+     kLiquidRating, {{kCapacity, ""}, {kPlateFlow, "2.98"}, {kPlateInlet, "69.17"}, {kPlateOutlet, ""},
+      {kShellFlow, "1.91"}, {kShellOutlet, ""}},
+     {{kPlateOutlet, "49.99"}, {kShellOutlet, "49.99"}}},
+    {kTransferFiles,
+     "With the hot water leaving at 49.9 °C it answers the first operating point, 1.2 kW: 0.01 kg/s of "
+     "cold water leaving at the hot inlet, 50 °C",
+     kLiquidRating, {{kCapacity, ""}, {kPlateFlow, "2.98"}, {kPlateInlet, ""}, {kPlateOutlet, "49.9"},
+      {kShellFlow, ""}, {kShellOutlet, "50"}},
+     {{kCapacity, "1.2"}, {kShellFlow, ".01"}, {kPlateInlet, "50"}}, {105}},
+    {kTransferFiles, "the answer is 236 kW, the cold water entering at 20.46 °C with 2.92 kg/s of hot water",
+     kLiquidRating, {{kCapacity, ""}, {kPlateFlow, ""}, {kPlateInlet, "69.22"}, {kPlateOutlet, "49.9"},
+      {kShellFlow, "1.914"}, {kShellInlet, ""}, {kShellOutlet, "50"}},
+     {{kCapacity, "236"}, {kShellInlet, "20.46"}, {kPlateFlow, "2.92"}}},
+    {kTransferFiles, "(flue gas of 0.55 kg/s entering the stored liquid/gas rating at 20000 °C heats its 2 kg/s of "
+     "water to 948.02 °C;",
+     kLiquidGasRating, {{kCapacity, ""}, {kShellFlow, "0.55"}, {kShellInlet, "20000"}, {kShellOutlet, ""}},
+     {{kPlateOutlet, "948.02"}}},
+    {kTransferFiles, "at 1E+5 °C it would heat it beyond 1000 °C: 103",
+     kLiquidGasRating, {{kCapacity, ""}, {kShellFlow, "0.55"}, {kShellInlet, "1E+5"}, {kShellOutlet, ""}},
+     {}, {103}},
+    {kTransferFiles, "inlets 0.1 K apart through 3KK-50 with 2 kg/s a side exchange `.46` kW",
+     kLiquidExample, {{kCapacity, ""}, {kOperation, "2"}, {kPlateFlow, "2"}, {kPlateOutlet, ""}, {kPlates, "50"},
+      {kShellFlow, "2"}, {kShellInlet, "79.9"}, {kShellOutlet, ""}},
+     {{kCapacity, ".46"}, {kDesignation, "3KK-50/1/1", "3KK-50"}}},
+    {kTransferFiles, "(0.001 kg/s of water cooling from 80 to 20 °C warms `.003` kg/s from 20 to 40 °C",
+     kLiquidExample, {{kCapacity, ""}, {kOperation, "2"}, {kPlateFlow, "0.001"}, {kPlateOutlet, "20"}, {kPlates, "50"},
+      {kShellFlow, ""}},
+     {{kShellFlow, ".003"}, {kCapacity, ".25", kInWords}}, {105}},
+    {kTransferFiles, "(a flow of 0.006 kg/s stays `.006`, an inlet of 20.004 °C stays `20.004`)",
+     kLiquidRating, {{kCapacity, ""}, {kPlateFlow, "0.006"}, {kPlateOutlet, ""}, {kShellFlow, "2.99"},
+      {kShellOutlet, ""}},
+     {{kPlateFlow, ".006"}}, {105}},
+    {kTransferFiles, "(a flow of 0.006 kg/s stays `.006`, an inlet of 20.004 °C stays `20.004`)",
+     kLiquidRating, {{kPlateFlow, "2.98"}, {kShellInlet, "20.004"}},
+     {{kShellInlet, "20.004"}}},
+
+    // transfer-files.md: automatic selection
+    {kTransferFiles, "the liquid/liquid example selects `2KZ-124/1/1` where a size-3 design needs 36 plates",
+     kLiquidExample, {{kOperation, "1"}},
+     {{kDesignation, "2KZ-124/1/1"}}},
+    {kTransferFiles, "the liquid/liquid example selects `2KZ-124/1/1` where a size-3 design needs 36 plates",
+     kLiquidExample, {},
+     {{kPlates, "36"}}},
+    {kTransferFiles, "the condenser example `3KK-176/1/1` where size 4 needs 70",
+     kCondenserExample, {{kOperation, "1"}},
+     {{kDesignation, "3KK-176/1/1"}}},
+    {kTransferFiles, "the condenser example `3KK-176/1/1` where size 4 needs 70",
+     kCondenserExample, {},
+     {{kPlates, "70"}}},
+    {kTransferFiles, "The condenser example with 20 vapour inlets (DN 25 each by velocity) needs 494 plates at size 3",
+     kCondenserExample, {{kInlets, "20"}, {kShellDnInlet, "25"}, {kSize, "3"}},
+     {{kMinPlates, "494"}}, {103, 104}},
+    {kTransferFiles, "and selects `4KK-70/1/1`, whose nozzles need 547 of size 4's 550",
+     kCondenserExample, {{kInlets, "20"}, {kOperation, "1"}},
+     {{kDesignation, "4KK-70/1/1"}, {kMinPlates, "547"}, {kShellDnInlet, "25", kInWords}}, {102}},
+    {kTransferFiles, "the liquid/liquid example with three DN 100 inlets, which need 180 plates at size 2, selects "
+     "`3TT-20/1/1`",
+     kLiquidExample, {{kInlets, "3"}, {kOperation, "1"}, {kShellDnInlet, "100"}},
+     {{kDesignation, "3TT-20/1/1"}}, {102}},
+    {kTransferFiles, "6 MW of water condensing at 60 °C, which none of sizes 2 to 9 carries, has no result",
+     kCondenserExample, With(kSixMegawattsOfWater, {{kOperation, "1"}}),
+     {{kDesignation, "9999-0/0/1", kInWords}}, {103}},
+    {kTransferFiles,
+     "the evaporator example with 20 vapour outlets selects `4TT-550/1/1`, its minimum all of size 4's "
+     "550 plates",
+     kEvaporatorExample, {{kOperation, "1"}, {kOutlets, "20"}},
+     {{kDesignation, "4TT-550/1/1"}, {kMinPlates, "550"}}},
+    {kTransferFiles, "the liquid/liquid example with 20 DN 50 inlets selects `6TT-20/1/1`, minimum 32",
+     kLiquidExample, {{kInlets, "20"}, {kOperation, "1"}},
+     {{kDesignation, "6TT-20/1/1"}, {kMinPlates, "32"}}, {102}},
+    {kTransferFiles, "is `2KZ-56/1/1` designed at size 2 with `Plate_type` 3 and split flow",
+     kLiquidExample, {{kEndPlate, "3"}, {kPlateType, "3"}, {kSize, "2"}},
+     {{kDesignation, "2KZ-56/1/1"}}},
+
+    // transfer-files.md: what a rating's answer depends on
+    {kTransferFiles, "answers the operating point at that flow, 50.507 kW with the gas leaving at 59.09 °C",
+     kLiquidGasRating, {},
+     {{kShellFlow, ".55", kInWords}, {kCapacity, "50.507"}, {kShellOutlet, "59.09"}}},
+    {kTransferFiles, "The same input with 60 kW completes 0.66 kg/s and answers 58.403 kW",
+     kLiquidGasRating, {{kCapacity, "60"}},
+     {{kShellFlow, ".66"}, {kCapacity, "58.403"}}},
+    {kTransferFiles, "with the gas flow given as 0.55 kg/s it answers 50.503 kW whether 50 or 60 kW are left in",
+     kLiquidGasRating, {{kShellFlow, "0.55"}},
+     {{kCapacity, "50.503"}}},
+    {kTransferFiles, "with the gas flow given as 0.55 kg/s it answers 50.503 kW whether 50 or 60 kW are left in",
+     kLiquidGasRating, {{kCapacity, "60"}, {kShellFlow, "0.55"}},
+     {{kCapacity, "50.503"}}},
+    {kTransferFiles, "(9.54 kg/s), and it answers 174 kW with the water leaving at 7.65 °C",
+     kEvaporatorRating, {},
+     {{kPlateFlow, "9.54"}, {kCapacity, "174"}, {kPlateOutlet, "7.65"}}},
+    {kTransferFiles, "given 8 °C in place of 7 it answers 187 kW",
+     kEvaporatorRating, {{kPlateOutlet, "8"}},
+     {{kCapacity, "187"}}},
+
+    // transfer-files.md: rating the unit a design named
+    {kTransferFiles, "The condenser example's `4KK-70/1/1` (DN 50 in, DN 32 out, minimum 32)",
+     kCondenserExample, {},
+     {{kDesignation, "4KK-70/1/1"}, {kShellDnInlet, "50"}, {kShellDnOutlet, "32"}, {kMinPlates, "32"}}},
+    {kTransferFiles, "answers DN 40 and 25 and a minimum of 28 with the nozzles left out",
+     kCondenserRating, With(kCapacityAt35C, {{kPlateFlow, "7.175"}}),
+     {{kShellDnInlet, "40"}, {kShellDnOutlet, "25"}, {kMinPlates, "28"}}},
+    {kTransferFiles, "and DN 50 and 32 and 32 with them given",
+     kCondenserRating, With(kCapacityAt35C, {{kPlateFlow, "7.175"}, {kShellDnInlet, "50"}, {kShellDnOutlet, "32"}}),
+     {{kShellDnInlet, "50"}, {kShellDnOutlet, "32"}, {kMinPlates, "32"}}},
+    {kTransferFiles, "the liquid/liquid example with a DN 150 outlet, `3KK-36/1/1` with error 102, rated with that "
+     "outlet is `3KK-90/1/1`",
+     kLiquidExample, {{kShellDnOutlet, "150"}},
+     {{kDesignation, "3KK-36/1/1"}}, {102}},
+    {kTransferFiles, "the liquid/liquid example with a DN 150 outlet, `3KK-36/1/1` with error 102, rated with that "
+     "outlet is `3KK-90/1/1`",
+     kLiquidRating, {{kShellDnOutlet, "150"}},
+     {{kDesignation, "3KK-90/1/1"}}},
+
+    // transfer-files.md: answers without a result
+    {kTransferFiles, "(the condenser example with no exchanger found states 14.35 kg/s of water and .24 kg/s of "
+     "ammonia, as its design does;",
+     kCondenserExample, {{kPlateLimit, kNoDrop}},
+     {{kPlateFlow, "14.35"}, {kShellFlow, ".24"}}, {103}},
+    {kTransferFiles, "the evaporator example 9.54 and .18;",
+     kEvaporatorExample, {{kPlateLimit, kNoDrop}},
+     {{kPlateFlow, "9.54"}, {kShellFlow, ".18"}}, {103}},
+    {kTransferFiles, "a liquid/liquid design whose balance completes 41.2 W, `.041` kW)",
+     kLiquidExample, {{kCapacity, ""}, {kPlateFlow, "0.000491563"}, {kPlateLimit, kNoDrop}, {kShellFlow, "0.000492"}},
+     {{kCapacity, ".041"}}, {103}},
+    {kTransferFiles, "(the condenser example with a negative fouling factor: 25)",
+     kCondenserExample, {{kFouling, "-1"}},
+     {{kMinPlates, "25"}}, {103, 104}},
+    {kTransferFiles, "(the evaporator example with no exchanger found: 25)",
+     kEvaporatorExample, {{kPlateLimit, kNoDrop}},
+     {{kMinPlates, "25"}}, {103}},
+    {kTransferFiles, "The condenser's is `9999-0/0/1`, without `Min_Nb_of_Plates`",
+     kCondenserExample, {{kOperation, "1"}, {kPlateLimit, kNoDrop}},
+     {{kDesignation, "9999-0/0/1"}, {kMinPlates, "<absent>", kInWords}, {kSize, "9999", kInWords}}, {103}},
+    {kTransferFiles, "The evaporator's is `9999-0/1/1`, its given plate passes as the middle figure",
+     kEvaporatorExample, {{kOperation, "1"}, {kPlateLimit, kNoDrop}},
+     {{kDesignation, "9999-0/1/1"}, {"plate_side/DN_inlet", "0", kInWords}}, {103}},
+    {kTransferFiles, "(`/9999-0/1/1` for Application 31), with the plate `DN_inlet` 0",
+     kEvaporatorExample, {{kApplication, "31"}, {kOperation, "1"}, {kPlateLimit, kNoDrop}},
+     {{kDesignation, "/9999-0/1/1"}, {"plate_side/DN_inlet", "0"}}, {103}},
+    {kTransferFiles, "the liquid/liquid duty's is `9999-0/0/0`",
+     kLiquidExample, {{kOperation, "1"}, {kPlateLimit, kNoDrop}},
+     {{kDesignation, "9999-0/0/0"}}, {103}},
+
+    // transfer-files.md: answers when Size or Plate_type is missing
+    {kTransferFiles, "The liquid/liquid example without its `Size`:",
+     kLiquidExample, {{kSize, ""}},
+     {{kCapacity, "250", kInWords}, {kMedium, "4", kInWords}, {kShellDnInlet, "50", kInWords},
+      {kDesignation, "<absent>", kInWords}, {"general/Program_Version", "<absent>", kInWords},
+      {"ERROR 101", "101 - Syntax errorOverflow", kInWords}}, {101}},
+
+    // transfer-files.md: result elements
+    {kTransferFiles, "(142 found in three passes: `3KK-144/3/1`)",
+     kCondenserExample, {{kOperation, "1"}, {kPlateLimit, ""}},
+     {{kDesignation, "3KK-144/3/1"}}},
+    {kTransferFiles, "liquid/liquid and liquid/gas round it up to an even number (37 → 38)",
+     kLiquidRating, {{kPlates, "37"}},
+     {{kPlates, "38"}}},
+    {kTransferFiles, "the condenser to a multiple of 2 × its plate passes (71 → 72)",
+     kCondenserRating, {{kPlates, "71"}},
+     {{kPlates, "72"}}},
+    {kTransferFiles, "the evaporator only a fractional count to the next even number (36.5 → 38; 37 stays 37)",
+     kEvaporatorRating, {{kPlates, "36.5"}},
+     {{kPlates, "38"}}, {102}},
+    {kTransferFiles, "the evaporator only a fractional count to the next even number (36.5 → 38; 37 stays 37)",
+     kEvaporatorRating, {{kPlates, "37"}},
+     {{kPlates, "37"}}, {102}},
+    {kTransferFiles, "shell-side passes (1 for the condenser and evaporator); e.g. `3KK-36/1/1`",
+     kLiquidExample, {},
+     {{kDesignation, "3KK-36/1/1"}}},
+    {kTransferFiles, "puts its model number and `/` in front: `5/4KK-66/1/1` ([The catalogue](#the-catalogue))",
+     kEvaporatorExample, {{kApplication, "31"}},
+     {{kDesignation, "5/4KK-66/1/1"}}},
+    {kTransferFiles, "2E−04 kg/s of water through the stored condenser rating at 35 °C, `.024`",
+     kCondenserRating, With(kCapacityAt35C, {{kPlateFlow, "0.0002"}}),
+     {{kMeanDifference, ".024"}}, {105}},
+    {kTransferFiles, "(the example: 74.25 K × F = 72.9 K for type 1,",
+     kLiquidGasExample, {},
+     {{kMeanDifference, "72.9"}}},
+    {kTransferFiles, "74.3 K for type 2)",
+     kLiquidGasExample, {{kPlateType, "2"}},
+     {{kMeanDifference, "74.3"}}},
+    {kTransferFiles, "and at size 5, which has the data of types 3 and 4, for those too;",
+     kLiquidGasExample, {{kPlateType, "3"}, {kSize, "5"}},
+     {{kMeanDifference, "72.9", kInWords}}},
+    {kTransferFiles, "and at size 5, which has the data of types 3 and 4, for those too;",
+     kLiquidGasExample, {{kPlateType, "3"}, {kSize, "4"}},
+     {}, {103, 104}},
+    {kTransferFiles, "and at size 5, which has the data of types 3 and 4, for those too;",
+     kLiquidGasExample, {{kPlateType, "4"}, {kSize, "5"}},
+     {{kMeanDifference, "72.9", kInWords}}, {102}},
+    {kTransferFiles, "and at size 5, which has the data of types 3 and 4, for those too;",
+     kLiquidGasExample, {{kPlateType, "4"}, {kSize, "4"}},
+     {}, {103, 104}},
+    {kTransferFiles, "(air 150 → 60 °C heating water 20 → 90 °C: 49.3 K)",
+     kLiquidGasExample, kAirHeatingWaterTo90C,
+     {{kMeanDifference, "49.3"}, {kDesignation, "3KK-148/1/1", kInWords}}},
+    {kTransferFiles, "(the example's rating reports the plain 73.5 K of its temperatures)",
+     kLiquidGasRating, {},
+     {{kMeanDifference, "73.5"}}},
+    {kTransferFiles, "(`.33` for 0.001 kg/s of flue gas through the stored liquid/gas rating)",
+     kLiquidGasRating, {{kShellFlow, "0.001"}},
+     {{kKValue, ".33"}, {kCapacity, ".131", kInWords}}, {105}},
+    {kTransferFiles,
+     "(the evaporator example at 50 kW: `4KK-32/1/1` with DN 25 and 50, where 26 plates would carry the "
+     "duty but the DN 50 vapour outlet needs 32)",
+     kEvaporatorExample, {{kCapacity, "50"}},
+     {{kDesignation, "4KK-32/1/1"}, {kShellDnInlet, "25"}, {kShellDnOutlet, "50"}, {kMinPlates, "32"}}},
+    {kTransferFiles, "(the liquid/liquid example with a DN 150 outlet: `3KK-36/1/1`, minimum 90, error 102)",
+     kLiquidExample, {{kShellDnOutlet, "150"}},
+     {{kDesignation, "3KK-36/1/1"}, {kMinPlates, "90"}}, {102}},
+    {kTransferFiles, "rated for its capacity at 35 °C: 10 plates rated as 26, minimum 27)",
+     kCondenserRating, With(kCapacityAt35C, {{kPlates, "10"}}),
+     {{kPlates, "26"}, {kMinPlates, "27"}}, {102}},
+    {kTransferFiles, "`.00099` kPa for 0.01435 kg/s of water through the condenser rating's 4KK-70",
+     kCondenserRating, With(kCapacityAt35C, {{kPlateFlow, "0.01435"}}),
+     {{kPlateDrop, ".00099"}}, {105}},
+    {kTransferFiles, "the `.00038` kg/s of ammonia that 0.01 kg/s of water through the stored evaporator rating "
+     "evaporates",
+     kEvaporatorRating, {{kCapacity, ""}, {kPlateFlow, "0.01"}, {kPlateOutlet, ""}},
+     {{kShellFlow, ".00038"}}, {105}},
+    {kTransferFiles, "0.18 kg/s in the example, and 0.16 kg/s without `CondTemp_C`",
+     kEvaporatorExample, {},
+     {{kShellFlow, ".18"}}},
+    {kTransferFiles, "0.18 kg/s in the example, and 0.16 kg/s without `CondTemp_C`",
+     kEvaporatorExample, {{kCondTemp, ""}},
+     {{kShellFlow, ".16"}}},
+    {kTransferFiles, "(a condensing-temperature rating given 14.41 kg/s of water at 997 kg/m³: `.014453`)",
+     kCondenserRating, {{kPlateFlow, "14.41"}},
+     {{kPlateFlow, "14.41"}, {"plate_side/Inlet_nozzle_flow_m3_s", ".014453"}}},
+    {kTransferFiles, "(the example: .000252 and .043235 m³/s for 0.16 kg/s); the stated refrigerant flow, 0.18 kg/s "
+     "there",
+     kEvaporatorExample, {},
+     {{"shell_side/Inlet_nozzle_flow_m3_s", ".000252"}, {"shell_side/Outlet_nozzle_flow_m3_s", ".043235"},
+      {kShellFlow, ".18"}}},
+    {kTransferFiles, "(the condenser example with `DN_outlet` 250: DN 50 in by velocity, DN 250 out)",
+     kCondenserExample, {{kShellDnOutlet, "250"}},
+     {{kShellDnInlet, "50"}, {kShellDnOutlet, "250"}}, {102}},
+    {kTransferFiles, "(1.5 and 2.5 are both computed and written as 2)",
+     kCondenserExample, {{kMedium, "1.5"}},
+     {{kMedium, "2"}}},
+    {kTransferFiles, "(1.5 and 2.5 are both computed and written as 2)",
+     kCondenserExample, {{kMedium, "2.5"}},
+     {{kMedium, "2"}}},
+    {kTransferFiles, "the liquid/liquid example's 4 and the liquid/gas example's 0 mean nothing there",
+     kLiquidExample, {},
+     {{kMedium, "4"}}},
+    {kTransferFiles, "the liquid/liquid example's 4 and the liquid/gas example's 0 mean nothing there",
+     kLiquidGasExample, {},
+     {{kMedium, "0"}}},
+    {kTransferFiles, "The ammonia example at 300 kW evaporating at −10 °C: `4KK-70/1/1` with 1.99 m/s against 0.99 "
+     "allowed",
+     kEvaporatorExample, {{kCapacity, "300"}, {kEvapTemp, "-10"}},
+     {{kDesignation, "4KK-70/1/1"}, {"shell_side/Dem_Vel_m_s", "1.99"}, {"shell_side/Allowed_Dem_Vel_m_s", ".99"}}},
+    {kTransferFiles, "0.01 kg/s of water through the stored evaporator rating: `.42`",
+     kEvaporatorRating, {{kCapacity, ""}, {kPlateFlow, "0.01"}, {kPlateOutlet, ""}},
+     {{kCapacity, ".42"}}, {105}},
+    {kTransferFiles,
+     "1E−05 kg/s of water through the stored condenser at 35 °C, heated to 34.9 °C: 0.41382 W, `.00041`",
+     kCondenserRating, With(kCapacityAt35C, {{kPlateFlow, "0.00001"}}),
+     {{kCapacity, ".00041"}, {kPlateOutlet, "34.9"}}, {105}},
+    {kTransferFiles, "the stored liquid/gas rating 50.507)",
+     kLiquidGasRating, {},
+     {{kCapacity, "50.507"}}},
+    {kTransferFiles, "| `Program_Version` | | `Ver5.7` |",
+     kEchoExample, {},
+     {{"general/Program_Version", "Ver5.7"}}},
+    {kTransferFiles, "(4.1382 W is `.0041` kW, never the `.004` of 4 W rounded first)",
+     kCondenserRating, With(kCapacityAt35C, {{kPlateFlow, "0.0001"}}),
+     {{kCapacity, ".0041"}}, {105}},
+    {kTransferFiles, "(a liquid/liquid rating's solved `.003`,",
+     kLiquidExample, {{kCapacity, ""}, {kOperation, "2"}, {kPlateFlow, "0.001"}, {kPlateOutlet, "20"}, {kPlates, "50"},
+      {kShellFlow, ""}},
+     {{kShellFlow, ".003"}}, {105}},
+    {kTransferFiles, "rating: 50.456 stays 50.456, 10.5 stays 10.5)",
+     kLiquidGasExample, {{kCapacity, "50.456"}, {kPlateFlow, ""}, {kPlateOutlet, "25.98"}},
+     {{kCapacity, "50.456"}}},
+    {kTransferFiles, "rating: 50.456 stays 50.456, 10.5 stays 10.5)",
+     kCondenserRating, {{kCapacity, "10.5"}},
+     {{kCapacity, "10.5"}}, {105}},
+    {kTransferFiles, "(below 10 kW, or 10 W for the liquid/gas duty: liquid/liquid `.46`, 1.5 kW `1.5`;",
+     kLiquidExample, {{kCapacity, ""}, {kOperation, "2"}, {kPlateFlow, "2"}, {kPlateOutlet, ""}, {kPlates, "50"},
+      {kShellFlow, "2"}, {kShellInlet, "79.9"}, {kShellOutlet, ""}},
+     {{kCapacity, ".46"}}},
+    {kTransferFiles, "(below 10 kW, or 10 W for the liquid/gas duty: liquid/liquid `.46`, 1.5 kW `1.5`;",
+     kLiquidExample, {{kCapacity, ""}, {kPlateFlow, "0.0179"}},
+     {{kCapacity, "1.5"}}, {102}},
+    {kTransferFiles, "without a zero in front of the point between −1 and 1 (`.5`, `-.25`)",
+     kEchoExample, {},
+     {{kCapacity, ".5"}}},
+    {kTransferFiles, "without a zero in front of the point between −1 and 1 (`.5`, `-.25`)",
+     kEchoExample, {{kCapacity, "-0.25"}},
+     {{kCapacity, "-.25"}}},
+    {kTransferFiles, "in exponent form from 1E+15 up and below 1E-4 (`1E-05`)",
+     kEchoExample, {{kCapacity, "0.00001"}},
+     {{kCapacity, "1E-05"}}},
+    {kTransferFiles, "in exponent form from 1E+15 up and below 1E-4 (`1E-05`)",
+     kEchoExample, {{kCapacity, "1234567890123456"}},
+     {{kCapacity, "1.23456789012346E+15", kInWords}}},
+
+    // transfer-files.md: every element
+    {kTransferFiles, "(the stored condenser rating: 33 stays 33 at 34.91 °C;",
+     kCondenserRating, {},
+     {{kSubcooled, "33"}, {kCondTemp, "34.91"}}},
+    {kTransferFiles, "none, or 35, gives 34.71 at 34.81 °C)",
+     kCondenserRating, {{kSubcooled, ""}},
+     {{kSubcooled, "34.71"}, {kCondTemp, "34.81"}}},
+    {kTransferFiles, "none, or 35, gives 34.71 at 34.81 °C)",
+     kCondenserRating, {{kSubcooled, "35"}},
+     {{kSubcooled, "34.71"}, {kCondTemp, "34.81"}}},
+    {kTransferFiles, "never below the first temperature of the refrigerant's saturation table (ammonia condensing at "
+     "−49.97 °C: −50)",
+     kCondenserRating, {{kCapacity, "305"}, {kPlateInlet, "-60"}, {kPlateOutlet, "-55"}, {kSubcooled, ""},
+      {kVapourIn, ""}},
+     {{kCondTemp, "-49.97"}, {kSubcooled, "-50"}}, {102}},
+    {kTransferFiles, "always written: as read, 0 when the input had none",
+     kLiquidExample, {{kMedium, ""}},
+     {{kMedium, "0"}}},
+
+    // transfer-files.md: errors
+    {kTransferFiles, "the count follows a blank inside the brackets, `( 27)`",
+     kCondenserRating, With(kCapacityAt35C, {{kPlates, "10"}}),
+     {{"ERROR 102", "102 - Minimum number of plates less than construction requirement ( 27)", "( 27)"}}, {102}},
+    {kTransferFiles, "a duty of 1E−300 kW finds no exchanger (103) in the liquid/liquid example, whose heat balance "
+     "completes 1.2E−302 kg/s a side",
+     kLiquidExample, {{kCapacity, "1E-300"}},
+     {{kPlateFlow, "1.2E-302"}, {kShellFlow, "1.2E-302"}}, {103}},
+    {kTransferFiles,
+     "beside the liquid/gas example's given 2 kg/s of water, which it warms by less than the arithmetic "
+     "resolves at 20 °C, the water leaves at its inlet and the duty is refused (103 with 104)",
+     kLiquidGasExample, {{kCapacity, "1E-300"}},
+     {{kPlateFlow, "2"}, {kPlateOutlet, "<absent>", kInWords}}, {103, 104}},
+    {kTransferFiles, "and in the condenser and the evaporator, whose designs and ratings",
+     kCondenserExample, {{kCapacity, "1E-300"}},
+     {}, {103}},
+    {kTransferFiles, "and in the condenser and the evaporator, whose designs and ratings",
+     kEvaporatorExample, {{kCapacity, "1E-300"}},
+     {}, {103}},
+    {kTransferFiles,
+     "(an evaporator rated for its evaporating temperature at 1E−300 kW, or for its capacity at a plate "
+     "flow of 1E−300 kg/s)",
+     kEvaporatorRating, {{kCapacity, "1E-300"}, {kEvapTemp, ""}},
+     {}, {103}},
+    {kTransferFiles,
+     "(an evaporator rated for its evaporating temperature at 1E−300 kW, or for its capacity at a plate "
+     "flow of 1E−300 kg/s)",
+     kEvaporatorRating, {{kCapacity, ""}, {kPlateFlow, "1E-300"}, {kPlateOutlet, ""}},
+     {}, {103}},
+    {kTransferFiles, "(a density of 1E−300 kg/m³) has no result",
+     kLiquidExample, {{"shell_side/Density_kg_m3", "1E-300"}},
+     {}, {103}},
+
+    // transfer-files.md: failures that stand as the catalogue has them
+    {kTransferFiles, "of size 14 ends with `101 - Syntax errorSubscript out of range` when it comes to the price",
+     kLiquidExample, {{kSize, "14"}},
+     {{"ERROR 101", "101 - Syntax errorSubscript out of range"}, {kDesignation, "14KK-20/1/1", kInWords}}, {101, 102}},
+
+    // host-maintainers.md: the run and the transfer files
+    {kHostMaintainers, "(the answer carries `Medium_no` 0, as the contract as written has it)",
+     kLiquidExample, {{kMedium, ""}},
+     {{kMedium, "0"}, {kDesignation, "3KK-36/1/1", kInWords}}},
+    {kHostMaintainers, "the value is written back as its text, and the answer is whole",
+     kLiquidExample, {{"plate_side/Conduct_W_mK", "1E400"}},
+     {{"plate_side/Conduct_W_mK", "1E400", kInWords}}, {103, 104}},
+
+    // host-maintainers.md: searches and ratings
+    {kHostMaintainers, "the next even whole number (36.5 is rated as 38)",
+     kLiquidRating, {{kPlates, "36.5"}},
+     {{kPlates, "38"}}},
+    {kHostMaintainers, "the counter-flow mean (49.3 K there: `3KK-148/1/1`",
+     kLiquidGasExample, kAirHeatingWaterTo90C,
+     {{kMeanDifference, "49.3"}, {kDesignation, "3KK-148/1/1"}, {kPlateFlow, ".017", kInWords},
+      {kShellFlow, ".055", kInWords}}},
+    {kHostMaintainers,
+     "which rated at those inlets and the flows the design computed with, 0.0170795 and 0.0550055 kg/s, "
+     "carries 5.003 kW)",
+     kLiquidGasExample, {{kCapacity, ""}, {kOperation, "2"}, {kPlateFlow, "0.0170795"}, {kPlateOutlet, ""},
+      {kPlates, "148"}, {kShellDnInlet, "100"}, {kShellDnOutlet, "100"}, {kShellFlow, "0.0550055"}, {kShellOutlet, ""},
+      {kSize, "3"}},
+     {{kCapacity, "5.003"}, {kPlateFlow, ".0170795"}, {kShellFlow, ".0550055"}}},
+    {kHostMaintainers, "| Liquid/gas rating without `Number_of_plates` | rates 1E+35 plates | no result (103) |",
+     kLiquidGasRating, {{kPlates, ""}},
+     {}, {103}},
+    {kHostMaintainers, "refused (104) beyond the size's plate limit, as every rating is",
+     kLiquidGasRating, {{kPlates, "552"}},
+     {}, {103, 104}},
+    {kHostMaintainers, "| Liquid/gas duty of size 9 or 14 |",
+     kLiquidGasExample, {{kSize, "14"}},
+     {}, {103}},
+    {kHostMaintainers, "(size 14 with the shell outlet 2 K below the hot inlet: `14KK-20/1/1` with 101, 102 and 105)",
+     kLiquidExample, {{kShellOutlet, "78"}, {kSize, "14"}},
+     {{kDesignation, "14KK-20/1/1"}, {"ERROR 101", "101 - Syntax errorSubscript out of range", kInWords}},
+      {101, 102, 105}},
+    {kHostMaintainers,
+     "ammonia condensing at −49.97 °C, `T_subcooled_condenser_C` −50, where 0.1 K below would be −50.07 "
+     "°C",
+     kCondenserRating, {{kCapacity, "305"}, {kPlateInlet, "-60"}, {kPlateOutlet, "-55"}, {kSubcooled, "-50"},
+      {kVapourIn, ""}},
+     {{kCondTemp, "-49.97"}, {kSubcooled, "-50"}}, {102}},
+    {kHostMaintainers, "(`3KK-144/3/1`, `5KK-44/2/1`, `4KK-72/4/1`;",
+     kCondenserExample, {{kPlateLimit, ""}, {kPlatePasses, "3"}, {kSize, "3"}},
+     {{kDesignation, "3KK-144/3/1"}}},
+    {kHostMaintainers, "(`3KK-144/3/1`, `5KK-44/2/1`, `4KK-72/4/1`;",
+     kCondenserExample, {{kPlateLimit, ""}, {kPlatePasses, "2"}, {kSize, "5"}},
+     {{kDesignation, "5KK-44/2/1"}}},
+    {kHostMaintainers, "(`3KK-144/3/1`, `5KK-44/2/1`, `4KK-72/4/1`;",
+     kCondenserExample, {{kPlateLimit, ""}, {kPlatePasses, "4"}, {kSize, "4"}},
+     {{kDesignation, "4KK-72/4/1"}}},
+    {kHostMaintainers, "under 100 kPa at size 4 in three passes `4KK-258/3/1`",
+     kCondenserExample, {{kPlateLimit, "100"}, {kPlatePasses, "3"}},
+     {{kDesignation, "4KK-258/3/1"}}},
+    {kHostMaintainers, "(`3KK-144/3/1` at 449 kPa, as its rating states)",
+     kCondenserExample, {{kOperation, "1"}, {kPlateLimit, ""}},
+     {{kDesignation, "3KK-144/3/1"}, {kPlateDrop, "449"}}},
+    {kHostMaintainers, "(`3KK-144/3/1` at 449 kPa, as its rating states)",
+     kCondenserRating, {{kPlatePasses, "3"}, {kPlates, "144"}, {kSize, "3"}},
+     {{kDesignation, "3KK-144/3/1"}, {kPlateDrop, "449"}}},
+    {kHostMaintainers, "(1000 kW of the same water through the same unit, the vapour entering at 70 °C and the liquid "
+     "leaving at 33 °C: 51.9 °C)",
+     kCondenserRating, With(kWaterFrom20To25, {{kCapacity, "1000"}}),
+     {{kCondTemp, "51.9"}, {kVapourIn, "70"}, {kSubcooled, "33"}}, {102}},
+    {kHostMaintainers, "no result (103: the same water for 10, 20, 100 or 400 kW)",
+     kCondenserRating, With(kWaterFrom20To25, {{kCapacity, "10"}}),
+     {{kCapacity, "10"}}, {103}},
+    {kHostMaintainers, "no result (103: the same water for 10, 20, 100 or 400 kW)",
+     kCondenserRating, With(kWaterFrom20To25, {{kCapacity, "20"}}),
+     {{kCapacity, "20"}}, {103}},
+    {kHostMaintainers, "no result (103: the same water for 10, 20, 100 or 400 kW)",
+     kCondenserRating, With(kWaterFrom20To25, {{kCapacity, "100"}}),
+     {{kCapacity, "100"}}, {103}},
+    {kHostMaintainers, "no result (103: the same water for 10, 20, 100 or 400 kW)",
+     kCondenserRating, With(kWaterFrom20To25, {{kCapacity, "400"}}),
+     {{kCapacity, "400"}}, {103}},
+    {kHostMaintainers,
+     "| Condenser automatic selection that finds nothing | designs once more at size 9999 and ends with "
+     "`101 - Syntax errorType mismatch` | no further design; 103 |",
+     kCondenserExample, {{kOperation, "1"}, {kPlateLimit, kNoDrop}},
+     {{kSize, "9999", kInWords}}, {103}},
+    {kHostMaintainers, "(0.16 kg/s in the example, 0.18 kg/s with 35 °C)",
+     kEvaporatorExample, {{kCondTemp, ""}},
+     {{kShellFlow, ".16"}}},
+    {kHostMaintainers, "(0.16 kg/s in the example, 0.18 kg/s with 35 °C)",
+     kEvaporatorExample, {},
+     {{kShellFlow, ".18"}}},
+    {kHostMaintainers, "(`3TT-108/2/1` with DN 25 in and DN 250 out, 107 plates minimum and 5091",
+     kEvaporatorExample, {{kCapacity, "100"}, {kOperation, "3"}, {kPlatePasses, "1"}, {kPlateType, "1"},
+      {kShellDnOutlet, "250"}, {kSize, "4"}},
+     {{kDesignation, "3TT-108/2/1"}, {kShellDnInlet, "25"}, {kShellDnOutlet, "250"}, {kMinPlates, "107"},
+      {kListPrice, "5091"}}},
+    {kHostMaintainers, "as a design of 3TT with two plate passes gives with `DN_inlet` 25 given beside that nozzle",
+     kEvaporatorExample, With(kEvaporator3TT108, {{kShellDnInlet, "25"}}),
+     {{kDesignation, "3TT-108/2/1", kInWords}, {kShellDnInlet, "25"}, {kShellDnOutlet, "250", kInWords},
+      {kMinPlates, "107", kInWords}, {kListPrice, "5091", kInWords}}},
+    {kHostMaintainers, "left to choose its inlet by velocity, the design takes DN 32 and states 5100)",
+     kEvaporatorExample, kEvaporator3TT108,
+     {{kShellDnInlet, "32"}, {kListPrice, "5100"}, {kDesignation, "3TT-108/2/1", kInWords}}},
+    {kHostMaintainers, "(`2KK-118/1/1`; DN 700 at size 9 as DN 600)",
+     kLiquidExample, {{kShellDnInlet, "150"}, {kShellLimit, "4"}, {kSize, "2"}},
+     {{kDesignation, "2KK-118/1/1"}, {kShellDnInlet, "100", kInWords}}},
+    {kHostMaintainers, "(`2KK-118/1/1`; DN 700 at size 9 as DN 600)",
+     kLiquidExample, {{kShellDnInlet, "100"}, {kShellLimit, "4"}, {kSize, "2"}},
+     {{kDesignation, "2KK-118/1/1"}}},
+    {kHostMaintainers, "(`2KK-118/1/1`; DN 700 at size 9 as DN 600)",
+     kLiquidExample, {{kPlateType, "3"}, {kShellDnInlet, "700"}, {kSize, "9"}},
+     {{kShellDnInlet, "600"}, {kDesignation, "9KZ-20/1/1", kInWords}, {kListPrice, "27737", kInWords}}, {102}},
+    {kHostMaintainers, "(`2KK-118/1/1`; DN 700 at size 9 as DN 600)",
+     kLiquidExample, {{kPlateType, "3"}, {kShellDnInlet, "600"}, {kSize, "9"}},
+     {{kShellDnInlet, "600"}, {kDesignation, "9KZ-20/1/1", kInWords}, {kListPrice, "27737", kInWords}}, {102}},
+    {kHostMaintainers, "the condenser `4KK-70/1/1` (547 of size 4's 550 plates)",
+     kCondenserExample, {{kInlets, "20"}, {kOperation, "1"}},
+     {{kDesignation, "4KK-70/1/1"}, {kMinPlates, "547"}}, {102}},
+    {kHostMaintainers, "the condenser `4KK-70/1/1` (547 of size 4's 550 plates)",
+     kCondenserExample, {{kInlets, "20"}, {kOperation, "3"}},
+     {{kDesignation, "4KK-70/1/1"}, {kMinPlates, "547"}}, {102}},
+    {kHostMaintainers, "the liquid/liquid `3TT-20/1/1`;",
+     kLiquidExample, {{kInlets, "3"}, {kOperation, "1"}, {kShellDnInlet, "100"}},
+     {{kDesignation, "3TT-20/1/1"}}, {102}},
+    {kHostMaintainers,
+     "the evaporator example with 20 vapour outlets `4TT-550/1/1`, whose nozzles need all of size 4's "
+     "550 plates",
+     kEvaporatorExample, {{kOperation, "1"}, {kOutlets, "20"}},
+     {{kDesignation, "4TT-550/1/1"}, {kMinPlates, "550"}}},
+    {kHostMaintainers, "6 MW of water condensing at 60 °C, which sizes 2 to 9 cannot carry, has no result (103)",
+     kCondenserExample, With(kSixMegawattsOfWater, {{kOperation, "1"}}),
+     {}, {103}},
+    {kHostMaintainers, "(`3KK-176/1/1` with DN 50)",
+     kCondenserExample, {{kOperation, "1"}},
+     {{kDesignation, "3KK-176/1/1"}, {"plate_side/DN_inlet", "50"}}},
+    {kHostMaintainers, "(the liquid/liquid example with Operation 1 and type 5: `2KZ-124/1/1`, as with type 1)",
+     kLiquidExample, {{kOperation, "1"}, {kPlateType, "5"}},
+     {{kDesignation, "2KZ-124/1/1"}}},
+    {kHostMaintainers, "(the liquid/liquid example with Operation 1 and type 5: `2KZ-124/1/1`, as with type 1)",
+     kLiquidExample, {{kOperation, "1"}},
+     {{kDesignation, "2KZ-124/1/1"}}},
+
+    // host-maintainers.md: ratings
+    {kHostMaintainers, "the capacity is what both streams carry (5 kW, K 430)",
+     kLiquidRating, {{kCapacity, ""}, {kPlateFlow, "0.02"}, {kPlateOutlet, ""}, {kShellFlow, "3"}, {kShellOutlet, ""}},
+     {{kCapacity, "5"}, {kKValue, "430"}}, {105}},
+    {kHostMaintainers, "(13 kW, the cold outlet all but at the hot inlet, the hot outlet 79 °C)",
+     kLiquidRating, {{kPlates, "100"}, {kShellFlow, "0.05"}},
+     {{kCapacity, "13"}, {kShellOutlet, "80", kInWords}, {kPlateOutlet, "79"}}, {105}},
+    {kHostMaintainers,
+     "(the stored rating's 3KK-36/1/1 at 2.98 and 2.99 kg/s with inlets 0.1 K apart, 80 and 79.9 °C: "
+     "0.61 kW)",
+     kLiquidRating, {{kCapacity, ""}, {kPlateFlow, "2.98"}, {kPlateOutlet, ""}, {kShellFlow, "2.99"},
+      {kShellInlet, "79.9"}, {kShellOutlet, ""}},
+     {{kCapacity, ".61"}, {kDesignation, "3KK-36/1/1"}, {kPlateFlow, "2.98"}, {kShellFlow, "2.99"},
+      {kPlateInlet, "80"}, {kShellInlet, "79.9"}}},
+    {kHostMaintainers, "302 kW and 174 kW whatever capacity, outlet or refrigerant flow is left in",
+     kCondenserRating, kCapacityAt35C,
+     {{kCapacity, "302"}}},
+    {kHostMaintainers, "302 kW and 174 kW whatever capacity, outlet or refrigerant flow is left in",
+     kEvaporatorRating, {{kCapacity, ""}, {kPlateFlow, "9.5"}, {kPlateOutlet, ""}},
+     {{kCapacity, "174"}}},
+    {kHostMaintainers, "302 kW and 174 kW whatever capacity, outlet or refrigerant flow is left in",
+     kCondenserRating, With(kCapacityAt35C, {{kCapacity, "100"}}),
+     {{kCapacity, "302"}}},
+    {kHostMaintainers, "302 kW and 174 kW whatever capacity, outlet or refrigerant flow is left in",
+     kEvaporatorRating, {{kCapacity, "100"}, {kPlateFlow, "9.5"}, {kPlateOutlet, ""}},
+     {{kCapacity, "174"}}},
+    {kHostMaintainers, "302 kW and 174 kW whatever capacity, outlet or refrigerant flow is left in",
+     kCondenserRating, With(kCapacityAt35C, {{kCapacity, "300"}}),
+     {{kCapacity, "302"}}},
+    {kHostMaintainers, "302 kW and 174 kW whatever capacity, outlet or refrigerant flow is left in",
+     kEvaporatorRating, {{kCapacity, "300"}, {kPlateFlow, "9.5"}, {kPlateOutlet, ""}},
+     {{kCapacity, "174"}}},
+    {kHostMaintainers, "302 kW and 174 kW whatever capacity, outlet or refrigerant flow is left in",
+     kCondenserRating, With(kCapacityAt35C, {{kCapacity, "1000"}}),
+     {{kCapacity, "302"}}},
+    {kHostMaintainers, "302 kW and 174 kW whatever capacity, outlet or refrigerant flow is left in",
+     kEvaporatorRating, {{kCapacity, "1000"}, {kPlateFlow, "9.5"}, {kPlateOutlet, ""}},
+     {{kCapacity, "174"}}},
+    {kHostMaintainers, "302 kW and 174 kW whatever capacity, outlet or refrigerant flow is left in",
+     kCondenserRating, With(kCapacityAt35C, {{kPlateOutlet, "31"}, {kShellFlow, "0.5"}}),
+     {{kCapacity, "302"}}},
+    {kHostMaintainers, "302 kW and 174 kW whatever capacity, outlet or refrigerant flow is left in",
+     kEvaporatorRating, {{kPlateFlow, "9.5"}, {kPlateOutlet, "5"}, {kShellFlow, "0.5"}},
+     {{kCapacity, "174"}}},
+    {kHostMaintainers, "an inlet at or beyond the saturation temperature is refused (104)",
+     kCondenserRating, With(kCapacityAt35C, {{kPlateInlet, "35"}, {kSubcooled, ""}}),
+     {}, {103, 104}},
+    {kHostMaintainers, "an inlet at or beyond the saturation temperature is refused (104)",
+     kEvaporatorRating, {{kCapacity, ""}, {kPlateFlow, "9.5"}, {kPlateInlet, "2"}, {kPlateOutlet, ""}},
+     {}, {103, 104}},
+    {kHostMaintainers,
+     "(4KK-70, 14.35 kg/s leaving at 29.76 °C, condensing at 35 °C, the liquid leaving at 28 °C: 286 kW "
+     "from 25 °C)",
+     kCondenserRating, With(kCapacityAt35C, {{kPlateInlet, ""}, {kPlateOutlet, "29.76"}, {kSubcooled, "28"}}),
+     {{kCapacity, "286"}, {kPlateInlet, "25"}}},
+    {kHostMaintainers,
+     "(propane vapour at 90 °C condensing at 85.85 °C through 4KK-152/1/1, 2 kg/s of water leaving at "
+     "85.8 °C, the liquid at 81 °C: none",
+     kCondenserRating, With(kPropaneAt85_85C, {{kSubcooled, "81"}}),
+     {}, {103, 105}},
+    {kHostMaintainers, "water evaporating at 359 °C through 4KK-60, 9.5 kg/s leaving at 359.05 °C: 2 kW from 359.1 °C",
+     kEvaporatorRating, kWaterEvaporatingAt359C,
+     {{kCapacity, "2"}, {kPlateInlet, "359.1"}}},
+    {kHostMaintainers, "as the rating from 359.1 °C states)",
+     kEvaporatorRating, With(kWaterEvaporatingAt359C, {{kPlateInlet, "359.1"}, {kPlateOutlet, ""}}),
+     {{kCapacity, "2", kInWords}, {kPlateOutlet, "359.05", kInWords}}},
+    {kHostMaintainers, "| 174 kW, the water leaving at 7.65 °C |",
+     kEvaporatorRating, {},
+     {{kCapacity, "174"}, {kPlateOutlet, "7.65"}}},
+    {kHostMaintainers, "(the same duty with vapour at 150 °C: 76.02 °C)",
+     kCondenserRating, {{kCapacity, "1000"}, {kVapourIn, "150"}},
+     {{kCondTemp, "76.02"}, {kVapourIn, "150"}}},
+    {kHostMaintainers, "(1000 kW with vapour at 60 °C: 59.87 °C, extra capacity −31 %) | no result (103)",
+     kCondenserRating, {{kCapacity, "1000"}, {kVapourIn, "60"}},
+     {}, {103}},
+    {kHostMaintainers, "(4KK-70 for 10 kW against water from 25 to 30 °C at 0.48 kg/s: 30.1 °C)",
+     kCondenserRating, {{kCapacity, "10"}},
+     {{kPlateFlow, ".48"}, {kCondTemp, "30.1"}}, {105}},
+    {kHostMaintainers, "(water cooled from 20 to 25 °C through 4KK-70 for 20, 100 or 400 kW: no result)",
+     kCondenserRating, With(kWaterFrom20To25, {{kCapacity, "20"}}),
+     {}, {103}},
+    {kHostMaintainers, "(water cooled from 20 to 25 °C through 4KK-70 for 20, 100 or 400 kW: no result)",
+     kCondenserRating, With(kWaterFrom20To25, {{kCapacity, "100"}}),
+     {}, {103}},
+    {kHostMaintainers, "(water cooled from 20 to 25 °C through 4KK-70 for 20, 100 or 400 kW: no result)",
+     kCondenserRating, With(kWaterFrom20To25, {{kCapacity, "400"}}),
+     {}, {103}},
+    {kHostMaintainers,
+     "(the stored 4KK-60 from 12 to 7 °C carries 1565.22 kW only between −38.10 and −38.40 °C: −38.1 °C)",
+     kEvaporatorRating, {{kCapacity, "1565.22"}, {kEvapTemp, ""}},
+     {{kEvapTemp, "-38.1"}}, {102}},
+    {kHostMaintainers, "(the stored evaporator design's 4KK-76/1/1 at 5 kW: 6.9 °C)",
+     kEvaporatorRating, {{kCapacity, "5"}, {kEvapTemp, ""}, {kPlates, "76"}},
+     {{kDesignation, "4KK-76/1/1"}, {kEvapTemp, "6.9"}}, {105}},
+    {kHostMaintainers, "a design at 35 °C with vapour at 190 °C is computed and stated at 135 °C",
+     kCondenserExample, {{kVapourIn, "190"}},
+     {{kVapourIn, "135"}}},
+    {kHostMaintainers, "302 kW whatever outlet is left in",
+     kCondenserRating, With(kCapacityAt35C, {{kPlateOutlet, "36"}}),
+     {{kCapacity, "302"}}},
+    {kHostMaintainers, "302 kW whatever outlet is left in",
+     kCondenserRating, With(kCapacityAt35C, {{kPlateOutlet, "60"}}),
+     {{kCapacity, "302"}}},
+    {kHostMaintainers, "300 kW over 25 → 30 °C accepts 14.30 to 14.41 kg/s",
+     kCondenserRating, {{kPlateFlow, "14.30"}},
+     {{kPlateFlow, "14.3", "14.30"}}},
+    {kHostMaintainers, "300 kW over 25 → 30 °C accepts 14.30 to 14.41 kg/s",
+     kCondenserRating, {{kPlateFlow, "14.41"}},
+     {{kPlateFlow, "14.41"}}},
+    {kHostMaintainers, "300 kW over 25 → 30 °C accepts 14.30 to 14.41 kg/s",
+     kCondenserRating, {{kPlateFlow, "14.29"}},
+     {}, {103, 104}},
+    {kHostMaintainers, "300 kW over 25 → 30 °C accepts 14.30 to 14.41 kg/s",
+     kCondenserRating, {{kPlateFlow, "14.42"}},
+     {}, {103, 104}},
+    {kHostMaintainers, "0.42 kW over 12 → 11.8 °C 0.467 to 0.538 kg/s",
+     kEvaporatorRating, With(kEvaporating420W, {{kPlateFlow, "0.467"}}),
+     {{kPlateFlow, ".467"}}},
+    {kHostMaintainers, "0.42 kW over 12 → 11.8 °C 0.467 to 0.538 kg/s",
+     kEvaporatorRating, With(kEvaporating420W, {{kPlateFlow, "0.538"}}),
+     {{kPlateFlow, ".538"}}},
+    {kHostMaintainers, "0.42 kW over 12 → 11.8 °C 0.467 to 0.538 kg/s",
+     kEvaporatorRating, With(kEvaporating420W, {{kPlateFlow, "0.466"}}),
+     {}, {103, 104}},
+    {kHostMaintainers, "0.42 kW over 12 → 11.8 °C 0.467 to 0.538 kg/s",
+     kEvaporatorRating, With(kEvaporating420W, {{kPlateFlow, "0.539"}}),
+     {}, {103, 104}},
+    {kHostMaintainers, "a flow of 0 beside the duty is refused",
+     kCondenserRating, {{kPlateFlow, "0"}},
+     {}, {103, 104}},
+    {kHostMaintainers, "an accepted flow is stated as given (14.38 stays 14.38)",
+     kCondenserRating, {{kPlateFlow, "14.38"}},
+     {{kPlateFlow, "14.38"}}},
+    {kHostMaintainers, "(7.97 kg/s for 1000 kW and water 25 → 55 °C;",
+     kCondenserRating, {{kCapacity, "1000"}, {kPlateOutlet, "55"}, {kPlates, "100"}, {kSize, "7"}},
+     {{kPlateFlow, "7.97"}}},
+    {kHostMaintainers, "a capacity rating's 444 kW, 25 → 26.48 °C at 71.75 kg/s)",
+     kCondenserRating, With(kCapacityAt35C, {{kPlateFlow, "71.75"}}),
+     {{kCapacity, "444"}, {kPlateOutlet, "26.48"}}},
+    {kHostMaintainers, "a capacity rating's 444 kW, 25 → 26.48 °C at 71.75 kg/s)",
+     kCondenserRating, {{kCapacity, "444"}, {kPlateFlow, "71.75"}, {kPlateOutlet, "26.48"}},
+     {{kPlateFlow, "71.75"}, {kCondTemp, "34.99", kInWords}}},
+    {kHostMaintainers, "(7.97 kg/s for the same duty through 4KK-70, which given back is accepted)",
+     kCondenserRating, {{kCapacity, "1000"}, {kPlateOutlet, "55"}},
+     {{kPlateFlow, "7.97"}}, {103}},
+    {kHostMaintainers, "(7.97 kg/s for the same duty through 4KK-70, which given back is accepted)",
+     kCondenserRating, {{kCapacity, "1000"}, {kPlateFlow, "7.97"}, {kPlateOutlet, "55"}},
+     {{kPlateFlow, "7.97"}}, {103}},
+    {kHostMaintainers, "rounded once: `.46` kW;",
+     kLiquidExample, {{kCapacity, ""}, {kOperation, "2"}, {kPlateFlow, "2"}, {kPlateOutlet, ""}, {kPlates, "50"},
+      {kShellFlow, "2"}, {kShellInlet, "79.9"}, {kShellOutlet, ""}},
+     {{kCapacity, ".46"}}},
+    {kHostMaintainers, "`.25` kW and `.003` kg/s;",
+     kLiquidExample, {{kCapacity, ""}, {kOperation, "2"}, {kPlateFlow, "0.001"}, {kPlateOutlet, "20"}, {kPlates, "50"},
+      {kShellFlow, ""}},
+     {{kCapacity, ".25"}, {kShellFlow, ".003"}}, {105}},
+    {kHostMaintainers, "K `.33`;",
+     kLiquidGasRating, {{kShellFlow, "0.001"}},
+     {{kKValue, ".33"}}, {105}},
+    {kHostMaintainers, "`.00041` and `.0041` kW;",
+     kCondenserRating, With(kCapacityAt35C, {{kPlateFlow, "0.00001"}}),
+     {{kCapacity, ".00041"}}, {105}},
+    {kHostMaintainers, "`.00041` and `.0041` kW;",
+     kCondenserRating, With(kCapacityAt35C, {{kPlateFlow, "0.0001"}}),
+     {{kCapacity, ".0041"}}, {105}},
+    {kHostMaintainers,
+     "(`.024` K for 2E−04 kg/s through the stored condenser at 35 °C, where two decimals state `.02`)",
+     kCondenserRating, With(kCapacityAt35C, {{kPlateFlow, "0.0002"}}),
+     {{kMeanDifference, ".024"}}, {105}},
+    {kHostMaintainers, "| refines the crossing (50.507 kW, air out 59.09 °C) |",
+     kLiquidGasRating, {},
+     {{kCapacity, "50.507"}, {kShellOutlet, "59.09"}}},
+
+    // host-maintainers.md: given values
+    {kHostMaintainers, "(100 kg/s stays 100;",
+     kEvaporatorExample, {{kPlateFlow, "100"}, {kPlateInlet, ""}, {kPlateLimit, ""}},
+     {{kPlateFlow, "100"}}},
+    {kHostMaintainers, "100000 kg/s of water warms by 0.0007 K and the answer states 25 → 25 °C",
+     kCondenserExample, {{kPlateFlow, "100000"}, {kPlateLimit, ""}, {kPlateOutlet, ""}},
+     {{kPlateInlet, "25"}, {kPlateOutlet, "25"}}},
+    {kHostMaintainers, "the same stream given back is taken at that change",
+     kCondenserExample, {{kPlateFlow, "100000"}, {kPlateLimit, ""}, {kPlateOutlet, "25"}},
+     {{kPlateOutlet, "25", kInWords}, {kDesignation, "4KK-46/1/1", kInWords}}},
+    {kHostMaintainers, "(`.0051` kg/s, 1.5 kW as `1.5`, 41.2 W as `.041`)",
+     kCondenserExample, {{kCapacity, ""}, {kShellFlow, "0.0051"}},
+     {{kShellFlow, ".0051"}}, {102}},
+    {kHostMaintainers, "(`.0051` kg/s, 1.5 kW as `1.5`, 41.2 W as `.041`)",
+     kLiquidExample, {{kCapacity, ""}, {kPlateFlow, "0.000491563"}, {kPlateLimit, kNoDrop}, {kShellFlow, "0.000492"}},
+     {{kCapacity, ".041"}}, {103}},
+    {kHostMaintainers, "(a condenser design at size 14 whose vapour needs DN 1000; an evaporator rating there)",
+     kCondenserExample, With(kSixMegawattsOfWater, {{kSize, "14"}}),
+     {}, {103}},
+
+    // host-maintainers.md: answers without a result
+    {kHostMaintainers, "left out (5E+34 written back as given)",
+     kCondenserExample, {{kCapacity, "5E+34"}, {kPlateFlow, ""}},
+     {{kCapacity, "5E+34"}}, {103, 104}},
+    {kHostMaintainers, "written back as 1E+35, as every other value of 1E+34 or more is",
+     "tests/e2e/golden/condenser-design-zero-duty", {{kPlatePasses, "1E+35"}},
+     {{kPlatePasses, "1E+35"}}, {103, 104}},
+    {kHostMaintainers, "(the density beyond a double is refused: 104)",
+     kLiquidExample, {{"shell_side/Density_kg_m3", "1E+400"}},
+     {{kCapacity, "250", kInWords}}, {103, 104}},
+    {kHostMaintainers, "the condenser's `9999-0/0/1`,",
+     kCondenserExample, {{kOperation, "1"}, {kPlateLimit, kNoDrop}},
+     {{kDesignation, "9999-0/0/1"}, {kPlateType, "1", kInWords}}, {103}},
+    {kHostMaintainers, "the evaporator's with its given plate passes (`9999-0/1/1`)",
+     kEvaporatorExample, {{kOperation, "1"}, {kPlateLimit, kNoDrop}},
+     {{kDesignation, "9999-0/1/1"}, {kPlateType, "1", kInWords}}, {103}},
+    {kHostMaintainers, "the liquid/liquid duty's `9999-0/0/0`",
+     kLiquidExample, {{kOperation, "1"}, {kPlateLimit, kNoDrop}},
+     {{kDesignation, "9999-0/0/0"}, {kPlateType, "1", kInWords}}, {103}},
+
+    // host-maintainers.md: inputs refused with error 104
+    {kHostMaintainers, "a refused condenser selection states its given size",
+     "tests/e2e/golden/condenser-selection-zero-duty", {},
+     {{kSize, "4", kInWords}}, {103, 104}},
+    {kHostMaintainers, "an evaporating temperature of −300 °C in a liquid/liquid design does not refuse it",
+     kLiquidExample, {{kEvapTemp, "-300"}},
+     {{kDesignation, "3KK-36/1/1", kInWords}}},
+    {kHostMaintainers, "while a condensing temperature of −274 °C that a rating clears and solves for is not tested",
+     kCondenserRating, {{kCondTemp, "-274"}},
+     {{kCondTemp, "34.81", kInWords}, {kSubcooled, "34.71", kInWords}}},
+    {kHostMaintainers, "so 1E9 passes are refused at once",
+     kLiquidExample, {{kPlatePasses, "1E9"}},
+     {}, {103, 104}},
+    {kHostMaintainers,
+     "a liquid/liquid rating of inlets 0.1 K apart, which the contract as written steps into the hot "
+     "side warming from 80 to 80.5 °C, finds its 0.61 kW",
+     kLiquidRating, {{kCapacity, ""}, {kPlateFlow, "2.98"}, {kPlateOutlet, ""}, {kShellFlow, "2.99"},
+      {kShellInlet, "79.9"}, {kShellOutlet, ""}},
+     {{kCapacity, ".61"}}},
+    {kHostMaintainers,
+     "the evaporator rated for its evaporating temperature at 1E−300 kW (4.8E−302 kg/s of water, whose "
+     "drops come out as 0) has no result (103)",
+     kEvaporatorRating, {{kCapacity, "1E-300"}, {kEvapTemp, ""}},
+     {{kPlateFlow, "4.8E-302"}}, {103}},
+    {kHostMaintainers, "a design or rating whose results would (a duty of 1E−300 kW",
+     kCondenserExample, {{kCapacity, "1E-300"}},
+     {}, {103}},
+    {kHostMaintainers,
+     "a water design condensing at 30 °C, a water capacity rating at 45.5 °C, a propane design at −100 "
+     "°C",
+     kCondenserExample, With(kWaterFrom20To25, {{kCondTemp, "30"}, {kSubcooled, "29"}, {kVapourIn, "40"}}),
+     {}, {103, 104}},
+    {kHostMaintainers,
+     "a water design condensing at 30 °C, a water capacity rating at 45.5 °C, a propane design at −100 "
+     "°C",
+     kCondenserRating, With(kCapacityAt35C, {{kCondTemp, "45.5"}, {kMedium, "4"}, {kPlateInlet, "20"},
+      {kSubcooled, "40"}, {kVapourIn, "60"}}),
+     {}, {103, 104}},
+    {kHostMaintainers,
+     "a water design condensing at 30 °C, a water capacity rating at 45.5 °C, a propane design at −100 "
+     "°C",
+     kCondenserExample, {{kCondTemp, "-100"}, {kMedium, "7"}, {kPlateInlet, "-110"}, {kPlateOutlet, "-105"},
+      {kSubcooled, "-101"}, {kVapourIn, "-90"}},
+     {}, {103, 104}},
+    {kHostMaintainers, "(700 plates of size 2, which carries 130)",
+     kCondenserRating, {{kPlateType, "3"}, {kPlates, "700"}, {kSize, "2"}},
+     {}, {103, 104}},
+    {kHostMaintainers, "(700 plates of size 2, which carries 130)",
+     kEvaporatorRating, {{kPlateType, "3"}, {kPlates, "700"}, {kSize, "2"}},
+     {}, {103, 104}},
+    {kHostMaintainers, "a liquid/gas count one beyond the limit (551 of size 4, rated as 552) while 552 given has no "
+     "result",
+     kLiquidGasRating, {{kPlates, "551"}},
+     {}, {103, 104}},
+    {kHostMaintainers,
+     "(550 plates of size 4 in three passes rated as 4KK-552/3/1, 340 of size 3 as 3KK-342/3/1 in both "
+     "condenser ratings, 130 of size 2 in two passes as 2KZ-132/2/1)",
+     kCondenserRating, {{kPlatePasses, "3"}, {kPlates, "550"}},
+     {}, {103, 104}},
+    {kHostMaintainers,
+     "(550 plates of size 4 in three passes rated as 4KK-552/3/1, 340 of size 3 as 3KK-342/3/1 in both "
+     "condenser ratings, 130 of size 2 in two passes as 2KZ-132/2/1)",
+     kCondenserRating, {{kPlatePasses, "3"}, {kPlates, "340"}, {kSize, "3"}},
+     {}, {103, 104}},
+    {kHostMaintainers,
+     "(550 plates of size 4 in three passes rated as 4KK-552/3/1, 340 of size 3 as 3KK-342/3/1 in both "
+     "condenser ratings, 130 of size 2 in two passes as 2KZ-132/2/1)",
+     kCondenserRating, With(kCapacityAt35C, {{kPlatePasses, "3"}, {kPlates, "340"}, {kSize, "3"}}),
+     {}, {103, 104}},
+    {kHostMaintainers,
+     "(550 plates of size 4 in three passes rated as 4KK-552/3/1, 340 of size 3 as 3KK-342/3/1 in both "
+     "condenser ratings, 130 of size 2 in two passes as 2KZ-132/2/1)",
+     kCondenserRating, {{kPlatePasses, "2"}, {kPlateType, "3"}, {kPlates, "130"}, {kSize, "2"}},
+     {}, {103, 104}},
+    {kHostMaintainers, "(`T_subcooled_condenser_C` 100 with `CondTemp_C` 35:",
+     kCondenserExample, {{kSubcooled, "100"}},
+     {}, {103, 104}},
+    {kHostMaintainers, "a liquid/liquid design with the hot side leaving at 3 °C against cooling water of 20 °C",
+     kLiquidExample, {{kPlateOutlet, "3"}},
+     {}, {103, 104, 105}},
+    {kHostMaintainers, "a condenser condensing at 29 °C against water leaving at 30 °C",
+     kCondenserExample, {{kCondTemp, "29"}, {kSubcooled, "27"}},
+     {}, {103, 104, 105}},
+    {kHostMaintainers, "(the contract as written designs `4KK-86` for vapour at 30 °C condensing at 35 °C)",
+     kCondenserExample, {{kVapourIn, "30"}},
+     {}, {103, 104}},
+    {kHostMaintainers, "condenser and evaporator, Operation 2 without a plate count (10000 or more, or none)",
+     kEvaporatorRating, {{kEvapTemp, ""}, {kPlates, ""}},
+     {}, {103, 104}},
+    {kHostMaintainers, "condenser and evaporator, Operation 2 without a plate count (10000 or more, or none)",
+     kCondenserRating, {{kPlates, "10000"}},
+     {}, {103, 104}},
+
+    // host-maintainers.md: answers with a result
+    {kHostMaintainers, "| the result without 103 |",
+     kEvaporatorExample, {{kOperation, "3"}},
+     {{kDesignation, "3KK-178/1/1", kInWords}}},
+    {kHostMaintainers, "(`3KK-148/2/1` with 2)",
+     "tests/e2e/golden/condenser-selection", kR134aAt40C,
+     {{kDesignation, "3KK-148/2/1"}, {kPlatePasses, "2"}}},
+    {kHostMaintainers,
+     "(the 150 kW R22 brine chiller: `3KK-316/2/1` with `End_Plate_No` 2 where the input left it out)",
+     "tests/e2e/golden/evaporator-selection-r22-150kw", {},
+     {{kDesignation, "3KK-316/2/1"}, {kEndPlate, "2"}}},
+    {kHostMaintainers, "(`Plate_type` 3 beside `2KZ-124/1/1`)",
+     kLiquidExample, {{kOperation, "1"}, {kPlateType, "5"}},
+     {{kDesignation, "2KZ-124/1/1"}, {kPlateType, "3"}}},
+    {kHostMaintainers, "a design, a rating and a selection that stays at type 1 write 5 back",
+     kLiquidExample, {{kPlateType, "5"}},
+     {{kPlateType, "5"}}, {102}},
+    {kHostMaintainers, "rounded once (0.95 kg/s)",
+     "tests/e2e/golden/evaporator-selection-r22-150kw", {},
+     {{kShellFlow, ".95"}}},
+    {kHostMaintainers, "(DN 50 and 250, minimum 125 and error 102;",
+     kCondenserExample, {{kShellDnOutlet, "250"}},
+     {{kShellDnInlet, "50"}, {kShellDnOutlet, "250"}, {kMinPlates, "125"}}, {102}},
+    {kHostMaintainers, "`3TT-108/2/1` with DN 32 and 250, minimum 107)",
+     kEvaporatorExample, kEvaporator3TT108,
+     {{kDesignation, "3TT-108/2/1"}, {kShellDnInlet, "32"}, {kShellDnOutlet, "250"}, {kMinPlates, "107"}}},
+    {kHostMaintainers, "(`4KK-32/1/1`, minimum 32)",
+     kEvaporatorExample, {{kCapacity, "50"}},
+     {{kDesignation, "4KK-32/1/1"}, {kMinPlates, "32"}}},
+    {kHostMaintainers, "(`3KK-36/1/1`, minimum 90, 102;",
+     kLiquidExample, {{kShellDnOutlet, "150"}},
+     {{kDesignation, "3KK-36/1/1"}, {kMinPlates, "90"}}, {102}},
+    {kHostMaintainers, "an evaporator rating of 30 plates whose nozzles chosen afterwards need 37: 102)",
+     kEvaporatorRating, {{kPlates, "30"}},
+     {{kPlates, "30"}, {kMinPlates, "37"}}, {102}},
+    {kHostMaintainers,
+     "(liquid given to leave at 25.5 °C against cooling water entering at 25 °C: computed and stated at "
+     "25.5 °C)",
+     kCondenserExample, {{kSubcooled, "25.5"}},
+     {{kSubcooled, "25.5"}}},
+    {kHostMaintainers, "a liquid leaving exactly at the water inlet has no result",
+     kCondenserExample, {{kSubcooled, "25"}},
+     {{kSubcooled, "25", kInWords}}, {103}},
+    {kHostMaintainers, "(`.014453` for 14.41 kg/s)",
+     kCondenserRating, {{kPlateFlow, "14.41"}},
+     {{"plate_side/Inlet_nozzle_flow_m3_s", ".014453"}, {kPlateFlow, "14.41"}}},
+    {kHostMaintainers, ".000252 and .043235 m³/s for the example's 0.16 kg/s",
+     kEvaporatorExample, {},
+     {{"shell_side/Inlet_nozzle_flow_m3_s", ".000252"}, {"shell_side/Outlet_nozzle_flow_m3_s", ".043235"}}},
+    {kHostMaintainers, "the stated refrigerant flow (0.18 kg/s) also carries the flash gas",
+     kEvaporatorExample, {},
+     {{kShellFlow, ".18"}}},
+    {kHostMaintainers, "| the result without 103 |",
+     kEvaporatorExample, {{kOperation, "-1"}},
+     {{kDesignation, "3KK-178/1/1", kInWords}, {kOperation, "0", kInWords}}},
+    {kHostMaintainers, "| the result without 103 |",
+     kEvaporatorExample, {{kOperation, "0.5"}},
+     {{kDesignation, "3KK-178/1/1", kInWords}, {kOperation, "0", kInWords}}},
+    {kHostMaintainers, "| the result without 103 |",
+     kEvaporatorExample, {{kOperation, "99"}},
+     {{kDesignation, "3KK-178/1/1", kInWords}, {kOperation, "0", kInWords}}},
+    {kHostMaintainers, "| the result without 103 |",
+     kEvaporatorExample, {{kOperation, ""}},
+     {{kDesignation, "3KK-178/1/1", kInWords}, {kOperation, "0", kInWords}}},
+    {kHostMaintainers, "| the result without 103 |",
+     kEvaporatorExample, {{kOperation, "2"}},
+     {{kDesignation, "3KK-178/1/1", kInWords}, {kOperation, "0", kInWords}}},
+};
+
+// Runs of blanks and line breaks as one blank: a phrase may span the doc's lines.
+std::string OneLine(const std::string& text) {
+    std::string line;
+    for (const char c : text) {
+        const bool blank = c == ' ' || c == '\n' || c == '\r' || c == '\t';
+        if (!blank) {
+            line += c;
+        } else if (!line.empty() && line.back() != ' ') {
+            line += ' ';
+        }
+    }
+    return line;
+}
+
+// The doc as one line, read once.
+const std::string& DocText(const std::string& doc) {
+    static std::map<std::string, std::string> docs;
+    auto it = docs.find(doc);
+    if (it == docs.end()) {
+        it = docs.emplace(doc, OneLine(TransferFolder::ReadFile(fs::path(DRAVOMANT_SOURCE_DIR) / doc))).first;
+    }
+    return it->second;
+}
+
+// The text with the minus sign of the docs (U+2212) written as the answer writes it.
+std::string PlainMinus(std::string text) {
+    const std::string minus = "\xE2\x88\x92";
+    for (auto at = text.find(minus); at != std::string::npos; at = text.find(minus, at)) {
+        text.replace(at, minus.size(), "-");
+    }
+    return text;
+}
+
+bool IsNumber(const std::string& text) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    std::strtod(text.c_str(), &end);
+    return *end == '\0';
+}
+
+bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+// Whether the figure stands in the text: a number as a number of its own (not "70" inside
+// "4KK-70" or "0.70", nor "5" inside "1E+5"), any other figure as it is written.
+bool Quotes(const std::string& text, const std::string& figure) {
+    if (!IsNumber(figure)) return text.find(figure) != std::string::npos;
+    for (auto at = text.find(figure); at != std::string::npos; at = text.find(figure, at + 1)) {
+        const char before = at == 0 ? ' ' : text[at - 1];
+        const auto end = at + figure.size();
+        const char after = end < text.size() ? text[end] : ' ';
+        const char afterNext = end + 1 < text.size() ? text[end + 1] : ' ';
+        const bool joinsBefore = IsDigit(before) || before == '.' || before == '-';
+        const bool exponentFollows =
+            (after == 'E' || after == 'e') && (IsDigit(afterNext) || afterNext == '+' || afterNext == '-');
+        const bool joinsAfter = IsDigit(after) || (after == '.' && IsDigit(afterNext)) || exponentFollows;
+        if (!joinsBefore && !joinsAfter) return true;
+    }
+    return false;
+}
+
+// The forms a printed number takes in the docs' prose: as printed (".24") and with its 0 ("0.24").
+std::vector<std::string> ProseForms(const std::string& printed) {
+    std::vector<std::string> forms = {printed};
+    if (printed.rfind(".", 0) == 0) forms.push_back("0" + printed);
+    if (printed.rfind("-.", 0) == 0) forms.push_back("-0" + printed.substr(1));
+    return forms;
+}
+
+// Half a unit of the last digit a number is written to (0.05 for "19.8", 0.5 for "300").
+double HalfUnitOfLastDigit(const std::string& number) {
+    const auto exponentAt = number.find_first_of("Ee");
+    const std::string mantissa = number.substr(0, exponentAt);
+    const int exponent = exponentAt == std::string::npos ? 0 : std::atoi(number.c_str() + exponentAt + 1);
+    const auto point = mantissa.find('.');
+    const int decimals = point == std::string::npos ? 0 : static_cast<int>(mantissa.size() - point - 1);
+    return 0.5 * std::pow(10.0, exponent - decimals);
+}
+
+// Why the phrase does not quote the figure, or "" where it does.
+std::string NotQuoted(const Figure& figure, const std::string& phrase) {
+    const std::string text = PlainMinus(phrase);
+    if (figure.written == nullptr) {
+        for (const auto& form : ProseForms(figure.printed)) {
+            if (Quotes(text, form)) return "";
+        }
+        return std::string("the phrase does not quote ") + figure.printed;
+    }
+    const std::string written = PlainMinus(figure.written);
+    if (written.empty()) return "";
+    if (!Quotes(text, written)) return "the phrase does not quote " + written;
+    if (IsNumber(written) && IsNumber(figure.printed) &&
+        std::fabs(std::stod(figure.printed) - std::stod(written)) > HalfUnitOfLastDigit(written) * (1 + 1E-9)) {
+        return written + " is no rounding of the printed " + figure.printed;
+    }
+    return "";
+}
+
+// The answer element's text, or the line of an error ("ERROR 102"), "<absent>" where there is none.
+std::string Printed(const TransferOutput& answer, const std::string& key) {
+    const std::string error = "ERROR ";
+    if (key.rfind(error, 0) != 0) return answer.Text(key);
+    const std::string code = key.substr(error.size());
+    for (const auto& line : answer.errorLines) {
+        if (line.rfind(code, 0) == 0) return line;
+    }
+    return "<absent>";
+}
+
+// The phrase check reads a number as a number of its own, in the forms the docs write it.
+TEST(DocFigures, APhraseQuotesANumberOnlyAsANumberOfItsOwn) {
+    struct Case {
+        const char* what;
+        Figure figure;
+        const char* phrase;
+        bool quoted;
+    };
+    const Case cases[] = {
+        {"a plate count on its own", {kPlates, "70"}, "the 70 plates carry", true},
+        {"a plate count inside a designation", {kPlates, "70"}, "4KK-70/1/1", false},
+        {"a number inside a longer one", {kPlates, "70"}, "0.70 kg/s and 170 plates", false},
+        {"a mantissa of an exponent form", {kCapacity, "1"}, "at 1E+5 °C", false},
+        {"a negative number with the docs' minus", {kCondTemp, "-49.97"}, "at \xE2\x88\x92" "49.97 °C", true},
+        {"a positive number inside a negative one", {kCondTemp, "49.97"}, "at \xE2\x88\x92" "49.97 °C", false},
+        {"a printed fraction written with its 0", {kShellFlow, ".24"}, "0.24 kg/s of ammonia", true},
+        {"a designation as written", {kDesignation, "3KK-36/1/1"}, "Answers 3KK-36/1/1: 2.6 m²", true},
+        {"a rounding of the printed figure", {kShellDrop, "19.81", "19.8"}, "at 19.8 kPa", true},
+        {"a figure the printed one does not round to", {kShellDrop, "19.86", "19.8"}, "at 19.8 kPa", false},
+        {"a figure stated in words", {kCondTemp, "35", kInWords}, "answered at its condensing temperature", true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(NotQuoted(c.figure, c.phrase).empty(), c.quoted) << c.what << ": " << NotQuoted(c.figure, c.phrase);
+    }
+}
+
+class DocFigureCases : public ::testing::TestWithParam<DocFigures> {};
+
+TEST_P(DocFigureCases, TheDocQuotesWhatTheProgramPrints) {
+    const DocFigures& row = GetParam();
+    const std::string phrase = OneLine(row.phrase);
+    EXPECT_NE(DocText(row.doc).find(phrase), std::string::npos) << row.doc << " no longer says: " << phrase;
+    for (const Figure& figure : row.figures) {
+        EXPECT_EQ(NotQuoted(figure, phrase), "") << figure.key << " in: " << phrase;
+    }
+
+    const fs::path stored = fs::path(DRAVOMANT_SOURCE_DIR) / row.stored / "TransIN.xml";
+    ASSERT_TRUE(fs::is_regular_file(stored)) << stored;
+    const TransferOutput answer = RunDuty(Changed(StoredInput(stored), row.changes));
+    for (const Figure& figure : row.figures) {
+        EXPECT_EQ(Printed(answer, figure.key), figure.printed) << figure.key << "\n" << answer.text;
+    }
+    EXPECT_EQ(answer.errors, row.errors) << answer.text;
+}
+
+// A case is named by its doc and the start of its phrase, numbered in the table.
+std::string CaseName(const ::testing::TestParamInfo<DocFigures>& info) {
+    std::string name = std::to_string(info.index + 1) + "_" + std::string(info.param.doc) + "_" + info.param.phrase;
+    std::string readable;
+    for (const char c : name) {
+        const bool kept = std::isalnum(static_cast<unsigned char>(c)) != 0;
+        if (kept) {
+            readable += c;
+        } else if (!readable.empty() && readable.back() != '_') {
+            readable += '_';
+        }
+        if (readable.size() >= 80) break;
+    }
+    while (!readable.empty() && readable.back() == '_') readable.pop_back();
+    return readable;
+}
+
+INSTANTIATE_TEST_SUITE_P(Docs, DocFigureCases, ::testing::ValuesIn(kDocFigures), CaseName);
+
+}  // namespace
+}  // namespace dravomant::testing
