@@ -884,9 +884,9 @@ const DocFigures kDocFigures[] = {
      {{kPlateFlow, "1.2E-302"}, {kShellFlow, "1.2E-302"}}, {103}},
     {kTransferFiles,
      "beside the liquid/gas example's given 2 kg/s of water, which it warms by less than the arithmetic "
-     "resolves at 20 °C, the water leaves at its inlet and the duty is refused (103 with 104)",
+     "resolves at 20 °C, the water leaves at its inlet and the duty finds no exchanger either (103 alone",
      kLiquidGasExample, {{kCapacity, "1E-300"}},
-     {{kPlateFlow, "2"}, {kPlateOutlet, "<absent>", kInWords}}, {103, 104}},
+     {{kPlateFlow, "2"}, {kPlateOutlet, "20", kInWords}}, {103}},
     {kTransferFiles, "and in the condenser and the evaporator, whose designs and ratings",
      kCondenserExample, {{kCapacity, "1E-300"}},
      {}, {103}},

@@ -262,18 +262,20 @@ bool GivenValuesAgree(DutyKind kind, WorksFrom worksFrom, const TransferData& d,
 
 // The temperatures a design or a selection computes from.
 // The outlet [°C] of a stream as the temperature tests take it: as it stands, or, where the host
-// gave the stream whole with its outlet at its inlet and the duty [W] changes it by less than a
-// hundredth of a kelvin over its flow, moved by that change in the stream's direction. An answer
-// states such a change as none (300 kW over 100000 kg/s of water: 25 → 25 °C), and that answer
-// given back describes the same stream.
+// gave the stream's flow and its outlet lies at its inlet (given so, or completed so because the
+// change lies below what a double resolves there) and the duty [W] changes it by less than a
+// hundredth of a kelvin over that flow, moved by that change in the stream's direction, at least
+// to the next double there. An answer states such a change as none (300 kW over 100000 kg/s of
+// water: 25 → 25 °C), and that answer given back describes the same stream.
 double TestedOutlet(double duty, const ValueCell TransferData::*flow, const ValueCell TransferData::*inlet,
                     const ValueCell TransferData::*outlet, const ValueCell& specificHeat, bool cools) {
     const TransferData& d = Run().Transfer;
     const double in = Num(d.*inlet), out = Num(d.*outlet);
-    if (!StreamGivenWhole(flow, inlet, outlet) || in != out || !(duty > 0)) return out;
+    if (!HostGave(flow) || !IsGiven(in) || in != out || !(duty > 0)) return out;
     const double change = Div(duty, Checked(Num(d.*flow) * Num(specificHeat)));
     if (!(change < 2 * StatedTemperatureHalfUnit())) return out;
-    return cools ? in - change : in + change;
+    const double away = cools ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    return cools ? std::min(in - change, std::nextafter(in, away)) : std::max(in + change, std::nextafter(in, away));
 }
 
 bool DesignTemperaturesDescribeADuty(DutyKind kind, const TransferData& d) {
