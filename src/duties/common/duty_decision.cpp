@@ -85,9 +85,8 @@ bool PropertiesDescribed(std::initializer_list<const ValueCell*> properties) {
 bool BelowWhereGiven(const ValueCell& a, const ValueCell& b) { return Given(a) && Given(b) && Num(a) < Num(b); }
 
 // The plate count the route computes with, against which the pass counts and the size's plate
-// limit are tested: the count a rating rates, its given count raised to the construction's
-// minimum and then to the duty's multiple (RatingPlateMultiple: 342 plates for 340 given in three
-// condenser passes), as the rating raises it; a design's largest pack.
+// limit are tested: the count a rating rates (RatedPlateCount: 342 plates for 340 given in three
+// condenser passes); a design's largest pack.
 double CountForPasses(DutyKind kind, DutyRoute route, const TransferData& d) {
     if (route != DutyRoute::Rating || !Given(d.PlateNumberOfPlates)) {
         return LargestDesignPack(d.Size, ConnectionArrangement(d));
@@ -99,11 +98,8 @@ double CountForPasses(DutyKind kind, DutyRoute route, const TransferData& d) {
     } catch (const RunTimeError&) {
         // No construction for the size: the rating raises nothing.
     }
-    const double given = Num(d.PlateNumberOfPlates);
-    const double multiple = RatingPlateMultiple(kind, Num(d.PlateNumberOfPasses), std::max(given, minimum));
-    // The rounding stops two plates beyond the size's limit, a count the size has not: the counts
-    // it climbs through stay few, whatever the pass count.
-    return RatedPlateCount(given, minimum, multiple, PlateCountBound(d.Size, ConnectionArrangement(d)));
+    return RatedPlateCount(kind, Num(d.PlateNumberOfPlates), minimum, Num(d.PlateNumberOfPasses),
+                           PlateCountBound(d.Size, ConnectionArrangement(d)));
 }
 
 // The exchanger the values describe can be built and computed (exchanger_buildable.h).

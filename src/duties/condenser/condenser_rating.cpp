@@ -17,9 +17,11 @@ namespace dravomant {
 
 namespace {
 
-// The plate count rated (CondenserPlatesToRate), written back.
-double PlatesToRate(ValueCell& plates, const CondenserBasis& basis) {
-    const double count = CondenserPlatesToRate(Num(plates), Num(Run().Transfer.MinNbOfPlates), basis.passes);
+// The plate count rated (RatedPlateCount: at least the construction minimum, a whole multiple of 2,
+// of 2·passes for two passes or more), written back.
+double PlatesToRate(ValueCell& plates, const CondenserDutyCells& duty, const CondenserBasis& basis) {
+    const double count = RatedPlateCount(DutyKind::Condenser, Num(plates), Num(Run().Transfer.MinNbOfPlates),
+                                         basis.passes, PlateCountBound(duty.size, duty.arrangement));
     plates = count;
     // Two end plates per pass carry no heat: a pack of those alone has no area to rate.
     if (!(count > 2 * basis.passes)) throw NoRating{};
@@ -45,7 +47,7 @@ CondenserZones ScaledMeanDiffs(CondenserZones zones, double scale) {
 
 ValueCell RateCondTemp(CondenserDutyCells& duty, ValueCell& platesCell) {
     CondenserBasis basis = PrepareCondenser(duty);
-    const double plates = PlatesToRate(platesCell, basis);
+    const double plates = PlatesToRate(platesCell, duty, basis);
     const double requiredDuty = Num(duty.duty);
     const double plateInlet = Num(duty.plateInlet);
     const double plateOutlet = Num(duty.plateOutlet);
@@ -114,7 +116,7 @@ ValueCell RateCondTemp(CondenserDutyCells& duty, ValueCell& platesCell) {
 ValueCell RateCapacity(CondenserDutyCells& duty, ValueCell& platesCell) {
     SeparateZoneEnds(duty);
     CondenserBasis basis = PrepareCondenser(duty);
-    const double plates = PlatesToRate(platesCell, basis);
+    const double plates = PlatesToRate(platesCell, duty, basis);
     // The plate flow fixes what the plate side can take up; the plate temperature handed in
     // missing is the one that follows from the capacity.
     const double condTemp = Num(duty.condTemp);
@@ -165,13 +167,6 @@ double RatingSubcooledTemp(double handedIn, double condTemp, double plateInlet, 
     if (subcooled < plateInlet + kSaturationApproach) subcooled = plateInlet + kSaturationApproach;
     if (subcooled < coldestLiquid) subcooled = coldestLiquid;
     return subcooled;
-}
-
-double CondenserPlatesToRate(double plates, double minimum, double passes) {
-    const double multiple = RatingPlateMultiple(DutyKind::Condenser, passes, std::max(plates, minimum));
-    // A whole count reaches the next multiple within `multiple` plates.
-    const double whole = std::ceil(std::max(plates, minimum));
-    return RatedPlateCount(plates, minimum, multiple, whole + multiple);
 }
 
 ValueCell CondenserSolveCondTemp(CondenserDutyCells& duty, ValueCell& plates) {

@@ -67,9 +67,4 @@ ValueCell CondenserSolveCapacity(CondenserDutyCells& duty, ValueCell& plates);
 // Tc −49.96 °C: −50.
 double RatingSubcooledTemp(double handedIn, double condTemp, double plateInlet, double coldestLiquid);
 
-// The plate count a rating works with (RatedPlateCount): `plates` raised to `minimum`, then to
-// the next whole number and the next whole multiple of 2 (of 2·passes for two passes or more).
-// Examples: 23 with one pass gives 24, 25 with three passes 30, 12 against a minimum of 36 gives 36.
-double CondenserPlatesToRate(double plates, double minimum, double passes);
-
 }  // namespace dravomant

@@ -17,14 +17,11 @@ namespace dravomant {
 
 namespace {
 
-// The plate count rated, at least the construction minimum: a whole count as it is, a fractional
-// one at the next even whole number (RatedPlateCount). Written back.
+// The plate count rated (RatedPlateCount: at least the construction minimum, a whole count as it
+// is, a fractional one at the next even whole number). Written back.
 double PlatesToRate(ValueCell& plates, const EvaporatorDutyCells& duty) {
-    const double given = Num(plates);
-    const double raised = std::max(given, Num(Run().Transfer.MinNbOfPlates));
-    const double multiple = RatingPlateMultiple(DutyKind::Evaporator, Num(duty.passes), raised);
-    const double count = RatedPlateCount(given, Num(Run().Transfer.MinNbOfPlates), multiple,
-                                         PlateCountBound(duty.size, duty.arrangement));
+    const double count = RatedPlateCount(DutyKind::Evaporator, Num(plates), Num(Run().Transfer.MinNbOfPlates),
+                                         Num(duty.passes), PlateCountBound(duty.size, duty.arrangement));
     plates = count;
     return count;
 }

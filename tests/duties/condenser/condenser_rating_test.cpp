@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "duties/common/refrigerant_rating.h"
+#include "duties/common/shared_exchanger.h"
+#include "duties/common/solver_shapes.h"
 #include "duties/condenser/condenser_design.h"
 #include "duties/condenser/condenser_fixture.h"
 #include "base/run_error.h"
@@ -17,26 +19,6 @@
 
 namespace dravomant::testing {
 namespace {
-
-TEST(CondenserPlatesToRate, RaisedToTheMinimumAndToEqualPasses) {
-    struct Case {
-        const char* what;
-        double plates, minimum, passes, expected;
-    };
-    const Case cases[] = {
-        {"23 plates, one pass: the next even count", 23, 20, 1, 24},
-        {"23 plates, three passes: a multiple of 6", 23, 20, 3, 24},
-        {"25 plates, three passes", 25, 20, 3, 30},
-        {"two passes: a multiple of 4", 25, 20, 2, 28},
-        {"an even count stays", 24, 20, 1, 24},
-        {"below the construction minimum", 12, 36, 1, 36},
-        {"a minimum that is odd is raised as well", 12, 37, 1, 38},
-        {"a fractional count goes to the next whole multiple", 22.5, 20, 1, 24},
-        {"a fraction just above a multiple", 24.01, 20, 3, 30},
-        {"the largest count that is rated", 9999, 30, 1, 10000},
-    };
-    for (const auto& c : cases) EXPECT_EQ(CondenserPlatesToRate(c.plates, c.minimum, c.passes), c.expected) << c.what;
-}
 
 TEST(RatingSubcooledTemp, EachTrialStartsFromTheTemperatureHandedIn) {
     struct Case {
@@ -226,7 +208,7 @@ TEST(CondenserSolveCondTemp, AResultWhereverAFineScanFindsTheUnitCarryingTheDuty
         CondenserArguments design;
         const double designed = Num(CondenserDesign(design.cells));
         ASSERT_GT(designed, 0) << passes << " passes";
-        const double plates = CondenserPlatesToRate(designed, 0, passes);
+        const double plates = RatedPlateCount(DutyKind::Condenser, designed, 0, passes, kNoPlateCap);
         for (const double factor : {0.001, 0.01, 0.07, 0.3, 0.6, 1.0, 1.5, 2.0, 3.0, 4.0, 5.0, 10.0, 100.0, 1000.0}) {
             const double duty = factor * kCondenserDuty;
             LoadAmmoniaCondenser();
