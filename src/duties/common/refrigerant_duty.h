@@ -37,8 +37,6 @@ protected:
     virtual std::optional<double> RefrigerantHeatPerKg(const TransferData& d) = 0;
     // The refrigerant's saturation temperature: CondTemp_C or EvapTemp_C.
     virtual ValueCell& SaturationTemperature(TransferData& d) = 0;
-    // Where a temperature rating starts: the plate outlet plus this [K].
-    virtual double RatingStartFromOutlet() const = 0;
     // The duty's own working values, after the shared ones are taken.
     virtual void PrepareRefrigerantSide(TransferData& d) = 0;
     // The solvers; each leaves its plate count in PlateNumberOfPlates and its results in the

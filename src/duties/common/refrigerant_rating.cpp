@@ -18,6 +18,11 @@ double CeilHundredth(double t) { return std::ceil(t * 100 - kHundredthSlack) / 1
 
 }  // namespace
 
+double SaturationNextToThePlate(DutyKind kind, double plateOutlet) {
+    return kind == DutyKind::Condenser ? Checked(plateOutlet + kSaturationApproach)
+                                       : Checked(plateOutlet - kSaturationApproach);
+}
+
 RatedPlateStream RatedPlateStreamOf(const ValueCell& plateInlet, const ValueCell& plateOutlet, double flow,
                                     double specificHeat, bool warms, double saturation) {
     const bool solvesOutlet = IsGiven(Num(plateInlet));

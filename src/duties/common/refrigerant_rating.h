@@ -42,6 +42,7 @@
 
 #include "base/run_error.h"
 #include "base/value_cell.h"
+#include "duties/common/duty_routes.h"
 #include "duties/common/refrigerant_plate_side.h"
 #include "duties/common/solver_shapes.h"
 
@@ -83,6 +84,13 @@ RatingState FormedState(double exchanged, Trial&& trial) {
 // Te + 0.1 K. Where the given plate temperature lies closer than twice this, the stream may close
 // on the saturation temperature by half the gap.
 inline constexpr double kSaturationApproach = 0.1;
+
+// The saturation temperature next to the plate outlet [°C]: kSaturationApproach beyond it on the
+// refrigerant's side, above the cooling medium's outlet of a condenser, below the liquid's outlet
+// of an evaporator (kind Evaporator). A saturation-temperature rating's range starts there, and
+// the driver hands it to the rating as the temperature it starts from.
+// Examples: a condenser's water leaving at 30 °C: 30.1 °C; an evaporator's at 7 °C: 6.9 °C.
+double SaturationNextToThePlate(DutyKind kind, double plateOutlet);
 
 // The plate stream of a capacity rating.
 struct RatedPlateStream {

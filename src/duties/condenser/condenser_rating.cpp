@@ -86,7 +86,7 @@ ValueCell RateCondTemp(CondenserDutyCells& duty, ValueCell& platesCell) {
     // The duty decision admits no medium without a saturation table.
     const std::optional<TemperatureSpan> span = CondensingSpan(duty.medium);
     if (!span) throw NoRating{};
-    const double nextToThePlate = Checked(plateOutlet + kSaturationApproach);
+    const double nextToThePlate = SaturationNextToThePlate(DutyKind::Condenser, plateOutlet);
     const double lo = std::max(nextToThePlate, span->lowest);
     const double hi = IsGiven(givenVapour) ? std::min(Checked(givenVapour - kSaturationApproach), span->highest)
                                            : span->highest;

@@ -33,8 +33,6 @@ namespace dravomant {
 
 namespace {
 
-// The plate outlet less this is where an evaporating-temperature rating starts [K].
-constexpr double kRatingStartBelowOutlet = 0.1;
 // Pack length per plate that the demister rule takes [mm].
 constexpr double kDemisterPitchMm = 2.8;
 
@@ -75,7 +73,6 @@ private:
         return EvaporatorRefrigerantHeat(d.ShellEvapTemp, d.ShellCondTemp, ShellMedium());
     }
     ValueCell& SaturationTemperature(TransferData& d) override { return d.ShellEvapTemp; }
-    double RatingStartFromOutlet() const override { return -kRatingStartBelowOutlet; }
     // The condensing temperature at which the liquid refrigerant arrives.
     void PrepareRefrigerantSide(TransferData& d) override { condTemp_ = d.ShellCondTemp; }
 

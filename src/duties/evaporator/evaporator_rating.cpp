@@ -79,7 +79,7 @@ ValueCell RateEvapTemp(EvaporatorDutyCells& duty, ValueCell& platesCell) {
     const std::optional<TemperatureSpan> span = SaturationTableSpan(duty.medium);
     if (!span) throw NoRating{};
     const double lowest = std::max(MinEvaporatingTemperature(duty.medium.code), span->lowest);
-    const double nextToThePlate = Checked(plateOutlet - kSaturationApproach);
+    const double nextToThePlate = SaturationNextToThePlate(DutyKind::Evaporator, plateOutlet);
     const double hi = std::min(nextToThePlate, span->highest);
     if (!(hi > lowest)) throw NoRating{};
     // A unit that carries the duty at the highest evaporating temperature already is at a pinch
