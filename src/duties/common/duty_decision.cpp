@@ -86,19 +86,16 @@ bool BelowWhereGiven(const ValueCell& a, const ValueCell& b) { return Given(a) &
 
 // The plate count the route computes with, against which the pass counts and the size's plate
 // limit are tested: the count a rating rates (RatedPlateCount: 342 plates for 340 given in three
-// condenser passes); a design's largest pack.
-double CountForPasses(DutyKind kind, DutyRoute route, const TransferData& d) {
+// condenser passes); a design's largest pack. Nothing for a rating whose construction minimum
+// cannot be formed (ShellNozzleMinimum): it rates no exchanger.
+std::optional<double> CountForPasses(DutyKind kind, DutyRoute route, const TransferData& d) {
     if (route != DutyRoute::Rating || !Given(d.PlateNumberOfPlates)) {
         return LargestDesignPack(d.Size, ConnectionArrangement(d));
     }
-    double minimum = 0;
-    try {
-        minimum = ShellNozzleMinPlates(d.Size, d.ShellNumberOfInlets, d.ShellDnInlet, d.ShellNumberOfOutlets,
-                                       d.ShellDnOutlet, d.Application);
-    } catch (const RunTimeError&) {
-        // No construction for the size: the rating raises nothing.
-    }
-    return RatedPlateCount(kind, Num(d.PlateNumberOfPlates), minimum, Num(d.PlateNumberOfPasses),
+    const std::optional<double> minimum = ShellNozzleMinimum(d.Size, d.ShellNumberOfInlets, d.ShellDnInlet,
+                                                             d.ShellNumberOfOutlets, d.ShellDnOutlet, d.Application);
+    if (!minimum) return std::nullopt;
+    return RatedPlateCount(kind, Num(d.PlateNumberOfPlates), *minimum, Num(d.PlateNumberOfPasses),
                            PlateCountBound(d.Size, ConnectionArrangement(d)));
 }
 
@@ -108,7 +105,9 @@ bool ExchangerBuildable(DutyKind kind, DutyRoute route, const TransferData& d) {
     if (!ShellNozzleSetsBuildable(d.Size, d.Application, !selection)) return false;
     // A selection chooses its own passes, sizes and plate patterns among those with data.
     if (selection) return true;
-    const double plates = CountForPasses(kind, route, d);
+    const std::optional<double> counted = CountForPasses(kind, route, d);
+    if (!counted) return false;
+    const double plates = *counted;
     // A rating of more plates than the size carries rates no exchanger of the size.
     if (route == DutyRoute::Rating && Given(d.PlateNumberOfPlates) &&
         plates > MostPlatesOfSize(d.Size, ConnectionArrangement(d))) {

@@ -132,8 +132,12 @@ void CapShellNozzlesAt(TransferData& d, const ValueCell& size) {
 void CapShellNozzlesAndSetMinPlates(const ValueCell& size) {
     TransferData& d = Run().Transfer;
     CapShellNozzlesAt(d, size);
-    d.MinNbOfPlates = ShellNozzleMinPlates(size, d.ShellNumberOfInlets, d.ShellDnInlet, d.ShellNumberOfOutlets,
-                                           d.ShellDnOutlet, d.Application);
+    const std::optional<double> minimum = ShellNozzleMinimum(size, d.ShellNumberOfInlets, d.ShellDnInlet,
+                                                             d.ShellNumberOfOutlets, d.ShellDnOutlet, d.Application);
+    // No exchanger to compute: the solver has no result. The failure is the one a look-up of a
+    // nozzle without a pipe raises.
+    if (!minimum) Raise(ErrorKind::TypeMismatch);
+    d.MinNbOfPlates = *minimum;
 }
 
 void CapLiquidShellNozzles(LiquidDutyCells& duty) {

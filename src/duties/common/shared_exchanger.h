@@ -162,9 +162,9 @@ void CapShellNozzlesAt(TransferData& d, const ValueCell& size);
 
 // The construction steps before every design and rating: the shell nozzles in the run state
 // are capped at the largest shell nozzle of the size (CapShellNozzlesAt; a cap stays for later
-// calls), and
-// MinNbOfPlates is set to the plates that the inlet and the outlet nozzles need, whichever is
-// more, rounded to whole plates. Run-time errors reach the caller.
+// calls), and MinNbOfPlates is set to their construction minimum (ShellNozzleMinimum). Raises
+// RunTimeError (type mismatch) where that cannot be formed, and run-time errors of the look-ups
+// reach the caller.
 void CapShellNozzlesAndSetMinPlates(const ValueCell& size);
 
 // The construction steps of the liquid/liquid and liquid/gas solvers: CapShellNozzlesAndSetMinPlates

@@ -183,7 +183,7 @@ private:
     // pack is shorter: a rating of fewer plates than the nozzles chosen afterwards need); the
     // list price (the variant's own list for variant 3) and, for a result in a shell with a
     // demister, the demister velocities. An answer without a result states the minimum its
-    // solver formed.
+    // solver formed, and none where it formed none (a refused duty runs no solver).
     void Construction(TransferData& d) override {
         if (HasResult()) StateShellNozzleMinimum(d);
         if (Run().EvaporatorVariant == 3) {
