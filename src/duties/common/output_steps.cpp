@@ -232,9 +232,9 @@ void KeepNoResultErrorOnlyWithoutPlates(const TransferData& d) {
     if (Num(d.PlateNumberOfPlates) > 0) ClearError(3);
 }
 
-void CopyCapacityRating(TransferData& d, const RefrigerantResultSlots& slots) {
+void CopyCapacityRating(TransferData& d, const RefrigerantResultSlots& slots, RatedPlateEnd solved) {
     d.Capacity = DutyResult(slots.rated);
-    if (CapacityRatingSolvesFor(Run().TransferAsRead) == RatedPlateEnd::Outlet) {
+    if (solved == RatedPlateEnd::Outlet) {
         d.PlateOutletTemp = DutyResult(slots.ratedPlateOutlet);
     } else {
         d.PlateInletTemp = DutyResult(slots.ratedPlateInlet);

@@ -8,6 +8,7 @@
 
 #include "base/value_cell.h"
 #include "duties/common/duty_routes.h"
+#include "duties/common/input_preparation.h"
 #include "state/run_state.h"
 
 namespace dravomant {
@@ -100,8 +101,8 @@ struct RefrigerantResultSlots {
 };
 
 // A capacity rating's answer: the rated capacity [W] and the plate-side temperature it solved
-// for [°C] (CapacityRatingSolvesFor); the plate temperature it works from stays as given.
-void CopyCapacityRating(TransferData& d, const RefrigerantResultSlots& slots);
+// for [°C] (`solved`, CapacityRatingSolvesFor); the plate temperature it works from stays as given.
+void CopyCapacityRating(TransferData& d, const RefrigerantResultSlots& slots, RatedPlateEnd solved);
 
 // Min_Nb_of_Plates of an answer: the construction minimum of the shell nozzles it states at its
 // size (ShellNozzleMinimum of Size, Number_of_inlets with DN_inlet and Number_of_outlets with

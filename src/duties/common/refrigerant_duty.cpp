@@ -115,8 +115,8 @@ void RefrigerantDutyDriver::PrepareWorkingValues(TransferData& d) {
     plateInlet_ = d.PlateInletTemp;
     plateOutlet_ = d.PlateOutletTemp;
     if (route_ == DutyRoute::Rating && !temperatureRating_) {
-        const RatedPlateEnd rated = CapacityRatingSolvesFor(Run().TransferAsRead);
-        (rated == RatedPlateEnd::Outlet ? plateOutlet_ : plateInlet_) = MissingValue;
+        ratedEnd_ = CapacityRatingSolvesFor(Run().TransferAsRead);
+        (ratedEnd_ == RatedPlateEnd::Outlet ? plateOutlet_ : plateInlet_) = MissingValue;
     }
     d.ShellEvaporatorSuperheat = 0;
     arrangement_ = ConnectionArrangement(d);

@@ -67,6 +67,7 @@ protected:
     DutyRoute route_ = DutyRoute::Design;
     bool accepted_ = false;            // the values describe a duty of the route
     bool temperatureRating_ = false;   // a rating that solves for the saturation temperature
+    RatedPlateEnd ratedEnd_ = RatedPlateEnd::Outlet;  // the plate temperature a capacity rating solves for
     ValueCell plateInlet_, plateOutlet_;  // plate-side temperatures the solvers work with [°C]
     ValueCell plateNozzleDn_, arrangement_, passes_, inlets_;
     ValueCell fouling_;  // the solvers write the actual fouling into their copy

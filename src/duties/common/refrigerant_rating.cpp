@@ -23,9 +23,9 @@ double SaturationNextToThePlate(DutyKind kind, double plateOutlet) {
                                        : Checked(plateOutlet - kSaturationApproach);
 }
 
-RatedPlateStream RatedPlateStreamOf(const ValueCell& plateInlet, const ValueCell& plateOutlet, double flow,
-                                    double specificHeat, bool warms, double saturation) {
-    const bool solvesOutlet = IsGiven(Num(plateInlet));
+RatedPlateStream RatedPlateStreamOf(RatedPlateEnd solves, const ValueCell& plateInlet, const ValueCell& plateOutlet,
+                                    double flow, double specificHeat, bool warms, double saturation) {
+    const bool solvesOutlet = solves == RatedPlateEnd::Outlet;
     return {.flow = flow,
             .specificHeat = specificHeat,
             .knownTemp = Num(solvesOutlet ? plateInlet : plateOutlet),

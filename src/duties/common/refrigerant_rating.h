@@ -43,6 +43,7 @@
 #include "base/run_error.h"
 #include "base/value_cell.h"
 #include "duties/common/duty_routes.h"
+#include "duties/common/input_preparation.h"
 #include "duties/common/refrigerant_plate_side.h"
 #include "duties/common/solver_shapes.h"
 
@@ -102,11 +103,11 @@ struct RatedPlateStream {
     double saturation = 0;     // the refrigerant's saturation temperature, Tc or Te [°C]
 };
 
-// The plate stream of a capacity rating from the plate temperatures handed to it: the inlet is
-// known where given and the outlet follows from the capacity, else the outlet is known and the
-// inlet follows. flow [kg/s], specificHeat [J/(kg·K)], saturation [°C].
-RatedPlateStream RatedPlateStreamOf(const ValueCell& plateInlet, const ValueCell& plateOutlet, double flow,
-                                    double specificHeat, bool warms, double saturation);
+// The plate stream of a capacity rating that solves for the plate end `solves`
+// (CapacityRatingSolvesFor): the outlet follows from the capacity and the inlet is known, or the
+// inlet follows and the outlet is known. flow [kg/s], specificHeat [J/(kg·K)], saturation [°C].
+RatedPlateStream RatedPlateStreamOf(RatedPlateEnd solves, const ValueCell& plateInlet, const ValueCell& plateOutlet,
+                                    double flow, double specificHeat, bool warms, double saturation);
 
 // The plate temperature that follows from the capacity Q [W]: the known one moved by Q/(m_p·cp),
 // the outlet towards the saturation temperature, the inlet away from it.

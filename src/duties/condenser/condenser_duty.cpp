@@ -120,8 +120,8 @@ private:
 
     void RateCapacity(TransferData& d) override {
         CondenserDutyCells duty = Cells(d, noLimit_);
-        d.PlateNumberOfPlates = CondenserSolveCapacity(duty, d.PlateNumberOfPlates);
-        CopyCapacityRating(d, kCondenserSlots);
+        d.PlateNumberOfPlates = CondenserSolveCapacity(duty, d.PlateNumberOfPlates, ratedEnd_);
+        CopyCapacityRating(d, kCondenserSlots, ratedEnd_);
     }
 
     // The selection hands back the size, plate type, pass count and plate nozzle it designed

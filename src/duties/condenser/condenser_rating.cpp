@@ -113,15 +113,15 @@ ValueCell RateCondTemp(CondenserDutyCells& duty, ValueCell& platesCell) {
     return plates;
 }
 
-ValueCell RateCapacity(CondenserDutyCells& duty, ValueCell& platesCell) {
+ValueCell RateCapacity(CondenserDutyCells& duty, ValueCell& platesCell, RatedPlateEnd solves) {
     SeparateZoneEnds(duty);
     CondenserBasis basis = PrepareCondenser(duty);
     const double plates = PlatesToRate(platesCell, duty, basis);
-    // The plate flow fixes what the plate side can take up; the plate temperature handed in
-    // missing is the one that follows from the capacity.
+    // The plate flow fixes what the plate side can take up; the plate temperature the rating
+    // solves for follows from the capacity.
     const double condTemp = Num(duty.condTemp);
     basis.plateFlow = Num(Run().Transfer.PlateFlowRate);
-    const RatedPlateStream stream = RatedPlateStreamOf(duty.plateInlet, duty.plateOutlet, basis.plateFlow,
+    const RatedPlateStream stream = RatedPlateStreamOf(solves, duty.plateInlet, duty.plateOutlet, basis.plateFlow,
                                                        basis.plate.specificHeat, true, condTemp);
     ValueCell& solvedEnd = stream.solvesOutlet ? duty.plateOutlet : duty.plateInlet;
     const RefrigerantZoneProperties r = RefrigerantPropertiesAt(duty);
@@ -173,8 +173,8 @@ ValueCell CondenserSolveCondTemp(CondenserDutyCells& duty, ValueCell& plates) {
     return RateOrFail([&] { return RateCondTemp(duty, plates); }, ClearCondenserResults);
 }
 
-ValueCell CondenserSolveCapacity(CondenserDutyCells& duty, ValueCell& plates) {
-    return RateOrFail([&] { return RateCapacity(duty, plates); }, ClearCondenserResults);
+ValueCell CondenserSolveCapacity(CondenserDutyCells& duty, ValueCell& plates, RatedPlateEnd solves) {
+    return RateOrFail([&] { return RateCapacity(duty, plates, solves); }, ClearCondenserResults);
 }
 
 }  // namespace dravomant

@@ -119,8 +119,8 @@ private:
 
     void RateCapacity(TransferData& d) override {
         EvaporatorDutyCells duty = Cells(d, noLimit_);
-        d.PlateNumberOfPlates = EvaporatorSolveCapacity(duty, d.PlateNumberOfPlates);
-        CopyCapacityRating(d, kEvaporatorSlots);
+        d.PlateNumberOfPlates = EvaporatorSolveCapacity(duty, d.PlateNumberOfPlates, ratedEnd_);
+        CopyCapacityRating(d, kEvaporatorSlots, ratedEnd_);
     }
 
     // The selection hands back the pass count it designed with, as it does the size; the plate

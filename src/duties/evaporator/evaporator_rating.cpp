@@ -98,14 +98,14 @@ ValueCell RateEvapTemp(EvaporatorDutyCells& duty, ValueCell& platesCell) {
     return plates;
 }
 
-ValueCell RateCapacity(EvaporatorDutyCells& duty, ValueCell& platesCell) {
+ValueCell RateCapacity(EvaporatorDutyCells& duty, ValueCell& platesCell, RatedPlateEnd solves) {
     EvaporatorBasis basis = PrepareEvaporator(duty);
     const double plates = PlatesToRate(platesCell, duty);
-    // The plate flow fixes the capacity the plate side can give up; the plate temperature handed
-    // in missing (the outlet where the inlet is given) follows from the capacity.
+    // The plate flow fixes the capacity the plate side can give up; the plate temperature the
+    // rating solves for follows from the capacity.
     basis.plateFlow = Num(Run().Transfer.PlateFlowRate);
     const double evapTemp = Num(duty.evapTemp);
-    const RatedPlateStream stream = RatedPlateStreamOf(duty.plateInlet, duty.plateOutlet, basis.plateFlow,
+    const RatedPlateStream stream = RatedPlateStreamOf(solves, duty.plateInlet, duty.plateOutlet, basis.plateFlow,
                                                        basis.plate.specificHeat, false, evapTemp);
     ValueCell& solvedEnd = stream.solvesOutlet ? duty.plateOutlet : duty.plateInlet;
 
@@ -143,8 +143,8 @@ ValueCell EvaporatorSolveEvapTemp(EvaporatorDutyCells& duty, ValueCell& plates) 
     return RateOrFail([&] { return RateEvapTemp(duty, plates); }, [] { FailEvaporatorSolver(kEvapSlotRated); });
 }
 
-ValueCell EvaporatorSolveCapacity(EvaporatorDutyCells& duty, ValueCell& plates) {
-    return RateOrFail([&] { return RateCapacity(duty, plates); },
+ValueCell EvaporatorSolveCapacity(EvaporatorDutyCells& duty, ValueCell& plates, RatedPlateEnd solves) {
+    return RateOrFail([&] { return RateCapacity(duty, plates, solves); },
                       [] { FailEvaporatorSolver(kEvapSlotRatedPlateOutlet); });
 }
 

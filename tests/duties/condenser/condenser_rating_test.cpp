@@ -100,7 +100,7 @@ TEST(CondenserSolveCapacity, StepsTheCapacityUpToWhatThePackCarries) {
     d.PlateFlowRate = 14.35;
     RatingArguments args;
     args.plateOutlet = MissingValue;
-    ASSERT_EQ(Num(CondenserSolveCapacity(args.cells, d.PlateNumberOfPlates)), 70);
+    ASSERT_EQ(Num(CondenserSolveCapacity(args.cells, d.PlateNumberOfPlates, RatedPlateEnd::Outlet)), 70);
     const double capacity = CondSlot(kCondSlotRated);
     EXPECT_NEAR(Num(d.Capacity), capacity, 0.5) << "the running capacity is the field itself";
     EXPECT_GT(capacity, 200000);
@@ -119,7 +119,7 @@ TEST(CondenserSolveCapacity, WithTheInletGivenTheOutletIsWhatIsRated) {
     d.PlateFlowRate = 14.35;
     RatingArguments plain;
     plain.plateOutlet = MissingValue;
-    ASSERT_GT(Num(CondenserSolveCapacity(plain.cells, d.PlateNumberOfPlates)), 0);
+    ASSERT_GT(Num(CondenserSolveCapacity(plain.cells, d.PlateNumberOfPlates, RatedPlateEnd::Outlet)), 0);
     const double capacity = CondSlot(kCondSlotRated);
     const double outlet = CondSlot(kCondSlotRatedPlateOutlet);
     // An outlet handed in as well, even one above the condensing temperature, changes nothing.
@@ -129,7 +129,9 @@ TEST(CondenserSolveCapacity, WithTheInletGivenTheOutletIsWhatIsRated) {
         dravomant::Run().Transfer.PlateFlowRate = 14.35;
         RatingArguments args;
         args.plateOutlet = handedIn;
-        ASSERT_GT(Num(CondenserSolveCapacity(args.cells, dravomant::Run().Transfer.PlateNumberOfPlates)), 0);
+        ASSERT_GT(Num(CondenserSolveCapacity(args.cells, dravomant::Run().Transfer.PlateNumberOfPlates,
+                                             RatedPlateEnd::Outlet)),
+                  0);
         EXPECT_EQ(CondSlot(kCondSlotRated), capacity) << handedIn;
         EXPECT_EQ(CondSlot(kCondSlotRatedPlateOutlet), outlet) << handedIn;
         EXPECT_EQ(CondSlot(kCondSlotRatedPlateInlet), 25) << handedIn;
@@ -143,7 +145,7 @@ TEST(CondenserSolveCapacity, WithoutAPlateFlowThereIsNoCapacity) {
     d.PlateNumberOfPlates = 70;
     d.PlateFlowRate = MissingValue;
     RatingArguments args;
-    EXPECT_TRUE(CondenserSolveCapacity(args.cells, d.PlateNumberOfPlates).IsEmpty());
+    EXPECT_TRUE(CondenserSolveCapacity(args.cells, d.PlateNumberOfPlates, RatedPlateEnd::Outlet).IsEmpty());
     EXPECT_FALSE(ErrorRecorded(4)) << "the driver refuses such values; the solver only gives no result";
     EXPECT_EQ(CondSlot(kCondSlotPlates), 0);
     EXPECT_TRUE(dravomant::Run().DutyResults[kCondSlotRated].IsEmpty()) << "the rating slots stay empty";
@@ -154,7 +156,9 @@ TEST(CondenserSolveCapacity, WithoutAPlateFlowThereIsNoCapacity) {
     RatingArguments neither;
     neither.plateInlet = MissingValue;
     neither.plateOutlet = MissingValue;
-    EXPECT_TRUE(CondenserSolveCapacity(neither.cells, dravomant::Run().Transfer.PlateNumberOfPlates).IsEmpty());
+    EXPECT_TRUE(
+        CondenserSolveCapacity(neither.cells, dravomant::Run().Transfer.PlateNumberOfPlates, RatedPlateEnd::Outlet)
+            .IsEmpty());
     EXPECT_FALSE(ErrorRecorded(4)) << "neither plate temperature to start from: no result";
 }
 
@@ -250,7 +254,7 @@ TEST(CondenserSolveCapacity, AtThePinchTheUnitsOwnKValueIsStated) {
     d.PlateFlowRate = 0.01;
     RatingArguments args;
     args.plateOutlet = MissingValue;
-    ASSERT_EQ(Num(CondenserSolveCapacity(args.cells, d.PlateNumberOfPlates)), 70);
+    ASSERT_EQ(Num(CondenserSolveCapacity(args.cells, d.PlateNumberOfPlates, RatedPlateEnd::Outlet)), 70);
     EXPECT_NEAR(Num(args.plateOutlet), 34.9, 1e-9) << "the water leaves 0.1 K short of condensing";
     const double capacity = Num(d.Capacity);
     EXPECT_NEAR(capacity, 0.01 * 4180 * 9.9, 1e-6);
@@ -316,7 +320,9 @@ std::optional<RatedPoint> RateMediumCondenser(const MediumCondenser& c, double p
     RatingArguments args;
     args.plateInlet = inlet;
     args.plateOutlet = outlet;
-    if (CondenserSolveCapacity(args.cells, dravomant::Run().Transfer.PlateNumberOfPlates).IsEmpty()) {
+    // The plate temperature handed in missing is the one rated.
+    const RatedPlateEnd solves = IsGiven(inlet) ? RatedPlateEnd::Outlet : RatedPlateEnd::Inlet;
+    if (CondenserSolveCapacity(args.cells, dravomant::Run().Transfer.PlateNumberOfPlates, solves).IsEmpty()) {
         return std::nullopt;
     }
     return RatedPoint{Num(dravomant::Run().Transfer.Capacity), Num(args.plateInlet), Num(args.plateOutlet)};
