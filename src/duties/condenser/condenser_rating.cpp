@@ -7,6 +7,7 @@
 #include "duties/common/refrigerant_rating.h"
 #include "duties/common/shared_exchanger.h"
 #include "duties/common/solver_shapes.h"
+#include "duties/common/stated_values.h"
 #include "properties/refrigerants/refrigerant_range.h"
 #include "base/numbers.h"
 #include "base/run_error.h"
@@ -102,7 +103,7 @@ ValueCell RateCondTemp(CondenserDutyCells& duty, ValueCell& platesCell) {
     // rating takes it.
     const double shellDropPa = CondenserShellPressDrop(duty, zones.refrigerantFlow, plates);
     const double stated = StatedSaturationTemperature(crossing->x, lo, hi);
-    Run().Transfer.ShellTSubcooledCondenser = RoundHalfEven(Num(duty.subcooledTemp), 2);
+    Run().Transfer.ShellTSubcooledCondenser = StatedTemperatureValue(Num(duty.subcooledTemp));
     const double platePressDrop = TakePlatePressDrop(duty, basis, plates);
 
     StoreCondenserResults(requiredDuty, basis, ScaledMeanDiffs(zones, PinchScale(crossing->pinch, point)), trial,
@@ -154,8 +155,8 @@ ValueCell RateCapacity(CondenserDutyCells& duty, ValueCell& platesCell, RatedPla
                           platePressDrop, shellDropPa);
     // The capacity [W] as found: the driver rounds it once, to the figure it states.
     DutyResult(kCondSlotRated) = Stated(capacity);
-    DutyResult(kCondSlotRatedPlateInlet) = RoundHalfEven(Num(duty.plateInlet), 2);
-    DutyResult(kCondSlotRatedPlateOutlet) = RoundHalfEven(Num(duty.plateOutlet), 2);
+    DutyResult(kCondSlotRatedPlateInlet) = StatedTemperatureValue(Num(duty.plateInlet));
+    DutyResult(kCondSlotRatedPlateOutlet) = StatedTemperatureValue(Num(duty.plateOutlet));
     return plates;
 }
 

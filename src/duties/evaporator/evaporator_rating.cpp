@@ -9,6 +9,7 @@
 #include "duties/common/shared_exchanger.h"
 #include "duties/common/refrigerant_rating.h"
 #include "duties/common/solver_shapes.h"
+#include "duties/common/stated_values.h"
 #include "base/numbers.h"
 #include "base/run_error.h"
 #include "state/run_state.h"
@@ -132,8 +133,8 @@ ValueCell RateCapacity(EvaporatorDutyCells& duty, ValueCell& platesCell, RatedPl
     StoreEvaporatorResults(duty, basis, ScaledMeanDiff(trial, PinchScale(rated->pinch, point)), plates, capacity);
     // The capacity [W] as found: the driver rounds it once, to the figure it states.
     DutyResult(kEvapSlotRated) = Stated(capacity);
-    DutyResult(kEvapSlotRatedPlateInlet) = RoundHalfEven(Num(duty.plateInlet), 2);
-    DutyResult(kEvapSlotRatedPlateOutlet) = RoundHalfEven(Num(duty.plateOutlet), 2);
+    DutyResult(kEvapSlotRatedPlateInlet) = StatedTemperatureValue(Num(duty.plateInlet));
+    DutyResult(kEvapSlotRatedPlateOutlet) = StatedTemperatureValue(Num(duty.plateOutlet));
     return plates;
 }
 
