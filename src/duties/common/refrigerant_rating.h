@@ -254,7 +254,9 @@ std::pair<double, RatingState> LargestMargin(double a, double b, State&& state) 
 // state: RatingState(double saturationTemp).
 // The work is bounded by the range: its scanned states, each of its steps scanned finely at most
 // once (|end − start|/kSaturationFineStep states and one more per fine scan), the
-// kGoldenSectionTrials + 2 states of the peak search, and the bisection of one bracket.
+// kGoldenSectionTrials + 2 states of the peak search, and the bisections of the brackets the
+// scans close (kMostBracketStates states at most each; a bracket that holds no crossing lets the
+// scan go on to the next).
 template <class State>
 std::optional<Crossing> FindSaturationTemperature(double start, double end, SaturationRangeStart startKind,
                                                   State&& state) {
