@@ -82,8 +82,10 @@ std::optional<double> EqualPassCount(double found, double multiple, double limit
     return plates;
 }
 
-// The multiple of plates in which a pack of `passes` plate-side passes gives every pass the same
-// number of plates: 2 for one pass (the plates come in pairs), 2·passes for two or more.
+// The multiple of plates in which a pack of `passes` passes gives every pass the same number of
+// plates: 2 for one pass (the plates come in pairs), 2·passes for two or more. The condenser and
+// the evaporator pass their plate-side passes; the liquid/liquid and liquid/gas duties, passes on
+// both sides, the larger count.
 // Examples: 1 pass 2, 2 passes 4, 3 passes 6.
 double EqualPassMultiple(double passes);
 
