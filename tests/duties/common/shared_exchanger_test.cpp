@@ -163,6 +163,7 @@ TEST(RatedPlateCount, RaisedToTheMinimumAWholeCountAndTheDutysMultiple) {
         {"a missing count stays at or above the bound", DutyKind::Liquid, MissingValue, 40, 1, MissingValue},
         {"the liquid ratings rate an even count whatever the passes", DutyKind::Liquid, 25, 20, 3, 26},
         {"the raising stops at the bound", DutyKind::Condenser, 341, 0, 3, 342},
+        {"the raising stops at the bound short of the multiple", DutyKind::Condenser, 341, 0, 4, 342},
         // The condenser: every pass of the cooling medium holds the same number of plates.
         {"23 plates, one pass: the next even count", DutyKind::Condenser, 23, 20, 1, 24},
         {"23 plates, three passes: a multiple of 6", DutyKind::Condenser, 23, 20, 3, 24},
