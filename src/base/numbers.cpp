@@ -37,6 +37,12 @@ int SecondSignificantDecimals(double figure) {
     return kSignificantDigits - 1 - static_cast<int>(std::floor(std::log10(figure)));
 }
 
+// A positive figure to two significant digits, halves to even (0.0463 -> 0.046).
+double ToTwoSignificantDigits(double figure) { return RoundHalfEven(figure, SecondSignificantDecimals(figure)); }
+
+// Half a unit of the digit `decimals` places after the point (2 -> 0.005).
+double HalfUnitAt(int decimals) { return 0.5 * std::pow(10.0, -decimals); }
+
 // Whether the rounding states a positive figure as 0, so that two significant digits stand.
 bool StatedToSignificantDigits(double figure, double rounded) { return rounded == 0 && figure > 0; }
 
@@ -45,19 +51,19 @@ bool StatedToSignificantDigits(double figure, double rounded) { return rounded =
 double StatedFigure(double figure, int decimals, Halves halves) {
     const double rounded = RoundedTo(figure, decimals, halves);
     if (!StatedToSignificantDigits(figure, rounded)) return rounded;
-    return RoundHalfEven(figure, SecondSignificantDecimals(figure));
+    return ToTwoSignificantDigits(figure);
 }
 
 double StatedMeanTempDiff(double meanDiff, int decimals, Halves halves) {
     if (meanDiff > 0 && meanDiff < kSignificantMeanTempDiffBelow) {
-        return RoundHalfEven(meanDiff, SecondSignificantDecimals(meanDiff));
+        return ToTwoSignificantDigits(meanDiff);
     }
     return StatedFigure(meanDiff, decimals, halves);
 }
 
 double StatedHalfUnit(double figure, int decimals, Halves halves) {
     const bool significant = StatedToSignificantDigits(figure, RoundedTo(figure, decimals, halves));
-    return 0.5 * std::pow(10.0, -(significant ? SecondSignificantDecimals(figure) : decimals));
+    return HalfUnitAt(significant ? SecondSignificantDecimals(figure) : decimals);
 }
 
 namespace {
@@ -69,13 +75,13 @@ bool BelowTwoDigitsAt(double figure, int decimals) { return figure > 0 && figure
 }  // namespace
 
 double StatedAmount(double figure, int decimals, Halves halves) {
-    if (BelowTwoDigitsAt(figure, decimals)) return RoundHalfEven(figure, SecondSignificantDecimals(figure));
+    if (BelowTwoDigitsAt(figure, decimals)) return ToTwoSignificantDigits(figure);
     return RoundedTo(figure, decimals, halves);
 }
 
 double StatedAmountHalfUnit(double figure, int decimals) {
     const int last = BelowTwoDigitsAt(figure, decimals) ? SecondSignificantDecimals(figure) : decimals;
-    return 0.5 * std::pow(10.0, -last);
+    return HalfUnitAt(last);
 }
 
 double RoundHalfUp(double value, int decimals) {

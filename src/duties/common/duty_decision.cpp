@@ -85,25 +85,18 @@ bool PropertiesDescribed(std::initializer_list<const ValueCell*> properties) {
 bool BelowWhereGiven(const ValueCell& a, const ValueCell& b) { return Given(a) && Given(b) && Num(a) < Num(b); }
 
 // The plate count the route computes with, against which the pass counts and the size's plate
-// limit are tested: the count a rating rates, its given count raised to the construction's
-// minimum and then to the duty's multiple (RatingPlateMultiple: 342 plates for 340 given in three
-// condenser passes), as the rating raises it; a design's largest pack.
-double CountForPasses(DutyKind kind, DutyRoute route, const TransferData& d) {
+// limit are tested: the count a rating rates (RatedPlateCount: 342 plates for 340 given in three
+// condenser passes); a design's largest pack. Nothing for a rating whose construction minimum
+// cannot be formed (ShellNozzleMinimum): it rates no exchanger.
+std::optional<double> CountForPasses(DutyKind kind, DutyRoute route, const TransferData& d) {
     if (route != DutyRoute::Rating || !Given(d.PlateNumberOfPlates)) {
         return LargestDesignPack(d.Size, ConnectionArrangement(d));
     }
-    double minimum = 0;
-    try {
-        minimum = ShellNozzleMinPlates(d.Size, d.ShellNumberOfInlets, d.ShellDnInlet, d.ShellNumberOfOutlets,
-                                       d.ShellDnOutlet, d.Application);
-    } catch (const RunTimeError&) {
-        // No construction for the size: the rating raises nothing.
-    }
-    const double given = Num(d.PlateNumberOfPlates);
-    const double multiple = RatingPlateMultiple(kind, Num(d.PlateNumberOfPasses), std::max(given, minimum));
-    // The rounding stops two plates beyond the size's limit, a count the size has not: the counts
-    // it climbs through stay few, whatever the pass count.
-    return RatedPlateCount(given, minimum, multiple, PlateCountBound(d.Size, ConnectionArrangement(d)));
+    const std::optional<double> minimum = ShellNozzleMinimum(d.Size, d.ShellNumberOfInlets, d.ShellDnInlet,
+                                                             d.ShellNumberOfOutlets, d.ShellDnOutlet, d.Application);
+    if (!minimum) return std::nullopt;
+    return RatedPlateCount(kind, Num(d.PlateNumberOfPlates), *minimum, Num(d.PlateNumberOfPasses),
+                           PlateCountBound(d.Size, ConnectionArrangement(d)));
 }
 
 // The exchanger the values describe can be built and computed (exchanger_buildable.h).
@@ -112,7 +105,9 @@ bool ExchangerBuildable(DutyKind kind, DutyRoute route, const TransferData& d) {
     if (!ShellNozzleSetsBuildable(d.Size, d.Application, !selection)) return false;
     // A selection chooses its own passes, sizes and plate patterns among those with data.
     if (selection) return true;
-    const double plates = CountForPasses(kind, route, d);
+    const std::optional<double> counted = CountForPasses(kind, route, d);
+    if (!counted) return false;
+    const double plates = *counted;
     // A rating of more plates than the size carries rates no exchanger of the size.
     if (route == DutyRoute::Rating && Given(d.PlateNumberOfPlates) &&
         plates > MostPlatesOfSize(d.Size, ConnectionArrangement(d))) {

@@ -25,41 +25,56 @@ ValueCell CappedNozzle(const ValueCell& dn, const ValueCell& size) {
     return largest.IsEmpty() ? dn : MinOf(dn, largest);
 }
 
-bool NozzleSetBuildable(const ValueCell& count, const ValueCell& dn, const ValueCell& size,
-                        const ValueCell& application, bool sizeFixed) {
+// The size's plate limit; 0 for a size without one.
+double PlateLimitOf(const ValueCell& size) { return Num(ValueCell(MaxPlatesText(size, 0, 0, kPlateLimitAsText))); }
+
+// One set of shell nozzles, its construction aside: a whole count of at least 1 and a nominal DN;
+// on a size the duty keeps (sizeFixed) with a plate limit, no more nozzles than the limit has
+// plates and the nozzle as the solvers take it with a bore.
+bool NozzleSetBuildable(const ValueCell& count, const ValueCell& dn, const ValueCell& size, bool sizeFixed) {
     const double n = Num(count);
     if (n < 1 || n != std::floor(n)) return false;
     if (!IsNominalShellNozzle(Num(dn))) return false;
     if (!sizeFixed) return n <= kMostPlatesOfAnySize;
-    const double limit = Num(ValueCell(MaxPlatesText(size, 0, 0, kPlateLimitAsText)));
+    const double limit = PlateLimitOf(size);
     // A size without a plate limit has no pack to build on; its solvers report no result.
     if (limit <= 0) return n <= kMostPlatesOfAnySize;
     if (n > limit) return false;
-    const ValueCell capped = CappedNozzle(dn, size);
-    if (!HasNozzleBore(Num(capped))) return false;
-    try {
-        // The minimum as an answer states it and a rating raises its count to: whole plates.
-        return RoundHalfEven(Num(ConstructionMinPlates(size, 1, 1, count, capped, application)), 0) <= limit;
-    } catch (const RunTimeError&) {
-        // The construction sheets do not list the nozzle's pipe: no construction to build.
-        return false;
-    }
+    return HasNozzleBore(Num(CappedNozzle(dn, size)));
 }
 
 }  // namespace
 
 bool ShellNozzleSetsBuildable(const ValueCell& size, const ValueCell& application, bool sizeFixed) {
     const TransferData& d = Run().Transfer;
-    return NozzleSetBuildable(d.ShellNumberOfInlets, d.ShellDnInlet, size, application, sizeFixed) &&
-           NozzleSetBuildable(d.ShellNumberOfOutlets, d.ShellDnOutlet, size, application, sizeFixed);
+    if (!NozzleSetBuildable(d.ShellNumberOfInlets, d.ShellDnInlet, size, sizeFixed) ||
+        !NozzleSetBuildable(d.ShellNumberOfOutlets, d.ShellDnOutlet, size, sizeFixed)) {
+        return false;
+    }
+    if (!sizeFixed) return true;
+    const double limit = PlateLimitOf(size);
+    if (limit <= 0) return true;
+    const std::optional<double> minimum = ShellNozzleMinimum(size, d.ShellNumberOfInlets, d.ShellDnInlet,
+                                                             d.ShellNumberOfOutlets, d.ShellDnOutlet, application);
+    return minimum && *minimum <= limit;
 }
 
-double ShellNozzleMinPlates(const ValueCell& size, const ValueCell& inlets, const ValueCell& inletDn,
-                            const ValueCell& outlets, const ValueCell& outletDn, const ValueCell& application) {
-    const ValueCell forInlets = ConstructionMinPlates(size, 1, 1, inlets, CappedNozzle(inletDn, size), application);
-    const ValueCell forOutlets =
-        ConstructionMinPlates(size, 1, 1, outlets, CappedNozzle(outletDn, size), application);
-    return RoundHalfEven(Num(MaxOf(forInlets, forOutlets)), 0);
+std::optional<double> ShellNozzleMinimum(const ValueCell& size, const ValueCell& inlets, const ValueCell& inletDn,
+                                         const ValueCell& outlets, const ValueCell& outletDn,
+                                         const ValueCell& application) {
+    if (MaxShellNozzleDn(size).IsEmpty() || !NozzleSetBuildable(inlets, inletDn, size, false) ||
+        !NozzleSetBuildable(outlets, outletDn, size, false)) {
+        return std::nullopt;
+    }
+    try {
+        const ValueCell forInlets = ConstructionMinPlates(size, 1, 1, inlets, CappedNozzle(inletDn, size), application);
+        const ValueCell forOutlets =
+            ConstructionMinPlates(size, 1, 1, outlets, CappedNozzle(outletDn, size), application);
+        return RoundHalfEven(Num(MaxOf(forInlets, forOutlets)), 0);
+    } catch (const RunTimeError&) {
+        // The construction sheets list no pipe for a nozzle: no construction.
+        return std::nullopt;
+    }
 }
 
 bool PassCountBuildable(const ValueCell& passes, double mostPasses, double plates) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "base/value_cell.h"
 #include "duties/common/duty_routes.h"
@@ -17,18 +18,25 @@ namespace dravomant {
 // number of at least 1 and no more than the pack of the size has plates (a nozzle stands between
 // plates); each DN a nominal shell nozzle size (IsNominalShellNozzle); and, on a size the duty
 // keeps (sizeFixed), the nozzle as the solvers take it (capped at the size's largest) with a bore
-// and a construction whose plates fit within the size's plate limit. An automatic selection
-// (sizeFixed false) is held to the largest plate limit of the range; its candidates' designs
-// leave out the sizes that cannot take the sets.
+// and a construction minimum (ShellNozzleMinimum) within the size's plate limit. An automatic
+// selection (sizeFixed false) is held to the largest plate limit of the range; its candidates'
+// designs leave out the sizes that cannot take the sets.
 // Run-time errors of the look-ups reach the caller.
 bool ShellNozzleSetsBuildable(const ValueCell& size, const ValueCell& application, bool sizeFixed);
 
-// The plates [whole] that the construction of the shell nozzle sets needs on a pack of `size`,
-// the inlets' or the outlets', whichever is more, each nozzle taken as the solvers take it: capped
-// at the size's largest shell nozzle. Run-time errors of the construction reach the caller (a DN
-// whose pipe the construction sheets do not list).
-double ShellNozzleMinPlates(const ValueCell& size, const ValueCell& inlets, const ValueCell& inletDn,
-                            const ValueCell& outlets, const ValueCell& outletDn, const ValueCell& application);
+// The construction minimum of two shell nozzle sets, `inlets` of DN inletDn and `outlets` of DN
+// outletDn, on a pack of `size` for the duty `application` [whole plates]: the plates that the
+// construction of the inlets or of the outlets needs,
+// whichever is more, each nozzle taken as the solvers take it (capped at the size's largest shell
+// nozzle), rounded to whole plates. The minimum an answer states, a rating raises its count to and
+// a design's count must reach. Nothing where it cannot be formed: the size is none of the
+// catalogue's (it has no largest shell nozzle), a set cannot be built on any size of the range
+// (ShellNozzleSetsBuildable), or the construction sheets list no pipe for a nozzle (DN 800 and
+// 1000, which only a choice by velocity at size 14 reaches).
+// Example: size 2, Application 1, one DN 50 inlet and outlet: (60.3 + 30) / 2.83 = 31.9, 32.
+std::optional<double> ShellNozzleMinimum(const ValueCell& size, const ValueCell& inlets, const ValueCell& inletDn,
+                                         const ValueCell& outlets, const ValueCell& outletDn,
+                                         const ValueCell& application);
 
 // No upper bound on a pass count besides the plates of the pack.
 inline constexpr double kNoPassLimit = std::numeric_limits<double>::infinity();

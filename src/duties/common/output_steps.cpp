@@ -232,9 +232,9 @@ void KeepNoResultErrorOnlyWithoutPlates(const TransferData& d) {
     if (Num(d.PlateNumberOfPlates) > 0) ClearError(3);
 }
 
-void CopyCapacityRating(TransferData& d, const RefrigerantResultSlots& slots) {
+void CopyCapacityRating(TransferData& d, const RefrigerantResultSlots& slots, RatedPlateEnd solved) {
     d.Capacity = DutyResult(slots.rated);
-    if (CapacityRatingSolvesFor(Run().TransferAsRead) == RatedPlateEnd::Outlet) {
+    if (solved == RatedPlateEnd::Outlet) {
         d.PlateOutletTemp = DutyResult(slots.ratedPlateOutlet);
     } else {
         d.PlateInletTemp = DutyResult(slots.ratedPlateInlet);
@@ -250,14 +250,10 @@ constexpr int kNozzleFlowDecimals = 6;
 
 void StateShellNozzleMinimum(TransferData& d) {
     d.MinNbOfPlates = MissingValue;
-    if (MaxShellNozzleDn(d.Size).IsEmpty() || !ShellNozzleSetsBuildable(d.Size, d.Application, false)) return;
-    try {
-        d.MinNbOfPlates = ShellNozzleMinPlates(d.Size, d.ShellNumberOfInlets, d.ShellDnInlet, d.ShellNumberOfOutlets,
-                                               d.ShellDnOutlet, d.Application);
-    } catch (const RunTimeError&) {
-        // The construction sheets list no pipe for a nozzle: no construction, no minimum.
-        return;
-    }
+    const std::optional<double> minimum = ShellNozzleMinimum(d.Size, d.ShellNumberOfInlets, d.ShellDnInlet,
+                                                             d.ShellNumberOfOutlets, d.ShellDnOutlet, d.Application);
+    if (!minimum) return;
+    d.MinNbOfPlates = *minimum;
     if (AnswerHasResult(d) && Num(d.MinNbOfPlates) > Num(d.PlateNumberOfPlates)) {
         RecordError(2, " (" + DecimalText(d.MinNbOfPlates) + ")");
     }

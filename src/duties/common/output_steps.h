@@ -8,6 +8,7 @@
 
 #include "base/value_cell.h"
 #include "duties/common/duty_routes.h"
+#include "duties/common/input_preparation.h"
 #include "state/run_state.h"
 
 namespace dravomant {
@@ -100,17 +101,15 @@ struct RefrigerantResultSlots {
 };
 
 // A capacity rating's answer: the rated capacity [W] and the plate-side temperature it solved
-// for [°C] (CapacityRatingSolvesFor); the plate temperature it works from stays as given.
-void CopyCapacityRating(TransferData& d, const RefrigerantResultSlots& slots);
+// for [°C] (`solved`, CapacityRatingSolvesFor); the plate temperature it works from stays as given.
+void CopyCapacityRating(TransferData& d, const RefrigerantResultSlots& slots, RatedPlateEnd solved);
 
-// Min_Nb_of_Plates of an answer: the plates that the construction of the shell nozzles it states
-// needs at its size (ShellNozzleMinPlates of Size, Number_of_inlets with DN_inlet and
-// Number_of_outlets with DN_outlet). None (1E+35, left out of the answer) where the size is none
-// of the catalogue's, the nozzle sets cannot be built (ShellNozzleSetsBuildable), or the
-// construction sheets list no pipe for a nozzle (DN 800 and 1000, which only a choice by velocity
-// at size 14 reaches). An answer with a result whose plate count lies below the minimum records
-// error 102 with the minimum: "Minimum number of plates less than construction requirement ( 36)".
-// Every duty driver calls it for a result, after the last change to the shell nozzles.
+// Min_Nb_of_Plates of an answer: the construction minimum of the shell nozzles it states at its
+// size (ShellNozzleMinimum of Size, Number_of_inlets with DN_inlet and Number_of_outlets with
+// DN_outlet). None (1E+35, left out of the answer) where that cannot be formed. An answer with a
+// result whose plate count lies below the minimum records error 102 with the minimum: "Minimum
+// number of plates less than construction requirement ( 36)". The drivers call it after the last
+// change to the shell nozzles: the condenser's for every answer, the others' for a result.
 void StateShellNozzleMinimum(TransferData& d);
 
 // Copies the solver's results into the transfer data in the order plates, plate flow,

@@ -3,6 +3,7 @@
 #include "base/numbers.h"
 #include "duties/common/duty_decision.h"
 #include "duties/common/exchanger_buildable.h"
+#include "duties/common/refrigerant_rating.h"
 #include "base/run_error.h"
 #include "base/units.h"
 #include "construction/nozzles.h"
@@ -104,7 +105,7 @@ bool RefrigerantDutyDriver::SaturationTemperatureGiven(TransferData& d) {
 // temperature that the host did not give as the one it works from: that end is no working value.
 void RefrigerantDutyDriver::PrepareWorkingValues(TransferData& d) {
     ValueCell& saturation = SaturationTemperature(d);
-    if (temperatureRating_) saturation = Num(d.PlateOutletTemp) + RatingStartFromOutlet();
+    if (temperatureRating_) saturation = SaturationNextToThePlate(kind_, Num(d.PlateOutletTemp));
     // Every route states the plate flow it works from as the preparation holds it: as the host gave
     // it, or as the heat balance completed it from the capacity and both plate temperatures (the
     // flow a design and a saturation-temperature rating compute with, which a given one agrees
@@ -114,8 +115,8 @@ void RefrigerantDutyDriver::PrepareWorkingValues(TransferData& d) {
     plateInlet_ = d.PlateInletTemp;
     plateOutlet_ = d.PlateOutletTemp;
     if (route_ == DutyRoute::Rating && !temperatureRating_) {
-        const RatedPlateEnd rated = CapacityRatingSolvesFor(Run().TransferAsRead);
-        (rated == RatedPlateEnd::Outlet ? plateOutlet_ : plateInlet_) = MissingValue;
+        ratedEnd_ = CapacityRatingSolvesFor(Run().TransferAsRead);
+        (ratedEnd_ == RatedPlateEnd::Outlet ? plateOutlet_ : plateInlet_) = MissingValue;
     }
     d.ShellEvaporatorSuperheat = 0;
     arrangement_ = ConnectionArrangement(d);

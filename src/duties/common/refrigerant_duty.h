@@ -37,8 +37,6 @@ protected:
     virtual std::optional<double> RefrigerantHeatPerKg(const TransferData& d) = 0;
     // The refrigerant's saturation temperature: CondTemp_C or EvapTemp_C.
     virtual ValueCell& SaturationTemperature(TransferData& d) = 0;
-    // Where a temperature rating starts: the plate outlet plus this [K].
-    virtual double RatingStartFromOutlet() const = 0;
     // The duty's own working values, after the shared ones are taken.
     virtual void PrepareRefrigerantSide(TransferData& d) = 0;
     // The solvers; each leaves its plate count in PlateNumberOfPlates and its results in the
@@ -69,6 +67,7 @@ protected:
     DutyRoute route_ = DutyRoute::Design;
     bool accepted_ = false;            // the values describe a duty of the route
     bool temperatureRating_ = false;   // a rating that solves for the saturation temperature
+    RatedPlateEnd ratedEnd_ = RatedPlateEnd::Outlet;  // the plate temperature a capacity rating solves for
     ValueCell plateInlet_, plateOutlet_;  // plate-side temperatures the solvers work with [°C]
     ValueCell plateNozzleDn_, arrangement_, passes_, inlets_;
     ValueCell fouling_;  // the solvers write the actual fouling into their copy

@@ -1,26 +1,43 @@
 #include "duties/common/refrigerant_rating.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/numbers.h"
 #include "base/units.h"
 #include "duties/common/single_phase_rating.h"
+#include "duties/common/stated_values.h"
 
 namespace dravomant {
 
 namespace {
 
-// A stated temperature counts as on its hundredth within this fraction of a hundredth.
+// A stated temperature counts as on its last printed digit (a hundredth) within this fraction of it.
 constexpr double kHundredthSlack = 1e-9;
 
-double FloorHundredth(double t) { return std::floor(t * 100 + kHundredthSlack) / 100; }
-double CeilHundredth(double t) { return std::ceil(t * 100 - kHundredthSlack) / 100; }
+// The stated temperature's digits per kelvin: 100, hundredths.
+double HundredthsPerKelvin() { return std::pow(10.0, kStatedTemperatureDecimals); }
+
+// The hundredth at or below t, and at or above it.
+double FloorHundredth(double t) {
+    const double perKelvin = HundredthsPerKelvin();
+    return std::floor(t * perKelvin + kHundredthSlack) / perKelvin;
+}
+double CeilHundredth(double t) {
+    const double perKelvin = HundredthsPerKelvin();
+    return std::ceil(t * perKelvin - kHundredthSlack) / perKelvin;
+}
 
 }  // namespace
 
-RatedPlateStream RatedPlateStreamOf(const ValueCell& plateInlet, const ValueCell& plateOutlet, double flow,
-                                    double specificHeat, bool warms, double saturation) {
-    const bool solvesOutlet = IsGiven(Num(plateInlet));
+double SaturationNextToThePlate(DutyKind kind, double plateOutlet) {
+    return kind == DutyKind::Condenser ? Checked(plateOutlet + kSaturationApproach)
+                                       : Checked(plateOutlet - kSaturationApproach);
+}
+
+RatedPlateStream RatedPlateStreamOf(RatedPlateEnd solves, const ValueCell& plateInlet, const ValueCell& plateOutlet,
+                                    double flow, double specificHeat, bool warms, double saturation) {
+    const bool solvesOutlet = solves == RatedPlateEnd::Outlet;
     return {.flow = flow,
             .specificHeat = specificHeat,
             .knownTemp = Num(solvesOutlet ? plateInlet : plateOutlet),
@@ -65,7 +82,7 @@ RatedCapacityRange CapacityRangeOf(const RatedPlateStream& s) {
 }
 
 double StatedSaturationTemperature(double x, double lowest, double highest) {
-    const double nearest = RoundHalfEven(x, 2);
+    const double nearest = StatedTemperatureValue(x);
     double stated = nearest;
     if (stated > highest) stated = FloorHundredth(highest);
     if (stated < lowest) stated = CeilHundredth(lowest);

@@ -42,6 +42,8 @@
 
 #include "base/run_error.h"
 #include "base/value_cell.h"
+#include "duties/common/duty_routes.h"
+#include "duties/common/input_preparation.h"
 #include "duties/common/refrigerant_plate_side.h"
 #include "duties/common/solver_shapes.h"
 
@@ -84,6 +86,13 @@ RatingState FormedState(double exchanged, Trial&& trial) {
 // on the saturation temperature by half the gap.
 inline constexpr double kSaturationApproach = 0.1;
 
+// The saturation temperature next to the plate outlet [°C]: kSaturationApproach beyond it on the
+// refrigerant's side, above the cooling medium's outlet of a condenser, below the liquid's outlet
+// of an evaporator (kind Evaporator). A saturation-temperature rating's range starts there, and
+// the driver hands it to the rating as the temperature it starts from.
+// Examples: a condenser's water leaving at 30 °C: 30.1 °C; an evaporator's at 7 °C: 6.9 °C.
+double SaturationNextToThePlate(DutyKind kind, double plateOutlet);
+
 // The plate stream of a capacity rating.
 struct RatedPlateStream {
     double flow = 0;           // m_p [kg/s]
@@ -94,11 +103,11 @@ struct RatedPlateStream {
     double saturation = 0;     // the refrigerant's saturation temperature, Tc or Te [°C]
 };
 
-// The plate stream of a capacity rating from the plate temperatures handed to it: the inlet is
-// known where given and the outlet follows from the capacity, else the outlet is known and the
-// inlet follows. flow [kg/s], specificHeat [J/(kg·K)], saturation [°C].
-RatedPlateStream RatedPlateStreamOf(const ValueCell& plateInlet, const ValueCell& plateOutlet, double flow,
-                                    double specificHeat, bool warms, double saturation);
+// The plate stream of a capacity rating that solves for the plate end `solves`
+// (CapacityRatingSolvesFor): the outlet follows from the capacity and the inlet is known, or the
+// inlet follows and the outlet is known. flow [kg/s], specificHeat [J/(kg·K)], saturation [°C].
+RatedPlateStream RatedPlateStreamOf(RatedPlateEnd solves, const ValueCell& plateInlet, const ValueCell& plateOutlet,
+                                    double flow, double specificHeat, bool warms, double saturation);
 
 // The plate temperature that follows from the capacity Q [W]: the known one moved by Q/(m_p·cp),
 // the outlet towards the saturation temperature, the inlet away from it.
@@ -245,7 +254,9 @@ std::pair<double, RatingState> LargestMargin(double a, double b, State&& state) 
 // state: RatingState(double saturationTemp).
 // The work is bounded by the range: its scanned states, each of its steps scanned finely at most
 // once (|end − start|/kSaturationFineStep states and one more per fine scan), the
-// kGoldenSectionTrials + 2 states of the peak search, and the bisection of one bracket.
+// kGoldenSectionTrials + 2 states of the peak search, and the bisections of the brackets the
+// scans close (kMostBracketStates states at most each; a bracket that holds no crossing lets the
+// scan go on to the next).
 template <class State>
 std::optional<Crossing> FindSaturationTemperature(double start, double end, SaturationRangeStart startKind,
                                                   State&& state) {

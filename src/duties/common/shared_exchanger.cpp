@@ -132,8 +132,12 @@ void CapShellNozzlesAt(TransferData& d, const ValueCell& size) {
 void CapShellNozzlesAndSetMinPlates(const ValueCell& size) {
     TransferData& d = Run().Transfer;
     CapShellNozzlesAt(d, size);
-    d.MinNbOfPlates = ShellNozzleMinPlates(size, d.ShellNumberOfInlets, d.ShellDnInlet, d.ShellNumberOfOutlets,
-                                           d.ShellDnOutlet, d.Application);
+    const std::optional<double> minimum = ShellNozzleMinimum(size, d.ShellNumberOfInlets, d.ShellDnInlet,
+                                                             d.ShellNumberOfOutlets, d.ShellDnOutlet, d.Application);
+    // No exchanger to compute: the solver has no result. The failure is the one a look-up of a
+    // nozzle without a pipe raises.
+    if (!minimum) Raise(ErrorKind::TypeMismatch);
+    d.MinNbOfPlates = *minimum;
 }
 
 void CapLiquidShellNozzles(LiquidDutyCells& duty) {
@@ -163,19 +167,16 @@ std::optional<double> StreamsMeanTempDiff(const StreamTemperatures& t, bool uneq
 
 bool ShellSideIsHot(const ValueCell& hotSide) { return Num(hotSide) == 2; }
 
-double RatedPlateCount(double given, double minimum, double multiple, double bound) {
-    const double plates = minimum > given ? minimum : given;
-    return RoundUpToMultiple(std::ceil(plates), multiple, bound);
-}
-
-double RatingPlateMultiple(DutyKind kind, double passes, double raised) {
+double RatedPlateCount(DutyKind kind, double given, double minimum, double passes, double bound) {
+    const double raised = minimum > given ? minimum : given;
+    double multiple = 2;
     switch (kind) {
-        case DutyKind::Condenser: return EqualPassMultiple(passes);
-        case DutyKind::Evaporator: return raised == std::floor(raised) ? 1 : 2;
+        case DutyKind::Condenser: multiple = EqualPassMultiple(passes); break;
+        case DutyKind::Evaporator: multiple = raised == std::floor(raised) ? 1 : 2; break;
         case DutyKind::Liquid:
         case DutyKind::LiquidGas: break;
     }
-    return 2;
+    return RoundUpToMultiple(std::ceil(raised), multiple, bound);
 }
 
 }  // namespace dravomant

@@ -129,21 +129,19 @@ void RequireStatedPressureDrop(double dropKPa, double flow);
 // No result: slots 1 to lastSlot set to 0.
 void ClearLiquidResults(int lastSlot);
 
-// The plate count a rating works with: the given count raised to the construction minimum and
-// to the next whole number, then by 1 up to the next whole multiple of `multiple` (stopping at
-// `bound`, where the count is no result anyway). The duties differ only in the multiple
-// (RatingPlateMultiple).
-// Examples: (23, 20, 2) gives 24; (25, 20, 6) gives 30; (12, 36, 2) gives 36; (23, 0, 1) gives 23.
-double RatedPlateCount(double given, double minimum, double multiple, double bound);
-
-// The multiple a rating of the duty rounds its plate count up to, once the count is raised to the
-// construction minimum (`raised`): the liquid/liquid and liquid/gas ratings rate an even count
-// (2); the condenser one that every pass of the cooling medium shares equally
-// (EqualPassMultiple); the evaporator a whole count as it is (1: an odd count stays odd) and a
-// fractional one at the next even number (2). The duty decision tests the count so rated against
-// the size's plate limit, as each rating rates it.
-// Examples: the condenser with 3 passes 6; the evaporator at 37 plates 1, at 36.5 plates 2.
-double RatingPlateMultiple(DutyKind kind, double passes, double raised);
+// The plate count a rating of the duty rates: the given count raised to the construction minimum
+// and to the next whole number, then by 1 up to the next whole multiple of the duty's multiple,
+// stopping at `bound` (PlateCountBound: at the size's plate limit plus 2 no exchanger of the size
+// is left to rate, and the counts the rounding climbs through stay few whatever the passes). The
+// multiple: an even count (2) for the liquid/liquid and liquid/gas ratings; for the condenser
+// the one that every pass of the cooling medium shares equally (EqualPassMultiple of `passes`,
+// the plate-side passes); for the evaporator a whole count as it is (1: an odd count stays odd)
+// and a fractional one at the next even number (2). Every rating rates this count, and the duty
+// decision tests it against the size's plate limit and the pass counts. A count not given (1E+35)
+// stays at or beyond the bound.
+// Examples with bound 342: the liquid/liquid duty, 51 given against a minimum of 40: 52; the
+// condenser, 25 given in three passes against 20: 30; the evaporator, 23 against 0: 23, 36.5: 38.
+double RatedPlateCount(DutyKind kind, double given, double minimum, double passes, double bound);
 
 // The largest plate count of the size plus 2: the upper end of the plate-count search and the
 // count at which a solver has no result (132 for size 2, 652 for sizes 6 to 9, 2 for a size
@@ -164,9 +162,9 @@ void CapShellNozzlesAt(TransferData& d, const ValueCell& size);
 
 // The construction steps before every design and rating: the shell nozzles in the run state
 // are capped at the largest shell nozzle of the size (CapShellNozzlesAt; a cap stays for later
-// calls), and
-// MinNbOfPlates is set to the plates that the inlet and the outlet nozzles need, whichever is
-// more, rounded to whole plates. Run-time errors reach the caller.
+// calls), and MinNbOfPlates is set to their construction minimum (ShellNozzleMinimum). Raises
+// RunTimeError (type mismatch) where that cannot be formed, and run-time errors of the look-ups
+// reach the caller.
 void CapShellNozzlesAndSetMinPlates(const ValueCell& size);
 
 // The construction steps of the liquid/liquid and liquid/gas solvers: CapShellNozzlesAndSetMinPlates

@@ -82,8 +82,10 @@ std::optional<double> EqualPassCount(double found, double multiple, double limit
     return plates;
 }
 
-// The multiple of plates in which a pack of `passes` plate-side passes gives every pass the same
-// number of plates: 2 for one pass (the plates come in pairs), 2·passes for two or more.
+// The multiple of plates in which a pack of `passes` passes gives every pass the same number of
+// plates: 2 for one pass (the plates come in pairs), 2·passes for two or more. The condenser and
+// the evaporator pass their plate-side passes; the liquid/liquid and liquid/gas duties, passes on
+// both sides, the larger count.
 // Examples: 1 pass 2, 2 passes 4, 3 passes 6.
 double EqualPassMultiple(double passes);
 
@@ -273,7 +275,9 @@ std::optional<Crossing> FindCrossingFromAnOpeningEnd(double start, double startR
 
 namespace crossing_detail {
 
-// The halvings of one search within a bracket: a double is split to its last digit in far fewer.
+// The halvings of one search within a bracket, which narrow it by a factor of 2^200 (some 1E-60):
+// to neighbouring doubles wherever its ends are of one sign and within a factor of some 1E+40 of
+// each other, not always where one end is 0 (a capacity rating's bracket from nothing).
 inline constexpr int kMostBisections = 200;
 // The states one bracket may evaluate in all, its searches past states that cannot be formed
 // included: each state that cannot be formed that a search meets starts at most two more.
@@ -283,50 +287,36 @@ template <class State>
 std::optional<Crossing> Bisect(double lo, RatingState loState, bool loKnown, double hi, RatingState hiState,
                                int sought, State& state, int& statesLeft);
 
-// The half of a bracket from its end on the side sought, lo (known by its state where loKnown), to
-// a state that cannot be formed, `gap`: the stretch of formed states from lo towards the gap is
-// bisected for a formed state beyond the balance, which closes a bracket with lo (Bisect). Nothing
-// where the stretch reaches the gap without one: the states beyond lo's stretch are not known.
-template <class State>
-std::optional<Crossing> TowardsTheGap(double lo, RatingState loState, bool loKnown, double gap, int sought,
-                                      State& state, int& statesLeft) {
-    for (int i = 0; i < kMostBisections && statesLeft > 0; ++i) {
-        const double mid = lo + (gap - lo) / 2;
-        if (mid == lo || mid == gap) return std::nullopt;
-        --statesLeft;
-        const RatingState s = state(mid);
-        if (!s.formed) {
-            gap = mid;
-        } else if (BalanceSide(s) == sought) {
-            lo = mid;
-            loState = s;
-            loKnown = true;
-        } else {
-            return Bisect(lo, loState, loKnown, mid, s, sought, state, statesLeft);
-        }
-    }
-    return std::nullopt;
-}
+// The end of a bracket a stretch of its formed states starts from: lo, on the side sought, or hi,
+// beyond the balance.
+enum class BracketEnd { Lo, Hi };
 
-// The half of a bracket from a state that cannot be formed, `gap`, to its far end hi (formed,
-// beyond the balance): the stretch of formed states from the gap to hi is bisected for a formed
-// state on the side sought, which closes a bracket with the state beyond the balance found nearest
-// the gap (Bisect). Nothing where the stretch from hi back to the gap shows none.
+// One stretch of a bracket whose bisection met a state that cannot be formed, `gap`: the formed
+// states between the bracket's end `fromEnd` at `end` (formed, known by its state where endKnown)
+// and the gap. The stretch is bisected for a formed state on the other side of the balance from
+// the end's, which closes a bracket (Bisect) with the state nearest it found on the end's side; a
+// state on the end's side moves the end, one that cannot be formed the gap. Nothing where the
+// stretch reaches the gap without one: the states beyond it are not known.
 template <class State>
-std::optional<Crossing> FromTheGap(double gap, double hi, RatingState hiState, int sought, State& state,
-                                   int& statesLeft) {
+std::optional<Crossing> BisectStretch(BracketEnd fromEnd, double end, RatingState endState, bool endKnown,
+                                      double gap, int sought, State& state, int& statesLeft) {
+    const bool fromLo = fromEnd == BracketEnd::Lo;
     for (int i = 0; i < kMostBisections && statesLeft > 0; ++i) {
-        const double mid = gap + (hi - gap) / 2;
-        if (mid == gap || mid == hi) return std::nullopt;
+        // The midpoint from the one of the two nearer lo, as Bisect forms it.
+        const double mid = fromLo ? end + (gap - end) / 2 : gap + (end - gap) / 2;
+        if (mid == end || mid == gap) return std::nullopt;
         --statesLeft;
         const RatingState s = state(mid);
         if (!s.formed) {
             gap = mid;
-        } else if (BalanceSide(s) == sought) {
-            return Bisect(mid, s, true, hi, hiState, sought, state, statesLeft);
+        } else if ((BalanceSide(s) == sought) == fromLo) {
+            end = mid;
+            endState = s;
+            endKnown = true;
+        } else if (fromLo) {
+            return Bisect(end, endState, endKnown, mid, s, sought, state, statesLeft);
         } else {
-            hi = mid;
-            hiState = s;
+            return Bisect(mid, s, true, end, endState, sought, state, statesLeft);
         }
     }
     return std::nullopt;
@@ -336,8 +326,8 @@ std::optional<Crossing> FromTheGap(double gap, double hi, RatingState hiState, i
 // hi formed beyond the balance): the crossing, or nothing where no state on the start's side was
 // ever evaluated in it (a crossing or a pinch would have to be stated at a start that was not
 // evaluated). Where a state in it cannot be formed, the crossing is sought in the formed states
-// on either side of that one: first from lo towards it (TowardsTheGap), then from it to hi
-// (FromTheGap). statesLeft: the evaluations the bracket may still make (kMostBracketStates).
+// on either side of that one (BisectStretch): first from lo towards it, then from it to hi.
+// statesLeft: the evaluations the bracket may still make (kMostBracketStates).
 template <class State>
 std::optional<Crossing> Bisect(double lo, RatingState loState, bool loKnown, double hi, RatingState hiState,
                                int sought, State& state, int& statesLeft) {
@@ -353,10 +343,11 @@ std::optional<Crossing> Bisect(double lo, RatingState loState, bool loKnown, dou
         --statesLeft;
         const RatingState s = state(mid);
         if (!s.formed) {
-            if (std::optional<Crossing> crossing = TowardsTheGap(lo, loState, loKnown, mid, sought, state, statesLeft)) {
+            if (std::optional<Crossing> crossing =
+                    BisectStretch(BracketEnd::Lo, lo, loState, loKnown, mid, sought, state, statesLeft)) {
                 return crossing;
             }
-            return FromTheGap(mid, hi, hiState, sought, state, statesLeft);
+            return BisectStretch(BracketEnd::Hi, hi, hiState, true, mid, sought, state, statesLeft);
         }
         if (BalanceSide(s) == sought) {
             lo = mid;

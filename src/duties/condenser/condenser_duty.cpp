@@ -31,8 +31,6 @@ namespace dravomant {
 
 namespace {
 
-// A rating without a condensing temperature starts from the plate outlet plus this [K].
-constexpr double kRatingStartAboveOutlet = 0.1;
 // An exchanger whose condensing temperature comes this close to the plate outlet may not reach it [K].
 constexpr double kClosestApproach = 1.5;
 
@@ -70,7 +68,6 @@ private:
                                         subcooledTemp, ShellMedium());
     }
     ValueCell& SaturationTemperature(TransferData& d) override { return d.ShellCondTemp; }
-    double RatingStartFromOutlet() const override { return kRatingStartAboveOutlet; }
 
     // The vapour inlet the solvers compute with (CondenserVapourTemp): a design, a capacity rating
     // and a selection take it at the given condensing temperature, and the answer states it; a
@@ -123,8 +120,8 @@ private:
 
     void RateCapacity(TransferData& d) override {
         CondenserDutyCells duty = Cells(d, noLimit_);
-        d.PlateNumberOfPlates = CondenserSolveCapacity(duty, d.PlateNumberOfPlates);
-        CopyCapacityRating(d, kCondenserSlots);
+        d.PlateNumberOfPlates = CondenserSolveCapacity(duty, d.PlateNumberOfPlates, ratedEnd_);
+        CopyCapacityRating(d, kCondenserSlots, ratedEnd_);
     }
 
     // The selection hands back the size, plate type, pass count and plate nozzle it designed

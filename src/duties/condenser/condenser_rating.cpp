@@ -7,6 +7,7 @@
 #include "duties/common/refrigerant_rating.h"
 #include "duties/common/shared_exchanger.h"
 #include "duties/common/solver_shapes.h"
+#include "duties/common/stated_values.h"
 #include "properties/refrigerants/refrigerant_range.h"
 #include "base/numbers.h"
 #include "base/run_error.h"
@@ -17,9 +18,11 @@ namespace dravomant {
 
 namespace {
 
-// The plate count rated (CondenserPlatesToRate), written back.
-double PlatesToRate(ValueCell& plates, const CondenserBasis& basis) {
-    const double count = CondenserPlatesToRate(Num(plates), Num(Run().Transfer.MinNbOfPlates), basis.passes);
+// The plate count rated (RatedPlateCount: at least the construction minimum, a whole multiple of 2,
+// of 2·passes for two passes or more), written back.
+double PlatesToRate(ValueCell& plates, const CondenserDutyCells& duty, const CondenserBasis& basis) {
+    const double count = RatedPlateCount(DutyKind::Condenser, Num(plates), Num(Run().Transfer.MinNbOfPlates),
+                                         basis.passes, PlateCountBound(duty.size, duty.arrangement));
     plates = count;
     // Two end plates per pass carry no heat: a pack of those alone has no area to rate.
     if (!(count > 2 * basis.passes)) throw NoRating{};
@@ -45,7 +48,7 @@ CondenserZones ScaledMeanDiffs(CondenserZones zones, double scale) {
 
 ValueCell RateCondTemp(CondenserDutyCells& duty, ValueCell& platesCell) {
     CondenserBasis basis = PrepareCondenser(duty);
-    const double plates = PlatesToRate(platesCell, basis);
+    const double plates = PlatesToRate(platesCell, duty, basis);
     const double requiredDuty = Num(duty.duty);
     const double plateInlet = Num(duty.plateInlet);
     const double plateOutlet = Num(duty.plateOutlet);
@@ -84,7 +87,7 @@ ValueCell RateCondTemp(CondenserDutyCells& duty, ValueCell& platesCell) {
     // The duty decision admits no medium without a saturation table.
     const std::optional<TemperatureSpan> span = CondensingSpan(duty.medium);
     if (!span) throw NoRating{};
-    const double nextToThePlate = Checked(plateOutlet + kSaturationApproach);
+    const double nextToThePlate = SaturationNextToThePlate(DutyKind::Condenser, plateOutlet);
     const double lo = std::max(nextToThePlate, span->lowest);
     const double hi = IsGiven(givenVapour) ? std::min(Checked(givenVapour - kSaturationApproach), span->highest)
                                            : span->highest;
@@ -100,7 +103,7 @@ ValueCell RateCondTemp(CondenserDutyCells& duty, ValueCell& platesCell) {
     // rating takes it.
     const double shellDropPa = CondenserShellPressDrop(duty, zones.refrigerantFlow, plates);
     const double stated = StatedSaturationTemperature(crossing->x, lo, hi);
-    Run().Transfer.ShellTSubcooledCondenser = RoundHalfEven(Num(duty.subcooledTemp), 2);
+    Run().Transfer.ShellTSubcooledCondenser = StatedTemperatureValue(Num(duty.subcooledTemp));
     const double platePressDrop = TakePlatePressDrop(duty, basis, plates);
 
     StoreCondenserResults(requiredDuty, basis, ScaledMeanDiffs(zones, PinchScale(crossing->pinch, point)), trial,
@@ -111,15 +114,15 @@ ValueCell RateCondTemp(CondenserDutyCells& duty, ValueCell& platesCell) {
     return plates;
 }
 
-ValueCell RateCapacity(CondenserDutyCells& duty, ValueCell& platesCell) {
+ValueCell RateCapacity(CondenserDutyCells& duty, ValueCell& platesCell, RatedPlateEnd solves) {
     SeparateZoneEnds(duty);
     CondenserBasis basis = PrepareCondenser(duty);
-    const double plates = PlatesToRate(platesCell, basis);
-    // The plate flow fixes what the plate side can take up; the plate temperature handed in
-    // missing is the one that follows from the capacity.
+    const double plates = PlatesToRate(platesCell, duty, basis);
+    // The plate flow fixes what the plate side can take up; the plate temperature the rating
+    // solves for follows from the capacity.
     const double condTemp = Num(duty.condTemp);
     basis.plateFlow = Num(Run().Transfer.PlateFlowRate);
-    const RatedPlateStream stream = RatedPlateStreamOf(duty.plateInlet, duty.plateOutlet, basis.plateFlow,
+    const RatedPlateStream stream = RatedPlateStreamOf(solves, duty.plateInlet, duty.plateOutlet, basis.plateFlow,
                                                        basis.plate.specificHeat, true, condTemp);
     ValueCell& solvedEnd = stream.solvesOutlet ? duty.plateOutlet : duty.plateInlet;
     const RefrigerantZoneProperties r = RefrigerantPropertiesAt(duty);
@@ -152,8 +155,8 @@ ValueCell RateCapacity(CondenserDutyCells& duty, ValueCell& platesCell) {
                           platePressDrop, shellDropPa);
     // The capacity [W] as found: the driver rounds it once, to the figure it states.
     DutyResult(kCondSlotRated) = Stated(capacity);
-    DutyResult(kCondSlotRatedPlateInlet) = RoundHalfEven(Num(duty.plateInlet), 2);
-    DutyResult(kCondSlotRatedPlateOutlet) = RoundHalfEven(Num(duty.plateOutlet), 2);
+    DutyResult(kCondSlotRatedPlateInlet) = StatedTemperatureValue(Num(duty.plateInlet));
+    DutyResult(kCondSlotRatedPlateOutlet) = StatedTemperatureValue(Num(duty.plateOutlet));
     return plates;
 }
 
@@ -167,19 +170,12 @@ double RatingSubcooledTemp(double handedIn, double condTemp, double plateInlet, 
     return subcooled;
 }
 
-double CondenserPlatesToRate(double plates, double minimum, double passes) {
-    const double multiple = RatingPlateMultiple(DutyKind::Condenser, passes, std::max(plates, minimum));
-    // A whole count reaches the next multiple within `multiple` plates.
-    const double whole = std::ceil(std::max(plates, minimum));
-    return RatedPlateCount(plates, minimum, multiple, whole + multiple);
-}
-
 ValueCell CondenserSolveCondTemp(CondenserDutyCells& duty, ValueCell& plates) {
     return RateOrFail([&] { return RateCondTemp(duty, plates); }, ClearCondenserResults);
 }
 
-ValueCell CondenserSolveCapacity(CondenserDutyCells& duty, ValueCell& plates) {
-    return RateOrFail([&] { return RateCapacity(duty, plates); }, ClearCondenserResults);
+ValueCell CondenserSolveCapacity(CondenserDutyCells& duty, ValueCell& plates, RatedPlateEnd solves) {
+    return RateOrFail([&] { return RateCapacity(duty, plates, solves); }, ClearCondenserResults);
 }
 
 }  // namespace dravomant

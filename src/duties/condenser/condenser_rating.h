@@ -3,6 +3,7 @@
 // condensing temperature. Serves the condenser driver.
 #pragma once
 
+#include "duties/common/input_preparation.h"
 #include "duties/condenser/condenser_zones.h"
 #include "base/value_cell.h"
 
@@ -39,8 +40,9 @@ namespace dravomant {
 ValueCell CondenserSolveCondTemp(CondenserDutyCells& duty, ValueCell& plates);
 
 // Capacity at the condensing temperature duty.condTemp with the given plate flow
-// PlateFlowRate (FindRatedCapacity): the plate temperature handed in missing (the outlet where
-// the inlet is given) follows from the capacity, the outlet at most 0.1 K short of Tc. A unit
+// PlateFlowRate (FindRatedCapacity): the plate temperature it `solves` for (the driver's
+// CapacityRatingSolvesFor: the outlet where the inlet is given) follows from the capacity, the
+// outlet at most 0.1 K short of Tc. A unit
 // that carries more than the cooling medium can take up to there is at a pinch: the capacity is
 // what the medium carries to there, stated with the unit's own K (the zones' mean differences
 // scaled by PinchScale). The plate temperatures go back into duty.plateInlet and
@@ -54,7 +56,7 @@ ValueCell CondenserSolveCondTemp(CondenserDutyCells& duty, ValueCell& plates);
 // Returns the plate count; an empty cell when there is no result: no crossing in the range,
 // a plate-side property that is not usable, or any run-time error outside the trials; slots 1
 // to 12 are then 0.
-ValueCell CondenserSolveCapacity(CondenserDutyCells& duty, ValueCell& plates);
+ValueCell CondenserSolveCapacity(CondenserDutyCells& duty, ValueCell& plates, RatedPlateEnd solves);
 
 // The subcooled temperature [°C] of one trial of the condensing-temperature rating, from the one
 // handed to the rating: a missing one is taken at Tc − 0.1 K, a given one held there at most, and
@@ -66,10 +68,5 @@ ValueCell CondenserSolveCapacity(CondenserDutyCells& duty, ValueCell& plates);
 // at Tc 30 gives 29.9; 20 gives 25.1. Ammonia (table from −50 °C) cooled from −60 °C, missing at
 // Tc −49.96 °C: −50.
 double RatingSubcooledTemp(double handedIn, double condTemp, double plateInlet, double coldestLiquid);
-
-// The plate count a rating works with (RatedPlateCount): `plates` raised to `minimum`, then to
-// the next whole number and the next whole multiple of 2 (of 2·passes for two passes or more).
-// Examples: 23 with one pass gives 24, 25 with three passes 30, 12 against a minimum of 36 gives 36.
-double CondenserPlatesToRate(double plates, double minimum, double passes);
 
 }  // namespace dravomant

@@ -27,8 +27,10 @@ namespace dravomant {
 // When no size gives a result: Size 9999, the passes and plate type empty, the shell nozzles as
 // the host gave them, DutyResults 1 to 12 at 0 and 0 returned (no design is run for a size
 // without plate data).
-// No handler of its own: the designs catch theirs. The designs share the pressure drops of the
-// selection, `drops` when given (so a caller can count the port-model runs), otherwise its own.
+// No handler of its own: the designs catch their run-time errors, and the choice of the nozzles
+// for a size catches its own (CandidateShellNozzles::SetFor passes over a size whose nozzles
+// cannot be chosen). The designs share the pressure drops of the selection, `drops` when given
+// (so a caller can count the port-model runs), otherwise its own.
 double CondenserAutoSelect(CondenserDutyCells& duty, SearchPressureDrops* drops = nullptr);
 
 }  // namespace dravomant

@@ -33,8 +33,6 @@ namespace dravomant {
 
 namespace {
 
-// The plate outlet less this is where an evaporating-temperature rating starts [K].
-constexpr double kRatingStartBelowOutlet = 0.1;
 // Pack length per plate that the demister rule takes [mm].
 constexpr double kDemisterPitchMm = 2.8;
 
@@ -75,7 +73,6 @@ private:
         return EvaporatorRefrigerantHeat(d.ShellEvapTemp, d.ShellCondTemp, ShellMedium());
     }
     ValueCell& SaturationTemperature(TransferData& d) override { return d.ShellEvapTemp; }
-    double RatingStartFromOutlet() const override { return -kRatingStartBelowOutlet; }
     // The condensing temperature at which the liquid refrigerant arrives.
     void PrepareRefrigerantSide(TransferData& d) override { condTemp_ = d.ShellCondTemp; }
 
@@ -122,8 +119,8 @@ private:
 
     void RateCapacity(TransferData& d) override {
         EvaporatorDutyCells duty = Cells(d, noLimit_);
-        d.PlateNumberOfPlates = EvaporatorSolveCapacity(duty, d.PlateNumberOfPlates);
-        CopyCapacityRating(d, kEvaporatorSlots);
+        d.PlateNumberOfPlates = EvaporatorSolveCapacity(duty, d.PlateNumberOfPlates, ratedEnd_);
+        CopyCapacityRating(d, kEvaporatorSlots, ratedEnd_);
     }
 
     // The selection hands back the pass count it designed with, as it does the size; the plate
@@ -186,7 +183,7 @@ private:
     // pack is shorter: a rating of fewer plates than the nozzles chosen afterwards need); the
     // list price (the variant's own list for variant 3) and, for a result in a shell with a
     // demister, the demister velocities. An answer without a result states the minimum its
-    // solver formed.
+    // solver formed, and none where it formed none (a refused duty runs no solver).
     void Construction(TransferData& d) override {
         if (HasResult()) StateShellNozzleMinimum(d);
         if (Run().EvaporatorVariant == 3) {

@@ -9,6 +9,7 @@
 #include "duties/common/shared_exchanger.h"
 #include "duties/common/refrigerant_rating.h"
 #include "duties/common/solver_shapes.h"
+#include "duties/common/stated_values.h"
 #include "base/numbers.h"
 #include "base/run_error.h"
 #include "state/run_state.h"
@@ -17,14 +18,11 @@ namespace dravomant {
 
 namespace {
 
-// The plate count rated, at least the construction minimum: a whole count as it is, a fractional
-// one at the next even whole number (RatedPlateCount). Written back.
+// The plate count rated (RatedPlateCount: at least the construction minimum, a whole count as it
+// is, a fractional one at the next even whole number). Written back.
 double PlatesToRate(ValueCell& plates, const EvaporatorDutyCells& duty) {
-    const double given = Num(plates);
-    const double raised = std::max(given, Num(Run().Transfer.MinNbOfPlates));
-    const double multiple = RatingPlateMultiple(DutyKind::Evaporator, Num(duty.passes), raised);
-    const double count = RatedPlateCount(given, Num(Run().Transfer.MinNbOfPlates), multiple,
-                                         PlateCountBound(duty.size, duty.arrangement));
+    const double count = RatedPlateCount(DutyKind::Evaporator, Num(plates), Num(Run().Transfer.MinNbOfPlates),
+                                         Num(duty.passes), PlateCountBound(duty.size, duty.arrangement));
     plates = count;
     return count;
 }
@@ -82,7 +80,7 @@ ValueCell RateEvapTemp(EvaporatorDutyCells& duty, ValueCell& platesCell) {
     const std::optional<TemperatureSpan> span = SaturationTableSpan(duty.medium);
     if (!span) throw NoRating{};
     const double lowest = std::max(MinEvaporatingTemperature(duty.medium.code), span->lowest);
-    const double nextToThePlate = Checked(plateOutlet - kSaturationApproach);
+    const double nextToThePlate = SaturationNextToThePlate(DutyKind::Evaporator, plateOutlet);
     const double hi = std::min(nextToThePlate, span->highest);
     if (!(hi > lowest)) throw NoRating{};
     // A unit that carries the duty at the highest evaporating temperature already is at a pinch
@@ -101,14 +99,14 @@ ValueCell RateEvapTemp(EvaporatorDutyCells& duty, ValueCell& platesCell) {
     return plates;
 }
 
-ValueCell RateCapacity(EvaporatorDutyCells& duty, ValueCell& platesCell) {
+ValueCell RateCapacity(EvaporatorDutyCells& duty, ValueCell& platesCell, RatedPlateEnd solves) {
     EvaporatorBasis basis = PrepareEvaporator(duty);
     const double plates = PlatesToRate(platesCell, duty);
-    // The plate flow fixes the capacity the plate side can give up; the plate temperature handed
-    // in missing (the outlet where the inlet is given) follows from the capacity.
+    // The plate flow fixes the capacity the plate side can give up; the plate temperature the
+    // rating solves for follows from the capacity.
     basis.plateFlow = Num(Run().Transfer.PlateFlowRate);
     const double evapTemp = Num(duty.evapTemp);
-    const RatedPlateStream stream = RatedPlateStreamOf(duty.plateInlet, duty.plateOutlet, basis.plateFlow,
+    const RatedPlateStream stream = RatedPlateStreamOf(solves, duty.plateInlet, duty.plateOutlet, basis.plateFlow,
                                                        basis.plate.specificHeat, false, evapTemp);
     ValueCell& solvedEnd = stream.solvesOutlet ? duty.plateOutlet : duty.plateInlet;
 
@@ -135,8 +133,8 @@ ValueCell RateCapacity(EvaporatorDutyCells& duty, ValueCell& platesCell) {
     StoreEvaporatorResults(duty, basis, ScaledMeanDiff(trial, PinchScale(rated->pinch, point)), plates, capacity);
     // The capacity [W] as found: the driver rounds it once, to the figure it states.
     DutyResult(kEvapSlotRated) = Stated(capacity);
-    DutyResult(kEvapSlotRatedPlateInlet) = RoundHalfEven(Num(duty.plateInlet), 2);
-    DutyResult(kEvapSlotRatedPlateOutlet) = RoundHalfEven(Num(duty.plateOutlet), 2);
+    DutyResult(kEvapSlotRatedPlateInlet) = StatedTemperatureValue(Num(duty.plateInlet));
+    DutyResult(kEvapSlotRatedPlateOutlet) = StatedTemperatureValue(Num(duty.plateOutlet));
     return plates;
 }
 
@@ -146,8 +144,8 @@ ValueCell EvaporatorSolveEvapTemp(EvaporatorDutyCells& duty, ValueCell& plates) 
     return RateOrFail([&] { return RateEvapTemp(duty, plates); }, [] { FailEvaporatorSolver(kEvapSlotRated); });
 }
 
-ValueCell EvaporatorSolveCapacity(EvaporatorDutyCells& duty, ValueCell& plates) {
-    return RateOrFail([&] { return RateCapacity(duty, plates); },
+ValueCell EvaporatorSolveCapacity(EvaporatorDutyCells& duty, ValueCell& plates, RatedPlateEnd solves) {
+    return RateOrFail([&] { return RateCapacity(duty, plates, solves); },
                       [] { FailEvaporatorSolver(kEvapSlotRatedPlateOutlet); });
 }
 

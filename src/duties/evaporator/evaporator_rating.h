@@ -3,6 +3,7 @@
 // given evaporating temperature. Serves the evaporator driver.
 #pragma once
 
+#include "duties/common/input_preparation.h"
 #include "duties/evaporator/evaporator_trial.h"
 
 namespace dravomant {
@@ -33,8 +34,9 @@ namespace dravomant {
 ValueCell EvaporatorSolveEvapTemp(EvaporatorDutyCells& duty, ValueCell& plates);
 
 // Capacity at the evaporating temperature duty.evapTemp with the given plate flow
-// PlateFlowRate (FindRatedCapacity): the plate temperature handed in missing (the outlet where
-// the inlet is given) follows from the capacity, the outlet at least 0.1 K above Te. A unit that
+// PlateFlowRate (FindRatedCapacity): the plate temperature it `solves` for (the driver's
+// CapacityRatingSolvesFor: the outlet where the inlet is given) follows from the capacity, the
+// outlet at least 0.1 K above Te. A unit that
 // carries more than the liquid can give up to there is at a pinch: the capacity is what the
 // liquid gives up to there, stated with the unit's own K (the mean difference scaled by
 // PinchScale). The plate temperatures go back into duty.plateInlet and duty.plateOutlet. Fills
@@ -47,6 +49,6 @@ ValueCell EvaporatorSolveEvapTemp(EvaporatorDutyCells& duty, ValueCell& plates);
 // plate-side property that is not usable or a pass count that is not whole, or any run-time
 // error outside the trials; slots 1 to 16 are then 0 and error 103 is recorded unless Operation
 // is 1.
-ValueCell EvaporatorSolveCapacity(EvaporatorDutyCells& duty, ValueCell& plates);
+ValueCell EvaporatorSolveCapacity(EvaporatorDutyCells& duty, ValueCell& plates, RatedPlateEnd solves);
 
 }  // namespace dravomant

@@ -25,9 +25,10 @@ namespace dravomant {
 // nozzles then as the host gave them, MinNbOfPlates theirs at the last size whose construction
 // sheets list them), designs the winner once more so that DutyResults and the shell nozzles are its
 // own, and returns its plate count (0 for none). duty.plateNozzleDn and duty.foulingFactor are
-// left as the caller gave them. No handler of its own: the designs catch theirs. The designs
-// share the pressure drops of the selection, `drops` when given (so a caller can count the
-// port-model runs), otherwise its own.
+// left as the caller gave them. No handler of its own: the designs catch their run-time errors,
+// and the choice of the nozzles for a size catches its own (CandidateShellNozzles::SetFor passes
+// over a size whose nozzles cannot be chosen). The designs share the pressure drops of the
+// selection, `drops` when given (so a caller can count the port-model runs), otherwise its own.
 double EvaporatorAutoSelect(EvaporatorDutyCells& duty, ShellNozzleChoice nozzlesByVelocity = {},
                             SearchPressureDrops* drops = nullptr);
 

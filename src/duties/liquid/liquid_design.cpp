@@ -133,7 +133,7 @@ void Design(LiquidDutyCells& duty, SearchPressureDrops& drops, double plateCap) 
     if (!lowestPassing) return ClearLiquidResults(kSlotExtraCapacity);
 
     // Every pass on either side takes the same number of plates; the count stated passes in turn.
-    const double multiple = 2 * std::max(platePasses, shellPasses);
+    const double multiple = EqualPassMultiple(std::max(platePasses, shellPasses));
     const std::optional<double> stated = EqualPassCount(*lowestPassing, multiple, bound, passes);
     if (!stated) return ClearLiquidResults(kSlotExtraCapacity);
     const double plates = *stated;

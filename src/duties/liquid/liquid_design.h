@@ -10,8 +10,8 @@
 namespace dravomant {
 
 // Finds the plate count by bisection between 20 and the size's largest count plus 2, raises it to
-// a whole multiple of 2·max(plate passes, shell passes) that passes too (EqualPassCount) and
-// evaluates it once more.
+// a whole multiple of 2·max(plate passes, shell passes) (EqualPassMultiple) that passes too
+// (EqualPassCount) and evaluates it once more.
 // A count passes when
 //   Q_t = ΔTm·a·U·(N − 2·pp) ≥ Q,  Δp_plate ≤ its limit,  Δp_shell ≤ its limit,
 // with ΔTm the counter-flow mean temperature difference (times the correction factor when the

@@ -128,7 +128,8 @@ void LiquidRatingRun::Report() {
 void Rate(const ValueCell& perfCase, LiquidDutyCells& duty) {
     const double bound = PlateCountBound(duty.size, duty.arrangement);
     CapLiquidShellNozzles(duty);
-    const double plates = RatedPlateCount(Num(duty.plates), Num(Run().Transfer.MinNbOfPlates), 2, bound);
+    const double plates = RatedPlateCount(DutyKind::Liquid, Num(duty.plates), Num(Run().Transfer.MinNbOfPlates),
+                                          Num(duty.plate.passes), bound);
     duty.plates = plates;
     // At or beyond the size's plate limit plus 2 no exchanger of the size exists.
     if (plates >= bound) return ClearLiquidResults(kSlotCapacity);

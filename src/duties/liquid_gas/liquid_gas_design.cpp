@@ -113,7 +113,7 @@ void Design(LiquidDutyCells& duty, const ValueCell& shellDiameter, SearchPressur
 
     // Every pass on either side takes the same number of plates; the count stated passes in turn
     // (a pressure drop that cannot be formed is no result, never 0 kPa).
-    const double multiple = 2 * std::max(platePasses, shellPasses);
+    const double multiple = EqualPassMultiple(std::max(platePasses, shellPasses));
     const std::optional<double> stated = EqualPassCount(*lowestPassing, multiple, bound, passes);
     if (!stated) return ClearLiquidResults(kSlotExtraCapacity);
     const double plates = *stated;

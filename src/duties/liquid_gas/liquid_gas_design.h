@@ -21,8 +21,8 @@ namespace dravomant {
 double LiquidGasMeanTempDiff(LiquidDutyCells& duty);
 
 // Finds the plate count by bisection between 20 and the size's largest count plus 2, raises it to
-// a whole multiple of 2·max(plate passes, shell passes) that passes too (EqualPassCount) and
-// evaluates it once more.
+// a whole multiple of 2·max(plate passes, shell passes) (EqualPassMultiple) that passes too
+// (EqualPassCount) and evaluates it once more.
 // A count N passes when
 //   Q_t = ΔTm·a·U·(N − 2·pp) ≥ Q,  Δp_plate ≤ its limit,  Δp_gas ≤ its limit,
 // with a the area per plate, pp the plate passes, U = 1/(1/α_p + 1/α_g + R_wall + R_f), α_p from

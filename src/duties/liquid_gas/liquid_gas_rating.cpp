@@ -127,19 +127,16 @@ void LiquidGasRatingRun::Report() {
     SetDutyResult(kSlotCapacity, Stated(at_.exchanged));
 }
 
-// The plate count to rate: at least the construction minimum, a whole even number. A count that
-// is not given cannot be rated, nor one at or beyond the size's plate limit plus 2, which no
-// exchanger of the size has (and whose port model would march over that many channels).
-double PlatesToRate(const ValueCell& given, double bound) {
-    const double minimum = Num(Run().Transfer.MinNbOfPlates);
-    const double raised = std::max(Num(given), minimum);
-    if (!IsGiven(raised) || raised >= bound) throw NoRatingResult{};
-    return RatedPlateCount(Num(given), minimum, 2, bound);
-}
-
 void Rate(LiquidDutyCells& duty, const ValueCell& shellDiameter) {
+    const double bound = PlateCountBound(duty.size, duty.arrangement);
     CapLiquidShellNozzles(duty);
-    const double plates = PlatesToRate(duty.plates, PlateCountBound(duty.size, duty.arrangement));
+    // The plate count rated (RatedPlateCount: at least the construction minimum, a whole even
+    // number). A count that is not given cannot be rated, nor one at or beyond the size's plate
+    // limit plus 2, which no exchanger of the size has (and whose port model would march over
+    // that many channels).
+    const double plates = RatedPlateCount(DutyKind::LiquidGas, Num(duty.plates), Num(Run().Transfer.MinNbOfPlates),
+                                          Num(duty.plate.passes), bound);
+    if (plates >= bound) throw NoRatingResult{};
     duty.plates = plates;
     LoadNusseltCoefficients(Run(), duty.size, duty.plateType);
     LoadFrictionCoefficients(Run(), duty.size, duty.plateType);

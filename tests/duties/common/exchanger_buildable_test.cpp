@@ -73,12 +73,32 @@ TEST(ShellNozzleSetsBuildable, WholeSetsOfNominalNozzlesThatTheConstructionOfThe
     }
 }
 
-TEST(ShellNozzleMinPlates, TheMoreDemandingSetWithNozzlesCappedAtTheSizesLargest) {
+TEST(ShellNozzleMinimum, TheMoreDemandingSetWithNozzlesCappedAtTheSizesLargest) {
     // Size 4 takes DN 350 at most: a DN 1000 inlet is built as DN 350.
-    EXPECT_EQ(ShellNozzleMinPlates(4, 1, 1000, 1, 25, 1), ShellNozzleMinPlates(4, 1, 350, 1, 25, 1));
-    EXPECT_EQ(ShellNozzleMinPlates(4, 1, 25, 1, 350, 1), ShellNozzleMinPlates(4, 1, 350, 1, 25, 1));
-    EXPECT_EQ(ShellNozzleMinPlates(4, 1, 25, 1, 1000, 1), ShellNozzleMinPlates(4, 1, 25, 1, 350, 1));
-    EXPECT_EQ(ShellNozzleMinPlates(4, 1, 25, 1, 25, 1), 25);
+    EXPECT_EQ(ShellNozzleMinimum(4, 1, 1000, 1, 25, 1), ShellNozzleMinimum(4, 1, 350, 1, 25, 1));
+    EXPECT_EQ(ShellNozzleMinimum(4, 1, 25, 1, 350, 1), ShellNozzleMinimum(4, 1, 350, 1, 25, 1));
+    EXPECT_EQ(ShellNozzleMinimum(4, 1, 25, 1, 1000, 1), ShellNozzleMinimum(4, 1, 25, 1, 350, 1));
+    EXPECT_EQ(ShellNozzleMinimum(4, 1, 25, 1, 25, 1), 25);
+    EXPECT_EQ(ShellNozzleMinimum(2, 1, 50, 1, 50, 1), 32) << "(60.3 + 30) / 2.83 = 31.9";
+}
+
+TEST(ShellNozzleMinimum, NoneWhereTheConstructionCannotBeFormed) {
+    struct Case {
+        const char* what;
+        double size, inlets, inletDn, outlets, outletDn;
+    };
+    const Case cases[] = {
+        {"a size none of the catalogue's", 8, 1, 50, 1, 50},
+        {"a fractional count of inlets", 4, 1.5, 50, 1, 50},
+        {"no outlet", 4, 1, 50, 0, 50},
+        {"a DN that is no nominal shell nozzle", 4, 1, 55, 1, 50},
+        {"more nozzles than any pack has plates", 4, 651, 50, 1, 50},
+        {"DN 800 at size 14, whose pipe the construction does not list", 14, 1, 50, 1, 800},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(ShellNozzleMinimum(c.size, c.inlets, c.inletDn, c.outlets, c.outletDn, 1)) << c.what;
+    }
+    EXPECT_TRUE(ShellNozzleMinimum(14, 1, 50, 1, 600, 1)) << "DN 600 at size 14";
 }
 
 TEST(PlateDataCover, TheSizeAndPatternPairsWithData) {

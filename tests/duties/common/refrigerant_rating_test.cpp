@@ -121,6 +121,12 @@ RatedPlateStream Stream(bool solvesOutlet, bool warms, double knownTemp, double 
     return RatedPlateStream{kFlow, kCp, knownTemp, solvesOutlet, warms, saturation};
 }
 
+// A saturation-temperature rating starts 0.1 K beyond the plate outlet on the refrigerant's side.
+TEST(SaturationNextToThePlate, TheApproachBeyondThePlateOutletOnTheRefrigerantsSide) {
+    EXPECT_DOUBLE_EQ(SaturationNextToThePlate(DutyKind::Condenser, 30), 30.1) << "above a cooling medium's outlet";
+    EXPECT_DOUBLE_EQ(SaturationNextToThePlate(DutyKind::Evaporator, 7), 6.9) << "below a cooled liquid's outlet";
+}
+
 TEST(SolvedPlateTemp, TheKnownTemperatureMovedByTheCapacity) {
     struct Case {
         const char* what;

@@ -97,7 +97,7 @@ TEST(CandidateShellNozzles, AFailedSelectionGivesTheHostsNozzlesBackWithTheMinim
         nozzles.RestoreWithMinimumOfLastSize(kSelectionSizes);
         EXPECT_EQ(Num(d.ShellDnInlet), 50) << c.what;
         EXPECT_EQ(Num(d.ShellDnOutlet), c.outletDn) << c.what;
-        EXPECT_EQ(Num(d.MinNbOfPlates), ShellNozzleMinPlates(c.minimumAt, 1, 50, 1, c.outletDn, 1)) << c.what;
+        EXPECT_EQ(Num(d.MinNbOfPlates), ShellNozzleMinimum(c.minimumAt, 1, 50, 1, c.outletDn, 1)) << c.what;
     }
 }
 

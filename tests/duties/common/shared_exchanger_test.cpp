@@ -144,27 +144,50 @@ TEST(ShellSideIsHot, OnlyHotSide2) {
 
 // Every rating raises the given count to the construction minimum and to a whole count, then
 // to the duty's multiple: 2 for the liquid ratings and a one-pass condenser, 2·passes for a
-// condenser of several passes, 1 for a whole evaporator count (an odd one stays odd).
+// condenser of several passes, 1 for a whole evaporator count (an odd one stays odd) and 2 for a
+// fractional one. The raising stops at the bound.
 TEST(RatedPlateCount, RaisedToTheMinimumAWholeCountAndTheDutysMultiple) {
+    constexpr double kBound = 342;
     struct Case {
         const char* what;
-        double given, minimum, multiple, expected;
+        DutyKind kind;
+        double given, minimum, passes, expected;
+        double bound = kBound;
     };
     const Case cases[] = {
-        {"51 with a minimum of 40 becomes 52", 51, 40, 2, 52},
-        {"30 with a minimum of 41 becomes 42", 30, 41, 2, 42},
-        {"an even count above the minimum stays", 60, 41, 2, 60},
-        {"a fractional count goes to the next even whole count", 50.5, 0, 2, 52},
-        {"a fractional even count", 50.2, 0, 2, 52},
-        {"a missing count stays at or above the bound", MissingValue, 40, 2, MissingValue},
-        {"three passes: 25 becomes 30", 25, 20, 6, 30},
-        {"three passes: a multiple stays", 24, 20, 6, 24},
-        {"the minimum raised to the multiple", 12, 37, 4, 40},
-        {"an odd whole count rated as it is", 23, 0, 1, 23},
-        {"an odd minimum rated as it is", 12, 37, 1, 37},
-        {"the raising stops at the bound", 341, 0, 6, 342},
+        {"51 with a minimum of 40 becomes 52", DutyKind::Liquid, 51, 40, 1, 52},
+        {"30 with a minimum of 41 becomes 42", DutyKind::LiquidGas, 30, 41, 1, 42},
+        {"an even count above the minimum stays", DutyKind::Liquid, 60, 41, 1, 60},
+        {"a fractional count goes to the next even whole count", DutyKind::Liquid, 50.5, 0, 1, 52},
+        {"a fractional even count", DutyKind::LiquidGas, 50.2, 0, 1, 52},
+        {"a missing count stays at or above the bound", DutyKind::Liquid, MissingValue, 40, 1, MissingValue},
+        {"the liquid ratings rate an even count whatever the passes", DutyKind::Liquid, 25, 20, 3, 26},
+        {"the raising stops at the bound", DutyKind::Condenser, 341, 0, 3, 342},
+        {"the raising stops at the bound short of the multiple", DutyKind::Condenser, 341, 0, 4, 342},
+        // The condenser: every pass of the cooling medium holds the same number of plates.
+        {"23 plates, one pass: the next even count", DutyKind::Condenser, 23, 20, 1, 24},
+        {"23 plates, three passes: a multiple of 6", DutyKind::Condenser, 23, 20, 3, 24},
+        {"25 plates, three passes", DutyKind::Condenser, 25, 20, 3, 30},
+        {"three passes: a multiple stays", DutyKind::Condenser, 24, 20, 3, 24},
+        {"two passes: a multiple of 4", DutyKind::Condenser, 25, 20, 2, 28},
+        {"the minimum raised to the multiple of two passes", DutyKind::Condenser, 12, 37, 2, 40},
+        {"an even count stays", DutyKind::Condenser, 24, 20, 1, 24},
+        {"below the construction minimum", DutyKind::Condenser, 12, 36, 1, 36},
+        {"a minimum that is odd is raised as well", DutyKind::Condenser, 12, 37, 1, 38},
+        {"a fractional count goes to the next whole multiple", DutyKind::Condenser, 22.5, 20, 1, 24},
+        {"a fraction just above a multiple", DutyKind::Condenser, 24.01, 20, 3, 30},
+        {"the largest count that is rated, where the bound lies beyond", DutyKind::Condenser, 9999, 30, 1, 10000,
+         10002},
+        // The evaporator: a whole count as it is, a fractional one at the next even number.
+        {"an odd whole count rated as it is", DutyKind::Evaporator, 23, 0, 1, 23},
+        {"an odd minimum rated as it is", DutyKind::Evaporator, 12, 37, 1, 37},
+        {"a fractional count at the next even number", DutyKind::Evaporator, 36.5, 0, 1, 38},
+        {"a fractional minimum at the next even number", DutyKind::Evaporator, 12, 36.5, 1, 38},
+        {"the evaporator's passes do not round", DutyKind::Evaporator, 25, 20, 3, 25},
     };
-    for (const auto& c : cases) EXPECT_EQ(RatedPlateCount(c.given, c.minimum, c.multiple, 342), c.expected) << c.what;
+    for (const auto& c : cases) {
+        EXPECT_EQ(RatedPlateCount(c.kind, c.given, c.minimum, c.passes, c.bound), c.expected) << c.what;
+    }
 }
 
 }  // namespace

@@ -140,6 +140,21 @@ TEST(RoundUpToMultiple, AMultipleOfZeroIsADivisionByZero) {
     EXPECT_THROW(RoundUpToMultiple(57, 0, 132), RunTimeError);
 }
 
+TEST(EqualPassMultiple, TheFinalCountIsRoundedUpSoThatEveryPassIsEqual) {
+    struct Case {
+        double lowestPassing;
+        double passes;
+        double expected;
+    };
+    const Case cases[] = {
+        {101, 1, 102}, {101, 3, 102}, {100, 4, 104}, {20, 3, 24}, {20, 2, 20}, {58, 2, 60}, {102, 1, 102},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RoundUpToMultiple(c.lowestPassing, EqualPassMultiple(c.passes), 552), c.expected)
+            << c.lowestPassing << " plates, " << c.passes << " passes";
+    }
+}
+
 TEST(ScanStates, EvenStepsEndOnTheLastStateWithAPartialStep) {
     struct Case {
         const char* what;

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "duties/common/refrigerant_rating.h"
+#include "duties/common/shared_exchanger.h"
+#include "duties/common/solver_shapes.h"
 #include "duties/condenser/condenser_design.h"
 #include "duties/condenser/condenser_fixture.h"
 #include "base/run_error.h"
@@ -17,26 +19,6 @@
 
 namespace dravomant::testing {
 namespace {
-
-TEST(CondenserPlatesToRate, RaisedToTheMinimumAndToEqualPasses) {
-    struct Case {
-        const char* what;
-        double plates, minimum, passes, expected;
-    };
-    const Case cases[] = {
-        {"23 plates, one pass: the next even count", 23, 20, 1, 24},
-        {"23 plates, three passes: a multiple of 6", 23, 20, 3, 24},
-        {"25 plates, three passes", 25, 20, 3, 30},
-        {"two passes: a multiple of 4", 25, 20, 2, 28},
-        {"an even count stays", 24, 20, 1, 24},
-        {"below the construction minimum", 12, 36, 1, 36},
-        {"a minimum that is odd is raised as well", 12, 37, 1, 38},
-        {"a fractional count goes to the next whole multiple", 22.5, 20, 1, 24},
-        {"a fraction just above a multiple", 24.01, 20, 3, 30},
-        {"the largest count that is rated", 9999, 30, 1, 10000},
-    };
-    for (const auto& c : cases) EXPECT_EQ(CondenserPlatesToRate(c.plates, c.minimum, c.passes), c.expected) << c.what;
-}
 
 TEST(RatingSubcooledTemp, EachTrialStartsFromTheTemperatureHandedIn) {
     struct Case {
@@ -118,7 +100,7 @@ TEST(CondenserSolveCapacity, StepsTheCapacityUpToWhatThePackCarries) {
     d.PlateFlowRate = 14.35;
     RatingArguments args;
     args.plateOutlet = MissingValue;
-    ASSERT_EQ(Num(CondenserSolveCapacity(args.cells, d.PlateNumberOfPlates)), 70);
+    ASSERT_EQ(Num(CondenserSolveCapacity(args.cells, d.PlateNumberOfPlates, RatedPlateEnd::Outlet)), 70);
     const double capacity = CondSlot(kCondSlotRated);
     EXPECT_NEAR(Num(d.Capacity), capacity, 0.5) << "the running capacity is the field itself";
     EXPECT_GT(capacity, 200000);
@@ -137,7 +119,7 @@ TEST(CondenserSolveCapacity, WithTheInletGivenTheOutletIsWhatIsRated) {
     d.PlateFlowRate = 14.35;
     RatingArguments plain;
     plain.plateOutlet = MissingValue;
-    ASSERT_GT(Num(CondenserSolveCapacity(plain.cells, d.PlateNumberOfPlates)), 0);
+    ASSERT_GT(Num(CondenserSolveCapacity(plain.cells, d.PlateNumberOfPlates, RatedPlateEnd::Outlet)), 0);
     const double capacity = CondSlot(kCondSlotRated);
     const double outlet = CondSlot(kCondSlotRatedPlateOutlet);
     // An outlet handed in as well, even one above the condensing temperature, changes nothing.
@@ -147,7 +129,9 @@ TEST(CondenserSolveCapacity, WithTheInletGivenTheOutletIsWhatIsRated) {
         dravomant::Run().Transfer.PlateFlowRate = 14.35;
         RatingArguments args;
         args.plateOutlet = handedIn;
-        ASSERT_GT(Num(CondenserSolveCapacity(args.cells, dravomant::Run().Transfer.PlateNumberOfPlates)), 0);
+        ASSERT_GT(Num(CondenserSolveCapacity(args.cells, dravomant::Run().Transfer.PlateNumberOfPlates,
+                                             RatedPlateEnd::Outlet)),
+                  0);
         EXPECT_EQ(CondSlot(kCondSlotRated), capacity) << handedIn;
         EXPECT_EQ(CondSlot(kCondSlotRatedPlateOutlet), outlet) << handedIn;
         EXPECT_EQ(CondSlot(kCondSlotRatedPlateInlet), 25) << handedIn;
@@ -161,7 +145,7 @@ TEST(CondenserSolveCapacity, WithoutAPlateFlowThereIsNoCapacity) {
     d.PlateNumberOfPlates = 70;
     d.PlateFlowRate = MissingValue;
     RatingArguments args;
-    EXPECT_TRUE(CondenserSolveCapacity(args.cells, d.PlateNumberOfPlates).IsEmpty());
+    EXPECT_TRUE(CondenserSolveCapacity(args.cells, d.PlateNumberOfPlates, RatedPlateEnd::Outlet).IsEmpty());
     EXPECT_FALSE(ErrorRecorded(4)) << "the driver refuses such values; the solver only gives no result";
     EXPECT_EQ(CondSlot(kCondSlotPlates), 0);
     EXPECT_TRUE(dravomant::Run().DutyResults[kCondSlotRated].IsEmpty()) << "the rating slots stay empty";
@@ -172,7 +156,9 @@ TEST(CondenserSolveCapacity, WithoutAPlateFlowThereIsNoCapacity) {
     RatingArguments neither;
     neither.plateInlet = MissingValue;
     neither.plateOutlet = MissingValue;
-    EXPECT_TRUE(CondenserSolveCapacity(neither.cells, dravomant::Run().Transfer.PlateNumberOfPlates).IsEmpty());
+    EXPECT_TRUE(
+        CondenserSolveCapacity(neither.cells, dravomant::Run().Transfer.PlateNumberOfPlates, RatedPlateEnd::Outlet)
+            .IsEmpty());
     EXPECT_FALSE(ErrorRecorded(4)) << "neither plate temperature to start from: no result";
 }
 
@@ -226,7 +212,7 @@ TEST(CondenserSolveCondTemp, AResultWhereverAFineScanFindsTheUnitCarryingTheDuty
         CondenserArguments design;
         const double designed = Num(CondenserDesign(design.cells));
         ASSERT_GT(designed, 0) << passes << " passes";
-        const double plates = CondenserPlatesToRate(designed, 0, passes);
+        const double plates = RatedPlateCount(DutyKind::Condenser, designed, 0, passes, kNoPlateCap);
         for (const double factor : {0.001, 0.01, 0.07, 0.3, 0.6, 1.0, 1.5, 2.0, 3.0, 4.0, 5.0, 10.0, 100.0, 1000.0}) {
             const double duty = factor * kCondenserDuty;
             LoadAmmoniaCondenser();
@@ -268,7 +254,7 @@ TEST(CondenserSolveCapacity, AtThePinchTheUnitsOwnKValueIsStated) {
     d.PlateFlowRate = 0.01;
     RatingArguments args;
     args.plateOutlet = MissingValue;
-    ASSERT_EQ(Num(CondenserSolveCapacity(args.cells, d.PlateNumberOfPlates)), 70);
+    ASSERT_EQ(Num(CondenserSolveCapacity(args.cells, d.PlateNumberOfPlates, RatedPlateEnd::Outlet)), 70);
     EXPECT_NEAR(Num(args.plateOutlet), 34.9, 1e-9) << "the water leaves 0.1 K short of condensing";
     const double capacity = Num(d.Capacity);
     EXPECT_NEAR(capacity, 0.01 * 4180 * 9.9, 1e-6);
@@ -334,7 +320,9 @@ std::optional<RatedPoint> RateMediumCondenser(const MediumCondenser& c, double p
     RatingArguments args;
     args.plateInlet = inlet;
     args.plateOutlet = outlet;
-    if (CondenserSolveCapacity(args.cells, dravomant::Run().Transfer.PlateNumberOfPlates).IsEmpty()) {
+    // The plate temperature handed in missing is the one rated.
+    const RatedPlateEnd solves = IsGiven(inlet) ? RatedPlateEnd::Outlet : RatedPlateEnd::Inlet;
+    if (CondenserSolveCapacity(args.cells, dravomant::Run().Transfer.PlateNumberOfPlates, solves).IsEmpty()) {
         return std::nullopt;
     }
     return RatedPoint{Num(dravomant::Run().Transfer.Capacity), Num(args.plateInlet), Num(args.plateOutlet)};

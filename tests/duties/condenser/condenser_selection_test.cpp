@@ -157,7 +157,7 @@ TEST(CondenserAutoSelect, DesignsEachSizeWithTheNozzlesChosenByVelocityForIt) {
         EXPECT_EQ(Num(d.ShellDnInlet), c.inletDn) << c.what;
         EXPECT_EQ(Num(d.ShellDnOutlet), c.outletDn) << c.what;
         if (plates > 0) {
-            EXPECT_EQ(Num(d.MinNbOfPlates), ShellNozzleMinPlates(c.size, 1, c.inletDn, 1, c.outletDn, 2)) << c.what;
+            EXPECT_EQ(Num(d.MinNbOfPlates), ShellNozzleMinimum(c.size, 1, c.inletDn, 1, c.outletDn, 2)) << c.what;
         }
     }
 }

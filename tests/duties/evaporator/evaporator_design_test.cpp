@@ -53,21 +53,6 @@ TEST(PlainEvaporatorLmtd, LogMeanOfTheEndDifferencesToTheEvaporatingTemperature)
     EXPECT_THROW(PlainEvaporatorLmtd(12, 2, 2), RunTimeError) << "an outlet at the evaporating temperature";
 }
 
-TEST(EqualPassMultiple, TheFinalCountIsRoundedUpSoThatEveryPassIsEqual) {
-    struct Case {
-        double lowestPassing;
-        double passes;
-        double expected;
-    };
-    const Case cases[] = {
-        {101, 1, 102}, {101, 3, 102}, {100, 4, 104}, {20, 3, 24}, {20, 2, 20}, {58, 2, 60}, {102, 1, 102},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(RoundUpToMultiple(c.lowestPassing, EqualPassMultiple(c.passes), 552), c.expected)
-            << c.lowestPassing << " plates, " << c.passes << " passes";
-    }
-}
-
 TEST(EvaporatorDesign, BrineChillerResultsCarryTheDutyByHand) {
     LoadBrineChiller();
     const ValueCell returned = Design();

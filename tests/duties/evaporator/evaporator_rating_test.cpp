@@ -104,7 +104,7 @@ TEST(EvaporatorSolveCapacity, TheDesignedExchangerTransfersItsDutyAtTheDesignTem
     d.PlateFlowRate = 10;
     EvaporatorArguments args;
     args.plateOutlet = MissingValue;  // the outlet follows from the capacity
-    const ValueCell rated = EvaporatorSolveCapacity(args.cells, d.PlateNumberOfPlates);
+    const ValueCell rated = EvaporatorSolveCapacity(args.cells, d.PlateNumberOfPlates, RatedPlateEnd::Outlet);
     EXPECT_EQ(Num(rated), plates);
     const double capacity = EvapSlot(kEvapSlotRated);
     // The last 1000 W step reaches past what the exchanger transfers; the design had little to
@@ -131,7 +131,7 @@ TEST(EvaporatorSolveCapacity, ABigPackOnASmallFlowCoolsTheLiquidAlmostToTheEvapo
     d.PlateFlowRate = 1;
     EvaporatorArguments args;
     args.plateOutlet = MissingValue;
-    ASSERT_FALSE(EvaporatorSolveCapacity(args.cells, d.PlateNumberOfPlates).IsEmpty());
+    ASSERT_FALSE(EvaporatorSolveCapacity(args.cells, d.PlateNumberOfPlates, RatedPlateEnd::Outlet).IsEmpty());
     const double capacity = EvapSlot(kEvapSlotRated);
     EXPECT_GT(capacity, 29000);
     EXPECT_LT(capacity, 30000);
@@ -160,7 +160,7 @@ TEST(EvaporatorRatings, ThePlateCountRated) {
         d.PlateNumberOfPlates = c.given;
         d.PlateFlowRate = 10;
         EvaporatorArguments args;
-        const ValueCell rated = EvaporatorSolveCapacity(args.cells, d.PlateNumberOfPlates);
+        const ValueCell rated = EvaporatorSolveCapacity(args.cells, d.PlateNumberOfPlates, RatedPlateEnd::Outlet);
         EXPECT_EQ(Num(rated), c.rated) << c.what;
         EXPECT_EQ(Num(d.PlateNumberOfPlates), c.rated) << c.what;
     }
@@ -197,8 +197,9 @@ TEST(EvaporatorRatings, NoResult) {
         c.prepare(d, args);
         const int lastSlot = c.capacityRating ? 16 : 14;
         for (int slot = 1; slot <= lastSlot; ++slot) dravomant::Run().DutyResults[static_cast<std::size_t>(slot)] = 7;
-        const ValueCell rated = c.capacityRating ? EvaporatorSolveCapacity(args.cells, d.PlateNumberOfPlates)
-                                                 : EvaporatorSolveEvapTemp(args.cells, d.PlateNumberOfPlates);
+        const ValueCell rated = c.capacityRating
+                                    ? EvaporatorSolveCapacity(args.cells, d.PlateNumberOfPlates, RatedPlateEnd::Outlet)
+                                    : EvaporatorSolveEvapTemp(args.cells, d.PlateNumberOfPlates);
         EXPECT_TRUE(rated.IsEmpty()) << c.what;
         for (int slot = 1; slot <= lastSlot; ++slot) EXPECT_EQ(EvapSlot(slot), 0) << c.what << ", slot " << slot;
         EXPECT_TRUE(Recorded(3)) << c.what;
@@ -347,7 +348,9 @@ std::optional<RatedPoint> RateMediumEvaporator(const MediumEvaporator& e, double
     EvaporatorArguments args;
     args.plateInlet = inlet;
     args.plateOutlet = outlet;
-    if (EvaporatorSolveCapacity(args.cells, dravomant::Run().Transfer.PlateNumberOfPlates).IsEmpty()) {
+    // The plate temperature handed in missing is the one rated.
+    const RatedPlateEnd solves = IsGiven(inlet) ? RatedPlateEnd::Outlet : RatedPlateEnd::Inlet;
+    if (EvaporatorSolveCapacity(args.cells, dravomant::Run().Transfer.PlateNumberOfPlates, solves).IsEmpty()) {
         return std::nullopt;
     }
     return RatedPoint{Num(dravomant::Run().Transfer.Capacity), Num(args.plateInlet), Num(args.plateOutlet)};
