@@ -367,5 +367,25 @@ TEST(StatedFigures, BothInletsAndFlowsHaveAResultWhereTheColdStreamLeavesBelow10
     EXPECT_FALSE(hotter.HasError(104)) << hotter.text;
 }
 
+
+// A capacity rating never heats the cooling medium to the condensing temperature, nor cools an
+// evaporator's liquid to the evaporating temperature, and its answer does not state it there
+// either: a solved plate temperature that 0.01 K would round onto the saturation temperature is
+// stated to the fewest further decimals that keep it short of it (and on its side of the plate
+// temperature given).
+TEST(StatedFigures, ASolvedPlateTemperatureIsStatedShortOfTheSaturationTemperature) {
+    const TransferOutput condenser = RunDuty(CondenserCapacityRating(
+        {{"plate_side/Inlet_Temp_C", "34.998"}, {"shell_side/T_subcooled_condenser_C", "34.999"}}));
+    ASSERT_GT(condenser.Number("plate_side/Number_of_plates"), 0) << condenser.text;
+    EXPECT_LT(condenser.Number("plate_side/Outlet_Temp_C"), 35) << condenser.text;
+    EXPECT_GE(condenser.Number("plate_side/Outlet_Temp_C"), 34.998) << condenser.text;
+
+    const TransferOutput evaporator = RunDuty(EvaporatorCapacityRating(
+        {{"plate_side/Inlet_Temp_C", "2.002"}, {"plate_side/Flow_Rate_kg_s", "0.01"}}));
+    ASSERT_GT(evaporator.Number("plate_side/Number_of_plates"), 0) << evaporator.text;
+    EXPECT_GT(evaporator.Number("plate_side/Outlet_Temp_C"), 2) << evaporator.text;
+    EXPECT_LE(evaporator.Number("plate_side/Outlet_Temp_C"), 2.002) << evaporator.text;
+}
+
 }  // namespace
 }  // namespace dravomant::testing

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "base/numbers.h"
 #include "base/units.h"
@@ -51,6 +52,17 @@ double SolvedPlateTemp(const RatedPlateStream& s, double capacity) {
     // The outlet lies beyond the inlet in the stream's direction.
     const bool rises = s.solvesOutlet == s.warms;
     return Checked(rises ? s.knownTemp + change : s.knownTemp - change);
+}
+
+double StatedSolvedPlateTemp(const RatedPlateStream& s, double solved) {
+    constexpr double kNone = std::numeric_limits<double>::infinity();
+    // The saturation temperature is never reached: its bound is the next double short of it.
+    const double shortOfSaturation = std::nextafter(s.saturation, s.warms ? -kNone : kNone);
+    // The outlet lies between the inlet and the saturation temperature, an inlet beyond the outlet.
+    const bool above = s.solvesOutlet == s.warms;  // the solved end lies above the known one
+    const double lowest = above ? s.knownTemp : (s.solvesOutlet ? shortOfSaturation : -kNone);
+    const double highest = above ? (s.solvesOutlet ? shortOfSaturation : kNone) : s.knownTemp;
+    return StatedTemperatureWithin(solved, lowest, highest);
 }
 
 RatedCapacityRange CapacityRangeOf(const RatedPlateStream& s) {

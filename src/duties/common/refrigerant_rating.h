@@ -114,6 +114,13 @@ RatedPlateStream RatedPlateStreamOf(RatedPlateEnd solves, const ValueCell& plate
 // Example: a condenser's cooling water from 25 °C, 10 kg/s at 4186 J/(kg·K), 418.6 kW: outlet 35 °C.
 double SolvedPlateTemp(const RatedPlateStream& stream, double capacity);
 
+// The plate temperature a capacity rating solved for [°C] as its answer states it: to 0.01 K
+// where that keeps it on its stream's side of the plate temperature it works from and short of
+// the saturation temperature, else to the fewest further decimals that do (StatedTemperatureWithin):
+// a cooling medium entering at 34.998 °C below a condensing temperature of 35 °C leaves at
+// 34.999 °C, which 0.01 K would state at the condensing temperature itself.
+double StatedSolvedPlateTemp(const RatedPlateStream& stream, double solved);
+
 // The capacities a capacity rating searches: from nothing to `end` [W], where the outlet reaches
 // its closest approach to the saturation temperature (`closesOnSaturation`: no state beyond it
 // can belong to the unit, and a unit that still carries more there is at a pinch), or where a

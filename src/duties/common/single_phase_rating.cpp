@@ -377,10 +377,6 @@ std::optional<SinglePhaseOperatingPoint> FindSinglePhaseOperatingPoint(int rated
 
 namespace {
 
-// The most decimals a stated temperature takes: beyond them a double at the temperatures rated
-// holds no further digit the writer prints.
-constexpr int kMostTemperatureDecimals = 12;
-
 // A solved temperature [°C] as an answer states it, within [lowest, highest], the given
 // temperatures it may not pass: to 0.01 K, or, where that rounding would take it past one of
 // them, at that bound where the stream closes on it (a pinch, resolved to the arithmetic's last
@@ -389,14 +385,8 @@ constexpr int kMostTemperatureDecimals = 12;
 // Example: 38.08192 between 38.0818943 and 38.0819652, no pinch, gives 38.082, where 38.08 would
 // lie below.
 double StatedSolvedTemperature(double solved, double lowest, double highest, bool pinch) {
-    const double hundredths = StatedTemperatureValue(solved);
-    if (hundredths >= lowest && hundredths <= highest) return hundredths;
-    if (pinch || solved <= lowest || solved >= highest) return std::clamp(hundredths, lowest, highest);
-    for (int decimals = kStatedTemperatureDecimals + 1; decimals <= kMostTemperatureDecimals; ++decimals) {
-        const double stated = RoundHalfEven(solved, decimals);
-        if (stated >= lowest && stated <= highest) return stated;
-    }
-    return solved;
+    if (pinch) return std::clamp(StatedTemperatureValue(solved), lowest, highest);
+    return StatedTemperatureWithin(solved, lowest, highest);
 }
 
 }  // namespace

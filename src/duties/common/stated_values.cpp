@@ -11,6 +11,26 @@ int StatedCapacityDecimals(DutyKind kind) { return kind == DutyKind::LiquidGas ?
 
 double StatedTemperatureValue(double celsius) { return RoundHalfEven(celsius, kStatedTemperatureDecimals); }
 
+namespace {
+
+// The most decimals a stated temperature takes: beyond them a double at the temperatures rated
+// holds no further digit the writer prints.
+constexpr int kMostTemperatureDecimals = 12;
+
+}  // namespace
+
+double StatedTemperatureWithin(double celsius, double lowest, double highest) {
+    const double hundredths = StatedTemperatureValue(celsius);
+    if (hundredths >= lowest && hundredths <= highest) return hundredths;
+    if (celsius <= lowest) return lowest;
+    if (celsius >= highest) return highest;
+    for (int decimals = kStatedTemperatureDecimals + 1; decimals <= kMostTemperatureDecimals; ++decimals) {
+        const double stated = RoundHalfEven(celsius, decimals);
+        if (stated >= lowest && stated <= highest) return stated;
+    }
+    return celsius;
+}
+
 double StatedFlowValue(double flow, Halves halves) { return StatedAmount(flow, kStatedFlowDecimals, halves); }
 
 double StatedCapacityKw(DutyKind kind, double watts) {

@@ -21,6 +21,12 @@ int StatedCapacityDecimals(DutyKind kind);
 // A temperature [°C] as an answer states it: to 0.01 K, halves to even.
 double StatedTemperatureValue(double celsius);
 
+// A temperature [°C] as an answer states it where its hundredths must not pass a bound: to 0.01 K
+// where that keeps it within [lowest, highest], else to the fewest further decimals (up to 12)
+// that do; one the arithmetic put at or beyond a bound is stated at that bound.
+// Example: 38.08192 within [38.0818943, 38.0819652] gives 38.082, where 38.08 would lie below.
+double StatedTemperatureWithin(double celsius, double lowest, double highest);
+
 // A mass flow [kg/s] as an answer states it: to 0.01 kg/s (halves as `halves` says), to two
 // significant digits below 0.1 kg/s. Example: 0.00604 gives 0.006.
 double StatedFlowValue(double flow, Halves halves = Halves::ToEven);

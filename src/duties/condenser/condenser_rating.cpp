@@ -155,8 +155,8 @@ ValueCell RateCapacity(CondenserDutyCells& duty, ValueCell& platesCell, RatedPla
                           platePressDrop, shellDropPa);
     // The capacity [W] as found: the driver rounds it once, to the figure it states.
     DutyResult(kCondSlotRated) = Stated(capacity);
-    DutyResult(kCondSlotRatedPlateInlet) = StatedTemperatureValue(Num(duty.plateInlet));
-    DutyResult(kCondSlotRatedPlateOutlet) = StatedTemperatureValue(Num(duty.plateOutlet));
+    DutyResult(kCondSlotRatedPlateInlet) = StatedSolvedPlateTemp(stream, Num(duty.plateInlet));
+    DutyResult(kCondSlotRatedPlateOutlet) = StatedSolvedPlateTemp(stream, Num(duty.plateOutlet));
     return plates;
 }
 

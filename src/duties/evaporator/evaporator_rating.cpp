@@ -133,8 +133,8 @@ ValueCell RateCapacity(EvaporatorDutyCells& duty, ValueCell& platesCell, RatedPl
     StoreEvaporatorResults(duty, basis, ScaledMeanDiff(trial, PinchScale(rated->pinch, point)), plates, capacity);
     // The capacity [W] as found: the driver rounds it once, to the figure it states.
     DutyResult(kEvapSlotRated) = Stated(capacity);
-    DutyResult(kEvapSlotRatedPlateInlet) = StatedTemperatureValue(Num(duty.plateInlet));
-    DutyResult(kEvapSlotRatedPlateOutlet) = StatedTemperatureValue(Num(duty.plateOutlet));
+    DutyResult(kEvapSlotRatedPlateInlet) = StatedSolvedPlateTemp(stream, Num(duty.plateInlet));
+    DutyResult(kEvapSlotRatedPlateOutlet) = StatedSolvedPlateTemp(stream, Num(duty.plateOutlet));
     return plates;
 }
 
