@@ -919,6 +919,9 @@ const DocFigures kDocFigures[] = {
      {{"ERROR 101", "101 - Syntax errorSubscript out of range"}, {kDesignation, "14KK-20/1/1", kInWords}}, {101, 102}},
 
     // host-maintainers.md: the run and the transfer files
+    {kHostMaintainers, "(34.999 °C leaving from 34.9985 °C)",
+     kCondenserRating, With(kCapacityAt35C, {{kPlateInlet, "34.9985"}, {kSubcooled, "34.999"}}),
+     {{kPlateInlet, "34.9985"}, {kPlateOutlet, "34.999"}}, {105}},
     {kHostMaintainers, "(the answer carries `Medium_no` 0, as the contract as written has it)",
      kLiquidExample, {{kMedium, ""}},
      {{kMedium, "0"}, {kDesignation, "3KK-36/1/1", kInWords}}},
