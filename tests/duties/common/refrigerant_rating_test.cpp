@@ -149,6 +149,30 @@ TEST(SolvedPlateTemp, AStreamCarryingNothingPerKelvinIsARunTimeError) {
     EXPECT_THROW(SolvedPlateTemp(noFlow, 1000), RunTimeError);
 }
 
+// A solved plate temperature is stated to 0.01 K unless that puts it at or past the saturation
+// temperature or past the plate temperature the rating works from: then to the fewest further
+// decimals that keep it between them, and at the known temperature where it lies there.
+TEST(StatedSolvedPlateTemp, ToAHundredthShortOfTheSaturationAndOnItsSideOfTheKnownTemperature) {
+    struct Case {
+        const char* what;
+        RatedPlateStream stream;
+        double solved, stated;
+    };
+    const Case cases[] = {
+        {"a condenser's outlet to 0.01 K", Stream(true, true, 25, 35), 29.7643, 29.76},
+        {"a condenser's outlet that 0.01 K puts at Tc", Stream(true, true, 34.998, 35), 34.9986, 34.999},
+        {"a condenser's outlet that 0.001 K puts at Tc too", Stream(true, true, 34.9985, 35), 34.99951, 34.9995},
+        {"a condenser's outlet that 0.01 K puts below its inlet", Stream(true, true, 34.998, 35), 34.998002, 34.998},
+        {"an outlet at its inlet: no capacity", Stream(true, true, 34.998, 35), 34.998, 34.998},
+        {"a condenser's inlet that 0.01 K puts above its outlet", Stream(false, true, 30.004, 35), 30.0001, 30},
+        {"a condenser's inlet far below its outlet", Stream(false, true, 30, 35), -12.3449, -12.34},
+        {"an evaporator's outlet that 0.01 K puts at Te", Stream(true, false, 2.002, 2), 2.0014, 2.001},
+        {"an evaporator's outlet at its inlet", Stream(true, false, 2.002, 2), 2.002, 2.002},
+        {"an evaporator's inlet that 0.01 K puts below its outlet", Stream(false, false, 7.004, 2), 7.0049, 7.005},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(StatedSolvedPlateTemp(c.stream, c.solved), c.stated) << c.what;
+}
+
 TEST(CapacityRangeOf, UpToTheClosestApproachOrTheBoundsOfALiquid) {
     struct Case {
         const char* what;
