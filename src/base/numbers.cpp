@@ -40,13 +40,12 @@ int SecondSignificantDecimals(double figure) {
 // A positive figure to two significant digits, halves to even (0.0463 -> 0.046).
 double ToTwoSignificantDigits(double figure) { return RoundHalfEven(figure, SecondSignificantDecimals(figure)); }
 
-// Half a unit of the digit `decimals` places after the point (2 -> 0.005).
-double HalfUnitAt(int decimals) { return 0.5 * std::pow(10.0, -decimals); }
-
 // Whether the rounding states a positive figure as 0, so that two significant digits stand.
 bool StatedToSignificantDigits(double figure, double rounded) { return rounded == 0 && figure > 0; }
 
 }  // namespace
+
+double HalfUnitAt(int decimals) { return 0.5 * std::pow(10.0, -decimals); }
 
 double StatedFigure(double figure, int decimals, Halves halves) {
     const double rounded = RoundedTo(figure, decimals, halves);

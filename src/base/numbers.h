@@ -74,6 +74,10 @@ double StatedMeanTempDiff(double meanDiff, int decimals, Halves halves = Halves:
 // 0.00005; (0, 2) gives 0.005.
 double StatedHalfUnit(double figure, int decimals, Halves halves = Halves::ToEven);
 
+// Half a unit of the digit `decimals` places after the point: the values a figure printed to
+// that digit may stand for. Examples: 2 gives 0.005; 0 gives 0.5; -1 gives 5.
+double HalfUnitAt(int decimals);
+
 // An amount that an answer states (a flow, a capacity), rounded once from the value computed: to
 // `decimals` places (halves as `halves` says) where that leaves at least two significant digits,
 // else to two significant digits (halves to even). A flow of 0.006 kg/s is not stated as 0.01,

@@ -394,19 +394,6 @@ PreparedDuty PrepareDuty(DutyKind kind, const std::function<void()>& heatBalance
     return PrepareDuty(kind, DutyRouteOf(d.Application, d.Operation, d.PlateNumberOfPlates), heatBalance);
 }
 
-namespace {
-
-// A number below 1E+34; false for a value that cannot be read as a number.
-bool GivenNumber(const ValueCell& cell) {
-    try {
-        return Given(cell);
-    } catch (const RunTimeError&) {
-        return false;
-    }
-}
-
-}  // namespace
-
 PreparedDuty PrepareDuty(DutyKind kind, DutyRoute route, const std::function<void()>& heatBalance,
                          const RefrigerantHeat& refrigerantHeat) {
     RunState& run = Run();

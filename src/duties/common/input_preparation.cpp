@@ -48,13 +48,15 @@ void RaiseShellNozzle(ValueCell& dn, bool& leftOpen) {
 
 }  // namespace
 
-bool HostGave(const ValueCell TransferData::*value) {
+bool GivenNumber(const ValueCell& cell) {
     try {
-        return Given(Run().TransferAsRead.*value);
+        return Given(cell);
     } catch (const RunTimeError&) {
         return false;
     }
 }
+
+bool HostGave(const ValueCell TransferData::*value) { return GivenNumber(Run().TransferAsRead.*value); }
 
 RatedPlateEnd CapacityRatingSolvesFor(const TransferData& asRead) {
     return Given(asRead.PlateInletTemp) ? RatedPlateEnd::Outlet : RatedPlateEnd::Inlet;

@@ -43,6 +43,10 @@ RatedPlateEnd CapacityRatingSolvesFor(const TransferData& asRead);
 // (asRead): the inlet where it rates the outlet, else the outlet.
 const ValueCell& CapacityRatingKnownPlateTemp(const TransferData& d, const TransferData& asRead);
 
+// Whether the cell holds a number below 1E+34: a given value, not the marker of a missing one;
+// false for a value that cannot be read as a number.
+bool GivenNumber(const ValueCell& cell);
+
 // Whether the host gave the value: the input held it as a number below 1E+34 (Run().TransferAsRead).
 bool HostGave(const ValueCell TransferData::*value);
 

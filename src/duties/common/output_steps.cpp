@@ -72,15 +72,6 @@ constexpr ValueCell TransferData::*kHostElements[] = {
     &TransferData::ShellNumberOfOutlets,
 };
 
-// A value the preparation completed: a given number, not a marker of a missing one.
-bool Completed(const ValueCell& prepared) {
-    try {
-        return IsGiven(Num(prepared));
-    } catch (const RunTimeError&) {
-        return false;
-    }
-}
-
 }  // namespace
 
 void GiveBackHostValues(DutyKind kind) {
@@ -102,12 +93,12 @@ void GiveBackHostValues(DutyKind kind) {
         if (held(d.*element)) {
             d.*element = given.*element;
         } else {
-            d.*element = Completed(prepared.*element) ? prepared.*element : ValueCell(MissingValue);
+            d.*element = GivenNumber(prepared.*element) ? prepared.*element : ValueCell(MissingValue);
         }
     }
     if (held(d.Capacity)) {
         d.Capacity = given.Capacity;
-    } else if (Completed(prepared.Capacity)) {
+    } else if (GivenNumber(prepared.Capacity)) {
         d.Capacity = run.PreparedCapacityInW ? StatedCapacityKw(kind, Num(prepared.Capacity)) : prepared.Capacity;
     } else {
         d.Capacity = MissingValue;

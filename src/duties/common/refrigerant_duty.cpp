@@ -21,6 +21,10 @@ bool CatalogueSize(const ValueCell& size) { return !MaxShellNozzleDn(size).IsEmp
 
 bool RefrigerantDutyDriver::HasResult() const { return Num(DutyResult(slots_.plates)) > 0; }
 
+void RefrigerantDutyDriver::ClearResults() const {
+    for (int slot = slots_.plates; slot <= slots_.extraCapacity; ++slot) SetDutyResult(slot, 0);
+}
+
 ValueCell RefrigerantDutyDriver::TestedSaturationTemperature() {
     RunState& run = Run();
     const ValueCell& stated = SaturationTemperature(run.Transfer);
@@ -55,7 +59,7 @@ void RefrigerantDutyDriver::Compute() {
 // duty may not even be numbers: what cannot be formed of them is left out, with no error of its
 // own beside the refusal.
 void RefrigerantDutyDriver::AnswerRefused(TransferData& d) {
-    for (int slot = slots_.plates; slot <= slots_.extraCapacity; ++slot) SetDutyResult(slot, 0);
+    ClearResults();
     try {
         if (CatalogueSize(d.Size)) CapShellNozzlesAt(d, d.Size);
         CopyResults(d);
@@ -149,7 +153,7 @@ void RefrigerantDutyDriver::Solve(TransferData& d) {
     // rate or design again (a vapour nozzle of DN 800 or 1000 chosen at size 14, for which the
     // construction sheets list no pipe; nozzles whose minimum exceeds the size's largest pack).
     if (!ShellNozzleSetsBuildable(d.Size, d.Application, true)) {
-        for (int slot = slots_.plates; slot <= slots_.extraCapacity; ++slot) SetDutyResult(slot, 0);
+        ClearResults();
         d.PlateNumberOfPlates = 0;
     }
 }

@@ -80,6 +80,8 @@ private:
     void Prepare(TransferData& d);
     void PrepareWorkingValues(TransferData& d);
     void AnswerRefused(TransferData& d);
+    // No result: the duty's result slots, from the plate count to the extra capacity, at 0.
+    void ClearResults() const;
     // Whether the saturation temperature is given (a rating then rates the capacity).
     bool SaturationTemperatureGiven(TransferData& d);
     void Solve(TransferData& d);

@@ -8,7 +8,6 @@
 #include "duties/common/shared_exchanger.h"
 #include "base/numbers.h"
 #include "base/error_list.h"
-#include "base/run_error.h"
 #include "thermal/coefficient_tables.h"
 #include "base/units.h"
 
@@ -37,9 +36,7 @@ std::optional<RefrigerantPlateSide> PrepareRefrigerantPlateSide(
 }
 
 double PlateFlowForDuty(double duty, double specificHeat, double plateInlet, double plateOutlet) {
-    const double known = Num(Run().Transfer.PlateFlowRate);
-    if (IsGiven(known)) return known;
-    return Div(duty, Checked(std::fabs(Checked(plateInlet - plateOutlet)) * specificHeat));
+    return FlowForDuty(duty, Num(Run().Transfer.PlateFlowRate), specificHeat, plateInlet, plateOutlet);
 }
 
 }  // namespace dravomant

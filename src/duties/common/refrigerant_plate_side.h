@@ -37,10 +37,10 @@ std::optional<RefrigerantPlateSide> PrepareRefrigerantPlateSide(
     const ValueCell& specificHeat, const ValueCell& conductivity);
 
 // The plate flow [kg/s] with which a condenser or evaporator solver carries the duty Q [W] over
-// the plate temperatures [°C]: the run's plate flow where it is known (the host's, or the heat
-// balance's completion from the duty and both plate temperatures), else the one that carries the
-// duty over them, Q/(cp·|PI − PO|), cp [J/(kg·K)]. Throws RunTimeError (division by zero) for
-// equal plate temperatures where it computes one.
+// the plate temperatures [°C] (FlowForDuty): the run's plate flow where it is known (the host's,
+// or the heat balance's completion from the duty and both plate temperatures), else the one that
+// carries the duty over them, Q/(cp·|PI − PO|), cp [J/(kg·K)]. Throws RunTimeError (division by
+// zero) for equal plate temperatures where it computes one.
 double PlateFlowForDuty(double duty, double specificHeat, double plateInlet, double plateOutlet);
 
 // The same for the argument cells of a condenser or evaporator solver.

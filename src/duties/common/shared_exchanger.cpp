@@ -56,11 +56,14 @@ LiquidProperties PropertiesOf(const LiquidSideCells& side) {
     return {Num(side.viscosity), Num(side.density), Num(side.specificHeat), Num(side.conductivity)};
 }
 
+double FlowForDuty(double duty, double knownFlow, double specificHeat, double inletTemp, double outletTemp) {
+    if (IsGiven(knownFlow)) return knownFlow;
+    const double change = std::fabs(Checked(inletTemp - outletTemp));
+    return Div(duty, Checked(specificHeat * change));
+}
+
 double FlowForDuty(double duty, const LiquidSideCells& side) {
-    const double known = Num(side.flow);
-    if (IsGiven(known)) return known;
-    const double change = std::fabs(Checked(Num(side.inletTemp) - Num(side.outletTemp)));
-    return Div(duty, Checked(Num(side.specificHeat) * change));
+    return FlowForDuty(duty, Num(side.flow), Num(side.specificHeat), Num(side.inletTemp), Num(side.outletTemp));
 }
 
 ValueCell PressDropInKPa(const ValueCell& pascal) {

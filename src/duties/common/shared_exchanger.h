@@ -56,13 +56,15 @@ LiquidDutyCells LiquidDutyCellsOf(TransferData& transfer, ValueCell& arrangement
 
 LiquidProperties PropertiesOf(const LiquidSideCells& side);
 
-// Mass flow [kg/s] with which a side carries the duty Q [W]: the side's flow where it is known (the
-// host's, or the heat balance's completion from the duty and the side's temperatures: a design
+// Mass flow [kg/s] with which a stream carries the duty Q [W]: knownFlow where it is given (the
+// host's, or the heat balance's completion from the duty and the stream's temperatures: a design
 // computes with the flows the answer states), else the one that carries the duty over its
-// temperature change,
+// temperature change [°C], specificHeat [J/(kg·K)]:
 //   m = Q / (cp·|T_in − T_out|).
 // Throws RunTimeError (division by zero) for equal temperatures or a specific heat of 0 where it
 // computes one.
+double FlowForDuty(double duty, double knownFlow, double specificHeat, double inletTemp, double outletTemp);
+// The same for a liquid/liquid or liquid/gas side: its flow, specific heat and temperatures.
 double FlowForDuty(double duty, const LiquidSideCells& side);
 
 // A pressure drop of the pressure-drop models [Pa] in kPa; the empty cell of a failed model

@@ -398,8 +398,9 @@ StreamValues StatedStreams(int ratedCase, const StreamValues& given, const Singl
     // cold one: a hot outlet lies between the cold inlet and the hot inlet, a hot inlet above the
     // hot outlet and the cold outlet, a cold outlet between the cold inlet and the hot inlet, a cold
     // inlet below the cold outlet and the hot outlet.
-    const auto bound = [&](std::initializer_list<int> temperatures, double none, bool lowest) {
-        double limit = none;
+    constexpr double kNone = std::numeric_limits<double>::infinity();
+    const auto bound = [&](std::initializer_list<int> temperatures, bool lowest) {
+        double limit = lowest ? -kNone : kNone;
         for (const int t : temperatures) {
             if (IsUnknown(unknowns, t)) continue;
             const double g = given[static_cast<std::size_t>(t)];
@@ -407,7 +408,6 @@ StreamValues StatedStreams(int ratedCase, const StreamValues& given, const Singl
         }
         return limit;
     };
-    constexpr double kNone = std::numeric_limits<double>::infinity();
     for (const StreamValue unknown : unknowns) {
         const double solved = point.streams[unknown];
         double lowest = -kNone, highest = kNone;
@@ -418,11 +418,11 @@ StreamValues StatedStreams(int ratedCase, const StreamValues& given, const Singl
             case kColdFlow: stated[unknown] = StatedFlowValue(solved); continue;
             case kHotOut:
             case kColdOut:
-                lowest = bound({kColdIn}, -kNone, true);
-                highest = bound({kHotIn}, kNone, false);
+                lowest = bound({kColdIn}, true);
+                highest = bound({kHotIn}, false);
                 break;
-            case kHotIn: lowest = bound({kHotOut, kColdOut}, -kNone, true); break;
-            case kColdIn: highest = bound({kColdOut, kHotOut}, kNone, false); break;
+            case kHotIn: lowest = bound({kHotOut, kColdOut}, true); break;
+            case kColdIn: highest = bound({kColdOut, kHotOut}, false); break;
         }
         stated[unknown] = StatedSolvedTemperature(solved, lowest, highest, point.pinch);
     }

@@ -1,6 +1,5 @@
 #include "duties/common/stated_values.h"
 
-#include <cmath>
 
 #include "base/run_error.h"
 #include "base/units.h"
@@ -37,7 +36,7 @@ double StatedCapacityKw(DutyKind kind, double watts) {
     return StatedAmount(Stated(watts) / kWPerKw, StatedCapacityDecimals(kind));
 }
 
-double StatedTemperatureHalfUnit() { return 0.5 * std::pow(10.0, -kStatedTemperatureDecimals); }
+double StatedTemperatureHalfUnit() { return HalfUnitAt(kStatedTemperatureDecimals); }
 
 double StatedFlowHalfUnit(double flow) { return StatedAmountHalfUnit(flow, kStatedFlowDecimals); }
 

@@ -47,7 +47,6 @@ std::optional<double> SteppedPlateSearch(double limit, Trial&& passes, double ca
     return plates;
 }
 
-
 // Steps the plate count up from 10 by 10 until a count passes, then goes back 10 and steps by 2
 // until one passes again (SteppedPlateSearch: 20 is the first count tried). A count N passes when
 // its evaluation transfers the duty, Qt ≥ Q, and, when duty.pressDropLimit is below 1E+35, its
@@ -62,7 +61,8 @@ std::optional<double> SteppedPlateSearch(double limit, Trial&& passes, double ca
 // Examples (the ammonia condenser of the examples without its limit): size 3 with three passes
 // finds 142 and states 144; size 5 with two passes finds 42 and states 44.
 // Before the search: the zone ends are separated from Tc (SeparateZoneEnds), m_p is the run's
-// plate flow (PlateFlowForDuty: as given, or completed from the duty), and the zones are set once (CondenserZonesOf, the refrigerant flow
+// plate flow (PlateFlowForDuty: as given, or completed from the duty), and the zones are set
+// once (CondenserZonesOf, the refrigerant flow
 // from its heat per kilogram); the shell channel flow of a count is that of the refrigerant
 // flow at the vapour density, m/(N/2).
 // Writes the capped shell nozzles, MinNbOfPlates, PlateNumberOfPlates (the working count),

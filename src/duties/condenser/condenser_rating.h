@@ -20,10 +20,11 @@ namespace dravomant {
 // Condensing temperature for the duty duty.duty [W], searched in duty.condTemp itself (the
 // driver passes ShellCondTemp) between PO + 0.1 K and the vapour inlet − 0.1 K (the top of the
 // medium's saturation table where the vapour inlet is missing), with m_p the run's plate flow
-// (PlateFlowForDuty), by FindSaturationTemperature from the lowest upwards. Each trial computes with its own vapour inlet
-// (CondenserVapourTemp at the Tc tried: the given one, at most Tc + 100 K) and subcooled liquid
-// (RatingSubcooledTemp); a trial that cannot be formed (zones that cannot be formed, as below the
-// refrigerant's superheated-vapour grid) is no state of the rating (FormedState). A unit that
+// (PlateFlowForDuty), by FindSaturationTemperature from the lowest upwards. Each trial computes
+// with its own vapour inlet (CondenserVapourTemp at the Tc tried: the given one, at most
+// Tc + 100 K) and subcooled liquid (RatingSubcooledTemp); a trial that cannot be formed (zones
+// that cannot be formed, as below the refrigerant's superheated-vapour grid) is no state of the
+// rating (FormedState). A unit that
 // carries the duty at PO + 0.1 K already is at the pinch there, stated with its own coefficients
 // (the zones' mean differences scaled by PinchScale); where the saturation table starts the
 // range higher, not. The results are those of the unit at the crossing; the condensing

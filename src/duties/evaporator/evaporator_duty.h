@@ -22,7 +22,8 @@ namespace dravomant {
 //   Q = m·cp·(Tin − Tout),  else Q = q·Fs
 //   m = Q/(cp·(Tin − Tout))
 //   Fs = Q/q
-// What it completes stays unrounded (an answer rounds it where it states it). The two rules with q are skipped when EvapTemp is missing (no enthalpy is read at 1E+35).
+// What it completes stays unrounded (an answer rounds it where it states it). The two rules with
+// q are skipped when EvapTemp is missing (no enthalpy is read at 1E+35).
 // A run-time error records error 104 and leaves the plate temperatures as they were.
 // Example: 12 → ? °C, 200 kW, 9.6 kg/s of water (cp 4190): Tout = 12 − 200000/40224 = 7.028 °C.
 void EvaporatorHeatBalance();
