@@ -434,7 +434,6 @@ TEST(LiquidGasDuty, CrossedTemperaturesAreIncorrectInput) {
     EXPECT_TRUE(o.HasError(104)) << o.text;
 }
 
-
 TEST(LiquidGasDuty, InputsWithoutPhysicalMeaningAreRefusedWith104) {
     struct Case {
         const char* what;

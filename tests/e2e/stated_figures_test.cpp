@@ -367,7 +367,6 @@ TEST(StatedFigures, BothInletsAndFlowsHaveAResultWhereTheColdStreamLeavesBelow10
     EXPECT_FALSE(hotter.HasError(104)) << hotter.text;
 }
 
-
 // A capacity rating never heats the cooling medium to the condensing temperature, nor cools an
 // evaporator's liquid to the evaporating temperature, and its answer does not state it there
 // either: a solved plate temperature that 0.01 K would round onto the saturation temperature is

@@ -128,7 +128,6 @@ Interval Times(const Interval& a, const Interval& b) {
     return {*std::min_element(std::begin(p), std::end(p)), *std::max_element(std::begin(p), std::end(p))};
 }
 
-
 Interval Magnitude(const Interval& a) {
     if (a.low <= 0 && a.high >= 0) return {0, std::max(-a.low, a.high)};
     return {std::min(std::fabs(a.low), std::fabs(a.high)), std::max(std::fabs(a.low), std::fabs(a.high))};

@@ -1,6 +1,5 @@
 #include "duties/common/stated_values.h"
 
-
 #include "base/run_error.h"
 #include "base/units.h"
 

@@ -13,7 +13,6 @@ namespace dravomant {
 
 namespace {
 
-
 // A design search that ended without a count to report.
 struct NoDesign {};
 
