@@ -102,6 +102,8 @@ double LmtdCorrectionFactor(ValueCell& t1, const ValueCell& t2, const ValueCell&
     }
 }
 
+bool PassesInCounterflow(double platePasses, double shellPasses) { return platePasses == shellPasses; }
+
 int CorrectionFactorValid(ValueCell& t1, const ValueCell& t2, const ValueCell& t3, ValueCell& t4) {
     try {
         const FactorTerms terms = CorrectionFactorTerms(t1, t2, t3, t4);

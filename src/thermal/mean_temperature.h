@@ -39,6 +39,15 @@ double LogMeanTempDiff(double x, double y);
 // Example: (80, 60, 20, 40): R = 1 is taken as 1.000001, P = 1/3, F = 0.9568.
 double LmtdCorrectionFactor(ValueCell& t1, const ValueCell& t2, const ValueCell& t3, ValueCell& t4);
 
+// Whether a pass arrangement is counter flow pass by pass: equal pass counts on both sides, each
+// plate pass meeting its own shell pass in counter flow. Such a pack reaches every pair of
+// outlets plain counter flow reaches, crossing ones too, so where the correction factor has no
+// value for them (a logarithm of a negative number) the plain counter-flow mean is its mean;
+// unequal pass counts cannot reach such temperatures. One rule for the liquid/gas design and
+// rating.
+// Example: (2, 2) gives true; (2, 1) gives false.
+bool PassesInCounterflow(double platePasses, double shellPasses);
+
 // 1 when the correction factor can be formed (neither logarithm argument negative), else 0;
 // the same write-back as LmtdCorrectionFactor; 0 on any run-time error.
 int CorrectionFactorValid(ValueCell& t1, const ValueCell& t2, const ValueCell& t3, ValueCell& t4);

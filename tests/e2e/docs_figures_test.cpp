@@ -112,6 +112,13 @@ const Changes kAirHeatingWaterTo90C = {
     {kSize, "3"}, {kCapacity, "5"}, {kPlateOutlet, "90"}, {kPlateFlow, ""},
     {kShellDnInlet, "100"}, {kShellDnOutlet, "100"},
 };
+// The same in two passes a side with plate type 7; and a unit of it rated at the design's inlets
+// and the flows the design computed with.
+const Changes kAirHeatingWaterTo90CInTwoPasses = With(
+    kAirHeatingWaterTo90C, {{kPlateType, "7"}, {kPlatePasses, "2"}, {"shell_side/Number_of_passes", "2"}});
+const Changes kAirHeatingWaterTo90CInTwoPassesRated =
+    With(kAirHeatingWaterTo90CInTwoPasses, {{kCapacity, ""}, {kOperation, "2"}, {kPlateFlow, "0.0170795"},
+                                            {kPlateOutlet, ""}, {kShellFlow, "0.0550055"}, {kShellOutlet, ""}});
 // The evaporator example at size 3, plate type 2, two plate passes, 100 kW, a DN 250 vapour outlet.
 const Changes kEvaporator3TT108 = {
     {kSize, "3"}, {kPlateType, "2"}, {kPlatePasses, "2"}, {kCapacity, "100"}, {kShellDnOutlet, "250"},
@@ -755,9 +762,12 @@ const DocFigures kDocFigures[] = {
     {kTransferFiles, "and at size 5, which has the data of types 3 and 4, for those too;",
      kLiquidGasExample, {{kPlateType, "4"}, {kSize, "4"}},
      {}, {103, 104}},
-    {kTransferFiles, "(air 150 → 60 °C heating water 20 → 90 °C: 49.3 K)",
+    {kTransferFiles, "(air 150 → 60 °C heating water 20 → 90 °C: 49.3 K;",
      kLiquidGasExample, kAirHeatingWaterTo90C,
      {{kMeanDifference, "49.3"}, {kDesignation, "3KK-148/1/1", kInWords}}},
+    {kTransferFiles, "at size 3 with plate type 7 in two passes a side, 5 kW: `3-60/2/2`)",
+     kLiquidGasExample, kAirHeatingWaterTo90CInTwoPasses,
+     {{kMeanDifference, "49.3", kInWords}, {kDesignation, "3-60/2/2"}}},
     {kTransferFiles, "(the example's rating reports the plain 73.5 K of its temperatures)",
      kLiquidGasRating, {},
      {{kMeanDifference, "73.5"}}},
@@ -939,11 +949,20 @@ const DocFigures kDocFigures[] = {
       {kShellFlow, ".055", kInWords}}},
     {kHostMaintainers,
      "which rated at those inlets and the flows the design computed with, 0.0170795 and 0.0550055 kg/s, "
-     "carries 5.003 kW)",
+     "carries 5.003 kW;",
      kLiquidGasExample, {{kCapacity, ""}, {kOperation, "2"}, {kPlateFlow, "0.0170795"}, {kPlateOutlet, ""},
       {kPlates, "148"}, {kShellDnInlet, "100"}, {kShellDnOutlet, "100"}, {kShellFlow, "0.0550055"}, {kShellOutlet, ""},
       {kSize, "3"}},
      {{kCapacity, "5.003"}, {kPlateFlow, ".0170795"}, {kShellFlow, ".0550055"}}},
+    {kHostMaintainers, "the same with plate type 7 in two passes a side: 103, where 340 plates carry 6.106 kW)",
+     kLiquidGasExample, With(kAirHeatingWaterTo90CInTwoPassesRated, {{kPlates, "340"}}),
+     {{kCapacity, "6.106"}, {kPlates, "340"}}},
+    {kHostMaintainers, "in two passes a side with plate type 7, `3-60/2/2`, which rated so carries 5.035 kW)",
+     kLiquidGasExample, kAirHeatingWaterTo90CInTwoPasses,
+     {{kMeanDifference, "49.3", kInWords}, {kDesignation, "3-60/2/2"}}},
+    {kHostMaintainers, "in two passes a side with plate type 7, `3-60/2/2`, which rated so carries 5.035 kW)",
+     kLiquidGasExample, With(kAirHeatingWaterTo90CInTwoPassesRated, {{kPlates, "60"}}),
+     {{kCapacity, "5.035"}, {kDesignation, "3-60/2/2"}}},
     {kHostMaintainers, "| Liquid/gas rating without `Number_of_plates` | rates 1E+35 plates | no result (103) |",
      kLiquidGasRating, {{kPlates, ""}},
      {}, {103}},

@@ -1,6 +1,7 @@
 // End-to-end runs of the liquid/gas duty (Application 4): designs of air and flue gas against
 // water, ratings of a designed exchanger, and the runs that compute nothing or give no result,
 // checked against hand calculations and the identities every result must satisfy.
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -164,7 +165,8 @@ void ExpectResultIdentities(const TransferOutput& o, double areaPerPlate) {
     // The designation repeats size, pattern, plates and passes.
     // Plate type 5 is a KK plate with data of its own.
     static const std::map<std::string, std::string> kLetters = {
-        {"1", "KK"}, {"2", "TT"}, {"3", "KZ"}, {"4", "TZ"}, {"5", "KK"}};
+        {"1", "KK"}, {"2", "TT"}, {"3", "KZ"}, {"4", "TZ"}, {"5", "KK"},
+        {"6", ""},   {"7", ""},   {"8", ""},   {"9", ""}};
     EXPECT_EQ(o.Text("general/KVDX_Type"), o.Text("general/Size") + kLetters.at(o.Text("plate_side/Plate_type")) +
                                                "-" + o.Text("plate_side/Number_of_plates") + "/" +
                                                o.Text("plate_side/Number_of_passes") + "/" +
@@ -229,30 +231,49 @@ TEST(LiquidGasDuty, RatingFindsWhatTheDesignedExchangerDoes) {
 
 // Air cooling from 150 to 60 °C heating water from 20 to 90 °C: the outlets cross by 30 K, too far
 // for the correction factor of the mean temperature difference, which has no value there (the
-// logarithm of a negative number). With one pass a side the unit is plain counter flow, which
-// reaches these temperatures: the size's largest pack, rated at the design's flows and inlets,
-// carries more than the duty, so the design finds a unit, with the counter-flow mean
-// 20 K / ln(60/40) = 49.3 K, and that unit rated at the same flows and inlets carries the duty.
+// logarithm of a negative number). With equal pass counts the unit runs in counter flow pass by
+// pass, which reaches these temperatures, and the rating takes the plain counter-flow mean: the
+// size's largest pack, rated at the design's flows and inlets, carries more than the duty, so the
+// design finds a unit, with the counter-flow mean 20 K / ln(60/40) = 49.3 K, and that unit rated
+// at the same flows and inlets carries the duty. One pass a side, and two and three a side for
+// each plate type of sizes 3, 5 and 7 whose mean difference takes the correction factor.
 TEST(LiquidGasDuty, OutletsThatCrossBeyondTheCorrectionFactorAreDesignedInCounterFlow) {
     struct Case {
-        const char* size;
-        const char* plateType;
-        const char* dn;        // shell nozzles
-        const char* largest;   // the size's largest pack
+        std::string size;
+        std::string plateType;
+        std::string passes;    // a side
+        std::string largest;   // the size's largest pack
         double dutyKw;
     };
-    const Case cases[] = {
-        {"3", "1", "100", "340", 5},
-        {"3", "5", "100", "340", 20},
-        {"4", "1", "200", "550", 20},
+    std::vector<Case> cases = {
+        {"3", "1", "1", "340", 5},
+        {"3", "5", "1", "340", 20},
+        {"4", "1", "1", "550", 20},
     };
+    struct SizeTypes {
+        const char* size;
+        const char* largest;
+        std::vector<const char*> plateTypes;  // the size's types with data besides 1, 2, 3 and 5
+    };
+    const SizeTypes sizes[] = {
+        {"3", "340", {"4", "7", "8"}},
+        {"5", "550", {"4", "6", "7", "8", "9"}},
+        {"7", "650", {"7", "8", "9"}},
+    };
+    for (const auto& size : sizes) {
+        for (const char* plateType : size.plateTypes) {
+            for (const char* passes : {"2", "3"}) cases.push_back({size.size, plateType, passes, size.largest, 5});
+        }
+    }
     for (const auto& c : cases) {
-        const std::string what = std::string("size ") + c.size + ", plate type " + c.plateType + ", " +
-                                 std::to_string(c.dutyKw) + " kW";
+        const std::string what = "size " + c.size + ", plate type " + c.plateType + ", " + c.passes + "/" + c.passes +
+                                 " passes, " + std::to_string(c.dutyKw) + " kW";
         const Changes unit = {{"general/Size", c.size},
                               {"plate_side/Plate_type", c.plateType},
-                              {"shell_side/DN_inlet", c.dn},
-                              {"shell_side/DN_outlet", c.dn},
+                              {"plate_side/Number_of_passes", c.passes},
+                              {"shell_side/Number_of_passes", c.passes},
+                              {"shell_side/DN_inlet", "100"},
+                              {"shell_side/DN_outlet", "100"},
                               {"shell_side/Max_Press_drop_kPa", "20"}};
         Changes design = unit;
         design["general/Capacity_kw"] = std::to_string(c.dutyKw);
@@ -286,7 +307,13 @@ TEST(LiquidGasDuty, OutletsThatCrossBeyondTheCorrectionFactorAreDesignedInCounte
         ExpectResultIdentities(o, AreaPerPlate(std::stod(c.size)));
 
         const TransferOutput unitRated = rated(o.Text("plate_side/Number_of_plates"));
-        EXPECT_EQ(unitRated.Text("plate_side/Number_of_plates"), o.Text("plate_side/Number_of_plates")) << what;
+        // The rating rates the unit found; a design that keeps a count short of the construction
+        // minimum of its nozzles says so (102), and a rating raises the count to that minimum,
+        // made even (a multi-pass pack of few plates carries 5 kW in the larger sizes).
+        const double designed = o.Number("plate_side/Number_of_plates");
+        const double minimum = 2 * std::ceil(o.Number("general/Min_Nb_of_Plates") / 2);
+        EXPECT_EQ(o.HasError(102), designed < minimum) << what << "\n" << o.text;
+        EXPECT_EQ(unitRated.Number("plate_side/Number_of_plates"), std::max(designed, minimum)) << what;
         // The capacity to the watt as the rating states it.
         EXPECT_GE(unitRated.Number("general/Capacity_kw"), c.dutyKw - 0.0005) << what << "\n" << unitRated.text;
     }

@@ -156,26 +156,30 @@ double LiquidGasMeanTempDiff(LiquidDutyCells& duty) {
     const double platePasses = Num(plate.passes);
     const double shellPasses = Num(shell.passes);
     const double plateType = Num(duty.plateType);
-    if (platePasses == shellPasses && plateType == 2) return counterflow;
-    if (platePasses == shellPasses && platePasses > 1 && (plateType == 1 || plateType == 3)) {
+    const bool counterflowPasses = PassesInCounterflow(platePasses, shellPasses);
+    if (counterflowPasses && plateType == 2) return counterflow;
+    if (counterflowPasses && platePasses > 1 && (plateType == 1 || plateType == 3)) {
         // The shell passes in series, each a zone of equal duty.
         const double plateInlet = Num(plate.inletTemp);
         const double shellInlet = Num(shell.inletTemp);
+        double zones = counterflow;
         if (plateInlet > shellInlet) {
-            return MultipassMeanTempDiff(shell.passes, plate.inletTemp, plate.outletTemp, shell.inletTemp,
-                                         shell.outletTemp);
+            zones = MultipassMeanTempDiff(shell.passes, plate.inletTemp, plate.outletTemp, shell.inletTemp,
+                                          shell.outletTemp);
+        } else if (plateInlet < shellInlet) {
+            zones = MultipassMeanTempDiff(shell.passes, shell.inletTemp, shell.outletTemp, plate.inletTemp,
+                                          plate.outletTemp);
         }
-        if (plateInlet < shellInlet) {
-            return MultipassMeanTempDiff(shell.passes, shell.inletTemp, shell.outletTemp, plate.inletTemp,
-                                         plate.outletTemp);
-        }
-        return counterflow;
+        // Where a zone's correction factor has no value the passes still run in counter flow,
+        // which reaches these temperatures: its mean.
+        return zones > 0 ? zones : counterflow;
     }
     const double factor =
         LmtdCorrectionFactor(shell.inletTemp, shell.outletTemp, plate.inletTemp, plate.outletTemp);
     // Where the outlets cross far enough, the factor has no value (a logarithm of a negative
-    // number). One pass a side is plain counter flow, which reaches such temperatures: its mean.
-    if (!(factor > 0) && platePasses == 1 && shellPasses == 1) return counterflow;
+    // number). Equal passes run in counter flow pass by pass and reach such temperatures, as the
+    // rating takes them: the plain counter-flow mean.
+    if (!(factor > 0) && counterflowPasses) return counterflow;
     return Checked(counterflow * factor);
 }
 

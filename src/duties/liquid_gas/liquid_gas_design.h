@@ -14,8 +14,9 @@ namespace dravomant {
 //   equal pass counts and plate type 2: the counter-flow mean itself;
 //   equal pass counts above 1 and plate type 1 or 3: the mean over the shell passes as zones in
 //     series (hot side: the side with the higher inlet; equal inlets keep the counter-flow mean);
-//   every other case: the counter-flow mean times its correction factor; with one pass a side,
-//     where that factor has no value (outlets that cross too far for it), the counter-flow mean.
+//   every other case: the counter-flow mean times its correction factor.
+// With equal pass counts (PassesInCounterflow), where the factor or a zone's factor has no value
+// (outlets that cross too far for it), the counter-flow mean, as the rating takes it.
 // Reads the duty's four temperatures [°C], passes and plate type. The correction factor may
 // nudge the shell inlet or the plate outlet temperature by 1E-6 K where it meets an equal one.
 double LiquidGasMeanTempDiff(LiquidDutyCells& duty);

@@ -11,6 +11,7 @@
 #include "state/run_state.h"
 #include "thermal/channel_film.h"
 #include "thermal/coefficient_tables.h"
+#include "thermal/mean_temperature.h"
 
 namespace dravomant {
 
@@ -76,7 +77,8 @@ bool LiquidGasRatingRun::Solve() {
     const SinglePhaseUnit unit{
         .overall = [&](double, double) { return overall_; },
         .area = CountedArea(),
-        .unequalPasses = platePasses_ != shellPasses_,
+        // Equal passes are counter flow pass by pass: the plain counter-flow mean.
+        .unequalPasses = !PassesInCounterflow(platePasses_, shellPasses_),
     };
     const std::optional<SinglePhaseOperatingPoint> point = FindSinglePhaseOperatingPoint(
         ratedCase_, given_, Num(streams_.hot.specificHeat), Num(streams_.cold.specificHeat), unit);

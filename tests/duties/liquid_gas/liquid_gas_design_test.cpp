@@ -204,13 +204,18 @@ TEST(LiquidGasMeanTempDiff, ChoiceByPassesAndPlateType) {
 }
 
 // Air 150 → 60 °C heating water 20 → 90 °C: the outlets cross so far that the correction factor
-// has no value. One pass a side is plain counter flow, which reaches these temperatures: its mean.
+// has no value. Equal pass counts run in counter flow pass by pass, which reaches these
+// temperatures, as the rating takes them: the plain counter-flow mean, one pass a side or more.
 // Unequal passes cannot reach them: no mean difference, so no count carries any duty.
-TEST(LiquidGasMeanTempDiff, OnePassASideIsCounterFlowWhereTheCorrectionFactorHasNoValue) {
+TEST(LiquidGasMeanTempDiff, EqualPassesAreCounterFlowWhereTheCorrectionFactorHasNoValue) {
     ValueCell t1 = 150, t4 = 90;
     ASSERT_EQ(LmtdCorrectionFactor(t1, 60, 20, t4), 0);
     const double counterflow = Num(CounterflowLmtd(150, 60, 20, 90));  // 20 / ln(60/40) = 49.33 K
     ASSERT_NEAR(counterflow, 20 / std::log(1.5), 1e-9);
+    // Plate types 1 and 3 take the shell passes as zones in series; each zone crosses less, and
+    // its factor has a value.
+    const double zones = MultipassMeanTempDiff(2, 150, 60, 20, 90);
+    ASSERT_GT(zones, 0);
     struct Case {
         const char* what;
         double platePasses, shellPasses, plateType, expected;
@@ -219,7 +224,11 @@ TEST(LiquidGasMeanTempDiff, OnePassASideIsCounterFlowWhereTheCorrectionFactorHas
         {"one pass a side, plate type 1", 1, 1, 1, counterflow},
         {"one pass a side, plate type 5", 1, 1, 5, counterflow},
         {"one pass a side, plate type 2", 1, 1, 2, counterflow},
+        {"two passes a side, plate type 4", 2, 2, 4, counterflow},
+        {"three passes a side, plate type 7", 3, 3, 7, counterflow},
+        {"two passes a side, plate type 1: zones", 2, 2, 1, zones},
         {"two plate passes against one shell pass", 2, 1, 1, 0},
+        {"two plate passes against three shell passes", 2, 3, 4, 0},
     };
     for (const auto& c : cases) {
         LoadAirWaterDuty();
@@ -230,6 +239,25 @@ TEST(LiquidGasMeanTempDiff, OnePassASideIsCounterFlowWhereTheCorrectionFactorHas
         d.PlateType = c.plateType;
         GasSolverArguments args;
         EXPECT_NEAR(LiquidGasMeanTempDiff(args.cells), c.expected, 1e-12) << c.what;
+    }
+}
+
+// Water heated from 20 to 140 °C by air cooling from 150 to 60 °C: even the first of two zones
+// crosses too far for its factor. The passes still run in counter flow: the counter-flow mean,
+// 30 K / ln(40/10) = 21.64 K, for plate types 1 and 3 as for the others.
+TEST(LiquidGasMeanTempDiff, ZonesWithoutAFactorAreCounterFlow) {
+    ASSERT_EQ(MultipassMeanTempDiff(2, 150, 60, 20, 140), 0);
+    const double counterflow = Num(CounterflowLmtd(150, 60, 20, 140));
+    ASSERT_NEAR(counterflow, 30 / std::log(4.0), 1e-9);
+    for (const double plateType : {1, 3}) {
+        LoadAirWaterDuty();
+        TransferData& d = dravomant::Run().Transfer;
+        d.PlateOutletTemp = 140;
+        d.PlateNumberOfPasses = 2;
+        d.ShellNumberOfPasses = 2;
+        d.PlateType = plateType;
+        GasSolverArguments args;
+        EXPECT_NEAR(LiquidGasMeanTempDiff(args.cells), counterflow, 1e-12) << "plate type " << plateType;
     }
 }
 
