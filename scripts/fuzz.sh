@@ -4,9 +4,11 @@
 # A crash, a leak, a sanitizer report, an answer that breaks a rule of a duty answer or a run
 # slower than 1 s fails, leaving the reproducer (crash-*, timeout-*, leak-*) in fuzz-artifacts/
 # and its bytes in the log.
-# DRAVOMANT_FUZZ_ROUTES=<file> tallies the runs by duty and route (a condenser or evaporator rating
-# by what it rates) and writes to <file>, when the fuzzer ends, how many runs took each route and
-# how many of those reached a result (Number_of_plates above 0); without it nothing is tallied.
+# DRAVOMANT_FUZZ_ROUTES=<file> tallies the runs by duty and route (the evaporator variant,
+# Application 31, apart; a condenser or evaporator rating by what it rates) and writes to <file>,
+# when the fuzzer ends, how many runs took each route and how many of those reached a result
+# (Number_of_plates above 0 without error 101, or with only the list price's of size 14; a plate
+# count given back beside another failure is none); without it nothing is tallied.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}

@@ -621,12 +621,68 @@ TEST(AnswerRulesTest, RefrigerantRatingsRateWhatTheDutyRates) {
 }
 
 TEST(AnswerRulesTest, AResultIsAPlateCountAbove0) {
+    const std::string transIn = Stored("liquid-liquid-rating", "TransIN.xml");
     const std::string liquid = Stored("liquid-liquid-rating", "expected-TransOUT.xml");
-    EXPECT_TRUE(AnswerHasResult(liquid));
-    EXPECT_FALSE(AnswerHasResult(WithElement(liquid, "plate_side", "Number_of_plates", "0")));
-    EXPECT_FALSE(AnswerHasResult(WithElement(liquid, "plate_side", "Number_of_plates", "")));
-    EXPECT_FALSE(AnswerHasResult(Stored("condenser-design-zero-duty", "expected-TransOUT.xml")));
-    EXPECT_FALSE(AnswerHasResult(Stored("echo", "expected-TransOUT.xml")));
+    EXPECT_TRUE(AnswerHasResult(transIn, liquid));
+    EXPECT_FALSE(AnswerHasResult(transIn, WithElement(liquid, "plate_side", "Number_of_plates", "0")));
+    EXPECT_FALSE(AnswerHasResult(transIn, WithElement(liquid, "plate_side", "Number_of_plates", "")));
+    EXPECT_FALSE(AnswerHasResult(Stored("condenser-design-zero-duty", "TransIN.xml"),
+                                 Stored("condenser-design-zero-duty", "expected-TransOUT.xml")));
+    EXPECT_FALSE(AnswerHasResult(Stored("echo", "TransIN.xml"), Stored("echo", "expected-TransOUT.xml")));
+}
+
+// The answer of the stored liquid/liquid rating's input with `changes` made (WithElement; ""
+// leaves an element out), run through the program.
+struct RunAnswer {
+    std::string transIn;
+    std::string transOut;
+};
+RunAnswer LiquidRatingWith(const std::vector<Edit>& changes) {
+    std::string transIn = Stored("liquid-liquid-rating", "TransIN.xml");
+    for (const auto& e : changes) transIn = WithElement(transIn, e.section, e.name, e.value);
+    TransferFolder t;
+    t.WriteInput(transIn);
+    EXPECT_EQ(t.Run(), 0);
+    return {transIn, t.Output()};
+}
+
+// A run that fails before its duty gives the host's values back with error 101, the plate count
+// of a rating among them: no result, whatever error 101 says, and none of the result's rules
+// applies.
+TEST(AnswerRulesTest, APlateCountGivenBackBesideAFailureIsNoResult) {
+    struct Case {
+        const char* shows;
+        std::vector<Edit> changes;
+    };
+    const Case cases[] = {
+        {"no Size", {{"general", "Size", ""}}},
+        {"an Operation beyond a double", {{"general", "Operation", "1E400"}}},
+        {"a size without plate data", {{"general", "Size", "31"}}},
+        {"a plate type without plate data at size 14", {{"general", "Size", "14"}, {"plate_side", "Plate_type", "99"}}},
+    };
+    for (const auto& c : cases) {
+        const RunAnswer run = LiquidRatingWith(c.changes);
+        ASSERT_NE(run.transOut.find("<Number_of_plates>36</Number_of_plates>"), std::string::npos) << c.shows;
+        ASSERT_NE(run.transOut.find("<ERROR>101 - Syntax error"), std::string::npos) << c.shows;
+        EXPECT_FALSE(AnswerHasResult(run.transIn, run.transOut)) << c.shows << "\n" << run.transOut;
+    }
+}
+
+// The price table has no column for size 14: a result there carries error 101 for its price, and
+// is held to every rule but the price's.
+TEST(AnswerRulesTest, ASizeFourteenResultIsHeldToEveryRuleButThePrice) {
+    const RunAnswer run = LiquidRatingWith({{"general", "Size", "14"}});
+    ASSERT_NE(run.transOut.find("<ERROR>101 - Syntax errorSubscript out of range</ERROR>"), std::string::npos)
+        << run.transOut;
+    ASSERT_TRUE(AnswerHasResult(run.transIn, run.transOut)) << run.transOut;
+    EXPECT_TRUE(AnswerRuleViolations(run.transIn, run.transOut).empty());
+
+    const auto violations = AnswerRuleViolations(run.transIn, WithElement(run.transOut, "general", "Heat_Transfer_Area_m2", "-.3"));
+    ASSERT_FALSE(violations.empty());
+    EXPECT_EQ(violations.front().rfind("rule 2: general/Heat_Transfer_Area_m2 -.3 is not above 0", 0), 0u)
+        << Joined(violations);
+    EXPECT_TRUE(
+        AnswerRuleViolations(run.transIn, WithElement(run.transOut, "general", "List_Price", "-5")).empty());
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // The fuzz target's inputs run through the program: the inputs the fuzzer once found to crash,
 // hang or corrupt a run, and the seeds it starts from, must each end with a well-formed
 // "TransOUT.xml" that keeps the rules of a duty answer and leave their input unchanged; and the
-// seeds of each route that has a result still reach one, so that the fuzzer starts from a result
-// in every duty, route and rating case.
+// seeds of each route that has a result still reach one (no plate count given back beside a
+// failure), so that the fuzzer starts from a result in every duty, route and rating case, the
+// evaporator variant's (Application 31) ratings among them.
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -78,18 +80,27 @@ TEST(FuzzSeeds, EachRouteHasASeedWithAResult) {
          R::CapacityFromPlateOutlet},
         {"evaporator-rating-evaporating-temperature.xml", DutyKind::Evaporator, DutyRoute::Rating,
          R::SaturationTemperature},
+        {"evaporator-variant-rating-capacity-from-plate-inlet.xml", DutyKind::Evaporator, DutyRoute::Rating,
+         R::CapacityFromPlateInlet},
+        {"evaporator-variant-rating-capacity-from-plate-outlet.xml", DutyKind::Evaporator, DutyRoute::Rating,
+         R::CapacityFromPlateOutlet},
+        {"evaporator-variant-rating-evaporating-temperature.xml", DutyKind::Evaporator, DutyRoute::Rating,
+         R::SaturationTemperature},
     };
     for (const auto& seed : seeds) {
         const std::string input = TransferFolder::ReadFile(FuzzFolder("corpus") / seed.file);
         ASSERT_FALSE(input.empty()) << seed.file;
         EXPECT_EQ(DutyOfInput(input), std::optional<DutyKind>(seed.duty)) << seed.file;
+        // The evaporator variant's seeds are named so and are Application 31.
+        EXPECT_EQ(VariantEvaporatorInput(input), std::string_view(seed.file).starts_with("evaporator-variant-"))
+            << seed.file;
         EXPECT_EQ(RouteOfInput(input), seed.route) << seed.file;
         EXPECT_EQ(RefrigerantRatingOfInput(input), seed.rating) << seed.file;
         TransferFolder t;
         t.WriteInput(input);
         ASSERT_EQ(t.Run(), 0) << seed.file;
         const std::string out = t.Output();
-        EXPECT_TRUE(AnswerHasResult(out)) << seed.file << "\n" << out;
+        EXPECT_TRUE(AnswerHasResult(input, out)) << seed.file << "\n" << out;
         EXPECT_EQ(out.find("<ERROR>103"), std::string::npos) << seed.file;
         EXPECT_EQ(out.find("<ERROR>104"), std::string::npos) << seed.file;
     }

@@ -6,10 +6,11 @@
 // is removed when the process ends.
 //
 // With DRAVOMANT_FUZZ_ROUTES=<file> in the environment the target also tallies, for each duty and
-// route (the rating of the condenser and the evaporator by what it rates), the runs and those
-// whose answer has a result, and writes the table to <file> when the process ends (also when a
-// run breaks a rule). The tally reads the two files after the checks and changes none of them;
-// without the variable nothing of it runs.
+// route (the evaporator variant, Application 31, apart from Application 3; the rating of the
+// condenser and the evaporator by what it rates), the runs and those whose answer has a result
+// (AnswerHasResult: a plate count given back beside a failure is none), and writes the table to
+// <file> when the process ends (also when a run breaks a rule). The tally reads the two files
+// after the checks and changes none of them; without the variable nothing of it runs.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -82,6 +83,11 @@ constexpr RouteRow kRouteRows[] = {
     {"evaporator", "capacity rating from the plate inlet"},
     {"evaporator", "capacity rating from the plate outlet"},
     {"evaporator", "evaporating-temperature rating"},
+    {"evaporator 31", "design"},
+    {"evaporator 31", "selection"},
+    {"evaporator 31", "capacity rating from the plate inlet"},
+    {"evaporator 31", "capacity rating from the plate outlet"},
+    {"evaporator 31", "evaporating-temperature rating"},
     {"liquid/gas", "design"},
     {"liquid/gas", "rating"},
     {"other", "no duty"},
@@ -100,8 +106,8 @@ const char* DutyName(dravomant::DutyKind duty) {
 }
 
 // The duty and route of a run as the checker reads them from the input: the duty of its
-// Application, the route of its Application, Operation and plate count, and what a condenser or
-// evaporator rating rates.
+// Application (the evaporator variant apart), the route of its Application, Operation and plate
+// count, and what a condenser or evaporator rating rates.
 RouteRow RouteOfRun(const std::string& input) {
     using dravomant::DutyKind;
     using dravomant::DutyRoute;
@@ -109,7 +115,7 @@ RouteRow RouteOfRun(const std::string& input) {
     const std::optional<DutyKind> duty = dravomant::testing::DutyOfInput(input);
     const DutyRoute route = dravomant::testing::RouteOfInput(input);
     if (!duty || route == DutyRoute::None) return {"other", "no duty"};
-    const char* name = DutyName(*duty);
+    const char* name = dravomant::testing::VariantEvaporatorInput(input) ? "evaporator 31" : DutyName(*duty);
     if (route == DutyRoute::Design) return {name, "design"};
     if (route == DutyRoute::Selection) return {name, "selection"};
     switch (dravomant::testing::RefrigerantRatingOfInput(input)) {
@@ -190,7 +196,7 @@ void TallyRun(const std::string& input, const std::string& output) {
         Fail(std::string("no row of the route tally for ") + run.duty + ", " + run.route, output);
     }
     ++tally->runs[row];
-    if (row != kNoDutyRow && dravomant::testing::AnswerHasResult(output)) ++tally->results[row];
+    if (row != kNoDutyRow && dravomant::testing::AnswerHasResult(input, output)) ++tally->results[row];
 }
 
 // An element or error line: "<name>value</name>" with the same name on both tags.

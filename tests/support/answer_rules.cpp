@@ -12,9 +12,12 @@
 #include "base/numbers.h"
 #include "base/run_error.h"
 #include "construction/min_plates.h"
+#include "construction/plate_limit_and_price.h"
 #include "duties/common/duty_routes.h"
 #include "properties/medium.h"
 #include "properties/refrigerants/superheated_vapour.h"
+#include "thermal/coefficient_tables.h"
+#include "thermal/plate_data.h"
 
 namespace dravomant::testing {
 namespace {
@@ -252,12 +255,64 @@ RefrigerantRating RefrigerantRatingOf(const std::map<std::string, std::string>& 
     return inletGiven ? RefrigerantRating::CapacityFromPlateInlet : RefrigerantRating::CapacityFromPlateOutlet;
 }
 
-// A result: the answer states a Number_of_plates above 0.
+// The answer states a Number_of_plates above 0: a result, or a plate count a failed run gave back.
 bool HasResult(const Answer& answer) {
     const auto it = answer.elements.find("plate_side/number_of_plates");
     if (it == answer.elements.end()) return false;
     const auto plates = ReadFigure(it->second.text);
     return plates && plates->value > 0;
+}
+
+// Whether the run got past loading the plate data of the input's Size and Plate_type, as the run
+// driver loads them (plate type 5 as 1): only then does a duty answer. A run that fails there
+// (a size or plate type the tables have no row for, one not given) gives the input back with
+// error 101, its Number_of_plates among it.
+bool PlateDataLoads(const std::map<std::string, std::string>& input) {
+    const auto size = InputValue(input, "general/size");
+    const auto plateType = InputValue(input, "plate_side/plate_type");
+    if (!size || !plateType) return false;
+    const ValueCell type = *plateType == 5 ? 1 : *plateType;
+    PlateData plate;
+    try {
+        LoadNusseltCoefficients(plate, *size, type);
+        LoadFrictionCoefficients(plate, *size, type);
+    } catch (const RunTimeError&) {
+        return false;
+    }
+    return true;
+}
+
+bool HasErrorCode(const Answer& answer, int code) {
+    return std::find(answer.errors.begin(), answer.errors.end(), code) != answer.errors.end();
+}
+
+// The answer's error 101 is the one its list price raises: the duty ran, and the price table has
+// no column for the size the answer states (14), whose price fails with "Subscript out of range"
+// after the duty found its unit (the duty's checks still run).
+bool OnlyThePriceFailed(const std::map<std::string, std::string>& input, const Answer& answer) {
+    const auto text = std::find_if(answer.errorTexts.begin(), answer.errorTexts.end(),
+                                   [](const std::string& t) { return std::atoi(t.c_str()) == 101; });
+    if (text == answer.errorTexts.end() || *text != "101 - Syntax errorSubscript out of range") return false;
+    if (!PlateDataLoads(input)) return false;
+    const auto size = answer.elements.find("general/size");
+    const auto plates = answer.elements.find("plate_side/number_of_plates");
+    if (size == answer.elements.end() || plates == answer.elements.end()) return false;
+    const auto sizeFigure = ReadFigure(size->second.text);
+    const auto platesFigure = ReadFigure(plates->second.text);
+    if (!sizeFigure || !platesFigure) return false;
+    try {
+        ComputeListPrice(sizeFigure->value, platesFigure->value, 0, 0, 0, 0, 0);
+    } catch (const RunTimeError& error) {
+        return error.Kind() == ErrorKind::SubscriptOutOfRange;
+    }
+    return false;
+}
+
+// A result the rules hold: a Number_of_plates above 0 and no error 101 but the list price's. A
+// plate count beside another failure (a run that ended with 101 before its duty gave one, giving
+// back the host's count) is no result.
+bool HasWholeResult(const std::map<std::string, std::string>& input, const Answer& answer) {
+    return HasResult(answer) && (!HasErrorCode(answer, 101) || OnlyThePriceFailed(input, answer));
 }
 
 // The elements of the host's duty description: an answer without a result writes each one the
@@ -292,7 +347,8 @@ public:
         : input_(ReadInputElements(transIn)),
           answer_(ReadAnswer(transOut)),
           route_(RouteOf(input_)),
-          application_(InputValue(input_, "general/application").value_or(kMissing)) {}
+          application_(InputValue(input_, "general/application").value_or(kMissing)),
+          priceFailed_(OnlyThePriceFailed(input_, answer_)) {}
 
     std::vector<std::string> Violations() {
         if (route_ == DutyRoute::None) return {};
@@ -300,7 +356,8 @@ public:
         if (result && HasError(103)) {
             Report(1, "a result (" + Shown("plate_side/number_of_plates") + ") carries error 103");
         }
-        if (result && !HasError(101)) {
+        // A result whose list price failed is held to every rule but the price's.
+        if (HasWholeResult(input_, answer_)) {
             CheckResultFigures();
             CheckDesignation();
             CheckHeatBalance("plate_side", "the plate side");
@@ -331,9 +388,7 @@ private:
     void Report(int rule, const std::string& text) {
         violations_.push_back("rule " + std::to_string(rule) + ": " + text);
     }
-    bool HasError(int code) const {
-        return std::find(answer_.errors.begin(), answer_.errors.end(), code) != answer_.errors.end();
-    }
+    bool HasError(int code) const { return HasErrorCode(answer_, code); }
     const Answer::Element* ElementOf(const std::string& key) const {
         const auto it = answer_.elements.find(key);
         return it == answer_.elements.end() ? nullptr : &it->second;
@@ -374,6 +429,7 @@ private:
             if (Evaporator() && f && !(f->value > 0)) Report(2, Shown(key) + " is not above 0");
         }
         for (const char* key : {"plate_side/press_drop_kpa", "general/actual_fouling_factor_m2k_w", "general/list_price"}) {
+            if (priceFailed_ && std::string_view(key) == "general/list_price") continue;
             const auto f = FigureOf(key);
             if (f && f->value < 0) Report(2, Shown(key) + " is below 0");
         }
@@ -976,6 +1032,7 @@ private:
              {"plate_side/flow_rate_kg_s", "shell_side/flow_rate_kg_s", "plate_side/inlet_nozzle_flow_m3_s",
               "shell_side/inlet_nozzle_flow_m3_s", "shell_side/outlet_nozzle_flow_m3_s", "general/list_price",
               "shell_side/dem_vel_m_s", "shell_side/allowed_dem_vel_m_s"}) {
+            if (priceFailed_ && std::string_view(key) == "general/list_price") continue;
             const auto f = FigureOf(key);
             if (f && f->value < 0 && !InputGave(key, f->value)) {
                 Report(4, Shown(key) + " is negative and not the input's value");
@@ -987,6 +1044,7 @@ private:
     Answer answer_;
     DutyRoute route_;
     double application_;
+    bool priceFailed_;  // the answer's error 101 is its list price's
     std::vector<std::string> violations_;
 };
 
@@ -996,11 +1054,18 @@ DutyRoute RouteOfInput(const std::string& transIn) { return RouteOf(ReadInputEle
 
 std::optional<DutyKind> DutyOfInput(const std::string& transIn) { return DutyOf(ReadInputElements(transIn)); }
 
+bool VariantEvaporatorInput(const std::string& transIn) {
+    const auto application = InputValue(ReadInputElements(transIn), "general/application");
+    return application && *application == 31;
+}
+
 RefrigerantRating RefrigerantRatingOfInput(const std::string& transIn) {
     return RefrigerantRatingOf(ReadInputElements(transIn));
 }
 
-bool AnswerHasResult(const std::string& transOut) { return HasResult(ReadAnswer(transOut)); }
+bool AnswerHasResult(const std::string& transIn, const std::string& transOut) {
+    return HasWholeResult(ReadInputElements(transIn), ReadAnswer(transOut));
+}
 
 std::vector<std::string> AnswerRuleViolations(const std::string& transIn, const std::string& transOut) {
     return RuleCheck(transIn, transOut).Violations();

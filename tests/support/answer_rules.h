@@ -5,7 +5,12 @@
 //
 // The rules speak for Applications 1 (liquid/liquid), 2 (condenser), 3 and 31 (evaporator) and
 // 4 (liquid/gas); any other answer keeps them trivially. A result is an answer whose
-// Number_of_plates is above 0. A value is given when the input holds the element with a number
+// Number_of_plates is above 0. "Without error 101" below also takes in a result whose only
+// error 101 is the one its list price raises (`101 - Syntax errorSubscript out of range` at a
+// size the price table has no column for, 14, where the input's plate data loads and so the duty
+// ran): it is held to every rule but the price's. A plate count beside any other error 101 (a
+// run that failed before its duty answered, giving back the host's count) is held to rules 1, 4
+// and 11 only. A value is given when the input holds the element with a number
 // below 1E+34 (read as the engine reads it); 1E+35 is the host's mark of a value not given.
 //   1. A result carries no error 103.
 //   2. A result without error 101 states no positive figure of its unit as 0 (a small one is
@@ -119,6 +124,9 @@ DutyRoute RouteOfInput(const std::string& transIn);
 // program cannot read as a number.
 std::optional<DutyKind> DutyOfInput(const std::string& transIn);
 
+// Whether the input's Application is 31, the evaporator variant (read as the program reads it).
+bool VariantEvaporatorInput(const std::string& transIn);
+
 // What a condenser or evaporator rating (RouteOfInput: Rating) rates, as the duty decides it from
 // the input: the capacity where the saturation temperature (CondTemp_C, EvapTemp_C) is given and
 // the rating's pre-adjustment keeps it (it clears a condensing temperature below the plate
@@ -133,7 +141,9 @@ enum class RefrigerantRating {
 };
 RefrigerantRating RefrigerantRatingOfInput(const std::string& transIn);
 
-// Whether the answer has a result: a Number_of_plates above 0.
-bool AnswerHasResult(const std::string& transOut);
+// Whether the answer to the input has a result the rules hold whole: a Number_of_plates above 0
+// without error 101, or with only the list price's (size 14). A plate count beside another error
+// 101 (a run that failed before its duty, giving back the host's count) is none.
+bool AnswerHasResult(const std::string& transIn, const std::string& transOut);
 
 }  // namespace dravomant::testing
