@@ -677,12 +677,21 @@ TEST(AnswerRulesTest, ASizeFourteenResultIsHeldToEveryRuleButThePrice) {
     ASSERT_TRUE(AnswerHasResult(run.transIn, run.transOut)) << run.transOut;
     EXPECT_TRUE(AnswerRuleViolations(run.transIn, run.transOut).empty());
 
-    const auto violations = AnswerRuleViolations(run.transIn, WithElement(run.transOut, "general", "Heat_Transfer_Area_m2", "-.3"));
+    const auto violations =
+        AnswerRuleViolations(run.transIn, WithElement(run.transOut, "general", "Heat_Transfer_Area_m2", "-.3"));
     ASSERT_FALSE(violations.empty());
     EXPECT_EQ(violations.front().rfind("rule 2: general/Heat_Transfer_Area_m2 -.3 is not above 0", 0), 0u)
         << Joined(violations);
     EXPECT_TRUE(
         AnswerRuleViolations(run.transIn, WithElement(run.transOut, "general", "List_Price", "-5")).empty());
+
+    // Another failure at size 14 leaves the figures unchecked, as error 101 does at every size.
+    std::string overflow = WithElement(run.transOut, "general", "Heat_Transfer_Area_m2", "-.3");
+    const std::string price = "Syntax errorSubscript out of range";
+    overflow.replace(overflow.find(price), price.size(), "Syntax errorOverflow");
+    EXPECT_FALSE(AnswerHasResult(run.transIn, overflow));
+    const auto unchecked = AnswerRuleViolations(run.transIn, overflow);
+    EXPECT_TRUE(unchecked.empty()) << Joined(unchecked);
 }
 
 }  // namespace
