@@ -1,6 +1,5 @@
 #include "duties/condenser/condenser_zones.h"
 
-#include <cmath>
 #include <cstddef>
 
 #include "duties/common/input_preparation.h"
@@ -12,6 +11,7 @@
 #include "base/numbers.h"
 #include "base/run_error.h"
 #include "state/run_state.h"
+#include "thermal/mean_temperature.h"
 #include "thermal/pressure_drop.h"
 #include "thermal/two_phase_pressure_drop.h"
 #include "base/units.h"
@@ -23,9 +23,6 @@ namespace {
 
 // J per kJ: the superheated-vapour tables give enthalpies in kJ/kg.
 constexpr double kJPerKJ = 1000;
-// End differences of a zone that agree within this relative amount take their arithmetic mean:
-// the logarithm of their ratio would be lost in rounding.
-constexpr double kEqualEndsTolerance = 1e-6;
 
 // A vapour or liquid end at the condensing temperature is moved this far off it [K].
 constexpr double kZoneEndSeparation = 1e-6;
@@ -119,21 +116,15 @@ double CondenserRefrigerantHeat(double vapourTemp, double condTemp, double subco
     return RefrigerantHeatPerKg(t, RefrigerantPropertiesAt(vapour, condTemp, subcooled, medium));
 }
 
-double ZoneMeanTempDiff(double x, double y) {
-    if (x == y) return x;
-    if (std::fabs(x - y) <= kEqualEndsTolerance * std::fabs(y)) return (x + y) / 2;
-    return Div(Checked(x - y), Log(Div(x, y)));
-}
-
 void ZoneTemperaturesAndMeans(CondenserZones& z, const ZoneTemperatures& t, double plateFlow,
                               double plateSpecificHeat) {
     const double capacityRate = Checked(plateFlow * plateSpecificHeat);  // W/K
     z.plateTempA = Checked(t.plateInlet + Div(z.subcoolingDuty, capacityRate));
     z.plateTempB = Checked(t.plateOutlet - Div(z.desuperheatDuty, capacityRate));
-    z.desuperheatMeanDiff = ZoneMeanTempDiff(Checked(t.vapour - t.plateOutlet), Checked(t.cond - z.plateTempB));
-    z.condensingMeanDiff = ZoneMeanTempDiff(Checked(t.cond - z.plateTempB), Checked(t.cond - z.plateTempA));
+    z.desuperheatMeanDiff = LogMeanTempDiff(Checked(t.vapour - t.plateOutlet), Checked(t.cond - z.plateTempB));
+    z.condensingMeanDiff = LogMeanTempDiff(Checked(t.cond - z.plateTempB), Checked(t.cond - z.plateTempA));
     z.subcoolingMeanDiff =
-        ZoneMeanTempDiff(Checked(t.cond - z.plateTempA), Checked(t.subcooled - t.plateInlet));
+        LogMeanTempDiff(Checked(t.cond - z.plateTempA), Checked(t.subcooled - t.plateInlet));
 }
 
 CondenserZones CondenserZonesOf(double duty, const ZoneTemperatures& t, const RefrigerantZoneProperties& r,

@@ -151,11 +151,6 @@ struct CondenserZones {
     double subcoolingMeanDiff = 0;   // ΔTs [K]
 };
 
-// Logarithmic mean of a zone's two end differences x and y [K]: (x − y)/ln(x/y); their
-// arithmetic mean when they agree within a relative 1E-6 (equal ones give the difference itself).
-// Throws RunTimeError (invalid argument, division by zero) when they differ in sign or one is 0.
-double ZoneMeanTempDiff(double x, double y);
-
 // The zones of every condenser solver, the refrigerant flow from its heat per kilogram
 // (RefrigerantHeatPerKg):
 //   m = Q/q,  Qd = (h_in − h'')·m,  Qc = r·m,  Qs = (Tc − Tsub)·m·cp_l
@@ -165,7 +160,8 @@ CondenserZones CondenserZonesOf(double duty, const ZoneTemperatures& t, const Re
                                 double plateFlow, double plateSpecificHeat);
 
 // The plate side of the zones in counter flow (the cooling medium meets the subcooling zone
-// first): Ta = PI + Qs/(m_p·cp), Tb = PO − Qd/(m_p·cp), and the zones' mean differences
+// first): Ta = PI + Qs/(m_p·cp), Tb = PO − Qd/(m_p·cp), and the zones' mean differences, each
+// the logarithmic mean of its two end differences (LogMeanTempDiff)
 //   desuperheating: Tvap − PO and Tc − Tb;  condensing: Tc − Tb and Tc − Ta;
 //   subcooling: Tc − Ta and Tsub − PI.
 void ZoneTemperaturesAndMeans(CondenserZones& zones, const ZoneTemperatures& t, double plateFlow,
