@@ -203,16 +203,6 @@ double CondenserShellPressDrop(const CondenserDutyCells& duty, double refrigeran
                                 vapourDensity);
 }
 
-ValueCell CondenserPlatePressDrop(CondenserDutyCells& duty, const CondenserBasis& b, double plates,
-                                  SearchPressureDrops* drops) {
-    const ValueCell drop =
-        TrialPressureDrop(drops, Run(), duty.pressDropLimit, kLiquidKind, duty.size, b.plateFlow, plates,
-                          Run().ShellInnerDiameter, b.passes, duty.plateType, kPlateSide, duty.arrangement,
-                          b.nozzleDiameter, duty.inlets, b.plate.viscosity, b.plate.density);
-    if (drop.IsEmpty()) return {};
-    return Num(drop) / kPaPerKPa;
-}
-
 void StoreCondenserResults(double duty, const CondenserBasis& b, const CondenserZones& z,
                            const CondenserTrial& trial, double plates, double platePressDropKPa,
                            double shellPressDropPa) {

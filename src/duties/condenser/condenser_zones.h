@@ -67,10 +67,8 @@ enum CondenserResultSlot : int {
 // significant digits below 0.1 kg/s (StatedFlowValue).
 double CondenserSlotRefrigerantFlow(double refrigerantFlow);
 
-// What one solver call prepares once.
-struct CondenserBasis : RefrigerantPlateSide {
-    double plateFlow = 0;  // m_p [kg/s], set by the solver
-};
+// What one solver call prepares once: the plate side, with the plate flow the solver sets.
+struct CondenserBasis : RefrigerantPlateSide {};
 
 // A solver input that is missing or not physical: the solver gives no result rather than one
 // worked out from 1E+35.
@@ -211,12 +209,6 @@ CondenserTrial EvaluateCondenserZones(const CondenserDutyCells& duty, const Cond
 // Two-phase pressure drop of the refrigerant flow m [kg/s] over the shell side [Pa], with the
 // saturated vapour's viscosity and density at Tc. Run-time errors reach the caller.
 double CondenserShellPressDrop(const CondenserDutyCells& duty, double refrigerantFlow, double plates);
-
-// Plate-side pressure drop of the cooling medium at `plates` plates [kPa], against
-// duty.pressDropLimit; an empty cell when its model fails. A design search passes its drops, which
-// answer a repeated call from memory.
-ValueCell CondenserPlatePressDrop(CondenserDutyCells& duty, const CondenserBasis& basis, double plates,
-                                  SearchPressureDrops* drops = nullptr);
 
 // The result step of the three solvers, from the last evaluation at `plates` and the duty Q [W]:
 //   Kc = Qc/(ΔTc·Ac), actual fouling 1/Kc − 1/αc − 1/αP − R_wall (never below 0),
