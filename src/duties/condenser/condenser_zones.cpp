@@ -179,7 +179,7 @@ CondenserTrial EvaluateCondenserZones(const CondenserDutyCells& duty, const Cond
 
     // Each zone takes the share of the area that the area it needs, Q_i/(U_i·ΔT_i), has of the
     // three needed areas; the ratios below are those needed areas divided by one another.
-    trial.area = Checked(b.geometry.areaPerPlate * (plates - 2 * b.passes));
+    trial.area = HeatTransferArea(plates, b.passes, b.geometry.areaPerPlate);
     const double ud = trial.overallDesuperheat, uc = trial.overallCondensing, us = trial.overallSubcooling;
     const double dtd = z.desuperheatMeanDiff, dtc = z.condensingMeanDiff, dts = z.subcoolingMeanDiff;
     const double qd = z.desuperheatDuty, qc = z.condensingDuty, qs = z.subcoolingDuty;

@@ -80,7 +80,7 @@ void RunEvaporatorTrial(EvaporatorDutyCells& duty, const EvaporatorBasis& b, dou
         t.overall = OverallCoefficient(t.plateFilm, t.boilingFilm, b.foulingFactor);
         t.overallClean = OverallCoefficient(t.plateFilm, t.boilingFilm, 0);
         t.transferable =
-            Checked((plates - 2 * b.passes) * b.geometry.areaPerPlate * t.overall * t.meanTempDiff);
+            Checked(HeatTransferArea(plates, b.passes, b.geometry.areaPerPlate) * t.overall * t.meanTempDiff);
     } else {
         t.transferable = 0;
     }
@@ -89,7 +89,7 @@ void RunEvaporatorTrial(EvaporatorDutyCells& duty, const EvaporatorBasis& b, dou
 void StoreEvaporatorResults(EvaporatorDutyCells& duty, const EvaporatorBasis& b, const EvaporatorTrialState& t,
                             double plates, double trialDuty) {
     TransferData& d = Run().Transfer;
-    const double area = Checked(b.geometry.areaPerPlate * (plates - 2 * b.passes));
+    const double area = HeatTransferArea(plates, b.passes, b.geometry.areaPerPlate);
     double kValue = 0;
     if (t.meanTempDiff > 0) kValue = Div(trialDuty, Checked(t.meanTempDiff * area));
     double fouling = Num(duty.foulingFactor);
