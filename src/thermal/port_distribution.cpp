@@ -123,23 +123,6 @@ PortStepResult StepZ(const StepContext& a, double q1, double q2, double p1, doub
     }
 }
 
-// One channel step, U or Z, from the caller's cells: its context formed from them and the port
-// flows and pressures read as numbers; all 0 on any run-time error.
-using ChannelStep = PortStepResult (*)(const StepContext&, double q1, double q2, double p1, double p2);
-PortStepResult StepFromCells(ChannelStep step, const PlateData& plate, const ValueCell& kind, const ValueCell& size,
-                             const ValueCell& passes, const ValueCell& plateDiameter, const ValueCell& portDiameter,
-                             const ValueCell& hydraulicDiameter, const ValueCell& plateType,
-                             const ValueCell& inletFlow, const ValueCell& outletFlow, const ValueCell& inletPressure,
-                             const ValueCell& outletPressure, const ValueCell& viscosity, const ValueCell& density) {
-    const StepContext a(plate, kind, size, passes, plateDiameter, portDiameter, hydraulicDiameter, plateType,
-                        viscosity, density);
-    try {
-        return step(a, Num(inletFlow), Num(outletFlow), Num(inletPressure), Num(outletPressure));
-    } catch (const RunTimeError&) {
-        return {};
-    }
-}
-
 enum class Arrangement { U, Z, Split };
 
 // Sum of the channel flows [m³/s] of a U march (also the split arrangement's) with the
@@ -205,22 +188,19 @@ double GasChannelFlowFromDropFixed(const ValueCell& size, const ValueCell& /*pla
     return Checked(velocity * channelArea * rho);
 }
 
-PortStepResult PortStepU(const PlateData& plate, const ValueCell& kind, const ValueCell& size, const ValueCell& passes,
-               const ValueCell& plateDiameter, const ValueCell& portDiameter,
-               const ValueCell& hydraulicDiameter, const ValueCell& plateType, const ValueCell& inletFlow,
-               const ValueCell& outletFlow, const ValueCell& inletPressure, const ValueCell& outletPressure,
-               const ValueCell& viscosity, const ValueCell& density) {
-    return StepFromCells(StepU, plate, kind, size, passes, plateDiameter, portDiameter, hydraulicDiameter, plateType,
-                         inletFlow, outletFlow, inletPressure, outletPressure, viscosity, density);
-}
-
-PortStepResult PortStepZ(const PlateData& plate, const ValueCell& kind, const ValueCell& size, const ValueCell& passes,
-               const ValueCell& plateDiameter, const ValueCell& portDiameter,
-               const ValueCell& hydraulicDiameter, const ValueCell& plateType, const ValueCell& inletFlow,
-               const ValueCell& outletFlow, const ValueCell& inletPressure, const ValueCell& outletPressure,
-               const ValueCell& viscosity, const ValueCell& density) {
-    return StepFromCells(StepZ, plate, kind, size, passes, plateDiameter, portDiameter, hydraulicDiameter, plateType,
-                         inletFlow, outletFlow, inletPressure, outletPressure, viscosity, density);
+PortStepResult PortStep(PortStepKind step, const PlateData& plate, const ValueCell& kind, const ValueCell& size,
+                        const ValueCell& passes, const ValueCell& plateDiameter, const ValueCell& portDiameter,
+                        const ValueCell& hydraulicDiameter, const ValueCell& plateType, const ValueCell& inletFlow,
+                        const ValueCell& outletFlow, const ValueCell& inletPressure,
+                        const ValueCell& outletPressure, const ValueCell& viscosity, const ValueCell& density) {
+    const StepContext a(plate, kind, size, passes, plateDiameter, portDiameter, hydraulicDiameter, plateType,
+                        viscosity, density);
+    try {
+        const double q1 = Num(inletFlow), q2 = Num(outletFlow), p1 = Num(inletPressure), p2 = Num(outletPressure);
+        return step == PortStepKind::U ? StepU(a, q1, q2, p1, p2) : StepZ(a, q1, q2, p1, p2);
+    } catch (const RunTimeError&) {
+        return {};
+    }
 }
 
 double PortDistributionDrop(const PlateData& plate, const ValueCell& allowedKPa, const ValueCell& kind, const ValueCell& size,
