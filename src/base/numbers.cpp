@@ -60,11 +60,6 @@ double StatedMeanTempDiff(double meanDiff, int decimals, Halves halves) {
     return StatedFigure(meanDiff, decimals, halves);
 }
 
-double StatedHalfUnit(double figure, int decimals, Halves halves) {
-    const bool significant = StatedToSignificantDigits(figure, RoundedTo(figure, decimals, halves));
-    return HalfUnitAt(significant ? SecondSignificantDecimals(figure) : decimals);
-}
-
 namespace {
 
 // Whether a positive amount rounded to `decimals` places keeps fewer than two significant digits:

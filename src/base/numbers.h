@@ -67,13 +67,6 @@ double StatedFigure(double figure, int decimals, Halves halves = Halves::ToEven)
 inline constexpr double kSignificantMeanTempDiffBelow = 0.05;  // K
 double StatedMeanTempDiff(double meanDiff, int decimals, Halves halves = Halves::ToEven);
 
-// Half a unit of the last digit of the figure as StatedFigure(figure, decimals, halves) states it:
-// half of 10^−decimals, or half a unit of the second significant digit where it states two
-// significant digits. A given value a host copied from an answer lies within this of the value
-// that answer computed. Examples: (300.4, 0) gives 0.5; (0.42, 0) gives 0.005; (0.0041, 2) gives
-// 0.00005; (0, 2) gives 0.005.
-double StatedHalfUnit(double figure, int decimals, Halves halves = Halves::ToEven);
-
 // Half a unit of the digit `decimals` places after the point: the values a figure printed to
 // that digit may stand for. Examples: 2 gives 0.005; 0 gives 0.5; -1 gives 5.
 double HalfUnitAt(int decimals);

@@ -24,6 +24,10 @@ ChannelGeometry ChannelGeometryOf(const PlateGeometryTable& table, const ValueCe
     return {Num(cells[ChannelWidth]), Num(cells[HydraulicDiameter]), Num(cells[AreaPerPlate])};
 }
 
+double HeatTransferArea(double plates, double passes, double areaPerPlate) {
+    return Checked((plates - 2 * passes) * areaPerPlate);
+}
+
 double LiquidFilmCoefficient(const PlateData& plate, const ValueCell& size, const ValueCell& plateType,
                              const ChannelGeometry& geometry, double massFlow, double plates,
                              double passes, int side, const LiquidProperties& liquid) {

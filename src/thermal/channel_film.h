@@ -22,6 +22,11 @@ struct ChannelGeometry {
     double FlowArea() const { return width * hydraulicDiameter / 2; }
 };
 
+// Heat-transfer area of a pack [m²]: the plates that transfer heat, all but two of each plate-side
+// pass, times the area of one plate: A = (N − 2·passes)·a. Throws RunTimeError (overflow) where
+// it leaves the range of a double. Example: 20 plates in 5 passes of 0.08 m² plates: 0.8 m².
+double HeatTransferArea(double plates, double passes, double areaPerPlate);
+
 // The geometry row of a size (rounded to a whole size code, halves to even). Sizes without data
 // give zeros. Throws RunTimeError: SubscriptOutOfRange outside 0..14, Overflow for 1E+35.
 ChannelGeometry ChannelGeometryOf(const PlateGeometryTable& table, const ValueCell& size);

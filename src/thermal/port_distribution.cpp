@@ -188,29 +188,16 @@ double GasChannelFlowFromDropFixed(const ValueCell& size, const ValueCell& /*pla
     return Checked(velocity * channelArea * rho);
 }
 
-PortStepResult PortStepU(const PlateData& plate, const ValueCell& kind, const ValueCell& size, const ValueCell& passes,
-               const ValueCell& plateDiameter, const ValueCell& portDiameter,
-               const ValueCell& hydraulicDiameter, const ValueCell& plateType, const ValueCell& inletFlow,
-               const ValueCell& outletFlow, const ValueCell& inletPressure, const ValueCell& outletPressure,
-               const ValueCell& viscosity, const ValueCell& density) {
+PortStepResult PortStep(PortStepKind step, const PlateData& plate, const ValueCell& kind, const ValueCell& size,
+                        const ValueCell& passes, const ValueCell& plateDiameter, const ValueCell& portDiameter,
+                        const ValueCell& hydraulicDiameter, const ValueCell& plateType, const ValueCell& inletFlow,
+                        const ValueCell& outletFlow, const ValueCell& inletPressure,
+                        const ValueCell& outletPressure, const ValueCell& viscosity, const ValueCell& density) {
     const StepContext a(plate, kind, size, passes, plateDiameter, portDiameter, hydraulicDiameter, plateType,
                         viscosity, density);
     try {
-        return StepU(a, Num(inletFlow), Num(outletFlow), Num(inletPressure), Num(outletPressure));
-    } catch (const RunTimeError&) {
-        return {};
-    }
-}
-
-PortStepResult PortStepZ(const PlateData& plate, const ValueCell& kind, const ValueCell& size, const ValueCell& passes,
-               const ValueCell& plateDiameter, const ValueCell& portDiameter,
-               const ValueCell& hydraulicDiameter, const ValueCell& plateType, const ValueCell& inletFlow,
-               const ValueCell& outletFlow, const ValueCell& inletPressure, const ValueCell& outletPressure,
-               const ValueCell& viscosity, const ValueCell& density) {
-    const StepContext a(plate, kind, size, passes, plateDiameter, portDiameter, hydraulicDiameter, plateType,
-                        viscosity, density);
-    try {
-        return StepZ(a, Num(inletFlow), Num(outletFlow), Num(inletPressure), Num(outletPressure));
+        const double q1 = Num(inletFlow), q2 = Num(outletFlow), p1 = Num(inletPressure), p2 = Num(outletPressure);
+        return step == PortStepKind::U ? StepU(a, q1, q2, p1, p2) : StepZ(a, q1, q2, p1, p2);
     } catch (const RunTimeError&) {
         return {};
     }

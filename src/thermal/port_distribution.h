@@ -33,23 +33,19 @@ struct PortStepResult {
     double channelFlow = 0;     // m³/s through the channel
 };
 
-// One channel of the U (and split-flow) march: the channel driven by 1.2 · (P1 − P2); port
-// losses 0.75 · ρ · Δ(v²). Flows in m³/s, pressures in Pa. Returns the inlet-port flow,
-// outlet-port flow, inlet-port pressure, outlet-port pressure and channel volume flow after the
-// step; all 0 on any run-time error. kind 1 is a gas, any other a liquid.
-PortStepResult PortStepU(const PlateData& plate, const ValueCell& kind, const ValueCell& size, const ValueCell& passes,
-               const ValueCell& plateDiameter, const ValueCell& portDiameter,
-               const ValueCell& hydraulicDiameter, const ValueCell& plateType,
-               const ValueCell& inletFlow, const ValueCell& outletFlow, const ValueCell& inletPressure,
-               const ValueCell& outletPressure, const ValueCell& viscosity, const ValueCell& density);
+// The channel step of a march: U (also the split flow's) or Z.
+enum class PortStepKind { U, Z };
 
-// One channel of the Z march: driven by (P1 − P2) + 0.5 · ρ · (v_out² − v_in²); the inlet port
-// gains and the outlet port loses the channel's flow. Same arguments and results as PortStepU.
-PortStepResult PortStepZ(const PlateData& plate, const ValueCell& kind, const ValueCell& size, const ValueCell& passes,
-               const ValueCell& plateDiameter, const ValueCell& portDiameter,
-               const ValueCell& hydraulicDiameter, const ValueCell& plateType,
-               const ValueCell& inletFlow, const ValueCell& outletFlow, const ValueCell& inletPressure,
-               const ValueCell& outletPressure, const ValueCell& viscosity, const ValueCell& density);
+// One channel of a march. U: the channel driven by 1.2 · (P1 − P2); port losses
+// 0.75 · ρ · Δ(v²). Z: driven by (P1 − P2) + 0.5 · ρ · (v_out² − v_in²); the inlet port gains and
+// the outlet port loses the channel's flow. Flows in m³/s, pressures in Pa. Returns the
+// inlet-port flow, outlet-port flow, inlet-port pressure, outlet-port pressure and channel volume
+// flow after the step; all 0 on any run-time error. kind 1 is a gas, any other a liquid.
+PortStepResult PortStep(PortStepKind step, const PlateData& plate, const ValueCell& kind, const ValueCell& size,
+                        const ValueCell& passes, const ValueCell& plateDiameter, const ValueCell& portDiameter,
+                        const ValueCell& hydraulicDiameter, const ValueCell& plateType, const ValueCell& inletFlow,
+                        const ValueCell& outletFlow, const ValueCell& inletPressure,
+                        const ValueCell& outletPressure, const ValueCell& viscosity, const ValueCell& density);
 
 // Plate-side pressure drop [Pa] with the port flow distribution: the larger of the plain channel
 // friction drop and the port pressure difference at which the channel flows add up to the side's

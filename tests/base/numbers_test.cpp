@@ -185,31 +185,6 @@ TEST(StatedMeanTempDiff, ToItsDecimalsAndBelowAHalfTenthToTwoDigits) {
     }
 }
 
-// Half a unit of the last digit a stated figure prints: of its unit, or of the second
-// significant digit where it is stated to two.
-TEST(StatedHalfUnit, OfTheLastDigitStated) {
-    struct Case {
-        const char* what;
-        double figure;
-        int decimals;
-        Halves halves;
-        double half;
-    };
-    constexpr Halves kEven = Halves::ToEven;
-    constexpr Halves kUp = Halves::Up;
-    const Case cases[] = {
-        {"a capacity of 300.4 kW, whole kW", 300.4, 0, kEven, 0.5},
-        {"a capacity of 0.42 kW, two digits", 0.42, 0, kEven, 0.005},
-        {"a capacity of 0.1 kW printed .1 is .10", 0.1, 0, kEven, 0.005},
-        {"a flow of 0.0041 kg/s", 0.0041, 2, kEven, 0.00005},
-        {"a flow of 14.41 kg/s", 14.41, 2, kUp, 0.005},
-        {"an exact half of a hundredth that halves up state", 0.005, 2, kUp, 0.005},
-        {"the same to even: two digits", 0.005, 2, kEven, 0.00005},
-        {"none, to its unit", 0, 2, kEven, 0.005},
-    };
-    for (const auto& c : cases) EXPECT_DOUBLE_EQ(StatedHalfUnit(c.figure, c.decimals, c.halves), c.half) << c.what;
-}
-
 // An amount (a flow, a capacity) keeps its unit's rounding only where that leaves two significant
 // digits; below, it is stated to two.
 TEST(StatedAmount, ToItsUnitWhereThatLeavesTwoDigits) {

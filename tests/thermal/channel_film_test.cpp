@@ -32,6 +32,26 @@ TEST(ChannelGeometryOf, RowsOfThePlateData) {
     EXPECT_THROW(ChannelGeometryOf(dravomant::Run().PlateGeometry, MissingValue), RunTimeError);
 }
 
+// The area that transfers heat leaves out two plates of each plate-side pass: with 20 plates in
+// 5 passes only 10 count.
+TEST(HeatTransferArea, CountsAllButTwoPlatesOfEachPass) {
+    struct Case {
+        const char* what;
+        double plates;
+        double passes;
+        double areaPerPlate;
+        double area;
+    };
+    const Case cases[] = {
+        {"20 plates in 5 passes: 10 count", 20, 5, 0.08, 0.8},
+        {"one pass: all but 2", 24, 1, 0.07648, 22 * 0.07648},
+        {"three passes of size 14 plates", 300, 3, 1.5, 294 * 1.5},
+        {"no plate left to count", 6, 3, 0.08, 0},
+    };
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(HeatTransferArea(c.plates, c.passes, c.areaPerPlate), c.area) << c.what;
+    EXPECT_THROW(HeatTransferArea(1e300, 1, 1e300), RunTimeError) << "beyond a double";
+}
+
 TEST(LiquidFilmCoefficient, HandsTheChannelLawTheReynoldsAndPrandtlNumbersByHand) {
     ResetRun();
     FillPlateGeometry(dravomant::Run());

@@ -37,16 +37,29 @@ TEST(CounterflowLmtd, ZeroEndDifferenceRecordsMessageOne) {
 }
 
 // The logarithmic mean of two end differences, continuous down to the smallest: equal ends give
-// the difference itself, ends within a millionth of each other their arithmetic mean.
+// the difference itself, ends within a millionth of each other their arithmetic mean. The
+// liquid duties' counter-flow mean and the condenser's zones take it.
 TEST(LogMeanTempDiff, WorkedExamplesDownToTheSmallestDifferences) {
     EXPECT_NEAR(LogMeanTempDiff(40, 30), 10 / std::log(4.0 / 3), 1e-12);
     EXPECT_NEAR(LogMeanTempDiff(30, 40), 10 / std::log(4.0 / 3), 1e-12) << "either end first";
+    EXPECT_NEAR(LogMeanTempDiff(-10, -5), -5 / std::log(2.0), 1e-12) << "both ends negative";
     EXPECT_EQ(LogMeanTempDiff(12.5, 12.5), 12.5);
     EXPECT_DOUBLE_EQ(LogMeanTempDiff(10, 10.000005), 10.0000025) << "within a millionth: the arithmetic mean";
+    EXPECT_NEAR(LogMeanTempDiff(5, 5.000001), 5.0000005, 1e-12) << "just within the tolerance";
+    EXPECT_NEAR(LogMeanTempDiff(5, 5.0001), 0.0001 / std::log(5.0001 / 5), 1e-9) << "just beyond it";
     EXPECT_NEAR(LogMeanTempDiff(2e-9, 1.5e-9), 0.5e-9 / std::log(4.0 / 3), 1e-21)
         << "ends far below a microkelvin keep their logarithmic mean";
     EXPECT_THROW(LogMeanTempDiff(5, -5), RunTimeError) << "ends of differing sign";
     EXPECT_THROW(LogMeanTempDiff(5, 0), RunTimeError) << "an end of none";
+    EXPECT_THROW(LogMeanTempDiff(0, 5), RunTimeError) << "an end of none, first";
+}
+
+// Ends that differ in the last digits: the logarithm of their ratio keeps few of its digits
+// (the plain formula gives 4.923 for 5 and 5 + 7E-15), so they take their arithmetic mean.
+TEST(LogMeanTempDiff, EndsApartInTheLastDigitsTakeTheirArithmeticMean) {
+    const double x = 5, y = 5 + 7e-15;
+    ASSERT_GT(std::fabs((x - y) / std::log(x / y) - 5), 0.05);
+    EXPECT_DOUBLE_EQ(LogMeanTempDiff(x, y), 5);
 }
 
 TEST(LmtdCorrectionFactor, WorkedExamplesAndWriteBack) {

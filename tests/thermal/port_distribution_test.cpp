@@ -104,7 +104,8 @@ std::array<double, 6> Slots(const dravomant::PortStepResult& r) {
 TEST(PortStep, UStepDrivesByTheInletPressure) {
     SetSize5Friction();
     const double area = (Pi / 4) * 0.055 * 0.055;
-    const auto s = Slots(PortStepU(dravomant::Run(), 2, 5, 1, 0.556, 0.055, 0.0042, 1, 0.005, 0.005, 10000, 0, kMu, kRho));
+    const auto s = Slots(
+        PortStep(PortStepKind::U, dravomant::Run(), 2, 5, 1, 0.556, 0.055, 0.0042, 1, 0.005, 0.005, 10000, 0, kMu, kRho));
     const double q = LiquidChannelFlowFromDrop(dravomant::Run(), 5, 12000, 1, 1, kMu, kRho) / kRho;
     EXPECT_DOUBLE_EQ((s[5]), q);
     EXPECT_DOUBLE_EQ((s[1]), 0.005 - q);
@@ -118,7 +119,8 @@ TEST(PortStep, ZStepGathersIntoTheOutletPort) {
     SetSize5Friction();
     const double area = (Pi / 4) * 0.055 * 0.055;
     const double q1 = 0.000001, q2 = 0.005, p1 = 10000, p2 = -200;
-    const auto s = Slots(PortStepZ(dravomant::Run(), 2, 5, 1, 0.556, 0.055, 0.0042, 1, q1, q2, p1, p2, kMu, kRho));
+    const auto s =
+        Slots(PortStep(PortStepKind::Z, dravomant::Run(), 2, 5, 1, 0.556, 0.055, 0.0042, 1, q1, q2, p1, p2, kMu, kRho));
     const double vIn = q1 / area, vOut = q2 / area;
     const double driving = (p1 - p2) + 0.5 * kRho * (vOut * vOut - vIn * vIn);
     const double q = LiquidChannelFlowFromDrop(dravomant::Run(), 5, driving, 1, 1, kMu, kRho) / kRho;
@@ -135,7 +137,8 @@ TEST(PortStep, AFailingGasStepLeavesZeros) {
     const ValueCell plateType4 = 4, size14 = 14;
     for (const auto& [size, type] : {std::pair<ValueCell, ValueCell>{3, plateType4}, {size14, 1}}) {
         const auto s = Slots(
-            PortStepU(dravomant::Run(), 1, size, 1, 0.3, 0.055, 0.0042, type, 0.005, 0.005, 100, 0, 0.000018, 1.2));
+            PortStep(PortStepKind::U, dravomant::Run(), 1, size, 1, 0.3, 0.055, 0.0042, type, 0.005, 0.005, 100, 0,
+                     0.000018, 1.2));
         for (int slot = 1; slot <= 5; ++slot) EXPECT_EQ(s[slot], 0.0) << "slot " << slot;
     }
 }

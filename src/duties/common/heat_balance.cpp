@@ -143,4 +143,14 @@ void CheckLiquidTemperatures() {
     if (!plausible) RecordError(4);
 }
 
+void CheckRefrigerantTemperatures(const ValueCell& saturationTemp, StatedRefrigerantTemperaturesTest plausible) {
+    bool passes = false;
+    try {
+        const TransferData& d = Run().Transfer;
+        passes = plausible(Num(d.PlateInletTemp), Num(d.PlateOutletTemp), Num(saturationTemp));
+    } catch (const RunTimeError&) {
+    }
+    if (!passes) RecordError(4);
+}
+
 }  // namespace dravomant

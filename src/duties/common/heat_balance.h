@@ -61,4 +61,13 @@ bool StatedTemperature(const ValueCell& celsius);
 // are plausible (StatedLiquidTemperaturesPlausible). A run-time error counts as implausible.
 void CheckLiquidTemperatures();
 
+// A test of the temperatures a refrigerant duty states [°C]: StatedCondenserTemperaturesPlausible
+// or StatedEvaporatorTemperaturesPlausible.
+using StatedRefrigerantTemperaturesTest = bool (*)(double plateInlet, double plateOutlet, double saturationTemp);
+
+// Records error 104 unless the answer's stated plate temperatures and the saturation temperature
+// saturationTemp (the condensing or evaporating temperature) pass `plausible`. A run-time error
+// (a temperature that cannot be read as a number) counts as implausible.
+void CheckRefrigerantTemperatures(const ValueCell& saturationTemp, StatedRefrigerantTemperaturesTest plausible);
+
 }  // namespace dravomant

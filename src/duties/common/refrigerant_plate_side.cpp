@@ -9,6 +9,7 @@
 #include "base/numbers.h"
 #include "base/error_list.h"
 #include "thermal/coefficient_tables.h"
+#include "thermal/pressure_drop.h"
 #include "base/units.h"
 
 namespace dravomant {
@@ -33,6 +34,17 @@ std::optional<RefrigerantPlateSide> PrepareRefrigerantPlateSide(
         if (!IsGiven(property) || property <= 0) return std::nullopt;
     }
     return side;
+}
+
+ValueCell RefrigerantPlatePressDrop(const ValueCell& pressDropLimit, const ValueCell& size, const ValueCell& plateType,
+                                    const ValueCell& arrangement, const ValueCell& inlets,
+                                    const RefrigerantPlateSide& side, double plates, SearchPressureDrops* drops) {
+    const ValueCell drop =
+        TrialPressureDrop(drops, Run(), pressDropLimit, kLiquidKind, size, side.plateFlow, plates,
+                          Run().ShellInnerDiameter, side.passes, plateType, kPlateSide, arrangement,
+                          side.nozzleDiameter, inlets, side.plate.viscosity, side.plate.density);
+    if (drop.IsEmpty()) return {};
+    return Num(drop) / kPaPerKPa;
 }
 
 double PlateFlowForDuty(double duty, double specificHeat, double plateInlet, double plateOutlet) {

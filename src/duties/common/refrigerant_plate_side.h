@@ -9,6 +9,7 @@
 #include "thermal/channel_film.h"
 #include "base/value_cell.h"
 #include "duties/common/duty_routes.h"
+#include "duties/common/search_pressure_drops.h"
 #include "state/run_state.h"
 
 namespace dravomant {
@@ -23,9 +24,11 @@ struct RefrigerantPlateSide {
     double passes = 0;          // plate-side passes
     double foulingFactor = 0;   // asked [m²·K/W]
     LiquidProperties plate{};
+    double plateFlow = 0;       // m_p [kg/s], set by the solver
 };
 
-// The steps before every condenser and evaporator solver: shell nozzles capped at the size's
+// The steps before every condenser and evaporator solver (the plate flow left 0 for the solver to
+// set): shell nozzles capped at the size's
 // largest and MinNbOfPlates set, the plate geometry read, the Nusselt and friction coefficients
 // of the size and plate type loaded, the plate nozzle bore looked up. A pass count that is not a
 // whole number from 1 up, or a liquid property that is missing or not positive, gives nothing
@@ -49,6 +52,25 @@ std::optional<RefrigerantPlateSide> PrepareRefrigerantPlateSide(const DutyCells&
     return PrepareRefrigerantPlateSide(duty.size, duty.plateType, duty.plateNozzleDn, duty.passes,
                                        duty.foulingFactor, duty.viscosity, duty.density, duty.specificHeat,
                                        duty.conductivity);
+}
+
+// Plate-side pressure drop [kPa] of the liquid at `plates` plates of the run's shell, with the
+// side's plate flow, passes, nozzle bore and properties, the connection `arrangement` and the
+// shell `inlets`, against pressDropLimit [kPa]: the condenser's cooling medium, the evaporator's
+// cooled liquid. An empty cell when the model fails. A design search passes its drops, which
+// answer a repeated call from memory. Other run-time errors reach the caller.
+ValueCell RefrigerantPlatePressDrop(const ValueCell& pressDropLimit, const ValueCell& size, const ValueCell& plateType,
+                                    const ValueCell& arrangement, const ValueCell& inlets,
+                                    const RefrigerantPlateSide& side, double plates,
+                                    SearchPressureDrops* drops = nullptr);
+
+// The same for the argument cells of a condenser or evaporator solver: their limit, size, plate
+// type, connection arrangement and shell inlets.
+template <class DutyCells>
+ValueCell RefrigerantPlatePressDrop(const DutyCells& duty, const RefrigerantPlateSide& side, double plates,
+                                    SearchPressureDrops* drops = nullptr) {
+    return RefrigerantPlatePressDrop(duty.pressDropLimit, duty.size, duty.plateType, duty.arrangement, duty.inlets,
+                                     side, plates, drops);
 }
 
 }  // namespace dravomant

@@ -17,9 +17,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "base/value_cell.h"
+#include "duties/common/solver_shapes.h"
 #include "state/run_state.h"
 
 namespace dravomant {
@@ -56,5 +60,26 @@ private:
     ChooseForSize chooseForSize_;
     ValueCell inlet_, outlet_;
 };
+
+// Automatic selection over `sizes` (SelectFewestPlates) with the shell nozzles of each size: a
+// size whose construction cannot place the nozzles `nozzles` sets for it (SetFor false) has no
+// candidate, and the candidates of one that can are those of candidatesOf(size), designed by
+// design(size, candidate[, cap]) with the nozzles set. Where a candidate is chosen, the transfer
+// data hold the nozzles of its size when this returns, for the chosen one's final design; where
+// none is, they hold those of the last size tried, for the caller to put back.
+template <class Candidate, class CandidatesOf, class Design>
+std::optional<SizeChoice<Candidate>> SelectWithShellNozzles(CandidateShellNozzles& nozzles,
+                                                            std::span<const double> sizes,
+                                                            CandidatesOf&& candidatesOf, Design&& design) {
+    std::optional<SizeChoice<Candidate>> choice = SelectFewestPlates<Candidate>(
+        sizes,
+        [&](double size) {
+            if (!nozzles.SetFor(size)) return std::vector<Candidate>{};
+            return candidatesOf(size);
+        },
+        std::forward<Design>(design));
+    if (choice) nozzles.SetFor(choice->size);
+    return choice;
+}
 
 }  // namespace dravomant

@@ -183,7 +183,7 @@ private:
     // temperature the rating's pre-adjustment cleared is not tested (TestedSaturationTemperature).
     void Checks(const TransferData& d) override {
         const ValueCell condTemp = TestedSaturationTemperature();
-        CheckCondenserTemperatures(condTemp);
+        CheckRefrigerantTemperatures(condTemp, StatedCondenserTemperaturesPlausible);
         if (!AnswerHasResult(d)) RecordError(3);
         const ValueCell& outlet = AnswerHasResult(d) ? plateOutlet_ : d.PlateOutletTemp;
         if (StatedTemperature(outlet) && StatedTemperature(condTemp) &&
@@ -244,17 +244,6 @@ void CondenserHeatBalance() {
     } catch (const RunTimeError&) {
         RecordError(4);
     }
-}
-
-void CheckCondenserTemperatures(const ValueCell& condTemp) {
-    bool plausible = false;
-    try {
-        const TransferData& d = Run().Transfer;
-        plausible = StatedCondenserTemperaturesPlausible(Num(d.PlateInletTemp), Num(d.PlateOutletTemp),
-                                                         Num(condTemp));
-    } catch (const RunTimeError&) {
-    }
-    if (!plausible) RecordError(4);
 }
 
 std::string CondenserDesignation(std::string_view sizeText, const ValueCell& plateType, std::string_view platesText,

@@ -30,11 +30,6 @@ namespace dravomant {
 // Example: 25 → ? °C, 300 kW, 14.35 kg/s of water (cp 4180): PO = 25 + 300000/59983 = 30.0014 °C.
 void CondenserHeatBalance();
 
-// Records error 104 unless the answer's stated temperatures are those of a condenser: the
-// condensing temperature condTemp [°C] at or above both plate temperatures, the cooling medium
-// warming (StatedCondenserTemperaturesPlausible).
-void CheckCondenserTemperatures(const ValueCell& condTemp);
-
 // The type designation before the blanks are removed: size text, the pattern letters of the
 // plate type, "-", plates text, "/", passes text, "/", " 1" (one shell pass).
 // Example: (" 3", 1, " 24", " 1") gives " 3KK- 24/ 1/ 1", which the driver writes as 3KK-24/1/1.

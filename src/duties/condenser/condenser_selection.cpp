@@ -78,13 +78,8 @@ double CondenserAutoSelect(CondenserDutyCells& duty, SearchPressureDrops* drops)
         ChooseCondenserShellNozzles(Run().Transfer, size, CondenserDutyRefrigerantFlow(duty), duty.condTemp,
                                     duty.subcooledTemp, duty.medium, {.inlet = true, .outlet = true});
     });
-    const auto choice = SelectFewestPlates<PassPlateCandidate>(
-        kSelectionSizes,
-        [&](double size) {
-            // A size whose construction cannot place the nozzles chosen for it has no candidate.
-            if (!nozzles.SetFor(size)) return std::vector<PassPlateCandidate>{};
-            return PassPlateCandidates(size, kMostPasses);
-        },
+    const auto choice = SelectWithShellNozzles<PassPlateCandidate>(
+        nozzles, kSelectionSizes, [](double size) { return PassPlateCandidates(size, kMostPasses); },
         [&](double size, const PassPlateCandidate& c, double plateCap) {
             duty.size = size;
             duty.passes = c.passes;
@@ -110,7 +105,6 @@ double CondenserAutoSelect(CondenserDutyCells& duty, SearchPressureDrops* drops)
     duty.size = choice->size;
     duty.passes = choice->candidate.passes;
     duty.plateType = choice->candidate.plateType;
-    nozzles.SetFor(duty.size);
     const double plates = DesignCandidate(duty, arrangement, plateData, searchDrops);
     // The connection and the plate nozzle the chosen exchanger was designed with, as its size
     // and pass count.

@@ -1,6 +1,5 @@
 #include "duties/condenser/condenser_zones.h"
 
-#include <cmath>
 #include <cstddef>
 
 #include "duties/common/input_preparation.h"
@@ -12,6 +11,7 @@
 #include "base/numbers.h"
 #include "base/run_error.h"
 #include "state/run_state.h"
+#include "thermal/mean_temperature.h"
 #include "thermal/pressure_drop.h"
 #include "thermal/two_phase_pressure_drop.h"
 #include "base/units.h"
@@ -23,9 +23,6 @@ namespace {
 
 // J per kJ: the superheated-vapour tables give enthalpies in kJ/kg.
 constexpr double kJPerKJ = 1000;
-// End differences of a zone that agree within this relative amount take their arithmetic mean:
-// the logarithm of their ratio would be lost in rounding.
-constexpr double kEqualEndsTolerance = 1e-6;
 
 // A vapour or liquid end at the condensing temperature is moved this far off it [K].
 constexpr double kZoneEndSeparation = 1e-6;
@@ -119,21 +116,15 @@ double CondenserRefrigerantHeat(double vapourTemp, double condTemp, double subco
     return RefrigerantHeatPerKg(t, RefrigerantPropertiesAt(vapour, condTemp, subcooled, medium));
 }
 
-double ZoneMeanTempDiff(double x, double y) {
-    if (x == y) return x;
-    if (std::fabs(x - y) <= kEqualEndsTolerance * std::fabs(y)) return (x + y) / 2;
-    return Div(Checked(x - y), Log(Div(x, y)));
-}
-
 void ZoneTemperaturesAndMeans(CondenserZones& z, const ZoneTemperatures& t, double plateFlow,
                               double plateSpecificHeat) {
     const double capacityRate = Checked(plateFlow * plateSpecificHeat);  // W/K
     z.plateTempA = Checked(t.plateInlet + Div(z.subcoolingDuty, capacityRate));
     z.plateTempB = Checked(t.plateOutlet - Div(z.desuperheatDuty, capacityRate));
-    z.desuperheatMeanDiff = ZoneMeanTempDiff(Checked(t.vapour - t.plateOutlet), Checked(t.cond - z.plateTempB));
-    z.condensingMeanDiff = ZoneMeanTempDiff(Checked(t.cond - z.plateTempB), Checked(t.cond - z.plateTempA));
+    z.desuperheatMeanDiff = LogMeanTempDiff(Checked(t.vapour - t.plateOutlet), Checked(t.cond - z.plateTempB));
+    z.condensingMeanDiff = LogMeanTempDiff(Checked(t.cond - z.plateTempB), Checked(t.cond - z.plateTempA));
     z.subcoolingMeanDiff =
-        ZoneMeanTempDiff(Checked(t.cond - z.plateTempA), Checked(t.subcooled - t.plateInlet));
+        LogMeanTempDiff(Checked(t.cond - z.plateTempA), Checked(t.subcooled - t.plateInlet));
 }
 
 CondenserZones CondenserZonesOf(double duty, const ZoneTemperatures& t, const RefrigerantZoneProperties& r,
@@ -188,7 +179,7 @@ CondenserTrial EvaluateCondenserZones(const CondenserDutyCells& duty, const Cond
 
     // Each zone takes the share of the area that the area it needs, Q_i/(U_i·ΔT_i), has of the
     // three needed areas; the ratios below are those needed areas divided by one another.
-    trial.area = Checked(b.geometry.areaPerPlate * (plates - 2 * b.passes));
+    trial.area = HeatTransferArea(plates, b.passes, b.geometry.areaPerPlate);
     const double ud = trial.overallDesuperheat, uc = trial.overallCondensing, us = trial.overallSubcooling;
     const double dtd = z.desuperheatMeanDiff, dtc = z.condensingMeanDiff, dts = z.subcoolingMeanDiff;
     const double qd = z.desuperheatDuty, qc = z.condensingDuty, qs = z.subcoolingDuty;
@@ -210,16 +201,6 @@ double CondenserShellPressDrop(const CondenserDutyCells& duty, double refrigeran
     const double vapourDensity = Div(1, Num(SaturatedVapourSpecificVolume(duty.condTemp, duty.medium)));
     return TwoPhasePressureDrop(Run(), duty.size, refrigerantFlow, plates, 1, duty.plateType, kShellSide, vapourViscosity,
                                 vapourDensity);
-}
-
-ValueCell CondenserPlatePressDrop(CondenserDutyCells& duty, const CondenserBasis& b, double plates,
-                                  SearchPressureDrops* drops) {
-    const ValueCell drop =
-        TrialPressureDrop(drops, Run(), duty.pressDropLimit, kLiquidKind, duty.size, b.plateFlow, plates,
-                          Run().ShellInnerDiameter, b.passes, duty.plateType, kPlateSide, duty.arrangement,
-                          b.nozzleDiameter, duty.inlets, b.plate.viscosity, b.plate.density);
-    if (drop.IsEmpty()) return {};
-    return Num(drop) / kPaPerKPa;
 }
 
 void StoreCondenserResults(double duty, const CondenserBasis& b, const CondenserZones& z,

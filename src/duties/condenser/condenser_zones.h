@@ -67,10 +67,8 @@ enum CondenserResultSlot : int {
 // significant digits below 0.1 kg/s (StatedFlowValue).
 double CondenserSlotRefrigerantFlow(double refrigerantFlow);
 
-// What one solver call prepares once.
-struct CondenserBasis : RefrigerantPlateSide {
-    double plateFlow = 0;  // m_p [kg/s], set by the solver
-};
+// What one solver call prepares once: the plate side, with the plate flow the solver sets.
+struct CondenserBasis : RefrigerantPlateSide {};
 
 // A solver input that is missing or not physical: the solver gives no result rather than one
 // worked out from 1E+35.
@@ -151,11 +149,6 @@ struct CondenserZones {
     double subcoolingMeanDiff = 0;   // ΔTs [K]
 };
 
-// Logarithmic mean of a zone's two end differences x and y [K]: (x − y)/ln(x/y); their
-// arithmetic mean when they agree within a relative 1E-6 (equal ones give the difference itself).
-// Throws RunTimeError (invalid argument, division by zero) when they differ in sign or one is 0.
-double ZoneMeanTempDiff(double x, double y);
-
 // The zones of every condenser solver, the refrigerant flow from its heat per kilogram
 // (RefrigerantHeatPerKg):
 //   m = Q/q,  Qd = (h_in − h'')·m,  Qc = r·m,  Qs = (Tc − Tsub)·m·cp_l
@@ -165,7 +158,8 @@ CondenserZones CondenserZonesOf(double duty, const ZoneTemperatures& t, const Re
                                 double plateFlow, double plateSpecificHeat);
 
 // The plate side of the zones in counter flow (the cooling medium meets the subcooling zone
-// first): Ta = PI + Qs/(m_p·cp), Tb = PO − Qd/(m_p·cp), and the zones' mean differences
+// first): Ta = PI + Qs/(m_p·cp), Tb = PO − Qd/(m_p·cp), and the zones' mean differences, each
+// the logarithmic mean of its two end differences (LogMeanTempDiff)
 //   desuperheating: Tvap − PO and Tc − Tb;  condensing: Tc − Tb and Tc − Ta;
 //   subcooling: Tc − Ta and Tsub − PI.
 void ZoneTemperaturesAndMeans(CondenserZones& zones, const ZoneTemperatures& t, double plateFlow,
@@ -215,12 +209,6 @@ CondenserTrial EvaluateCondenserZones(const CondenserDutyCells& duty, const Cond
 // Two-phase pressure drop of the refrigerant flow m [kg/s] over the shell side [Pa], with the
 // saturated vapour's viscosity and density at Tc. Run-time errors reach the caller.
 double CondenserShellPressDrop(const CondenserDutyCells& duty, double refrigerantFlow, double plates);
-
-// Plate-side pressure drop of the cooling medium at `plates` plates [kPa], against
-// duty.pressDropLimit; an empty cell when its model fails. A design search passes its drops, which
-// answer a repeated call from memory.
-ValueCell CondenserPlatePressDrop(CondenserDutyCells& duty, const CondenserBasis& basis, double plates,
-                                  SearchPressureDrops* drops = nullptr);
 
 // The result step of the three solvers, from the last evaluation at `plates` and the duty Q [W]:
 //   Kc = Qc/(ΔTc·Ac), actual fouling 1/Kc − 1/αc − 1/αP − R_wall (never below 0),

@@ -211,7 +211,7 @@ private:
     // (TestedSaturationTemperature).
     void Checks(const TransferData& d) override {
         const ValueCell evapTemp = TestedSaturationTemperature();
-        CheckEvaporatorTemperatures(evapTemp);
+        CheckRefrigerantTemperatures(evapTemp, StatedEvaporatorTemperaturesPlausible);
         if (!AnswerHasResult(d)) RecordError(3);
         const bool result = AnswerHasResult(d);
         const ValueCell& inlet = result ? plateInlet_ : d.PlateInletTemp;
@@ -262,17 +262,6 @@ void EvaporatorHeatBalance() {
     } catch (const RunTimeError&) {
         RecordError(4);
     }
-}
-
-void CheckEvaporatorTemperatures(const ValueCell& evapTemp) {
-    bool plausible = false;
-    try {
-        const TransferData& d = Run().Transfer;
-        plausible = StatedEvaporatorTemperaturesPlausible(Num(d.PlateInletTemp), Num(d.PlateOutletTemp),
-                                                          Num(evapTemp));
-    } catch (const RunTimeError&) {
-    }
-    if (!plausible) RecordError(4);
 }
 
 std::string EvaporatorDesignation(std::string_view sizeText, const ValueCell& plateType,

@@ -28,11 +28,6 @@ namespace dravomant {
 // Example: 12 → ? °C, 200 kW, 9.6 kg/s of water (cp 4190): Tout = 12 − 200000/40224 = 7.028 °C.
 void EvaporatorHeatBalance();
 
-// Records error 104 unless the answer's stated temperatures are those of an evaporator: the
-// evaporating temperature evapTemp [°C] at or below both plate temperatures, the liquid cooling
-// (StatedEvaporatorTemperaturesPlausible).
-void CheckEvaporatorTemperatures(const ValueCell& evapTemp);
-
 // The type designation before the blanks are removed: size text, the pattern letters of the
 // plate type, "-", plates text, "/", passes text, "/1"; for the variant (variant 3) the model
 // number of the size and "/" in front, every blank removed (size 14 has no model number, and

@@ -80,13 +80,8 @@ double EvaporatorAutoSelect(EvaporatorDutyCells& duty, ShellNozzleChoice nozzles
     CandidateShellNozzles nozzles(Run().Transfer, [&](const ValueCell& size) {
         ChooseEvaporatorShellNozzlesForDuty(Run().Transfer, size, duty, nozzlesByVelocity);
     });
-    const auto choice = SelectFewestPlates<PassPlateCandidate>(
-        kSelectionSizes,
-        [&](double size) {
-            // A size whose construction cannot place the nozzles set for it has no candidate.
-            if (!nozzles.SetFor(size)) return std::vector<PassPlateCandidate>{};
-            return PassPlateCandidates(size, kMostPasses);
-        },
+    const auto choice = SelectWithShellNozzles<PassPlateCandidate>(
+        nozzles, kSelectionSizes, [](double size) { return PassPlateCandidates(size, kMostPasses); },
         [&](double size, const PassPlateCandidate& c, double plateCap) {
             const double plates = DesignCandidate(duty, size, c.passes, c.plateType, plateData, searchDrops,
                                                   capUsable ? plateCap : kNoPlateCap);
@@ -94,7 +89,6 @@ double EvaporatorAutoSelect(EvaporatorDutyCells& duty, ShellNozzleChoice nozzles
             return plates;
         });
     if (choice) {
-        nozzles.SetFor(choice->size);
         DesignCandidate(duty, choice->size, choice->candidate.passes, choice->candidate.plateType, plateData,
                         searchDrops);
         // The pass count designed is the one the designation and the output state, like the

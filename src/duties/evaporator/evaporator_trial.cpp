@@ -59,21 +59,11 @@ double BoilingEnhancementFactor(int variant, const ValueCell& size, double plain
     return (1 + 1.1) / 2;
 }
 
-ValueCell EvaporatorPlatePressDrop(EvaporatorDutyCells& duty, const EvaporatorBasis& b, double plates,
-                                   SearchPressureDrops* drops) {
-    const ValueCell drop =
-        TrialPressureDrop(drops, Run(), duty.pressDropLimit, kLiquidKind, duty.size, b.plateFlow, plates,
-                          Run().ShellInnerDiameter, b.passes, duty.plateType, kPlateSide, duty.arrangement,
-                          b.nozzleDiameter, duty.inlets, b.plate.viscosity, b.plate.density);
-    if (drop.IsEmpty()) return {};
-    return Num(drop) / kPaPerKPa;
-}
-
 void RunEvaporatorTrial(EvaporatorDutyCells& duty, const EvaporatorBasis& b, double plates, double trialDuty,
                         bool withPlateDrop, EvaporatorTrialState& t, SearchPressureDrops* drops) {
     Run().Transfer.PlateNumberOfPlates = plates;
     if (b.passes > 1) duty.arrangement = 2;
-    t.platePressDrop = withPlateDrop ? EvaporatorPlatePressDrop(duty, b, plates, drops) : ValueCell();
+    t.platePressDrop = withPlateDrop ? RefrigerantPlatePressDrop(duty, b, plates, drops) : ValueCell();
 
     const BoilingSideResult boiling = BoilingSide(Run(), b.enhancement, duty.size, trialDuty, plates, duty.plateType,
                                                   duty.evapTemp, b.superheat, duty.medium, &t.saturated);
@@ -90,7 +80,7 @@ void RunEvaporatorTrial(EvaporatorDutyCells& duty, const EvaporatorBasis& b, dou
         t.overall = OverallCoefficient(t.plateFilm, t.boilingFilm, b.foulingFactor);
         t.overallClean = OverallCoefficient(t.plateFilm, t.boilingFilm, 0);
         t.transferable =
-            Checked((plates - 2 * b.passes) * b.geometry.areaPerPlate * t.overall * t.meanTempDiff);
+            Checked(HeatTransferArea(plates, b.passes, b.geometry.areaPerPlate) * t.overall * t.meanTempDiff);
     } else {
         t.transferable = 0;
     }
@@ -99,7 +89,7 @@ void RunEvaporatorTrial(EvaporatorDutyCells& duty, const EvaporatorBasis& b, dou
 void StoreEvaporatorResults(EvaporatorDutyCells& duty, const EvaporatorBasis& b, const EvaporatorTrialState& t,
                             double plates, double trialDuty) {
     TransferData& d = Run().Transfer;
-    const double area = Checked(b.geometry.areaPerPlate * (plates - 2 * b.passes));
+    const double area = HeatTransferArea(plates, b.passes, b.geometry.areaPerPlate);
     double kValue = 0;
     if (t.meanTempDiff > 0) kValue = Div(trialDuty, Checked(t.meanTempDiff * area));
     double fouling = Num(duty.foulingFactor);

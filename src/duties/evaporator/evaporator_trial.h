@@ -67,10 +67,9 @@ enum EvaporatorResultSlot : int {
 // significant digits where that rounding would state none (StatedFigure).
 double EvaporatorSlotRefrigerantFlow(double refrigerantFlow);
 
-// What one solver call prepares once.
+// What one solver call prepares once, with the plate flow the solver sets.
 struct EvaporatorBasis : RefrigerantPlateSide {
     double superheat = 0;    // K
-    double plateFlow = 0;    // m_p [kg/s]
     double enhancement = 0;  // boiling enhancement factor fe
 };
 
@@ -120,11 +119,6 @@ struct EvaporatorTrialState {
 void RunEvaporatorTrial(EvaporatorDutyCells& duty, const EvaporatorBasis& basis, double plates,
                         double trialDuty, bool withPlateDrop, EvaporatorTrialState& state,
                         SearchPressureDrops* drops = nullptr);
-
-// Plate-side pressure drop of a liquid at `plates` plates [kPa], against duty.pressDropLimit;
-// empty when the model fails. With drops, a repeated call is answered from memory.
-ValueCell EvaporatorPlatePressDrop(EvaporatorDutyCells& duty, const EvaporatorBasis& basis, double plates,
-                                   SearchPressureDrops* drops = nullptr);
 
 // The result step shared by the three solvers, from the last trial at `plates` and the duty
 // trialDuty Q [W]: K = Q/(ΔT_m·a·(N − 2·passes)) when ΔT_m > 0; when K > 0 the actual fouling

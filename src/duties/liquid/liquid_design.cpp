@@ -9,6 +9,7 @@
 #include "base/numbers.h"
 #include "base/run_error.h"
 #include "state/run_state.h"
+#include "thermal/channel_film.h"
 #include "thermal/coefficient_tables.h"
 #include "thermal/mean_temperature.h"
 #include "thermal/pressure_drop.h"
@@ -67,8 +68,8 @@ DesignTrial RunTrial(const DesignBasis& b, double plates, TrialUse use) {
     t.overall = OverallCoefficient(plateFilm, shellFilm, b.foulingFactor);
     if (t.overall == 0) throw OverallCoefficientIsZero{};
     t.overallClean = OverallCoefficient(plateFilm, shellFilm, 0);
-    const double countedPlates = Checked(plates - 2 * b.platePasses);
-    t.transferable = Checked(b.meanTempDiff * b.geometry.areaPerPlate * t.overall * countedPlates);
+    t.transferable =
+        Checked(b.meanTempDiff * HeatTransferArea(plates, b.platePasses, b.geometry.areaPerPlate) * t.overall);
     if (b.platePasses > 1) duty.arrangement = 2;
 
     t.passes = t.transferable >= b.requiredDuty;
@@ -140,7 +141,7 @@ void Design(LiquidDutyCells& duty, SearchPressureDrops& drops, double plateCap) 
     const DesignTrial reported = RunTrial(basis, plates, TrialUse::Report);
     if (!reported.passes) return ClearLiquidResults(kSlotExtraCapacity);
 
-    const double area = Checked((plates - 2 * platePasses) * geometry.areaPerPlate);
+    const double area = HeatTransferArea(plates, platePasses, geometry.areaPerPlate);
     const double kValue = Div(requiredDuty, Checked(basis.meanTempDiff * area));
     const double actualFouling =
         std::max(0.0, Checked(basis.foulingFactor + Div(1, kValue) - Div(1, reported.overall)));

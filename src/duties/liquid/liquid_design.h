@@ -13,8 +13,9 @@ namespace dravomant {
 // a whole multiple of 2·max(plate passes, shell passes) (EqualPassMultiple) that passes too
 // (EqualPassCount) and evaluates it once more.
 // A count passes when
-//   Q_t = ΔTm·a·U·(N − 2·pp) ≥ Q,  Δp_plate ≤ its limit,  Δp_shell ≤ its limit,
-// with ΔTm the counter-flow mean temperature difference (times the correction factor when the
+//   Q_t = ΔTm·A·U ≥ Q,  Δp_plate ≤ its limit,  Δp_shell ≤ its limit,
+// with A = (N − 2·pp)·a the heat-transfer area (HeatTransferArea),
+// ΔTm the counter-flow mean temperature difference (times the correction factor when the
 // pass counts differ), a the area per plate, pp the plate passes, U the overall coefficient at
 // the flows the answer states (FlowForDuty: as given, or completed from the duty over the side's
 // temperatures). A pressure drop whose model fails fails the trial.

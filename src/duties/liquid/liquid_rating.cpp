@@ -10,6 +10,7 @@
 #include "construction/nozzles.h"
 #include "duties/common/solver_shapes.h"
 #include "state/run_state.h"
+#include "thermal/channel_film.h"
 #include "thermal/pressure_drop.h"
 
 namespace dravomant {
@@ -42,7 +43,7 @@ private:
         return LiquidOverallU(plates_, duty_.size, Run().Transfer.HotSide, hotFlow, coldFlow, platePasses_,
                               shellPasses_, foulingFactor, duty_.plateType, hot_, cold_);
     }
-    double CountedArea() const { return Checked((plates_ - 2 * platePasses_) * geometry_.areaPerPlate); }
+    double CountedArea() const { return HeatTransferArea(plates_, platePasses_, geometry_.areaPerPlate); }
 
     LiquidDutyCells& duty_;
     HotAndCold<LiquidSideCells> streams_;

@@ -65,13 +65,8 @@ double LiquidAutoSelect(LiquidDutyCells& duty, SearchPressureDrops* drops) {
     SearchPressureDrops& searchDrops = drops != nullptr ? *drops : ownDrops;
     CandidateShellNozzles nozzles(Run().Transfer);
     CandidatePlateData plateData(Run());
-    const auto choice = SelectFewestPlates<LiquidCandidate>(
-        kSelectionSizes,
-        [&](double size) {
-            // A size whose construction cannot place the host's nozzles has no candidate.
-            if (!nozzles.SetFor(size)) return std::vector<LiquidCandidate>{};
-            return CandidatesOf(size, duty);
-        },
+    const auto choice = SelectWithShellNozzles<LiquidCandidate>(
+        nozzles, kSelectionSizes, [&](double size) { return CandidatesOf(size, duty); },
         [&](double size, const LiquidCandidate& c, double plateCap) {
             // A candidate that cannot beat the fewest plates so far may stop its search early: its
             // outcome reaches nothing but the choice, since the chosen one is designed again.
@@ -83,7 +78,6 @@ double LiquidAutoSelect(LiquidDutyCells& duty, SearchPressureDrops* drops) {
         });
     if (choice) {
         const LiquidCandidate& c = choice->candidate;
-        nozzles.SetFor(choice->size);
         DesignCandidate(duty, choice->size, c.platePasses, c.shellPasses, c.plateType, plateData, searchDrops);
     } else {
         // The answer states the host's nozzles and the minimum they need at the last size whose

@@ -60,8 +60,8 @@ DesignTrial RunTrial(const DesignBasis& b, double plates, TrialUse use) {
     DesignTrial t{};
     t.overall = OverallCoefficient(liquidFilm, gasFilm, b.foulingFactor);
     t.overallClean = OverallCoefficient(liquidFilm, gasFilm, 0);
-    const double countedPlates = Checked(plates - 2 * b.platePasses);
-    t.transferable = Checked(b.meanTempDiff * b.geometry.areaPerPlate * t.overall * countedPlates);
+    t.transferable =
+        Checked(b.meanTempDiff * HeatTransferArea(plates, b.platePasses, b.geometry.areaPerPlate) * t.overall);
 
     if (b.platePasses > 1) duty.arrangement = 2;
     if (use == TrialUse::Search && b.drops.SkipsUnneeded() && !(t.transferable >= b.requiredDuty)) {
@@ -120,7 +120,7 @@ void Design(LiquidDutyCells& duty, const ValueCell& shellDiameter, SearchPressur
     const DesignTrial reported = RunTrial(basis, plates, TrialUse::Report);
     if (!reported.passes) return ClearLiquidResults(kSlotExtraCapacity);
 
-    const double area = Checked((plates - 2 * platePasses) * geometry.areaPerPlate);
+    const double area = HeatTransferArea(plates, platePasses, geometry.areaPerPlate);
     const double kValue = Div(requiredDuty, Checked(basis.meanTempDiff * area));
     const double actualFouling =
         std::max(0.0, Checked(basis.foulingFactor + Div(1, kValue) - Div(1, reported.overall)));

@@ -25,8 +25,9 @@ double LiquidGasMeanTempDiff(LiquidDutyCells& duty);
 // a whole multiple of 2·max(plate passes, shell passes) (EqualPassMultiple) that passes too
 // (EqualPassCount) and evaluates it once more.
 // A count N passes when
-//   Q_t = ΔTm·a·U·(N − 2·pp) ≥ Q,  Δp_plate ≤ its limit,  Δp_gas ≤ its limit,
-// with a the area per plate, pp the plate passes, U = 1/(1/α_p + 1/α_g + R_wall + R_f), α_p from
+//   Q_t = ΔTm·A·U ≥ Q,  Δp_plate ≤ its limit,  Δp_gas ≤ its limit,
+// with A = (N − 2·pp)·a the heat-transfer area (HeatTransferArea),
+// a the area per plate, pp the plate passes, U = 1/(1/α_p + 1/α_g + R_wall + R_f), α_p from
 // the channel law, α_g from the gas shell-side model, both at the flows the answer states
 // (FlowForDuty: as given, or completed from the duty). A pressure drop whose model fails fails
 // the trial.

@@ -42,7 +42,7 @@ public:
     void Report();
 
 private:
-    double CountedArea() const { return Checked((plates_ - 2 * platePasses_) * geometry_.areaPerPlate); }
+    double CountedArea() const { return HeatTransferArea(plates_, platePasses_, geometry_.areaPerPlate); }
 
     LiquidDutyCells& duty_;
     const ValueCell& shellDiameter_;

@@ -3,6 +3,7 @@
 // capacity and errors around its solvers.
 #include "base/error_list.h"
 #include "duties/condenser/condenser_duty.h"
+#include "duties/common/heat_balance.h"
 
 #include <cmath>
 #include <string>
@@ -138,7 +139,7 @@ TEST(CondenserHeatBalance, ARunTimeErrorRecords104AndKeepsThePlateTemperatures) 
     EXPECT_EQ(Num(d.PlateOutletTemp), MissingValue);
 }
 
-TEST(CheckCondenserTemperatures, TheRefrigerantCondensesAboveTheWarmingPlateSide) {
+TEST(CheckRefrigerantTemperatures, ACondensersRefrigerantCondensesAboveTheWarmingPlateSide) {
     struct Case {
         const char* what;
         double tc, pi, po;
@@ -164,7 +165,7 @@ TEST(CheckCondenserTemperatures, TheRefrigerantCondensesAboveTheWarmingPlateSide
         d.ShellCondTemp = c.tc;
         d.PlateInletTemp = c.pi;
         d.PlateOutletTemp = c.po;
-        CheckCondenserTemperatures(d.ShellCondTemp);
+        CheckRefrigerantTemperatures(d.ShellCondTemp, StatedCondenserTemperaturesPlausible);
         EXPECT_EQ(ErrorRecorded(4), c.fails) << c.what;
     }
 }

@@ -1,5 +1,5 @@
-// The condenser's zone model: the mean difference of a zone, the split of the duty and of the
-// plate-side temperatures over the three zones (both forms), the wet-wall rule, the evaluation
+// The condenser's zone model: the split of the duty and of the plate-side temperatures over the
+// three zones (both forms) with the mean difference of each, the wet-wall rule, the evaluation
 // of a plate count with its area shares, and the result step, checked against the identities
 // that tie them together.
 #include "duties/condenser/condenser_zones.h"
@@ -9,28 +9,12 @@
 #include <gtest/gtest.h>
 
 #include "thermal/condensation_film.h"
+#include "thermal/mean_temperature.h"
 #include "duties/condenser/condenser_fixture.h"
 #include "base/run_error.h"
 
 namespace dravomant::testing {
 namespace {
-
-TEST(ZoneMeanTempDiff, LogMeanOfTheTwoEndDifferences) {
-    EXPECT_NEAR(ZoneMeanTempDiff(10, 5), 5 / std::log(2.0), 1e-12);
-    EXPECT_NEAR(ZoneMeanTempDiff(5, 10), 5 / std::log(2.0), 1e-12) << "either order";
-    EXPECT_NEAR(ZoneMeanTempDiff(-10, -5), -5 / std::log(2.0), 1e-12) << "both negative";
-    EXPECT_EQ(ZoneMeanTempDiff(7, 7), 7) << "equal end differences give the difference itself";
-    // Ends that differ in the last digits: the logarithm of their ratio keeps few of its digits
-    // (the plain formula gives 4.923 for 5 and 5 + 7E-15), so they take their arithmetic mean.
-    const double x = 5, y = 5 + 7e-15;
-    ASSERT_GT(std::fabs((x - y) / std::log(x / y) - 5), 0.05);
-    EXPECT_DOUBLE_EQ(ZoneMeanTempDiff(x, y), 5) << "nearly equal ends take their arithmetic mean";
-    EXPECT_NEAR(ZoneMeanTempDiff(5, 5.000001), 5.0000005, 1e-12) << "just within the tolerance";
-    EXPECT_NEAR(ZoneMeanTempDiff(5, 5.0001), 0.0001 / std::log(5.0001 / 5), 1e-9) << "just beyond it";
-    EXPECT_THROW(ZoneMeanTempDiff(5, -1), RunTimeError) << "ends of different sign";
-    EXPECT_THROW(ZoneMeanTempDiff(5, 0), RunTimeError) << "an end at the condensing temperature";
-    EXPECT_THROW(ZoneMeanTempDiff(0, 5), RunTimeError);
-}
 
 class CondenserZoneModel : public ::testing::Test {
 protected:
@@ -57,9 +41,9 @@ TEST_F(CondenserZoneModel, DesignZonesShareTheDutyAndThePlateSide) {
     EXPECT_NEAR((z.plateTempA - 25) * rate, z.subcoolingDuty, 1e-6);
     EXPECT_NEAR((z.plateTempB - z.plateTempA) * rate, z.condensingDuty, 1e-6);
     EXPECT_NEAR((30 - z.plateTempB) * rate, z.desuperheatDuty, 1e-6);
-    EXPECT_NEAR(z.desuperheatMeanDiff, ZoneMeanTempDiff(70 - 30, 35 - z.plateTempB), 1e-12);
-    EXPECT_NEAR(z.condensingMeanDiff, ZoneMeanTempDiff(35 - z.plateTempB, 35 - z.plateTempA), 1e-12);
-    EXPECT_NEAR(z.subcoolingMeanDiff, ZoneMeanTempDiff(35 - z.plateTempA, 33 - 25), 1e-12);
+    EXPECT_NEAR(z.desuperheatMeanDiff, LogMeanTempDiff(70 - 30, 35 - z.plateTempB), 1e-12);
+    EXPECT_NEAR(z.condensingMeanDiff, LogMeanTempDiff(35 - z.plateTempB, 35 - z.plateTempA), 1e-12);
+    EXPECT_NEAR(z.subcoolingMeanDiff, LogMeanTempDiff(35 - z.plateTempA, 33 - 25), 1e-12);
 }
 
 TEST_F(CondenserZoneModel, TheRefrigerantFlowCarriesTheDutyWithItsHeatPerKilogram) {

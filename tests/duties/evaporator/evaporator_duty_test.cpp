@@ -2,6 +2,7 @@
 // from the condenser's liquid to the vapour, the temperature check, the type designation and the
 // refrigerant flow an answer states.
 #include "duties/evaporator/evaporator_duty.h"
+#include "duties/common/heat_balance.h"
 
 #include <cmath>
 
@@ -124,7 +125,7 @@ TEST(EvaporatorHeatBalance, AFailureRecords104AndLeavesThePlateTemperatures) {
     EXPECT_EQ(Num(d.PlateOutletTemp), MissingValue);
 }
 
-TEST(CheckEvaporatorTemperatures, Records104WhenTheTemperaturesAreOutOfOrder) {
+TEST(CheckRefrigerantTemperatures, Records104WhenAnEvaporatorsTemperaturesAreOutOfOrder) {
     struct Case {
         const char* what;
         double evapTemp, inlet, outlet;
@@ -148,7 +149,7 @@ TEST(CheckEvaporatorTemperatures, Records104WhenTheTemperaturesAreOutOfOrder) {
         d.ShellEvapTemp = c.evapTemp;
         d.PlateInletTemp = c.inlet;
         d.PlateOutletTemp = c.outlet;
-        CheckEvaporatorTemperatures(d.ShellEvapTemp);
+        CheckRefrigerantTemperatures(d.ShellEvapTemp, StatedEvaporatorTemperaturesPlausible);
         EXPECT_EQ(Recorded(4), c.fails) << c.what;
     }
 }
