@@ -609,6 +609,9 @@ const DocFigures kDocFigures[] = {
      kLiquidGasRating, With(kGasLeavingAt60, {{kCapacity, "1E6"}}),
      {{kCapacity, "51.685"}}},
 
+    {kHostMaintainers, "answers 472 kW with 100 kW left in as without it",
+     kLiquidRating, With(kHotOutlet60ColdInlet20, {{kCapacity, "100"}}),
+     {{kCapacity, "472"}}},
     // transfer-files.md: ratings of two single-phase streams
     {kTransferFiles, "answers 13 kW, the water entering at 235.11 °C and the liquid at 73.03 °C (`5TZ-152/1/1`, "
      "the count made even)",
