@@ -134,6 +134,25 @@ const Changes kR134aAt40C = {
     {kVapourIn, "55"}, {kCondTemp, "40"}, {kSubcooled, "37"}, {kMedium, "3"},
 };
 
+// The stored liquid/liquid rating's 3KK-36/1/1 at 2.98 and 2.99 kg/s, the hot water leaving at
+// 60 °C, the cold water entering at 20 °C (case 3), no capacity given.
+const Changes kHotOutlet60ColdInlet20 = {
+    {kCapacity, ""}, {kPlateFlow, "2.98"}, {kShellFlow, "2.99"}, {kPlateInlet, ""}, {kShellOutlet, ""},
+};
+// The stored liquid/gas rating's 4KK-214 with 0.55 kg/s of gas leaving at 60 °C, its 2 kg/s of
+// water entering at 20 °C (case 3), no capacity given.
+const Changes kGasLeavingAt60 = {{kCapacity, ""}, {kShellFlow, "0.55"}, {kShellInlet, ""}};
+// 5TZ-151 in split flow, one pass a side: 5.893 kg/s of hot water (shell side) leaving at 234.58 °C
+// and 0.02177 kg/s of a liquid with cp 3700 leaving at 235.11 °C, both inlets solved (case 2).
+const Changes kCrossingOutletsAt235C = {
+    {kCapacity, ""}, {kSize, "5"}, {kPlateType, "4"}, {kPlates, "151"}, {kEndPlate, "3"},
+    {"general/Hot_side", "2"}, {kShellFlow, "5.893"}, {kShellInlet, ""}, {kShellOutlet, "234.58"},
+    {kPlateFlow, "0.02177"}, {"plate_side/Spec_Heat_J_kgK", "3700"}, {kPlateInlet, ""}, {kPlateOutlet, "235.11"},
+};
+// The stored liquid/liquid rating's inlets, 80 and 20 °C, both outlets solved (case 1), no
+// capacity given.
+const Changes kCaseOneInlets = {{kCapacity, ""}, {kPlateOutlet, ""}, {kShellOutlet, ""}};
+
 // How a phrase writes a figure that it states in words, or does not repeat beside the figures it
 // quotes (a designation it names, a flow it gives back "as given").
 constexpr const char* kInWords = "";
@@ -563,7 +582,60 @@ const DocFigures kDocFigures[] = {
      kLiquidGasExample, {{kSize, "14"}},
      {}, {103}},
 
+    // transfer-files.md: a capacity left in a rating given both flows
+    {kTransferFiles, "(the stored rating's 3KK-36/1/1 with 2.98 kg/s of hot water leaving at 60 °C and 2.99 kg/s of "
+     "cold water entering at 20 °C answers 472 kW with no capacity, and with 1E-6, 472 or 1E6 kW left in)",
+     kLiquidRating, kHotOutlet60ColdInlet20,
+     {{kCapacity, "472"}}},
+    {kTransferFiles, "(the stored rating's 3KK-36/1/1 with 2.98 kg/s of hot water leaving at 60 °C and 2.99 kg/s of "
+     "cold water entering at 20 °C answers 472 kW with no capacity, and with 1E-6, 472 or 1E6 kW left in)",
+     kLiquidRating, With(kHotOutlet60ColdInlet20, {{kCapacity, "1E-6"}}),
+     {{kCapacity, "472"}}},
+    {kTransferFiles, "(the stored rating's 3KK-36/1/1 with 2.98 kg/s of hot water leaving at 60 °C and 2.99 kg/s of "
+     "cold water entering at 20 °C answers 472 kW with no capacity, and with 1E-6, 472 or 1E6 kW left in)",
+     kLiquidRating, With(kHotOutlet60ColdInlet20, {{kCapacity, "472"}}),
+     {{kCapacity, "472"}}},
+    {kTransferFiles, "(the stored rating's 3KK-36/1/1 with 2.98 kg/s of hot water leaving at 60 °C and 2.99 kg/s of "
+     "cold water entering at 20 °C answers 472 kW with no capacity, and with 1E-6, 472 or 1E6 kW left in)",
+     kLiquidRating, With(kHotOutlet60ColdInlet20, {{kCapacity, "1E6"}}),
+     {{kCapacity, "472"}}},
+    {kTransferFiles, "(the stored rating's 4KK-214 with 0.55 kg/s of gas leaving at 60 °C and water entering at "
+     "20 °C answers 51.685 kW with no capacity, and with 1E-6, 51.685 or 1E6 kW left in)",
+     kLiquidGasRating, kGasLeavingAt60,
+     {{kCapacity, "51.685"}}},
+    {kTransferFiles, "(the stored rating's 4KK-214 with 0.55 kg/s of gas leaving at 60 °C and water entering at "
+     "20 °C answers 51.685 kW with no capacity, and with 1E-6, 51.685 or 1E6 kW left in)",
+     kLiquidGasRating, With(kGasLeavingAt60, {{kCapacity, "1E-6"}}),
+     {{kCapacity, "51.685"}}},
+    {kTransferFiles, "(the stored rating's 4KK-214 with 0.55 kg/s of gas leaving at 60 °C and water entering at "
+     "20 °C answers 51.685 kW with no capacity, and with 1E-6, 51.685 or 1E6 kW left in)",
+     kLiquidGasRating, With(kGasLeavingAt60, {{kCapacity, "51.685"}}),
+     {{kCapacity, "51.685"}}},
+    {kTransferFiles, "(the stored rating's 4KK-214 with 0.55 kg/s of gas leaving at 60 °C and water entering at "
+     "20 °C answers 51.685 kW with no capacity, and with 1E-6, 51.685 or 1E6 kW left in)",
+     kLiquidGasRating, With(kGasLeavingAt60, {{kCapacity, "1E6"}}),
+     {{kCapacity, "51.685"}}},
+
+    {kHostMaintainers, "answers 472 kW with 100 kW left in as without it",
+     kLiquidRating, With(kHotOutlet60ColdInlet20, {{kCapacity, "100"}}),
+     {{kCapacity, "472"}}},
     // transfer-files.md: ratings of two single-phase streams
+    {kTransferFiles, "answers 13 kW, the water entering at 235.11 °C and the liquid at 73.03 °C (`5TZ-152/1/1`, "
+     "the count made even)",
+     kLiquidRating, kCrossingOutletsAt235C,
+     {{kCapacity, "13"}, {kShellInlet, "235.11"}, {kPlateInlet, "73.03"}, {kDesignation, "5TZ-152/1/1"}}, {105}},
+    {kTransferFiles, "answers a cold flow of 3.54E-16 kg/s with 8.9E-14 kW and one of 3.5E-16 kg/s with 103",
+     kLiquidRating, With(kCaseOneInlets, {{kPlateFlow, "2.98"}, {kShellFlow, "3.54E-16"}}),
+     {{kShellFlow, "3.54E-16"}, {kCapacity, "8.9E-14"}}, {105}},
+    {kTransferFiles, "answers a cold flow of 3.54E-16 kg/s with 8.9E-14 kW and one of 3.5E-16 kg/s with 103",
+     kLiquidRating, With(kCaseOneInlets, {{kPlateFlow, "2.98"}, {kShellFlow, "3.5E-16"}}),
+     {{kShellFlow, "3.5E-16"}}, {103}},
+    {kTransferFiles, "a hot flow of 8.85E-17 kg/s with 2.2E-14 kW and one of 8.8E-17 kg/s with 103",
+     kLiquidRating, With(kCaseOneInlets, {{kPlateFlow, "8.85E-17"}, {kShellFlow, "2.99"}}),
+     {{kPlateFlow, "8.85E-17"}, {kCapacity, "2.2E-14"}}, {105}},
+    {kTransferFiles, "a hot flow of 8.85E-17 kg/s with 2.2E-14 kW and one of 8.8E-17 kg/s with 103",
+     kLiquidRating, With(kCaseOneInlets, {{kPlateFlow, "8.8E-17"}, {kShellFlow, "2.99"}}),
+     {{kPlateFlow, "8.8E-17"}}, {103}},
     {kTransferFiles, "(case 10) answers 239 kW, the hot water entering at 69.17 °C with 1.91 kg/s of cold water",
      kLiquidRating, {{kCapacity, ""}, {kPlateFlow, "2.98"}, {kPlateInlet, ""}, {kPlateOutlet, "50"}, {kShellFlow, ""},
       {kShellOutlet, "50"}},

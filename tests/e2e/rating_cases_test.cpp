@@ -5,6 +5,8 @@
 // which fail the test on their own.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -276,6 +278,113 @@ TEST(RatingCases, BothInletsSolvedForEqualOutletsHaveNoResult) {
         EXPECT_TRUE(o.HasError(103)) << what;
         EXPECT_FALSE(o.HasError(104)) << what;
         EXPECT_FALSE(o.Has("general/Capacity_kw")) << what;
+    }
+}
+
+// Case 2 (both inlets solved) whose given outlets cross: 5TZ-151 in split flow (End_Plate_No 3),
+// one pass a side, 5.893 kg/s of hot water (shell side, cp 4180) leaving at 234.58 °C and 0.02177
+// kg/s of a liquid with cp 3700 leaving at 235.11 °C. Where the hot inlet reaches the cold outlet
+// (the start of the range searched) the streams exchange 0.53 K × 5.893 kg/s × 4180 J/(kg·K),
+// 13.06 kW, and beyond it the unit transfers more than the streams exchange up to the range's end:
+// the trickle leaves at the hot inlet, and the start is the operating point, a pinch. A fine scan
+// of case-1 ratings of the inlets along the range (the hot inlet in steps of 0.002 K next to the
+// start, the cold inlet by the balances at the given outlets) decides where the operating points
+// lie: those whose rating states both given outlets.
+TEST(RatingCases, CrossingOutletsWithoutACrossingFurtherOnAreRatedAtTheStart) {
+    const Changes unit = {{"general/Size", "5"},
+                          {"plate_side/Plate_type", "4"},
+                          {"plate_side/Number_of_plates", "151"},
+                          {"plate_side/End_Plate_No", "3"},
+                          {"general/Hot_side", "2"},
+                          {"general/Capacity_kw", ""},
+                          {"shell_side/Flow_Rate_kg_s", "5.893"},
+                          {"plate_side/Flow_Rate_kg_s", "0.02177"},
+                          {"plate_side/Spec_Heat_J_kgK", "3700"}};
+    const auto rate = [&](Changes temperatures) {
+        Changes all = unit;
+        for (const auto& [key, value] : temperatures) all[key] = value;
+        return RunDuty(Changed(GoldenInput("liquid-liquid-rating"), all));
+    };
+    const TransferOutput o = rate({{"shell_side/Inlet_Temp_C", ""}, {"shell_side/Outlet_Temp_C", "234.58"},
+                                   {"plate_side/Inlet_Temp_C", ""}, {"plate_side/Outlet_Temp_C", "235.11"}});
+    ASSERT_GT(o.Number("plate_side/Number_of_plates"), 0) << o.text;
+    EXPECT_EQ(o.Text("general/Capacity_kw"), "13") << o.text;
+    EXPECT_EQ(o.Text("shell_side/Inlet_Temp_C"), "235.11") << "the hot inlet at the cold outlet\n" << o.text;
+
+    // The case-1 answer at a hot inlet next to the range or in it, the cold inlet where the
+    // balances at the given outlets put it; whether it states both given outlets.
+    const double hotPerCold = 5.893 * 4180 / (0.02177 * 3700);
+    const auto statesTheOutlets = [&](double hotInlet, double coldInlet) {
+        char hot[32], cold[32];
+        std::snprintf(hot, sizeof hot, "%.10g", hotInlet);
+        std::snprintf(cold, sizeof cold, "%.10g", coldInlet);
+        const TransferOutput r = rate({{"shell_side/Inlet_Temp_C", hot}, {"shell_side/Outlet_Temp_C", ""},
+                                       {"plate_side/Inlet_Temp_C", cold}, {"plate_side/Outlet_Temp_C", ""}});
+        // Within half a hundredth: a pinch is stated at the given hot inlet, to its decimals.
+        return AnswerHasResult(r.text) && std::fabs(r.Number("shell_side/Outlet_Temp_C") - 234.58) <= 0.005 + 1e-9 &&
+               std::fabs(r.Number("plate_side/Outlet_Temp_C") - 235.11) <= 0.005 + 1e-9;
+    };
+    std::vector<double> hotInlets;
+    for (int k = -10; k <= 25; ++k) hotInlets.push_back(235.11 + 0.002 * k);
+    // Further on, to where the cold inlet nears absolute zero.
+    for (const double further : {235.2, 235.5, 236.0, 236.2}) hotInlets.push_back(further);
+    std::vector<double> operating;
+    for (const double hotInlet : hotInlets) {
+        if (statesTheOutlets(hotInlet, 235.11 - (hotInlet - 234.58) * hotPerCold)) operating.push_back(hotInlet);
+    }
+    ASSERT_FALSE(operating.empty()) << "no case-1 rating along the range states the given outlets";
+    EXPECT_LE(operating.back() - operating.front(), 0.01 + 1e-9) << "operating points next to the start alone";
+    const double statedHotInlet = o.Number("shell_side/Inlet_Temp_C");
+    EXPECT_GE(statedHotInlet, operating.front() - 0.005) << o.text;
+    EXPECT_LE(statedHotInlet, operating.back() + 0.005) << o.text;
+    // The point as the answer states it, rated from its inlets.
+    EXPECT_TRUE(statesTheOutlets(statedHotInlet, o.Number("plate_side/Inlet_Temp_C"))) << o.text;
+}
+
+// Case 1 of the stored 3KK-36/1/1 (inlets 80 and 20 °C, the other stream's flow 2.98 or 2.99
+// kg/s) with a trickle on one side: the trickle leaves at the other stream's inlet (a pinch), and
+// the other stream changes by the trickle's heat over its own flow × cp. An operating point can be
+// formed in doubles while that change is more than half the spacing of doubles at that stream's
+// inlet (7.1E-15 K at 80 °C, 1.8E-15 K at 20 °C): the other stream then cools or warms in the
+// arithmetic. Below it, at every duty the rating could try, that outlet is its inlet, no state
+// belongs to the unit, and the answer is 103: a cold flow below 3.5375E-16 kg/s, a hot flow below
+// 8.832E-17 kg/s.
+TEST(RatingCases, ATrickleInCaseOneIsRatedWhileADoubleResolvesTheOtherStreamsChange) {
+    struct Case {
+        const char* hotFlow;
+        const char* coldFlow;
+        const char* capacity;  // "" for no result
+    };
+    const Case cases[] = {
+        {"2.98", "3.75E-16", "9.4E-14"}, {"2.98", "3.7E-16", "9.3E-14"}, {"2.98", "3.54E-16", "8.9E-14"},
+        {"2.98", "3.5E-16", ""},         {"9.4E-17", "2.99", "2.4E-14"}, {"8.85E-17", "2.99", "2.2E-14"},
+        {"8.8E-17", "2.99", ""},
+    };
+    for (const auto& c : cases) {
+        const TransferOutput o = RunDuty(Changed(
+            GoldenInput("liquid-liquid-rating"),
+            {{"plate_side/Flow_Rate_kg_s", c.hotFlow}, {"shell_side/Flow_Rate_kg_s", c.coldFlow},
+             {"general/Capacity_kw", ""}, {"plate_side/Outlet_Temp_C", ""}, {"shell_side/Outlet_Temp_C", ""}}));
+        const std::string what = std::string("hot ") + c.hotFlow + " kg/s, cold " + c.coldFlow + " kg/s\n" + o.text;
+        // The other stream's change where the trickle leaves at its inlet, against the spacing of
+        // doubles at that inlet.
+        const double hotRate = std::stod(c.hotFlow) * 4190, coldRate = std::stod(c.coldFlow) * 4180;
+        const bool hotTrickles = hotRate < coldRate;
+        const double change = std::min(hotRate, coldRate) * 60 / std::max(hotRate, coldRate);
+        const double inlet = hotTrickles ? 20 : 80;
+        const double spacing = std::fabs(std::nextafter(inlet, hotTrickles ? 100.0 : 0.0) - inlet);
+        EXPECT_EQ(change > spacing / 2, std::string(c.capacity) != "") << what;
+        if (std::string(c.capacity).empty()) {
+            EXPECT_EQ(o.Text("plate_side/Number_of_plates"), "0") << what;
+            EXPECT_TRUE(o.HasError(103)) << what;
+            EXPECT_FALSE(o.HasError(104)) << what;
+            continue;
+        }
+        ASSERT_GT(o.Number("plate_side/Number_of_plates"), 0) << what;
+        EXPECT_EQ(o.Text("general/Capacity_kw"), c.capacity) << what;
+        const char* trickleOutlet = hotTrickles ? "plate_side/Outlet_Temp_C" : "shell_side/Outlet_Temp_C";
+        const char* otherInlet = hotTrickles ? "shell_side/Inlet_Temp_C" : "plate_side/Inlet_Temp_C";
+        EXPECT_EQ(o.Text(trickleOutlet), o.Text(otherInlet)) << what;
     }
 }
 
@@ -807,6 +916,72 @@ TEST(RatingCases, ARefrigerantFlowLeftInTheInputChangesNoCapacityRating) {
             changes["shell_side/Flow_Rate_kg_s"] = leftIn;
             const TransferOutput with = RunDuty(Changed(GoldenInput(c.stored), changes));
             EXPECT_EQ(with.text, without.text) << c.stored << " with " << leftIn << " kg/s of refrigerant left in";
+        }
+    }
+}
+
+// A liquid/liquid or liquid/gas rating given both flows works from the temperatures the host gave:
+// a capacity left in the input (an earlier answer's), like the outlets the rating solves, completes
+// nothing and changes nothing. Each case is rated without a capacity, then with 1E-6 kW, the
+// answer's own capacity and 1E6 kW left in: the same answer, and where it has no result the same
+// but for the capacity, which it gives back as the host gave it. The stored 3KK-36/1/1 at 2.98
+// and 2.99 kg/s, and the stored 4KK-214 with 0.55 kg/s of gas.
+TEST(RatingCases, ACapacityLeftInATwoStreamRatingGivenBothFlowsChangesNothing) {
+    struct Case {
+        const char* what;
+        const char* stored;
+        Changes changes;
+        const char* capacity;  // stated without a capacity in the input; "" for no result
+    };
+    const auto liquid = [](Changes more) {
+        Changes all = {{"plate_side/Flow_Rate_kg_s", "2.98"}, {"shell_side/Flow_Rate_kg_s", "2.99"}};
+        for (const auto& [key, value] : more) all[key] = value;
+        return all;
+    };
+    const auto gas = [](Changes more) {
+        Changes all = {{"shell_side/Flow_Rate_kg_s", ".55"}};
+        for (const auto& [key, value] : more) all[key] = value;
+        return all;
+    };
+    const Case cases[] = {
+        {"case 1, inlets 80 and 20 C", "liquid-liquid-rating",
+         liquid({{"plate_side/Outlet_Temp_C", ""}, {"shell_side/Outlet_Temp_C", ""}}), "364"},
+        {"case 2, outlets 60 and 40 C", "liquid-liquid-rating",
+         liquid({{"plate_side/Inlet_Temp_C", ""}, {"shell_side/Inlet_Temp_C", ""}}), ""},
+        {"case 3, hot outlet 60 C, cold inlet 20 C", "liquid-liquid-rating",
+         liquid({{"plate_side/Inlet_Temp_C", ""}, {"shell_side/Outlet_Temp_C", ""}}), "472"},
+        {"case 4, hot inlet 80 C, cold outlet 40 C", "liquid-liquid-rating",
+         liquid({{"plate_side/Outlet_Temp_C", ""}, {"shell_side/Inlet_Temp_C", ""}}), "472"},
+        {"case 1 with both outlets left in as well", "liquid-liquid-rating", liquid({}), "364"},
+        {"liquid/gas, both inlets", "liquid-gas-rating", gas({{"shell_side/Outlet_Temp_C", ""}}), "50.503"},
+        {"liquid/gas, gas leaving at 60 C, water entering at 20 C", "liquid-gas-rating",
+         gas({{"shell_side/Inlet_Temp_C", ""}}), "51.685"},
+        {"liquid/gas, gas entering at 150 C, water leaving at 26 C", "liquid-gas-rating",
+         gas({{"shell_side/Outlet_Temp_C", ""}, {"plate_side/Inlet_Temp_C", ""}, {"plate_side/Outlet_Temp_C", "26"}}),
+         "50.519"},
+    };
+    for (const auto& c : cases) {
+        Changes changes = c.changes;
+        changes["general/Capacity_kw"] = "";
+        const TransferOutput without = RunDuty(Changed(GoldenInput(c.stored), changes));
+        const bool result = AnswerHasResult(without.text);
+        EXPECT_EQ(result ? without.Text("general/Capacity_kw") : "", c.capacity) << c.what << "\n" << without.text;
+        std::vector<std::string> leftIn = {"1E-6", "1E6"};
+        if (result) leftIn.push_back(without.Text("general/Capacity_kw"));
+        for (const std::string& capacity : leftIn) {
+            changes["general/Capacity_kw"] = capacity;
+            const TransferOutput with = RunDuty(Changed(GoldenInput(c.stored), changes));
+            const std::string what = std::string(c.what) + ", " + capacity + " kW left in\n" + with.text;
+            if (result) {
+                EXPECT_EQ(with.text, without.text) << what;
+                continue;
+            }
+            EXPECT_EQ(with.Number("general/Capacity_kw"), std::stod(capacity)) << "given back, in the answer's form\n"
+                                                                           << what;
+            EXPECT_EQ(with.errors, without.errors) << what;
+            std::map<std::string, std::string> values = with.values;
+            values.erase("general/Capacity_kw");
+            EXPECT_EQ(values, without.values) << what;
         }
     }
 }

@@ -75,7 +75,7 @@ bool PressDropWithinLimit(const ValueCell& dropKPa, const ValueCell& limitKPa) {
     return !dropKPa.IsEmpty() && Num(dropKPa) <= Num(limitKPa);
 }
 
-void StoreLiquidResults(const LiquidResults& r, FlowSlots flows) {
+void StoreLiquidResults(const LiquidResults& r, ResultRounding rounding, FlowSlots flows) {
     // A figure that an answer cannot state means no result.
     for (const double figure : {r.plateFlow, r.shellFlow, r.platePressDrop, r.shellPressDrop, r.area, r.meanTempDiff,
                                 r.kValue, r.actualFouling, r.extraCapacity}) {
@@ -87,12 +87,17 @@ void StoreLiquidResults(const LiquidResults& r, FlowSlots flows) {
     const bool rounded = flows == FlowSlots::TwoDecimals;
     SetDutyResult(kSlotPlateFlow, rounded ? StatedFlowValue(r.plateFlow) : r.plateFlow);
     SetDutyResult(kSlotShellFlow, rounded ? StatedFlowValue(r.shellFlow) : r.shellFlow);
-    SetDutyResult(kSlotPlatePressDrop, StatedFigure(r.platePressDrop, 2));
+    const int plateDropDecimals = rounding == ResultRounding::LiquidLiquid ? 2 : 1;
+    SetDutyResult(kSlotPlatePressDrop, StatedFigure(r.platePressDrop, plateDropDecimals));
     SetDutyResult(kSlotShellPressDrop, StatedFigure(r.shellPressDrop, 2));
-    SetDutyResult(kSlotArea, RoundHalfEven(r.area, 1));
-    SetDutyResult(kSlotMeanTempDiff, StatedMeanTempDiff(r.meanTempDiff, 1));
-    SetDutyResult(kSlotKValue, StatedFigure(r.kValue, 0));
-    SetDutyResult(kSlotActualFouling, RoundHalfEven(r.actualFouling, 8));
+    const Halves halves = rounding == ResultRounding::LiquidGasRating ? Halves::Up : Halves::ToEven;
+    const auto round = [&](double value, int decimals) {
+        return halves == Halves::Up ? RoundHalfUp(value, decimals) : RoundHalfEven(value, decimals);
+    };
+    SetDutyResult(kSlotArea, round(r.area, 1));
+    SetDutyResult(kSlotMeanTempDiff, StatedMeanTempDiff(r.meanTempDiff, 1, halves));
+    SetDutyResult(kSlotKValue, StatedFigure(r.kValue, 0, halves));
+    SetDutyResult(kSlotActualFouling, round(r.actualFouling, halves == Halves::Up ? 6 : 8));
     SetDutyResult(kSlotExtraCapacity, RoundHalfEven(r.extraCapacity, 0));
 }
 

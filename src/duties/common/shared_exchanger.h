@@ -96,7 +96,7 @@ enum LiquidResultSlot : int {
     kSlotCapacity = 13,        // W: a liquid/gas answer's to the watt, a liquid/liquid rating's as found
 };
 
-// The values of slots 1 to 10, unrounded.
+// The values of slots 1 to 10, unrounded; in the liquid/gas duty the shell side carries the gas.
 struct LiquidResults {
     double plates;
     double plateFlow, shellFlow;            // kg/s
@@ -112,8 +112,18 @@ struct LiquidResults {
 // as a rating states them (a flow the host gave as given, a solved one already rounded).
 enum class FlowSlots { TwoDecimals, AsStated };
 
-// Writes slots 1 to 10, each rounded as its slot says (halves to even), the flows as `flows` says.
-void StoreLiquidResults(const LiquidResults& results, FlowSlots flows = FlowSlots::TwoDecimals);
+// How a duty rounds slots 4 and 6 to 9. The liquid/liquid duty: the plate-side drop to 2
+// decimals, the area and ΔTm to 1, K whole, the actual fouling to 8, halves to even. The
+// liquid/gas design: the same with the plate-side drop to 1 decimal. The liquid/gas rating: the
+// plate-side drop to 1 decimal (halves to even), the area and ΔTm to 1, K whole and the actual
+// fouling to 6, halves up.
+enum class ResultRounding { LiquidLiquid, LiquidGasDesign, LiquidGasRating };
+
+// Writes slots 1 to 10: the plates as they are, the flows as `flows` says, the shell-side drop to
+// 2 decimals and the extra capacity whole (halves to even), slots 4 and 6 to 9 as `rounding` says.
+// A figure that an answer cannot state raises (no result).
+void StoreLiquidResults(const LiquidResults& results, ResultRounding rounding = ResultRounding::LiquidLiquid,
+                        FlowSlots flows = FlowSlots::TwoDecimals);
 
 // A nozzle volume flow that an answer states (mass flow [kg/s] over the side's density [kg/m³])
 // must be a stated figure too: a density of 1E-300 kg/m³ is no fluid, whatever its pressure

@@ -10,6 +10,7 @@
 #include "base/numbers.h"
 #include "base/run_error.h"
 #include "base/units.h"
+#include "duties/common/heat_balance.h"
 #include "duties/common/solver_shapes.h"
 #include "duties/common/stated_values.h"
 
@@ -96,6 +97,29 @@ struct Linear {
     double At(double x) const { return Checked(base + Checked(slope * x)); }
 };
 
+// The least x > 0 at which a temperature along x differs from its base in doubles [unit of x]:
+// below it the stream neither cools nor warms in the arithmetic. Where the step to the next double
+// over the slope cannot be formed (a slope next to 0), beyond any x.
+double FirstChangeOf(const Linear& l) {
+    constexpr double kBeyond = std::numeric_limits<double>::infinity();
+    const double toward = l.slope > 0 ? kBeyond : -kBeyond;
+    double lo = 0;
+    double hi = 0;
+    try {
+        hi = std::max(Div(std::fabs(Checked(std::nextafter(l.base, toward) - l.base)), std::fabs(l.slope)),
+                      std::numeric_limits<double>::denorm_min());
+        while (l.At(hi) == l.base) hi = Checked(2 * hi);
+    } catch (const RunTimeError&) {
+        return std::numeric_limits<double>::infinity();
+    }
+    // Bisected to neighbouring doubles: base + slope·x moves away from base as x grows.
+    for (;;) {
+        const double mid = lo + (hi - lo) / 2;
+        if (mid <= lo || mid >= hi) return hi;
+        (l.At(mid) == l.base ? lo : hi) = mid;
+    }
+}
+
 // The states of a case along its free parameter x: the given values, each unknown temperature
 // following from the other temperature of its stream by that stream's balance, an unknown flow
 // from the duty and its stream's temperature change.
@@ -132,6 +156,17 @@ public:
 
     // The heat the streams exchange at x [W].
     double ExchangedAt(double x) const { return free_ == FreeParameter::Duty ? x : fixedDuty_; }
+
+    // The least x at which each unknown temperature differs from the temperature it moves from, in
+    // doubles (FirstChangeOf): no state below it can belong to the unit, where each stream cools or
+    // warms.
+    double FirstChange() const {
+        double first = 0;
+        for (const Linear& l : temperature_) {
+            if (l.slope != 0) first = std::max(first, FirstChangeOf(l));
+        }
+        return first;
+    }
 
     // Nothing where no state of the range can belong to the unit.
     std::optional<SearchRange> Range() const {
@@ -295,6 +330,15 @@ std::array<StreamValue, 2> CaseUnknowns(int ratedCase) {
     return unknowns;
 }
 
+void SinglePhaseRatingHeatBalance() {
+    TransferData& d = Run().Transfer;
+    if (!IsGiven(Num(d.PlateFlowRate)) || !IsGiven(Num(d.ShellFlowRate))) return LiquidHeatBalance();
+    const ValueCell leftOver = d.Capacity;
+    d.Capacity = MissingValue;
+    LiquidHeatBalance();
+    d.Capacity = leftOver;
+}
+
 bool SinglePhaseRatingDescribed(SinglePhaseDuty duty, const TransferData& d) {
     const StreamValues values = StreamValuesOf(d);
     const int ratedCase =
@@ -341,8 +385,13 @@ std::optional<SinglePhaseOperatingPoint> FindSinglePhaseOperatingPoint(int rated
                 return {};
             }
         };
-        const double first = range->start > 0 ? range->start * Pow(10.0, 1.0 / kScanStepsPerDecade)
-                                              : range->end * kFirstScanFraction;
+        // The scan starts no earlier than where each stream cools or warms in doubles: a trickle's
+        // change of the other stream may lie below that for most of the range.
+        const double firstChange = states.FirstChange();
+        if (firstChange > range->end) return std::nullopt;
+        const double first = std::max(range->start > 0 ? range->start * Pow(10.0, 1.0 / kScanStepsPerDecade)
+                                                       : range->end * kFirstScanFraction,
+                                      firstChange);
         ScanStates scan = EqualRatios(first, range->end, kScanStepsPerDecade);
         if (range->endsWhereAnEndCloses) scan.beyondSide = -1;
         // A crossing within a millionth of the first scanned state's distance from the start is
@@ -353,22 +402,32 @@ std::optional<SinglePhaseOperatingPoint> FindSinglePhaseOperatingPoint(int rated
         // Where an end difference opens at the start (both outlets given, the hot one at or below
         // the cold one), the unit may transfer more than the streams exchange from right beyond
         // it: unless a crossing from less to more lies clear of the start, the operating point is
-        // the crossing from more to less further on.
+        // the crossing from more to less further on, or, where none lies further on and the given
+        // outlets cross, the start itself: the streams exchange heat there, the stream that
+        // changes more leaving at the other's inlet (a pinch). Where the outlets are equal the
+        // start exchanges nothing and is no operating point.
+        const bool startExchanges = range->startSide < 0 && states.ExchangedAt(range->start) > 0;
         const std::optional<Crossing> crossing =
-            range->startSide < 0 ? FindCrossingFromAnOpeningEnd(range->start, startResolution, scan, state)
-                                 : FindCrossing(range->start, range->startSide, scan, state);
+            range->startSide < 0
+                ? FindCrossingFromAnOpeningEnd(range->start, startResolution, startExchanges, scan, state)
+                : FindCrossing(range->start, range->startSide, scan, state);
         if (!crossing) return std::nullopt;
-        if (Checked(crossing->x - range->start) <= startResolution) return std::nullopt;
+        if (!startExchanges && Checked(crossing->x - range->start) <= startResolution) return std::nullopt;
 
         SinglePhaseOperatingPoint point;
         point.streams = states.At(crossing->x);
         point.exchanged = states.ExchangedAt(crossing->x);
         point.overall = overallAt(point.streams[kHotFlow], point.streams[kColdFlow]);
         point.pinch = crossing->pinch;
-        const std::optional<double> streamsMeanTempDiff = MeanTempDiffOf(point.streams, unit.unequalPasses);
-        if (!streamsMeanTempDiff) return std::nullopt;
-        point.meanTempDiff = point.pinch ? MeanTempDiffAtPinch(point.exchanged, Checked(point.overall * unit.area))
-                                         : *streamsMeanTempDiff;
+        // At a pinch the stated mean is the one at which the unit transfers the duty (at the start
+        // of a range where the outlets cross, the streams' own has a closed end difference).
+        if (point.pinch) {
+            point.meanTempDiff = MeanTempDiffAtPinch(point.exchanged, Checked(point.overall * unit.area));
+        } else {
+            const std::optional<double> streamsMeanTempDiff = MeanTempDiffOf(point.streams, unit.unequalPasses);
+            if (!streamsMeanTempDiff) return std::nullopt;
+            point.meanTempDiff = *streamsMeanTempDiff;
+        }
         return point;
     } catch (const RunTimeError&) {
         return std::nullopt;

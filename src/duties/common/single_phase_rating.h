@@ -69,6 +69,15 @@ std::array<StreamValue, 2> CaseUnknowns(int ratedCase);
 // The two duties that rate two single-phase streams.
 enum class SinglePhaseDuty { LiquidLiquid, LiquidGas };
 
+// The heat balance of a rating of two single-phase streams, run where LiquidHeatBalance runs for
+// a design. Where both flows are given, the rating works from the temperatures the host gave: a
+// capacity in the input (an earlier answer's, left in like the outlets the rating solves) is no
+// value it works from, so the balance runs as though none were given, and the capacity stays in
+// the input as it stood. Where a flow is left out, the balance runs on every value given: a given
+// capacity completes that flow from its side's two temperatures, as in the design.
+// Run-time errors reach the caller, as LiquidHeatBalance's do.
+void SinglePhaseRatingHeatBalance();
+
 // Whether the transfer data describe a rating of the duty: the case it runs (RatedCase of the
 // performance case, or LiquidGasRatedCase) has its four known values given, the flows among them
 // above 0, and the temperatures among them in an order that lets heat flow from the hot stream to

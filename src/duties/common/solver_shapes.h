@@ -175,7 +175,9 @@ struct Crossing {
     // reach), or a range whose end state still transfers more where nothing beyond it can (a scan
     // with beyondSide −1, or a saturation-temperature rating's start next to the plate outlet).
     // The state at x is formed and reachable, and the unit transfers there at least what the
-    // streams exchange.
+    // streams exchange; or x is the start of a range where an end difference opens, closed there,
+    // next to which the unit transfers more than the streams exchange
+    // (FindCrossingFromAnOpeningEnd).
     bool pinch = false;
 };
 
@@ -258,20 +260,27 @@ std::optional<Crossing> FindCrossingFrom(double start, const RatingState& atStar
 // the start it may transfer more than the streams exchange already. A crossing from less to more
 // next to the start then lies closer to it than a double resolves, or nowhere, or (where the
 // streams exchange but little there) clear of it; where it is not clear of it, the operating
-// point is the crossing from more to less further on.
+// point is the crossing from more to less further on, or, where none lies further on, the start
+// itself if the streams exchange heat there (startExchanges).
 // So: where the first formed state of the scan transfers less than the streams exchange, this is
 // FindCrossing(start, −1, scan). Where it transfers more, the bracket from the start to it (the
 // first state of the scan) is bisected for a crossing from less to more; one no farther than
-// `startResolution` from the start is the start itself, where nothing is exchanged, and is not
-// taken. Where the bracket holds no crossing farther from the start, the crossing sought is the
-// one from the side of that first formed state, from more to less, from it onward. A first
-// formed state at the balance is the crossing.
+// `startResolution` from the start is the start itself and is not taken as a crossing. Where the
+// bracket holds no crossing farther from the start, the crossing sought is the one from the side
+// of that first formed state, from more to less, from it onward. A first formed state at the
+// balance is the crossing. Where the unit transfers more than the streams exchange from that
+// first state to the end of the range without such a crossing, the operating point lies at the
+// start, the end difference closed there: with startExchanges (the streams exchange heat at the
+// start, so that one of them leaves at the other's inlet there) the start, a pinch; without (the
+// start exchanges nothing) none.
 // Nothing when no such crossing lies in the range.
-// Example: the streams exchange 1000·x W from a start at 1; the unit transfers 2000 W just beyond
-// it and nothing from 3 on: the crossing at 2, where the streams' 2000 W meet it.
+// Examples: the streams exchange 1000·x W from a start at 1; the unit transfers 2000 W just beyond
+// it and nothing from 3 on: the crossing at 2, where the streams' 2000 W meet it. The unit
+// transfers 1E+9 W from just beyond the start to the end: the start at a pinch where the streams
+// exchange heat there, else nothing.
 template <class State>
-std::optional<Crossing> FindCrossingFromAnOpeningEnd(double start, double startResolution, const ScanStates& scan,
-                                                     State&& state);
+std::optional<Crossing> FindCrossingFromAnOpeningEnd(double start, double startResolution, bool startExchanges,
+                                                     const ScanStates& scan, State&& state);
 
 namespace crossing_detail {
 
@@ -429,21 +438,24 @@ std::optional<Crossing> FindCrossingFrom(double start, const RatingState& atStar
 }
 
 template <class State>
-std::optional<Crossing> FindCrossingFromAnOpeningEnd(double start, double startResolution, const ScanStates& scan,
-                                                     State&& state) {
+std::optional<Crossing> FindCrossingFromAnOpeningEnd(double start, double startResolution, bool startExchanges,
+                                                     const ScanStates& scan, State&& state) {
     for (int k = 1; k <= scan.steps; ++k) {
         const double x = scan.At(k);
         const RatingState s = state(x);
         if (!s.formed) continue;
         const int side = BalanceSide(s);
-        if (side > 0 && k == 1) {
+        const bool moreNextToStart = side > 0 && k == 1;
+        if (moreNextToStart) {
             int statesLeft = crossing_detail::kMostBracketStates;
             const std::optional<Crossing> nextToStart =
                 crossing_detail::Bisect(start, RatingState{}, false, x, s, -1, state, statesLeft);
             if (nextToStart && nextToStart->x - start > startResolution) return nextToStart;
         }
         // Onward from the first formed state, from its side (at the balance it is the crossing).
-        return crossing_detail::Scan(x, &s, side > 0 ? 1 : -1, scan, state, k + 1);
+        const std::optional<Crossing> onward = crossing_detail::Scan(x, &s, side > 0 ? 1 : -1, scan, state, k + 1);
+        if (!onward && moreNextToStart && startExchanges) return Crossing{start, true};
+        return onward;
     }
     return std::nullopt;
 }

@@ -121,7 +121,7 @@ void LiquidRatingRun::Report() {
             .actualFouling = actualFouling,
             .extraCapacity = extraCapacity,
         },
-        FlowSlots::AsStated);
+        ResultRounding::LiquidLiquid, FlowSlots::AsStated);
     // The rated capacity [W] as found: the driver rounds it once, to the figure it states.
     DutyResult(kSlotCapacity) = Stated(at_.exchanged);
 }

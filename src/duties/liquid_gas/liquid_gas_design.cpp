@@ -129,20 +129,20 @@ void Design(LiquidDutyCells& duty, const ValueCell& shellDiameter, SearchPressur
     d.ExtraCapacity = extraCapacity;
     RequireStatedVolumeFlow(liquidFlow, duty.plate.density);
     RequireStatedVolumeFlow(gasFlow, duty.shell.density);
-    StoreLiquidGasResults(
+    StoreLiquidResults(
         {
             .plates = plates,
             .plateFlow = liquidFlow,
-            .gasFlow = gasFlow,
+            .shellFlow = gasFlow,
             .platePressDrop = Num(reported.platePressDrop),
-            .gasPressDrop = Num(reported.gasPressDrop),
+            .shellPressDrop = Num(reported.gasPressDrop),
             .area = area,
             .meanTempDiff = basis.meanTempDiff,
             .kValue = kValue,
             .actualFouling = actualFouling,
             .extraCapacity = extraCapacity,
         },
-        AreaSlotRounding::HalfEven);
+        ResultRounding::LiquidGasDesign);
     DutyResult(kSlotCapacity) = Stated(requiredDuty);
 }
 

@@ -1,7 +1,8 @@
 // The liquid/gas duty driver (Application 4): liquid in the plate channels, gas on the shell
-// side. Completes the duty by the heat balance, designs (Operation 0) or rates (any other
-// Operation) the exchanger, and turns the solver's result vector into the transfer elements
-// with designation, nozzle flows, list price and errors. Size 2 has no liquid/gas calculation.
+// side. Completes the duty by the heat balance (a rating's by SinglePhaseRatingHeatBalance),
+// designs (Operation 0) or rates (any other Operation) the exchanger, and turns the solver's
+// result vector into the transfer elements with designation, nozzle flows, list price and errors.
+// Size 2 has no liquid/gas calculation.
 #include "base/numbers.h"
 #include "base/run_error.h"
 #include "base/units.h"
@@ -13,6 +14,7 @@
 #include "duties/common/input_preparation.h"
 #include "duties/common/output_steps.h"
 #include "duties/common/shared_exchanger.h"
+#include "duties/common/single_phase_rating.h"
 #include "duties/duty_drivers.h"
 #include "duties/liquid_gas/liquid_gas_design.h"
 #include "duties/liquid_gas/liquid_gas_rating.h"
@@ -113,7 +115,10 @@ void RunLiquidGasDuty() {
             TransferData& d = Run().Transfer;
             LiquidGasWork w;
             ApplyInputDefaults();
-            const PreparedDuty prepared = PrepareDuty(DutyKind::LiquidGas, LiquidHeatBalance);
+            const DutyRoute route = DutyRouteOf(d.Application, d.Operation, d.PlateNumberOfPlates);
+            const PreparedDuty prepared = PrepareDuty(
+                DutyKind::LiquidGas, route,
+                route == DutyRoute::Design ? LiquidHeatBalance : SinglePhaseRatingHeatBalance);
             w.route = prepared.route;
             w.accepted = prepared.described;
             if (Num(d.Size) == kSizeWithoutGasDuty) {

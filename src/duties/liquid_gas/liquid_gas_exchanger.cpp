@@ -1,12 +1,9 @@
 #include "duties/liquid_gas/liquid_gas_exchanger.h"
 
-#include <cstddef>
-
 #include "thermal/gas_shell_side.h"
 #include "base/numbers.h"
 #include "state/run_state.h"
 #include "thermal/pressure_drop.h"
-#include "duties/common/stated_values.h"
 
 namespace dravomant {
 
@@ -38,34 +35,6 @@ ValueCell GasSidePressDropKPa(const LiquidDutyCells& duty, const ValueCell& shel
                                        duty.shell.passes, duty.plateType, kShellSide, duty.arrangement,
                                        duty.shellNozzleDiameter, duty.doubledInlets, duty.shell.viscosity,
                                        duty.shell.density));
-}
-
-void StoreLiquidGasResults(const LiquidGasResults& r, AreaSlotRounding rounding, FlowSlots flows) {
-    // A figure that an answer cannot state means no result.
-    for (const double figure : {r.plateFlow, r.gasFlow, r.platePressDrop, r.gasPressDrop, r.area, r.meanTempDiff,
-                                r.kValue, r.actualFouling, r.extraCapacity}) {
-        Stated(figure);
-    }
-    RequireStatedPressureDrop(r.platePressDrop, r.plateFlow);
-    RequireStatedPressureDrop(r.gasPressDrop, r.gasFlow);
-    SetDutyResult(kSlotPlates, r.plates);
-    const bool rounded = flows == FlowSlots::TwoDecimals;
-    SetDutyResult(kSlotPlateFlow, rounded ? StatedFlowValue(r.plateFlow) : r.plateFlow);
-    SetDutyResult(kSlotShellFlow, rounded ? StatedFlowValue(r.gasFlow) : r.gasFlow);
-    SetDutyResult(kSlotPlatePressDrop, StatedFigure(r.platePressDrop, 1));
-    SetDutyResult(kSlotShellPressDrop, StatedFigure(r.gasPressDrop, 2));
-    if (rounding == AreaSlotRounding::HalfUp) {
-        SetDutyResult(kSlotArea, RoundHalfUp(r.area, 1));
-        SetDutyResult(kSlotMeanTempDiff, StatedMeanTempDiff(r.meanTempDiff, 1, Halves::Up));
-        SetDutyResult(kSlotKValue, StatedFigure(r.kValue, 0, Halves::Up));
-        SetDutyResult(kSlotActualFouling, RoundHalfUp(r.actualFouling, 6));
-    } else {
-        SetDutyResult(kSlotArea, RoundHalfEven(r.area, 1));
-        SetDutyResult(kSlotMeanTempDiff, StatedMeanTempDiff(r.meanTempDiff, 1));
-        SetDutyResult(kSlotKValue, StatedFigure(r.kValue, 0));
-        SetDutyResult(kSlotActualFouling, RoundHalfEven(r.actualFouling, 8));
-    }
-    SetDutyResult(kSlotExtraCapacity, RoundHalfEven(r.extraCapacity, 0));
 }
 
 }  // namespace dravomant

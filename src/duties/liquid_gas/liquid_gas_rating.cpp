@@ -109,20 +109,20 @@ void LiquidGasRatingRun::Report() {
 
     RequireStatedVolumeFlow(liquidFlow_, duty_.plate.density);
     RequireStatedVolumeFlow(gasFlow_, duty_.shell.density);
-    StoreLiquidGasResults(
+    StoreLiquidResults(
         {
             .plates = plates_,
             .plateFlow = liquidFlow_,
-            .gasFlow = gasFlow_,
+            .shellFlow = gasFlow_,
             .platePressDrop = Num(platePressDrop),
-            .gasPressDrop = Num(gasPressDrop),
+            .shellPressDrop = Num(gasPressDrop),
             .area = area,
             .meanTempDiff = at_.meanTempDiff,
             .kValue = kValue,
             .actualFouling = actualFouling,
             .extraCapacity = extraCapacity,
         },
-        AreaSlotRounding::HalfUp, FlowSlots::AsStated);
+        ResultRounding::LiquidGasRating, FlowSlots::AsStated);
     DutyResult(kSlotShellOutletTemp) = duty_.shell.outletTemp;
     DutyResult(kSlotPlateOutletTemp) = duty_.plate.outletTemp;
     // The rated capacity [W] as found: the driver rounds it once, to the figure it states.

@@ -19,12 +19,15 @@ namespace dravomant {
 // solved). U = 1/(1/α_p + 1/α_g + R_wall + R_f) at the given flows, and the operating point is
 // that of the one rating of two single-phase streams (FindSinglePhaseOperatingPoint) over the
 // (N − 2·pp) plates that transfer heat. Pressure drops are taken with the limits given here (the
-// driver passes none). Writes back the two solved temperatures (2 decimals; the given ones stay
-// as given), the arrangement, the capped shell nozzles and the bore of the capped inlet
-// (CapLiquidShellNozzles, before the count is raised), MinNbOfPlates, LogaritmicMeanT (the
-// stated ΔTm), ActualFoulingFactor, ExtraCapacity and fills DutyResults 1 to 10 (slots 6 to 9
-// rounded half up, the flows as given), 11 and 12 (shell and plate outlet temperatures) and 13
-// (Q, whole W); K = Q/(ΔTm·A).
+// driver passes none). Writes back the two solved temperatures as the answer states them
+// (StatedStreams: to 0.01 K, at a pinch at the given temperature it meets, and with further
+// decimals where that keeps one on its side of a given one; the given ones stay as given), the
+// arrangement, the capped shell nozzles and the bore of the capped inlet (CapLiquidShellNozzles,
+// before the count is raised), MinNbOfPlates, LogaritmicMeanT (the stated ΔTm),
+// ActualFoulingFactor, ExtraCapacity and fills DutyResults 1 to 10 (StoreLiquidResults in the
+// liquid/gas rating's rounding, the flows as given), 11 and 12 (shell and plate outlet
+// temperatures as stated) and 13 (the rated capacity Q [W] as found, unrounded: the driver rounds
+// it once, to the figure it states); K = Q/(ΔTm·A).
 // No result (slots 1 to 10 all 0, slots 11 to 13 and the temperatures untouched) when the plate
 // count is not given, when no case applies or the unit has no operating point in the range
 // searched, when a pressure drop fails, and on any run-time error, which it catches.

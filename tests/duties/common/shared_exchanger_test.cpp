@@ -1,6 +1,6 @@
-// What the liquid/liquid solvers share: the plate limit of a size, the construction steps
-// before a design or rating, the rounding of the result slots, the flow a side needs for a duty,
-// the pressure-drop helpers and the hot-side rule.
+// What the liquid/liquid and liquid/gas solvers share: the plate limit of a size, the
+// construction steps before a design or rating, the rounding of the result slots, the flow a side
+// needs for a duty, the pressure-drop helpers and the hot-side rule.
 #include "duties/common/shared_exchanger.h"
 
 #include <gtest/gtest.h>
@@ -95,6 +95,76 @@ TEST(StoreLiquidResults, ATricklesFiguresToTwoSignificantDigits) {
     EXPECT_DOUBLE_EQ(Slot(kSlotKValue), 0.33);
     EXPECT_DOUBLE_EQ(Slot(kSlotActualFouling), 0) << "a margin";
     EXPECT_DOUBLE_EQ(Slot(kSlotExtraCapacity), 0) << "a margin";
+}
+
+// The liquid/gas duty's slots: the plate-side drop to 1 decimal; the design rounds ties to even,
+// the rating rounds area, mean difference, K-value and fouling half up.
+TEST(StoreLiquidResults, LiquidGasTiesOfSlotsSixToNineGoUpInTheRatingOnly) {
+    // Ties that binary doubles hold exactly.
+    const LiquidResults results{
+        .plates = 120,
+        .plateFlow = 0.125,
+        .shellFlow = 0.375,
+        .platePressDrop = 0.25,
+        .shellPressDrop = 1.125,
+        .area = 12.25,
+        .meanTempDiff = 8.25,
+        .kValue = 20.5,
+        .actualFouling = 0.0001017749,
+        .extraCapacity = 2.5,
+    };
+    struct Expected {
+        ResultRounding rounding;
+        double area, meanTempDiff, kValue, fouling;
+    };
+    const Expected cases[] = {
+        {ResultRounding::LiquidGasDesign, 12.2, 8.2, 20, 0.00010177},
+        {ResultRounding::LiquidGasRating, 12.3, 8.3, 21, 0.000102},
+    };
+    for (const auto& c : cases) {
+        dravomant::ResetRun();
+        StoreLiquidResults(results, c.rounding);
+        EXPECT_EQ(Slot(kSlotPlates), 120);
+        EXPECT_DOUBLE_EQ(Slot(kSlotPlateFlow), 0.12) << "2 decimals, ties to even";
+        EXPECT_DOUBLE_EQ(Slot(kSlotShellFlow), 0.38);
+        EXPECT_DOUBLE_EQ(Slot(kSlotPlatePressDrop), 0.2) << "1 decimal, ties to even";
+        EXPECT_DOUBLE_EQ(Slot(kSlotShellPressDrop), 1.12) << "2 decimals, ties to even";
+        EXPECT_DOUBLE_EQ(Slot(kSlotArea), c.area);
+        EXPECT_DOUBLE_EQ(Slot(kSlotMeanTempDiff), c.meanTempDiff);
+        EXPECT_DOUBLE_EQ(Slot(kSlotKValue), c.kValue);
+        EXPECT_DOUBLE_EQ(Slot(kSlotActualFouling), c.fouling);
+        EXPECT_DOUBLE_EQ(Slot(kSlotExtraCapacity), 2) << "whole, ties to even";
+        EXPECT_TRUE(dravomant::Run().DutyResults[kSlotCapacity].IsEmpty()) << "slot 13 is the solver's";
+    }
+}
+
+// A liquid/gas trickle's figures, in the design's rounding and the rating's alike: each positive
+// one that its slot's rounding states as 0 to two significant digits; the margins as rounded.
+TEST(StoreLiquidResults, ALiquidGasTricklesFiguresToTwoSignificantDigits) {
+    const LiquidResults results{
+        .plates = 214,
+        .plateFlow = 0.00209,
+        .shellFlow = 0.0041,
+        .platePressDrop = 0.0456,
+        .shellPressDrop = 0.0000131,
+        .area = 34.9,
+        .meanTempDiff = 0.0173,
+        .kValue = 0.3283,
+        .actualFouling = 0.000000003,
+        .extraCapacity = 0.3,
+    };
+    for (const ResultRounding rounding : {ResultRounding::LiquidGasDesign, ResultRounding::LiquidGasRating}) {
+        dravomant::ResetRun();
+        StoreLiquidResults(results, rounding);
+        EXPECT_DOUBLE_EQ(Slot(kSlotPlateFlow), 0.0021);
+        EXPECT_DOUBLE_EQ(Slot(kSlotShellFlow), 0.0041);
+        EXPECT_DOUBLE_EQ(Slot(kSlotPlatePressDrop), 0.046);
+        EXPECT_DOUBLE_EQ(Slot(kSlotShellPressDrop), 0.000013);
+        EXPECT_DOUBLE_EQ(Slot(kSlotMeanTempDiff), 0.017);
+        EXPECT_DOUBLE_EQ(Slot(kSlotKValue), 0.33);
+        EXPECT_DOUBLE_EQ(Slot(kSlotActualFouling), 0) << "a margin";
+        EXPECT_DOUBLE_EQ(Slot(kSlotExtraCapacity), 0) << "a margin";
+    }
 }
 
 TEST(FlowForDuty, TheDutyOverTheSidesHeatCapacityRate) {

@@ -246,6 +246,17 @@ TEST(FindSinglePhaseOperatingPoint, CrossingOutletsNextToWhereTheEndsOpen) {
     EXPECT_NEAR(7e4 * point->meanTempDiff, point->exchanged, 1e-6 * point->exchanged);
     // A unit too short to warm the cold stream past the hot outlet at all has no operating point.
     EXPECT_FALSE(FindSinglePhaseOperatingPoint(2, given, kWaterCp, kWaterCp, FixedUnit(1000)));
+    // A unit so long that it transfers more than the streams exchange from right beyond the start
+    // to the end of the range: the start itself, a pinch. The streams exchange 125.7 kW there,
+    // the hot stream (the smaller) entering at 40 + 125700/8380 = 55 °C and leaving at the cold
+    // inlet, 40 °C; the mean difference is the one at which the unit transfers that duty.
+    const auto start = FindSinglePhaseOperatingPoint(2, given, kWaterCp, kWaterCp, FixedUnit(1e9));
+    ASSERT_TRUE(start);
+    EXPECT_TRUE(start->pinch);
+    EXPECT_NEAR(start->exchanged, 125700, 1e-6);
+    EXPECT_NEAR(start->streams[kHotIn], 55, 1e-9);
+    EXPECT_NEAR(start->streams[kColdIn], 40, 1e-9);
+    EXPECT_DOUBLE_EQ(start->meanTempDiff, start->exchanged / 1e9);
 }
 
 // Both outlets given, the hot one at or below the cold one, solved for an inlet and a flow

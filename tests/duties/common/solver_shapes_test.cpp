@@ -663,32 +663,40 @@ TEST(FindCrossing, FromAnEvaluatedStart) {
 // A search from a start where an end difference opens: the unit transfers nothing there, and
 // the crossing from less to more next to it may lie closer to it than the start's resolution
 // (here 1E-6), where it is the start itself; the crossing sought is then the one from more to
-// less beyond the first state scanned. The streams exchange 1000·x W; the scan runs from 1 in
-// steps of 1.
+// less beyond the first state scanned, or, where none lies beyond and the streams exchange heat at
+// the start, the start at a pinch. The streams exchange 1000·x W; the scan runs from 1 in steps
+// of 1.
 TEST(FindCrossing, FromAStartWhereAnEndDifferenceOpens) {
     // Nothing at the start and up to 1 + 1E-9, then 4000 W up to 5 and nothing beyond.
     const auto jumpNextToTheStart = [](double x) { return x - 1 <= 1e-9 ? 0.0 : x < 5 ? 4000.0 : 0.0; };
+    const auto moreToTheEnd = [](double x) { return x - 1 <= 1e-9 ? 0.0 : 1e9; };
+    const auto always = [](double) { return true; };
     struct Case {
         const char* what;
         double startResolution;
+        bool startExchanges;
         std::function<RatingState(double)> state;
         std::optional<double> crossing;
         bool pinch;
     };
     const Case cases[] = {
-        {"first states below the balance: the crossing from less to more", 1e-6,
-         States([](double) { return true; }, [](double x) { return 250.0 * x * x; }), 4, false},
-        {"a crossing from less to more clear of the start, before the first state", 1e-6,
+        {"first states below the balance: the crossing from less to more", 1e-6, true,
+         States(always, [](double x) { return 250.0 * x * x; }), 4, false},
+        {"a crossing from less to more clear of the start, before the first state", 1e-6, true,
          States([](double x) { return x > 1; }, [](double x) { return 20000 * (x - 1); }), 20.0 / 19, false},
-        {"a rise within the start's resolution: the fall from more to less beyond", 1e-6,
-         States([](double) { return true; }, jumpNextToTheStart), 4, false},
-        {"the same rise with a finer resolution is the crossing, at a pinch", 1e-12,
-         States([](double) { return true; }, jumpNextToTheStart), std::nextafter(1 + 1e-9, 2.0), true},
-        {"more than the streams exchange from next to the start to the end: none", 1e-6,
-         States([](double) { return true; }, [](double x) { return x - 1 <= 1e-9 ? 0.0 : 1e9; }), std::nullopt,
-         false},
-        {"a first state at the balance is the crossing", 1e-6,
-         States([](double) { return true; }, [](double x) { return x <= 1 ? 0.0 : 2000.0; }), 2, false},
+        {"a rise within the start's resolution: the fall from more to less beyond", 1e-6, true,
+         States(always, jumpNextToTheStart), 4, false},
+        {"the same rise with a finer resolution is the crossing, at a pinch", 1e-12, true,
+         States(always, jumpNextToTheStart), std::nextafter(1 + 1e-9, 2.0), true},
+        {"more than the streams exchange from next to the start to the end, heat exchanged at the start: "
+         "the start, at a pinch",
+         1e-6, true, States(always, moreToTheEnd), 1, true},
+        {"the same where nothing is exchanged at the start: none", 1e-6, false, States(always, moreToTheEnd),
+         std::nullopt, false},
+        {"less than the streams exchange from next to the start to the end: none", 1e-6, true,
+         States(always, [](double) { return 10.0; }), std::nullopt, false},
+        {"a first state at the balance is the crossing", 1e-6, true,
+         States(always, [](double x) { return x <= 1 ? 0.0 : 2000.0; }), 2, false},
     };
     for (const auto& c : cases) {
         int calls = 0;
@@ -697,13 +705,16 @@ TEST(FindCrossing, FromAStartWhereAnEndDifferenceOpens) {
             return c.state(x);
         };
         const ScanStates scan = EvenSteps(1, 1, 50);
-        const std::optional<Crossing> x = FindCrossingFromAnOpeningEnd(1, c.startResolution, scan, counted);
+        const std::optional<Crossing> x =
+            FindCrossingFromAnOpeningEnd(1, c.startResolution, c.startExchanges, scan, counted);
         ASSERT_EQ(x.has_value(), c.crossing.has_value()) << c.what << (x ? ": " + std::to_string(x->x) : "");
         EXPECT_LT(calls, scan.steps + 400) << c.what << ": the scan and two bisections at most";
         if (!x) continue;
         EXPECT_NEAR(x->x, *c.crossing, 1e-6 * *c.crossing) << c.what;
         EXPECT_EQ(x->pinch, c.pinch) << c.what;
-        EXPECT_GT(x->x - 1, c.startResolution) << c.what;
+        if (x->x != 1) {
+            EXPECT_GT(x->x - 1, c.startResolution) << c.what;
+        }
     }
 }
 
