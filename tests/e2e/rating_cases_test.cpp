@@ -300,11 +300,12 @@ TEST(RatingCases, CrossingOutletsWithoutACrossingFurtherOnAreRatedAtTheStart) {
                           {"shell_side/Flow_Rate_kg_s", "5.893"},
                           {"plate_side/Flow_Rate_kg_s", "0.02177"},
                           {"plate_side/Spec_Heat_J_kgK", "3700"}};
-    const auto rate = [&](Changes temperatures) {
+    const auto input = [&](Changes temperatures) {
         Changes all = unit;
         for (const auto& [key, value] : temperatures) all[key] = value;
-        return RunDuty(Changed(GoldenInput("liquid-liquid-rating"), all));
+        return Changed(GoldenInput("liquid-liquid-rating"), all);
     };
+    const auto rate = [&](Changes temperatures) { return RunDuty(input(std::move(temperatures))); };
     const TransferOutput o = rate({{"shell_side/Inlet_Temp_C", ""}, {"shell_side/Outlet_Temp_C", "234.58"},
                                    {"plate_side/Inlet_Temp_C", ""}, {"plate_side/Outlet_Temp_C", "235.11"}});
     ASSERT_GT(o.Number("plate_side/Number_of_plates"), 0) << o.text;
@@ -318,10 +319,11 @@ TEST(RatingCases, CrossingOutletsWithoutACrossingFurtherOnAreRatedAtTheStart) {
         char hot[32], cold[32];
         std::snprintf(hot, sizeof hot, "%.10g", hotInlet);
         std::snprintf(cold, sizeof cold, "%.10g", coldInlet);
-        const TransferOutput r = rate({{"shell_side/Inlet_Temp_C", hot}, {"shell_side/Outlet_Temp_C", ""},
-                                       {"plate_side/Inlet_Temp_C", cold}, {"plate_side/Outlet_Temp_C", ""}});
+        const std::vector<Element> in = input({{"shell_side/Inlet_Temp_C", hot}, {"shell_side/Outlet_Temp_C", ""},
+                                      {"plate_side/Inlet_Temp_C", cold}, {"plate_side/Outlet_Temp_C", ""}});
+        const TransferOutput r = RunDuty(in);
         // Within half a hundredth: a pinch is stated at the given hot inlet, to its decimals.
-        return AnswerHasResult(r.text) && std::fabs(r.Number("shell_side/Outlet_Temp_C") - 234.58) <= 0.005 + 1e-9 &&
+        return AnswerHasResult(TransferInput(in), r.text) && std::fabs(r.Number("shell_side/Outlet_Temp_C") - 234.58) <= 0.005 + 1e-9 &&
                std::fabs(r.Number("plate_side/Outlet_Temp_C") - 235.11) <= 0.005 + 1e-9;
     };
     std::vector<double> hotInlets;
@@ -963,8 +965,9 @@ TEST(RatingCases, ACapacityLeftInATwoStreamRatingGivenBothFlowsChangesNothing) {
     for (const auto& c : cases) {
         Changes changes = c.changes;
         changes["general/Capacity_kw"] = "";
-        const TransferOutput without = RunDuty(Changed(GoldenInput(c.stored), changes));
-        const bool result = AnswerHasResult(without.text);
+        const std::vector<Element> withoutInput = Changed(GoldenInput(c.stored), changes);
+        const TransferOutput without = RunDuty(withoutInput);
+        const bool result = AnswerHasResult(TransferInput(withoutInput), without.text);
         EXPECT_EQ(result ? without.Text("general/Capacity_kw") : "", c.capacity) << c.what << "\n" << without.text;
         std::vector<std::string> leftIn = {"1E-6", "1E6"};
         if (result) leftIn.push_back(without.Text("general/Capacity_kw"));
