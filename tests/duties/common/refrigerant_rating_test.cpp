@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -150,13 +151,16 @@ TEST(SolvedPlateTemp, AStreamCarryingNothingPerKelvinIsARunTimeError) {
 }
 
 // A solved plate temperature is stated to 0.01 K unless that puts it at or past the saturation
-// temperature or past the plate temperature the rating works from: then to the fewest further
-// decimals that keep it between them, and at the known temperature where it lies there.
+// temperature or past the plate temperature the rating works from, or at or short of a bound
+// beyond which alone the unit can be formed: then to the fewest further decimals that keep it
+// between them, and at the known temperature where it lies there.
 TEST(StatedSolvedPlateTemp, ToAHundredthShortOfTheSaturationAndOnItsSideOfTheKnownTemperature) {
+    constexpr double kNoBound = std::numeric_limits<double>::quiet_NaN();
     struct Case {
         const char* what;
         RatedPlateStream stream;
         double solved, stated;
+        double formedBeyond = kNoBound;
     };
     const Case cases[] = {
         {"a condenser's outlet to 0.01 K", Stream(true, true, 25, 35), 29.7643, 29.76},
@@ -169,8 +173,16 @@ TEST(StatedSolvedPlateTemp, ToAHundredthShortOfTheSaturationAndOnItsSideOfTheKno
         {"an evaporator's outlet that 0.01 K puts at Te", Stream(true, false, 2.002, 2), 2.0014, 2.001},
         {"an evaporator's outlet at its inlet", Stream(true, false, 2.002, 2), 2.002, 2.002},
         {"an evaporator's inlet that 0.01 K puts below its outlet", Stream(false, false, 7.004, 2), 7.0049, 7.005},
+        // A condenser's cooling medium enters below the liquid leaving at −40.31 °C.
+        {"a condenser's inlet that 0.01 K puts at the liquid", Stream(false, true, -35.26, -34.61), -40.31049,
+         -40.3105, -40.31},
+        {"a condenser's inlet a hundredth below the liquid", Stream(false, true, -35.26, -34.61), -40.3249, -40.32,
+         -40.31},
+        {"an evaporator's inlet that 0.01 K puts at a bound below it", Stream(false, false, 7, 2), 9.0004, 9.0004, 9},
     };
-    for (const auto& c : cases) EXPECT_DOUBLE_EQ(StatedSolvedPlateTemp(c.stream, c.solved), c.stated) << c.what;
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(StatedSolvedPlateTemp(c.stream, c.solved, c.formedBeyond), c.stated) << c.what;
+    }
 }
 
 TEST(CapacityRangeOf, UpToTheClosestApproachOrTheBoundsOfALiquid) {
