@@ -701,6 +701,11 @@ TEST(FindAcceptedCrossing, TheFirstCrossingEitherWayThatIsAccepted) {
          [](const Crossing& c) { return c.x > 12; }, 19.5, false},
         {"the pinch at the end of the states", toTheEdge,
          StatesWithGaps([](double) { return true; }, [](double) { return 1e9; }), all, 50, true},
+        // Less than the streams exchange up to 49.5, more from there to the end: the rise is not
+        // accepted, the pinch at the end is.
+        {"the pinch at the end past a rise not accepted", toTheEdge,
+         StatesWithGaps([](double) { return true; }, [](double x) { return 1000 * x + 1000 * (x - 49.5); }),
+         [](const Crossing& c) { return c.x >= 50; }, 50, true},
         {"the pinch at the end, not accepted", toTheEdge,
          StatesWithGaps([](double) { return true; }, [](double) { return 1e9; }),
          [](const Crossing& c) { return c.x < 40; }, std::nullopt, false},
@@ -711,7 +716,8 @@ TEST(FindAcceptedCrossing, TheFirstCrossingEitherWayThatIsAccepted) {
             ++calls;
             return c.state(x);
         };
-        const std::optional<Crossing> x = FindAcceptedCrossing(0, 1, CrossingWay::EitherWay, c.scan, counted, c.accepted);
+        const std::optional<Crossing> x =
+            FindAcceptedCrossing(0, 1, CrossingWay::EitherWay, c.scan, counted, c.accepted);
         ASSERT_EQ(x.has_value(), c.crossing.has_value()) << c.what << (x ? ": " + std::to_string(x->x) : "");
         EXPECT_LT(calls, c.scan.steps + 4 * crossing_detail::kMostBracketStates) << c.what;
         if (!x) continue;
