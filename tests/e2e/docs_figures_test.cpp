@@ -97,6 +97,15 @@ const Changes kPropaneAt85_85C = {
     {kCapacity, ""}, {kPlateInlet, ""}, {kPlateOutlet, "85.8"}, {kPlateFlow, "2"},
     {kPlates, "152"}, {kCondTemp, "85.85"}, {kMedium, "7"}, {kVapourIn, "90"},
 };
+// The stored condenser rating as 5TZ-420/1/1 condensing R22 from 65.39 °C at −34.61 °C, its
+// liquid leaving at −40.31 °C, rated for its capacity from 5.26 kg/s of brine (the unit designed
+// for 94.8 kW with the brine from −40.41 to −35.26 °C).
+const Changes kR22Through5TZ420 = {
+    {kCapacity, ""}, {kPlateInlet, ""}, {kPlateFlow, "5.26"}, {kSize, "5"}, {kPlateType, "4"},
+    {kPlates, "420"}, {"plate_side/Dyn_viscosity_kg_ms", "0.0055"}, {"plate_side/Density_kg_m3", "1040"},
+    {"plate_side/Spec_Heat_J_kgK", "3500"}, {"plate_side/Conduct_W_mK", "0.45"}, {kCondTemp, "-34.61"},
+    {kSubcooled, "-40.31"}, {kVapourIn, "65.39"}, {kMedium, "2"}, {kShellDnInlet, "65"}, {kShellDnOutlet, "25"},
+};
 // The stored evaporator rating's 4KK-60 evaporating water at 359 °C, rated for its capacity
 // from 9.5 kg/s leaving at 359.05 °C.
 const Changes kWaterEvaporatingAt359C = {
@@ -460,6 +469,12 @@ const DocFigures kDocFigures[] = {
     {kTransferFiles, "with the liquid leaving at 85.84 °C it takes .2 kW from 85.78 °C",
      kCondenserRating, With(kPropaneAt85_85C, {{kSubcooled, "85.84"}}),
      {{kCapacity, ".2"}, {kPlateInlet, "85.78"}}, {105}},
+    {kTransferFiles, "leaving at −35.26 °C, the liquid at −40.31 °C: 95 kW from −40.41 °C, the point it was",
+     kCondenserRating, With(kR22Through5TZ420, {{kPlateOutlet, "-35.26"}}),
+     {{kCapacity, "95"}, {kPlateInlet, "-40.41"}}, {105}},
+    {kTransferFiles, "brine leaving at −36.26 °C: 75 kW from −40.311 °C)",
+     kCondenserRating, With(kR22Through5TZ420, {{kPlateOutlet, "-36.26"}}),
+     {{kCapacity, "75"}, {kPlateInlet, "-40.311"}}},
     {kTransferFiles, "(a crossing at 35.2429 °C of a range ending at 35.245 °C: 35.24)",
      kCondenserRating, {{kVapourIn, "35.345"}},
      {{kCondTemp, "35.24"}}},

@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -198,7 +199,7 @@ TransferOutput StoredAnswer(const char* folder) {
 // The unit an answer names as a rating input: the stored input at Operation 2 with the answer's
 // size, plate type, passes, plate count, connection and shell nozzles, and its refrigerant
 // temperatures; `changes` on top.
-std::vector<Element> UnitOf(const char* folder, const TransferOutput& a, Changes changes) {
+std::vector<Element> UnitOf(const std::vector<Element>& input, const TransferOutput& a, Changes changes) {
     Changes unit = {{"general/Operation", "2"}};
     for (const char* key : {"general/Size", "plate_side/Plate_type", "plate_side/Number_of_passes",
                             "plate_side/Number_of_plates", "plate_side/End_Plate_No", "shell_side/DN_inlet",
@@ -207,7 +208,10 @@ std::vector<Element> UnitOf(const char* folder, const TransferOutput& a, Changes
         if (a.Has(key)) unit[key] = a.Text(key);
     }
     for (const auto& [key, value] : changes) unit[key] = value;
-    return Changed(GoldenInput(folder), unit);
+    return Changed(input, unit);
+}
+std::vector<Element> UnitOf(const char* folder, const TransferOutput& a, Changes changes) {
+    return UnitOf(GoldenInput(folder), a, std::move(changes));
 }
 
 // Whether `stated` lies between the values of two runs, widened by `half` (the half unit of the
@@ -529,6 +533,85 @@ TEST(RefrigerantRoundTrip, AnOutletGivenCapacityRatingStatesAPointItsSolvedInlet
                             from[1].Number("plate_side/Outlet_Temp_C"), 0.005))
             << c.what << ": " << o.Text("plate_side/Outlet_Temp_C") << " °C against "
             << from[0].Text("plate_side/Outlet_Temp_C") << " .. " << from[1].Text("plate_side/Outlet_Temp_C");
+    }
+}
+
+// R22 condensing at −34.61 °C through size 5, plate type 4, its liquid leaving at −40.31 °C, 0.1 K
+// above the brine (cp 3500 J/(kg·K)) entering at −40.41 °C and warming to −35.26 °C: 94.8 kW.
+std::vector<Element> BrineCooledR22Condenser() {
+    return {{"general", "Application", "2"},          {"general", "Operation", "0"},
+            {"general", "Capacity_kw", "94.8"},        {"general", "Size", "5"},
+            {"general", "Fouling_factor_m2K_W", "0"},  {"plate_side", "Plate_type", "4"},
+            {"plate_side", "Number_of_passes", "1"},   {"plate_side", "Max_Press_drop_kPa", "50"},
+            {"plate_side", "Inlet_Temp_C", "-40.41"},  {"plate_side", "Outlet_Temp_C", "-35.26"},
+            {"plate_side", "Dyn_viscosity_kg_ms", "0.0055"}, {"plate_side", "Density_kg_m3", "1040"},
+            {"plate_side", "Spec_Heat_J_kgK", "3500"}, {"plate_side", "Conduct_W_mK", "0.45"},
+            {"shell_side", "CondTemp_C", "-34.61"},    {"shell_side", "T_subcooled_condenser_C", "-40.31"},
+            {"shell_side", "Medium_no", "2"}};
+}
+
+// The unit BrineCooledR22Condenser designs, rated for its capacity with the brine's outlet given:
+// next to its liquid the outlet the unit reaches from an inlet rises as the inlet falls
+// (−40.35 °C: −35.44 °C; −40.5 °C: −35.13 °C), so that the capacity, growing from nothing with
+// the inlet falling from the given outlet, passes from inlets above the liquid, where the unit
+// cannot be computed, to a unit transferring less than the brine takes up, and then more. The
+// operating point is the one that the ratings from the inlets state: a fine scan of those ratings
+// from the liquid's temperature down, 0.01 K apart, finds where their stated outlet meets or
+// passes the given one, and the outlet-given rating states an inlet there (within half its
+// printed hundredth) with the capacity between the two scanned ratings'. The design's own outlet
+// given back, and outlets 0.14 K below to 0.36 K above it. Work is counted: a design, 100 inlet
+// ratings and four outlet ratings.
+TEST(RefrigerantRoundTrip, AnOutletGivenCapacityRatingStatesThePointWhereTheOutletRisesThroughTheGivenOne) {
+    const std::vector<Element> design = BrineCooledR22Condenser();
+    const TransferOutput designed = RunDuty(design);
+    ASSERT_GT(designed.Number("plate_side/Number_of_plates"), 0) << designed.text;
+    const auto rated = [&](const char* end, const std::string& temp) {
+        return RunDuty(UnitOf(design, designed,
+                              {{"general/Capacity_kw", ""},
+                               {"plate_side/Inlet_Temp_C", std::string(end) == "inlet" ? temp : ""},
+                               {"plate_side/Outlet_Temp_C", std::string(end) == "outlet" ? temp : ""},
+                               {"plate_side/Flow_Rate_kg_s", designed.Text("plate_side/Flow_Rate_kg_s")}}));
+    };
+    // The ratings from the inlets −40.31 °C (the liquid's temperature) down to −41.3 °C.
+    struct FromInlet {
+        double inlet;
+        TransferOutput answer;
+        bool result;
+    };
+    std::vector<FromInlet> scan;
+    for (int k = 0; k < 100; ++k) {
+        const double inlet = -40.31 - 0.01 * k;
+        TransferOutput o = rated("inlet", Decimal(inlet));
+        const bool result = o.Number("plate_side/Number_of_plates") > 0;
+        scan.push_back({inlet, std::move(o), result});
+    }
+    for (const std::string& outlet : {designed.Text("plate_side/Outlet_Temp_C"), std::string("-35.4"),
+                                     std::string("-35.1"), std::string("-34.9")}) {
+        const double given = std::stod(outlet);
+        // The neighbouring scanned ratings whose stated outlets meet or enclose the given one.
+        std::vector<std::pair<const FromInlet*, const FromInlet*>> points;
+        for (std::size_t k = 0; k + 1 < scan.size(); ++k) {
+            if (!scan[k].result || !scan[k + 1].result) continue;
+            const double a = scan[k].answer.Number("plate_side/Outlet_Temp_C") - given;
+            const double b = scan[k + 1].answer.Number("plate_side/Outlet_Temp_C") - given;
+            if (a * b <= 0) points.emplace_back(&scan[k], &scan[k + 1]);
+        }
+        ASSERT_FALSE(points.empty()) << outlet << ": the scan finds the operating point";
+        const TransferOutput o = rated("outlet", outlet);
+        ASSERT_GT(o.Number("plate_side/Number_of_plates"), 0) << outlet << "\n" << o.text;
+        EXPECT_EQ(o.Text("plate_side/Outlet_Temp_C"), outlet) << o.text;
+        const double inlet = o.Number("plate_side/Inlet_Temp_C");
+        const double capacity = o.Number("general/Capacity_kw");
+        bool stated = false;
+        for (const auto& [upper, lower] : points) {
+            stated = stated || (Between(inlet, upper->inlet, lower->inlet, 0.005) &&
+                                Between(capacity, upper->answer.Number("general/Capacity_kw"),
+                                        lower->answer.Number("general/Capacity_kw"), CapacityHalfUnit(capacity)));
+        }
+        EXPECT_TRUE(stated) << outlet << ": " << capacity << " kW from " << inlet << " °C, where the scan finds "
+                            << points.size() << " point(s), the first between " << points[0].first->inlet << " and "
+                            << points[0].second->inlet << " °C\n"
+                            << o.text;
     }
 }
 

@@ -215,16 +215,29 @@ TEST(ShellNozzleMinimum, ANozzleBeyondTheConstructionSheetsHasNoMinimum) {
 
 // A condenser design chooses a nozzle the host left out after its search: 6 MW of water vapour
 // condensing at 60 °C needs a DN 1000 inlet at size 14, for which the construction sheets list
-// no pipe. Such a unit could be neither designed nor rated again: no result, the host's nozzles
-// given back.
+// no pipe. Such a unit could be neither designed nor rated again: no result, the nozzles given
+// back as they were before the choice (DN 25 where the host left them out), with their minimum:
+// the one a refused duty states with the same nozzles (31), not none, as of the DN 1000 chosen.
 TEST(ShellNozzleMinimum, ACondenserWhoseChosenNozzleHasNoPipeHasNoResult) {
-    const TransferOutput o = RunDuty(Changed(
-        GoldenInput("condenser-design"),
-        {{"general/Capacity_kw", "6000"}, {"shell_side/Medium_no", "4"}, {"shell_side/CondTemp_C", "60"},
-         {"shell_side/T_subcooled_condenser_C", "58"}, {"general/Size", "14"}, {"plate_side/Max_Press_drop_kPa", ""},
-         {"shell_side/DN_inlet", ""}, {"shell_side/DN_outlet", ""}}));
-    EXPECT_EQ(o.Text("plate_side/Number_of_plates"), "0") << o.text;
-    EXPECT_EQ(o.errors, std::vector<int>{103}) << o.text;
+    const Changes sixMegawatts = {{"general/Capacity_kw", "6000"},       {"shell_side/Medium_no", "4"},
+                                  {"shell_side/CondTemp_C", "60"},       {"shell_side/T_subcooled_condenser_C", "58"},
+                                  {"general/Size", "14"},                {"plate_side/Max_Press_drop_kPa", ""},
+                                  {"shell_side/DN_inlet", ""},           {"shell_side/DN_outlet", ""}};
+    for (const char* outlet : {"", "25"}) {
+        Changes changes = sixMegawatts;
+        changes["shell_side/DN_outlet"] = outlet;
+        const std::vector<Element> input = Changed(GoldenInput("condenser-design"), changes);
+        const TransferOutput o = RunDuty(input);
+        const std::string what = std::string("DN_outlet ") + (*outlet ? outlet : "left out");
+        EXPECT_EQ(o.Text("plate_side/Number_of_plates"), "0") << what << "\n" << o.text;
+        EXPECT_EQ(o.errors, std::vector<int>{103}) << what << "\n" << o.text;
+        EXPECT_EQ(o.Text("shell_side/DN_inlet"), "25") << what << "\n" << o.text;
+        EXPECT_EQ(o.Text("shell_side/DN_outlet"), "25") << what << "\n" << o.text;
+        const TransferOutput refused = RunDuty(Changed(input, {{"general/Fouling_factor_m2K_W", "-1"}}));
+        EXPECT_EQ(refused.Text("general/Min_Nb_of_Plates"), "31") << what << "\n" << refused.text;
+        EXPECT_EQ(o.Text("general/Min_Nb_of_Plates"), refused.Text("general/Min_Nb_of_Plates"))
+            << what << "\n" << o.text;
+    }
 }
 
 // A refused condenser states the minimum of the shell nozzles it gives back wherever the

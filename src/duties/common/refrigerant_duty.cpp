@@ -148,11 +148,16 @@ void RefrigerantDutyDriver::Solve(TransferData& d) {
         case DutyRoute::None: Select(d); break;
     }
     if (!HasResult()) return;
+    const ValueCell inletDn = d.ShellDnInlet, outletDn = d.ShellDnOutlet;
     SelectRefrigerantNozzles(d, NozzlesChosenAfterSolver());
     // A unit whose shell nozzles its construction cannot place names nothing the program would
     // rate or design again (a vapour nozzle of DN 800 or 1000 chosen at size 14, for which the
     // construction sheets list no pipe; nozzles whose minimum exceeds the size's largest pack).
+    // The answer without a result states the nozzles as they were before the choice, which it
+    // gives back, and the construction minimum of those.
     if (!ShellNozzleSetsBuildable(d.Size, d.Application, true)) {
+        d.ShellDnInlet = inletDn;
+        d.ShellDnOutlet = outletDn;
         ClearResults();
         d.PlateNumberOfPlates = 0;
     }

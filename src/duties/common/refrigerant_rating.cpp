@@ -54,14 +54,27 @@ double SolvedPlateTemp(const RatedPlateStream& s, double capacity) {
     return Checked(rises ? s.knownTemp + change : s.knownTemp - change);
 }
 
-double StatedSolvedPlateTemp(const RatedPlateStream& s, double solved) {
+void SetPlateEnds(ValueCell& plateInlet, ValueCell& plateOutlet, const RatedPlateStream& s, double capacity) {
+    const double solved = SolvedPlateTemp(s, capacity);
+    plateInlet = s.solvesOutlet ? s.knownTemp : solved;
+    plateOutlet = s.solvesOutlet ? solved : s.knownTemp;
+}
+
+double StatedSolvedPlateTemp(const RatedPlateStream& s, double solved, double formedBeyond) {
     constexpr double kNone = std::numeric_limits<double>::infinity();
     // The saturation temperature is never reached: its bound is the next double short of it.
     const double shortOfSaturation = std::nextafter(s.saturation, s.warms ? -kNone : kNone);
     // The outlet lies between the inlet and the saturation temperature, an inlet beyond the outlet.
     const bool above = s.solvesOutlet == s.warms;  // the solved end lies above the known one
-    const double lowest = above ? s.knownTemp : (s.solvesOutlet ? shortOfSaturation : -kNone);
-    const double highest = above ? (s.solvesOutlet ? shortOfSaturation : kNone) : s.knownTemp;
+    double lowest = above ? s.knownTemp : (s.solvesOutlet ? shortOfSaturation : -kNone);
+    double highest = above ? (s.solvesOutlet ? shortOfSaturation : kNone) : s.knownTemp;
+    if (!std::isnan(formedBeyond)) {
+        if (above) {
+            lowest = std::max(lowest, std::nextafter(formedBeyond, kNone));
+        } else {
+            highest = std::min(highest, std::nextafter(formedBeyond, -kNone));
+        }
+    }
     return StatedTemperatureWithin(solved, lowest, highest);
 }
 

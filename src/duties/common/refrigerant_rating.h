@@ -19,8 +19,10 @@
 //   the inlet whose closest approach a given outlet within 0.1 K of saturation is) in
 //   equal ratios, kScanStepsPerDecade to each factor of 10, and states the first crossing from a
 //   capacity the unit transfers more than the stream carries to one it transfers less, or the
-//   pinch at the range's end where the unit still transfers more there. A dip of the transfer
-//   below the stream's heat and back narrower than a scan step is not seen.
+//   pinch at the range's end where the unit still transfers more there; with the outlet given,
+//   the first such crossing that the rating from its inlet states too, else the first either way
+//   that it states. A dip of the transfer below the stream's heat and back narrower than a scan
+//   step is not seen.
 // - A saturation-temperature rating scans from the end of its range next to the plate outlet in
 //   steps of kSaturationScanStep and states the first crossing from a temperature at which the
 //   unit does not carry the duty to one at which it does, or the pinch at that end where the unit
@@ -33,6 +35,7 @@
 //   or narrower than a fine step elsewhere, is not.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <limits>
@@ -114,12 +117,21 @@ RatedPlateStream RatedPlateStreamOf(RatedPlateEnd solves, const ValueCell& plate
 // Example: a condenser's cooling water from 25 °C, 10 kg/s at 4186 J/(kg·K), 418.6 kW: outlet 35 °C.
 double SolvedPlateTemp(const RatedPlateStream& stream, double capacity);
 
+// The plate temperatures of the stream at the capacity Q [W] into the inlet and outlet cells: the
+// known one and the one that follows from Q (SolvedPlateTemp).
+void SetPlateEnds(ValueCell& plateInlet, ValueCell& plateOutlet, const RatedPlateStream& stream, double capacity);
+
 // The plate temperature a capacity rating solved for [°C] as its answer states it: to 0.01 K
 // where that keeps it on its stream's side of the plate temperature it works from and short of
 // the saturation temperature, else to the fewest further decimals that do (StatedTemperatureWithin):
 // a cooling medium entering at 34.998 °C below a condensing temperature of 35 °C leaves at
-// 34.999 °C, which 0.01 K would state at the condensing temperature itself.
-double StatedSolvedPlateTemp(const RatedPlateStream& stream, double solved);
+// 34.999 °C, which 0.01 K would state at the condensing temperature itself. Where the unit can be
+// formed only with the solved end beyond `formedBeyond` (away from the known temperature; NaN:
+// no such bound), it is stated beyond it too: a condenser's cooling medium entering below the
+// liquid the refrigerant leaves at, −40.3105 °C below a liquid at −40.31 °C, which 0.01 K would
+// state at the liquid's temperature, where the unit cannot be computed.
+double StatedSolvedPlateTemp(const RatedPlateStream& stream, double solved,
+                             double formedBeyond = std::numeric_limits<double>::quiet_NaN());
 
 // The capacities a capacity rating searches: from nothing to `end` [W], where the outlet reaches
 // its closest approach to the saturation temperature (`closesOnSaturation`: no state beyond it
@@ -150,21 +162,53 @@ struct RatedCapacity {
     bool pinch = false;
 };
 
+// A crossing of a capacity rating with the outlet given is the point that the rating from the
+// inlet it solves states too where their capacities agree to this fraction of the capacity and
+// these watts: each search meets the balance to a billionth of the duty and a milliwatt
+// (IsRefined), along different lines through the one point (their capacities differ by some
+// milliwatts: 0.5 mW at 203 W, 1 mW at 95 kW).
+inline constexpr double kSamePointFraction = 1e-6;
+inline constexpr double kSamePointWatts = 0.01;
+
 // The capacity at which the heat the plate stream exchanges meets the heat the unit transfers,
-// over CapacityRangeOf in equal ratios (FindCrossing from nothing, next to which the unit
-// transfers more than the stream takes wherever the states there can be formed): the first
-// crossing from more to less between two neighbouring formed states, also where the states next
-// to no capacity cannot be formed (a solved inlet above the subcooled liquid a condenser's
-// refrigerant leaves at), or the pinch at the range's end. Nothing where the scan shows no such
-// crossing in the range.
-// state: RatingState(double capacity), the unit evaluated with the plate temperature SolvedPlateTemp.
+// over CapacityRangeOf in equal ratios from nothing, next to which the unit transfers more than
+// the stream takes wherever the states there can be formed:
+// - the inlet given: the first crossing from more to less between two neighbouring formed states,
+//   also where the states next to no capacity cannot be formed, or the pinch at the range's end
+//   (FindCrossing);
+// - the outlet given: the point that the rating from the inlet it solves states too (its
+//   capacity agrees to kSamePointFraction and kSamePointWatts; FindAcceptedCrossing): the first
+//   such crossing from more to less between two neighbouring formed states, or the pinch at the
+//   range's end; where there is none, the first such crossing either way. As the inlet falls, the outlet the unit
+//   reaches from it can fall through the given one (a crossing from more to less along the
+//   capacity) or rise through it (from less to more: a condenser whose liquid leaves just above
+//   the inlets next to its subcooling); a crossing at which the rating from its inlet states
+//   another point is passed.
+// Nothing where the scan shows no such crossing in the range.
+// state: RatingState(const RatedPlateStream& s, double capacity), the unit evaluated with the
+// plate temperature s.knownTemp at its known end and SolvedPlateTemp(s, capacity) at the other;
+// the outlet-given search evaluates it along the inlet-given streams it checks too.
 template <class State>
 std::optional<RatedCapacity> FindRatedCapacity(const RatedPlateStream& stream, State&& state) {
     const RatedCapacityRange range = CapacityRangeOf(stream);
     if (!(range.end > 0)) return std::nullopt;
     ScanStates scan = EqualRatios(range.end * kFirstScanFraction, range.end, kScanStepsPerDecade);
     if (range.closesOnSaturation) scan.beyondSide = -1;
-    const std::optional<Crossing> crossing = FindCrossing(0, 1, scan, state);
+    const auto along = [&](double capacity) { return state(stream, capacity); };
+    std::optional<Crossing> crossing;
+    if (stream.solvesOutlet) {
+        crossing = FindCrossing(0, 1, scan, along);
+    } else {
+        const auto statedFromItsInlet = [&](const Crossing& c) {
+            RatedPlateStream fromInlet = stream;
+            fromInlet.knownTemp = SolvedPlateTemp(stream, c.x);
+            fromInlet.solvesOutlet = true;
+            const std::optional<RatedCapacity> rated = FindRatedCapacity(fromInlet, state);
+            return rated && std::fabs(rated->capacity - c.x) <= kSamePointFraction * c.x + kSamePointWatts;
+        };
+        crossing = FindAcceptedCrossing(0, 1, CrossingWay::FromTheSideSought, scan, along, statedFromItsInlet);
+        if (!crossing) crossing = FindAcceptedCrossing(0, 1, CrossingWay::EitherWay, scan, along, statedFromItsInlet);
+    }
     if (!crossing) return std::nullopt;
     return RatedCapacity{crossing->x, crossing->pinch};
 }
@@ -334,6 +378,29 @@ std::optional<Crossing> FindSaturationTemperature(double start, double end, Satu
 // Examples: 35.2429 in [30.1, 35.245]: 35.24; -49.995 in [-50, -40.1]: -49.99 or -50 as the
 // double rounds, each inside.
 double StatedSaturationTemperature(double x, double lowest, double highest);
+
+// The operating point of a saturation-temperature rating.
+struct RatedSaturation {
+    double stated = 0;  // the saturation temperature as the answer states it [°C]
+    double scale = 1;   // of the mean temperature differences the answer states (PinchScale)
+};
+
+// The saturation temperature at which the unit carries its duty, searched from `start` towards
+// `end` (FindSaturationTemperature; the start lies next to the plate outlet where it is
+// `nextToThePlate`), with the unit evaluated there last (state(x), so that the caller's trial
+// holds the figures of that point), the temperature the answer states within the range and the
+// scale of the mean differences at a pinch. Throws NoRating where the search finds no crossing or
+// the streams cannot reach the unit there. state: RatingState(double saturationTemp).
+template <class State>
+RatedSaturation RateSaturationTemperature(double start, double end, double nextToThePlate, State&& state) {
+    const std::optional<Crossing> crossing =
+        FindSaturationTemperature(start, end, SaturationRangeStartOf(start, nextToThePlate), state);
+    if (!crossing) throw NoRating{};
+    const RatingState point = state(crossing->x);
+    if (!point.reachable) throw NoRating{};
+    return {StatedSaturationTemperature(crossing->x, std::min(start, end), std::max(start, end)),
+            PinchScale(crossing->pinch, point)};
+}
 
 // The vapour inlet temperature a condenser computes with [°C]: the given one, at most
 // kMostCondenserSuperheat above the condensing temperature (the superheated-vapour tables hold

@@ -254,6 +254,22 @@ template <class State>
 std::optional<Crossing> FindCrossingFrom(double start, const RatingState& atStart, int sought, const ScanStates& scan,
                                          State&& state);
 
+// Which crossings a search takes: those from the side it starts on only (as FindCrossing), or the
+// first either way, from more to less or from less to more (from each formed state's side to the
+// other, also between the first or last formed state of a stretch and the states next to it that
+// cannot be formed).
+enum class CrossingWay { FromTheSideSought, EitherWay };
+
+// The first crossing of the way `way` between two neighbouring formed states (as FindCrossing
+// takes them, from a start known by its side `startSide`, +1 or −1) that `accepted` holds
+// (bool(const Crossing&)); or, where none is, the pinch at the scan's last state where it still
+// transfers more and nothing beyond it can (beyondSide −1), if accepted. A crossing not accepted
+// is passed: the scan goes on beyond its bracket. Nothing when no such crossing lies in the range.
+// state: RatingState(double x).
+template <class State, class Accepted>
+std::optional<Crossing> FindAcceptedCrossing(double start, int startSide, CrossingWay way, const ScanStates& scan,
+                                             State&& state, Accepted&& accepted);
+
 // The crossing along x from a start where an end difference opens (hot inlet − cold outlet, or
 // hot outlet − cold inlet, growing from 0 there): the unit transfers nothing at the start, but
 // the counter-flow mean of an end difference ε falls only like 1/ln(1/ε), so that right beyond
@@ -370,11 +386,25 @@ std::optional<Crossing> Bisect(double lo, RatingState loState, bool loKnown, dou
     return std::nullopt;
 }
 
+// A scan that states every crossing it finds.
+struct EveryCrossing {
+    bool operator()(const Crossing&) const { return true; }
+};
+
 // The scan of FindCrossing from a start known by its state (atStart) or by its side alone, over
-// the states of `scan` from its firstState-th on.
-template <class State>
+// the states of `scan` from its firstState-th on. Taking crossings EitherWay, the side sought is
+// that of the formed state before each, so that the first sign change between neighbouring formed
+// states is taken, whichever way it goes; and a stretch of formed states is searched next to the
+// states that cannot be formed on either side of it too (BisectStretch towards the last state
+// that cannot be formed before its first state, and towards the first one after its last state),
+// where the formed states a scan step does not resolve can lie on the other side of the balance
+// (a crossing from less to more right beyond the edge of the states that can be formed). A
+// crossing found that `accepted` does not hold is passed as a bracket without one is: the scan
+// goes on from its far end.
+template <class State, class Accepted = EveryCrossing>
 std::optional<Crossing> Scan(double start, const RatingState* atStart, int sought, const ScanStates& scan,
-                             State& state, int firstState = 1) {
+                             State& state, int firstState = 1, CrossingWay way = CrossingWay::FromTheSideSought,
+                             Accepted&& accepted = Accepted{}) {
     // The last state of the stretch of formed states the scan is in (lo), and its side.
     bool inStretch = true;
     double lo = start;
@@ -390,22 +420,37 @@ std::optional<Crossing> Scan(double start, const RatingState* atStart, int sough
             if (loSide == 0) return Crossing{start};
         }
     }
+    const bool eitherWay = way == CrossingWay::EitherWay;
+    double unformedAt = start;  // the last state that could not be formed
     for (int k = firstState; k <= scan.steps; ++k) {
         const double x = scan.At(k);
         const RatingState s = state(x);
         if (!s.formed) {
+            if (eitherWay && inStretch && loKnown) {
+                int statesLeft = kMostBracketStates;
+                const std::optional<Crossing> crossing =
+                    BisectStretch(BracketEnd::Lo, lo, loState, true, x, loSide, state, statesLeft);
+                if (crossing && accepted(*crossing)) return crossing;
+            }
             inStretch = false;
+            unformedAt = x;
             continue;
         }
         const int side = BalanceSide(s);
-        const bool fromTheSoughtSide = inStretch && loSide == sought;
-        if (side == 0 && fromTheSoughtSide) return Crossing{x};
-        if (fromTheSoughtSide && side != sought) {
-            // Where the bracket holds no crossing, the scan goes on from x.
+        if (eitherWay && !inStretch && side != 0) {
             int statesLeft = kMostBracketStates;
-            if (std::optional<Crossing> crossing = Bisect(lo, loState, loKnown, x, s, sought, state, statesLeft)) {
-                return crossing;
-            }
+            const std::optional<Crossing> crossing =
+                BisectStretch(BracketEnd::Hi, x, s, true, unformedAt, -side, state, statesLeft);
+            if (crossing && accepted(*crossing)) return crossing;
+        }
+        if (eitherWay && inStretch) sought = loSide;
+        if (inStretch && loSide == sought && side != sought) {
+            // A state at the balance is the crossing. Where the bracket holds no crossing, or none
+            // accepted, the scan goes on from x.
+            int statesLeft = kMostBracketStates;
+            const std::optional<Crossing> crossing =
+                side == 0 ? Crossing{x} : Bisect(lo, loState, loKnown, x, s, sought, state, statesLeft);
+            if (crossing && accepted(*crossing)) return crossing;
         }
         lo = x;
         loState = s;
@@ -413,7 +458,9 @@ std::optional<Crossing> Scan(double start, const RatingState* atStart, int sough
         loSide = side == sought ? sought : -sought;  // a state at the balance reached otherwise: beyond it
         inStretch = true;
     }
-    if (sought > 0 && scan.beyondSide < 0 && scan.steps > 0 && inStretch && loKnown && loSide > 0) {
+    const bool fromMore = eitherWay || sought > 0;
+    if (fromMore && scan.beyondSide < 0 && scan.steps > 0 && inStretch && loKnown && loSide > 0 &&
+        accepted(Crossing{lo, true})) {
         return Crossing{lo, true};
     }
     return std::nullopt;
@@ -435,6 +482,12 @@ template <class State>
 std::optional<Crossing> FindCrossingFrom(double start, const RatingState& atStart, int sought, const ScanStates& scan,
                                          State&& state) {
     return crossing_detail::Scan(start, &atStart, sought, scan, state);
+}
+
+template <class State, class Accepted>
+std::optional<Crossing> FindAcceptedCrossing(double start, int startSide, CrossingWay way, const ScanStates& scan,
+                                             State&& state, Accepted&& accepted) {
+    return crossing_detail::Scan(start, nullptr, startSide, scan, state, 1, way, accepted);
 }
 
 template <class State>

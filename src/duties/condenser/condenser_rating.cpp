@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "duties/common/refrigerant_rating.h"
@@ -94,23 +95,18 @@ ValueCell RateCondTemp(CondenserDutyCells& duty, ValueCell& platesCell) {
     if (!(hi > lo)) throw NoRating{};
     // A unit that carries the duty at the lowest condensing temperature already is at a pinch where
     // that lies 0.1 K above the plate outlet; not where the data end the range above it.
-    const std::optional<Crossing> crossing =
-        FindSaturationTemperature(lo, hi, SaturationRangeStartOf(lo, nextToThePlate), at);
-    if (!crossing) throw NoRating{};
-    const RatingState point = at(crossing->x);
-    if (!point.reachable) throw NoRating{};
+    const RatedSaturation rated = RateSaturationTemperature(lo, hi, nextToThePlate, at);
     // The two-phase drop of the refrigerant flow at the crossing, taken once as the capacity
     // rating takes it.
     const double shellDropPa = CondenserShellPressDrop(duty, zones.refrigerantFlow, plates);
-    const double stated = StatedSaturationTemperature(crossing->x, lo, hi);
     Run().Transfer.ShellTSubcooledCondenser = StatedTemperatureValue(Num(duty.subcooledTemp));
     const double platePressDrop = TakePlatePressDrop(duty, basis, plates);
 
-    StoreCondenserResults(requiredDuty, basis, ScaledMeanDiffs(zones, PinchScale(crossing->pinch, point)), trial,
-                          plates, platePressDrop, shellDropPa);
-    DutyResult(kCondSlotRated) = stated;
+    StoreCondenserResults(requiredDuty, basis, ScaledMeanDiffs(zones, rated.scale), trial, plates, platePressDrop,
+                          shellDropPa);
+    DutyResult(kCondSlotRated) = rated.stated;
     // The vapour inlet the answer states: the one of the condensing temperature stated.
-    duty.vapourTemp = CondenserVapourTemp(givenVapour, stated);
+    duty.vapourTemp = CondenserVapourTemp(givenVapour, rated.stated);
     return plates;
 }
 
@@ -124,18 +120,17 @@ ValueCell RateCapacity(CondenserDutyCells& duty, ValueCell& platesCell, RatedPla
     basis.plateFlow = Num(Run().Transfer.PlateFlowRate);
     const RatedPlateStream stream = RatedPlateStreamOf(solves, duty.plateInlet, duty.plateOutlet, basis.plateFlow,
                                                        basis.plate.specificHeat, true, condTemp);
-    ValueCell& solvedEnd = stream.solvesOutlet ? duty.plateOutlet : duty.plateInlet;
     const RefrigerantZoneProperties r = RefrigerantPropertiesAt(duty);
 
     CondenserZones zones;
     CondenserTrial trial;
-    // The exchanger at the capacity Q: the plate temperature it solves for follows from Q (within
-    // the capacities searched the cooling medium warms and stays below the condensing
-    // temperature: CapacityRangeOf).
-    const auto at = [&](double capacity) {
+    // The exchanger at the capacity Q of a plate stream s: the plate temperature s solves for
+    // follows from Q (within the capacities searched the cooling medium warms and stays below the
+    // condensing temperature: CapacityRangeOf).
+    const auto at = [&](const RatedPlateStream& s, double capacity) {
         return FormedState(capacity, [&] {
             duty.duty = capacity;
-            solvedEnd = SolvedPlateTemp(stream, capacity);
+            SetPlateEnds(duty.plateInlet, duty.plateOutlet, s, capacity);
             const ZoneTemperatures t = ZoneTemperaturesOf(duty);
             zones = CondenserZonesOf(capacity, t, r, basis.plateFlow, basis.plate.specificHeat);
             const double shellChannelFlow = Div(zones.refrigerantFlow, plates / 2);
@@ -146,7 +141,7 @@ ValueCell RateCapacity(CondenserDutyCells& duty, ValueCell& platesCell, RatedPla
     const std::optional<RatedCapacity> rated = FindRatedCapacity(stream, at);
     if (!rated) throw NoRating{};
     const double capacity = rated->capacity;
-    const RatingState point = at(capacity);
+    const RatingState point = at(stream, capacity);
     if (!point.reachable) throw NoRating{};
     const double shellDropPa = CondenserShellPressDrop(duty, zones.refrigerantFlow, plates);
     const double platePressDrop = TakePlatePressDrop(duty, basis, plates);
@@ -155,7 +150,10 @@ ValueCell RateCapacity(CondenserDutyCells& duty, ValueCell& platesCell, RatedPla
                           platePressDrop, shellDropPa);
     // The capacity [W] as found: the driver rounds it once, to the figure it states.
     DutyResult(kCondSlotRated) = Stated(capacity);
-    DutyResult(kCondSlotRatedPlateInlet) = StatedSolvedPlateTemp(stream, Num(duty.plateInlet));
+    // The zones are formed only with the cooling medium entering below the liquid: a solved inlet
+    // is stated below it.
+    const double inletBelow = stream.solvesOutlet ? std::numeric_limits<double>::quiet_NaN() : Num(duty.subcooledTemp);
+    DutyResult(kCondSlotRatedPlateInlet) = StatedSolvedPlateTemp(stream, Num(duty.plateInlet), inletBelow);
     DutyResult(kCondSlotRatedPlateOutlet) = StatedSolvedPlateTemp(stream, Num(duty.plateOutlet));
     return plates;
 }

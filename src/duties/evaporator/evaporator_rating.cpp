@@ -85,17 +85,11 @@ ValueCell RateEvapTemp(EvaporatorDutyCells& duty, ValueCell& platesCell) {
     if (!(hi > lowest)) throw NoRating{};
     // A unit that carries the duty at the highest evaporating temperature already is at a pinch
     // where that lies 0.1 K below the plate outlet; not where the saturation table ends below it.
-    const std::optional<Crossing> crossing =
-        FindSaturationTemperature(hi, lowest, SaturationRangeStartOf(hi, nextToThePlate), at);
-    if (!crossing) throw NoRating{};
-    const RatingState point = at(crossing->x);
-    if (!point.reachable) throw NoRating{};
-    const double stated = StatedSaturationTemperature(crossing->x, lowest, hi);
+    const RatedSaturation rated = RateSaturationTemperature(hi, lowest, nextToThePlate, at);
     TakePlatePressDrop(duty, basis, plates, trial);
 
-    StoreEvaporatorResults(duty, basis, ScaledMeanDiff(trial, PinchScale(crossing->pinch, point)), plates,
-                           requiredDuty);
-    DutyResult(kEvapSlotRated) = stated;
+    StoreEvaporatorResults(duty, basis, ScaledMeanDiff(trial, rated.scale), plates, requiredDuty);
+    DutyResult(kEvapSlotRated) = rated.stated;
     return plates;
 }
 
@@ -108,16 +102,15 @@ ValueCell RateCapacity(EvaporatorDutyCells& duty, ValueCell& platesCell, RatedPl
     const double evapTemp = Num(duty.evapTemp);
     const RatedPlateStream stream = RatedPlateStreamOf(solves, duty.plateInlet, duty.plateOutlet, basis.plateFlow,
                                                        basis.plate.specificHeat, false, evapTemp);
-    ValueCell& solvedEnd = stream.solvesOutlet ? duty.plateOutlet : duty.plateInlet;
 
     EvaporatorTrialState trial;
-    // The exchanger at the capacity Q: the plate temperature it solves for follows from Q (within
-    // the capacities searched the liquid cools and stays above the evaporating temperature:
-    // CapacityRangeOf).
-    const auto at = [&](double capacity) {
+    // The exchanger at the capacity Q of a plate stream s: the plate temperature s solves for
+    // follows from Q (within the capacities searched the liquid cools and stays above the
+    // evaporating temperature: CapacityRangeOf).
+    const auto at = [&](const RatedPlateStream& s, double capacity) {
         return FormedState(capacity, [&] {
             duty.duty = capacity;
-            solvedEnd = SolvedPlateTemp(stream, capacity);
+            SetPlateEnds(duty.plateInlet, duty.plateOutlet, s, capacity);
             SetEnhancement(duty, basis);
             RunEvaporatorTrial(duty, basis, plates, capacity, false, trial);
             return ConditionOf(capacity, trial);
@@ -126,7 +119,7 @@ ValueCell RateCapacity(EvaporatorDutyCells& duty, ValueCell& platesCell, RatedPl
     const std::optional<RatedCapacity> rated = FindRatedCapacity(stream, at);
     if (!rated) throw NoRating{};
     const double capacity = rated->capacity;
-    const RatingState point = at(capacity);
+    const RatingState point = at(stream, capacity);
     if (!point.reachable) throw NoRating{};
     TakePlatePressDrop(duty, basis, plates, trial);
 

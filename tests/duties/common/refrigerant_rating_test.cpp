@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -150,13 +151,16 @@ TEST(SolvedPlateTemp, AStreamCarryingNothingPerKelvinIsARunTimeError) {
 }
 
 // A solved plate temperature is stated to 0.01 K unless that puts it at or past the saturation
-// temperature or past the plate temperature the rating works from: then to the fewest further
-// decimals that keep it between them, and at the known temperature where it lies there.
+// temperature or past the plate temperature the rating works from, or at or short of a bound
+// beyond which alone the unit can be formed: then to the fewest further decimals that keep it
+// between them, and at the known temperature where it lies there.
 TEST(StatedSolvedPlateTemp, ToAHundredthShortOfTheSaturationAndOnItsSideOfTheKnownTemperature) {
+    constexpr double kNoBound = std::numeric_limits<double>::quiet_NaN();
     struct Case {
         const char* what;
         RatedPlateStream stream;
         double solved, stated;
+        double formedBeyond = kNoBound;
     };
     const Case cases[] = {
         {"a condenser's outlet to 0.01 K", Stream(true, true, 25, 35), 29.7643, 29.76},
@@ -169,8 +173,16 @@ TEST(StatedSolvedPlateTemp, ToAHundredthShortOfTheSaturationAndOnItsSideOfTheKno
         {"an evaporator's outlet that 0.01 K puts at Te", Stream(true, false, 2.002, 2), 2.0014, 2.001},
         {"an evaporator's outlet at its inlet", Stream(true, false, 2.002, 2), 2.002, 2.002},
         {"an evaporator's inlet that 0.01 K puts below its outlet", Stream(false, false, 7.004, 2), 7.0049, 7.005},
+        // A condenser's cooling medium enters below the liquid leaving at −40.31 °C.
+        {"a condenser's inlet that 0.01 K puts at the liquid", Stream(false, true, -35.26, -34.61), -40.31049,
+         -40.3105, -40.31},
+        {"a condenser's inlet a hundredth below the liquid", Stream(false, true, -35.26, -34.61), -40.3249, -40.32,
+         -40.31},
+        {"an evaporator's inlet that 0.01 K puts at a bound below it", Stream(false, false, 7, 2), 9.0004, 9.0004, 9},
     };
-    for (const auto& c : cases) EXPECT_DOUBLE_EQ(StatedSolvedPlateTemp(c.stream, c.solved), c.stated) << c.what;
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(StatedSolvedPlateTemp(c.stream, c.solved, c.formedBeyond), c.stated) << c.what;
+    }
 }
 
 TEST(CapacityRangeOf, UpToTheClosestApproachOrTheBoundsOfALiquid) {
@@ -219,11 +231,13 @@ TEST(CapacityRangeOf, UpToTheClosestApproachOrTheBoundsOfALiquid) {
     }
 }
 
-// A rating state along the capacity Q: the plate stream exchanges Q; the unit transfers
-// transfer(Q).
-std::function<RatingState(double)> CapacityStates(std::function<double(double)> transfer,
-                                                   std::vector<double>* tried = nullptr) {
-    return [=](double q) {
+// The state of a capacity rating: the unit at the capacity Q of a plate stream.
+using CapacityState = std::function<RatingState(const RatedPlateStream&, double)>;
+
+// A rating state along the capacity Q of any plate stream: the stream exchanges Q; the unit
+// transfers transfer(Q).
+CapacityState CapacityStates(std::function<double(double)> transfer, std::vector<double>* tried = nullptr) {
+    return [=](const RatedPlateStream&, double q) {
         if (tried) tried->push_back(q);
         return RatingState{true, q, transfer(q)};
     };
@@ -288,12 +302,13 @@ TEST(FindRatedCapacity, NoCapacityInTheRange) {
     struct Case {
         const char* what;
         RatedPlateStream stream;
-        std::function<RatingState(double)> state;
+        CapacityState state;
     };
     const Case cases[] = {
         {"a unit that transfers less everywhere", Stream(true, true, 25, 35),
          CapacityStates([](double q) { return 0.5 * q; })},
-        {"nothing reachable", Stream(true, true, 25, 35), [](double q) { return RatingState{false, q, 2 * q}; }},
+        {"nothing reachable", Stream(true, true, 25, 35),
+         [](const RatedPlateStream&, double q) { return RatingState{false, q, 2 * q}; }},
         // A solved inlet meets no saturation temperature: the bound of a liquid is no pinch.
         {"more everywhere up to the hottest solved inlet", Stream(false, false, 7, 2),
          CapacityStates([](double q) { return 2 * q + 1; })},
@@ -305,7 +320,7 @@ TEST(FindRatedCapacity, NoCapacityInTheRange) {
 
 TEST(FindRatedCapacity, AStreamStartingAtSaturationIsNotRated) {
     int calls = 0;
-    const auto state = [&](double q) {
+    const auto state = [&](const RatedPlateStream&, double q) {
         ++calls;
         return RatingState{true, q, 2 * q};
     };
@@ -333,7 +348,7 @@ TEST(FindRatedCapacity, TheStatesNextToNoCapacityNeedNotBeFormed) {
         {"less than the stream takes wherever the states are formed", 100e3, 1e9, std::nullopt},
     };
     for (const auto& c : cases) {
-        const auto state = [&](double q) {
+        const auto state = [&](const RatedPlateStream&, double q) {
             if (q < c.formedFrom) return UnformedState(q);
             return RatingState{true, q, q < c.lessTo ? 0.5 * q : 286e3};
         };
@@ -346,9 +361,89 @@ TEST(FindRatedCapacity, TheStatesNextToNoCapacityNeedNotBeFormed) {
     // Where the states up to the closest approach cannot be formed, there is no pinch there.
     const RatedPlateStream inletGiven = Stream(true, true, 25, 35);
     const double end = CapacityRangeOf(inletGiven).end;
-    EXPECT_FALSE(FindRatedCapacity(inletGiven, [&](double q) {
+    EXPECT_FALSE(FindRatedCapacity(inletGiven, [&](const RatedPlateStream&, double q) {
         return q < 0.5 * end ? RatingState{true, q, 2 * q} : UnformedState(q);
     })) << "formed to half the range, transferring more";
+}
+
+// A unit over its plate temperatures: the heat it transfers with the plate stream entering at
+// `inlet` and leaving at `outlet` [°C], none where its state cannot be formed there.
+using PlateField = std::function<std::optional<double>(double inlet, double outlet)>;
+
+// The states of a capacity rating of that unit along any plate stream.
+CapacityState StatesOf(PlateField transfer) {
+    return [=](const RatedPlateStream& s, double q) {
+        const double solved = SolvedPlateTemp(s, q);
+        const std::optional<double> t =
+            s.solvesOutlet ? transfer(s.knownTemp, solved) : transfer(solved, s.knownTemp);
+        return t ? RatingState{true, q, *t} : UnformedState(q);
+    };
+}
+
+// A unit from each of whose plate inlets the rating with the inlet given reaches the outlet
+// reached(inlet): it transfers m_p·cp·|reached(inlet) − inlet| whatever the outlet, so that
+// along the outlets from that inlet it transfers more than the stream exchanges up to there and
+// less beyond. Nothing where the state cannot be formed (formed(inlet) false).
+PlateField ReachingFrom(std::function<double(double)> reached, std::function<bool(double)> formed = {}) {
+    return [=](double inlet, double) -> std::optional<double> {
+        if (formed && !formed(inlet)) return std::nullopt;
+        return kPerKelvin * std::fabs(reached(inlet) - inlet);
+    };
+}
+
+// With the outlet given, the capacity rating states the point that the rating from the inlet it
+// solves states: where the outlet reached falls through the given one as the inlet falls (a
+// crossing from more to less along the capacity) and where it rises through it (from less to
+// more), also right beyond the inlets at which the unit cannot be formed (the liquid of a
+// condenser leaving just above them), closer to them than a scan step. A crossing at whose inlet
+// that rating states another point (a dip of the transfer along its outlets that the given
+// outlet's line does not meet) is passed, and with no other crossing there is none. A condenser
+// condensing at 35 °C with its water leaving at 29 °C, and an evaporator at 2 °C with its liquid
+// leaving at 7 °C.
+TEST(FindRatedCapacity, WithTheOutletGivenThePointTheRatingFromItsInletStatesWhicheverWayTheOutletCrosses) {
+    const RatedPlateStream condenser = Stream(false, true, 29, 35);
+    const RatedPlateStream evaporator = Stream(false, false, 7, 2);
+    const auto below25 = [](double inlet) { return inlet < 25; };
+    // The rating from an inlet of 26 °C meets a dip of the transfer at outlets from 27 to 28 °C
+    // and states 27 °C; one from 26.5 to 19 °C states the outlet where its dip starts.
+    const auto dipAt = [](double from, double to) {
+        return [=](double inlet, double outlet) -> std::optional<double> {
+            if (inlet >= from && inlet <= to && outlet - inlet >= 1 && outlet - inlet <= 2) return 0.0;
+            return kPerKelvin * std::fabs(29 + 0.1 * (inlet - 26) * (inlet - 20) - inlet);
+        };
+    };
+    struct Case {
+        const char* what;
+        RatedPlateStream stream;
+        PlateField unit;
+        std::optional<double> inlet;  // the inlet of the point stated [°C]
+    };
+    const Case cases[] = {
+        {"the outlet reached falls as the inlet falls", condenser,
+         ReachingFrom([](double inlet) { return inlet + 5; }), 24},
+        {"it rises through the given outlet as the inlet falls", condenser,
+         ReachingFrom([](double inlet) { return 30 - 0.5 * (inlet - 20); }, below25), 22},
+        {"it rises through it 0.01 K beyond the inlets that cannot be formed", condenser,
+         ReachingFrom([](double inlet) { return 29 + 100 * (24.99 - inlet); }, below25), 24.99},
+        {"the crossing at an inlet whose rating states another point is passed", condenser, dipAt(25.5, 26.5), 20},
+        {"no crossing whose inlet's rating states it", condenser, dipAt(19, 26.5), std::nullopt},
+        {"an evaporator's outlet reached falls through the given one as the inlet rises", evaporator,
+         ReachingFrom([](double inlet) { return 8 - 0.5 * (inlet - 9); }, [](double inlet) { return inlet > 9; }), 11},
+    };
+    for (const auto& c : cases) {
+        const std::optional<RatedCapacity> rated = FindRatedCapacity(c.stream, StatesOf(c.unit));
+        ASSERT_EQ(rated.has_value(), c.inlet.has_value()) << c.what;
+        if (!rated) continue;
+        const double capacity = kPerKelvin * std::fabs(c.stream.knownTemp - *c.inlet);
+        EXPECT_NEAR(rated->capacity, capacity, 1e-6 * capacity) << c.what;
+        // The rating from that inlet states the same point.
+        RatedPlateStream fromInlet = c.stream;
+        fromInlet.knownTemp = *c.inlet;
+        fromInlet.solvesOutlet = true;
+        const std::optional<RatedCapacity> fromItsInlet = FindRatedCapacity(fromInlet, StatesOf(c.unit));
+        ASSERT_TRUE(fromItsInlet) << c.what;
+        EXPECT_NEAR(fromItsInlet->capacity, capacity, 1e-6 * capacity) << c.what;
+    }
 }
 
 // The saturation-temperature search of a range starting next to the plate outlet.
@@ -443,6 +538,31 @@ TEST(FindSaturationTemperature, AUnitCarryingTheDutyAtTheStartIsAtAPinchOnlyNext
         EXPECT_FALSE(FindSaturationTemperature(d.start, d.end, SaturationRangeStart::AtALimitOfTheData, carrying))
             << d.what << " at a limit of the data";
     }
+}
+
+// What a saturation-temperature rating states of the crossing it finds: the temperature within
+// the range to the hundredth, and at a pinch the scale Q_b/Q_t of the mean differences; no
+// rating (NoRating) where the search finds none or the streams cannot reach the unit there.
+TEST(RateSaturationTemperature, TheStatedTemperatureAndThePinchScaleOrNoRating) {
+    const RatedSaturation crossing =
+        RateSaturationTemperature(20, 60, 20, SaturationStates(kDuty, [](double x) { return kDuty * (x - 20) / 20; }));
+    EXPECT_EQ(crossing.stated, 40);
+    EXPECT_EQ(crossing.scale, 1);
+    const RatedSaturation pinch =
+        RateSaturationTemperature(6.9, -30, 6.9, SaturationStates(kDuty, [](double) { return 1.25 * kDuty; }));
+    EXPECT_EQ(pinch.stated, 6.9);
+    EXPECT_DOUBLE_EQ(pinch.scale, 0.8);
+    EXPECT_THROW(RateSaturationTemperature(20, 60, 20, SaturationStates(kDuty, [](double) { return 0.5 * kDuty; })),
+                 NoRating);
+    // The crossing at 40, a scanned state; the unit evaluated there again is one the streams
+    // cannot reach.
+    std::vector<double> evaluated;
+    const auto unreachableWhenEvaluatedAgain = [&](double x) {
+        const bool again = std::find(evaluated.begin(), evaluated.end(), x) != evaluated.end();
+        evaluated.push_back(x);
+        return RatingState{!again, kDuty, kDuty * (x - 20) / 20};
+    };
+    EXPECT_THROW(RateSaturationTemperature(20, 60, 20, unreachableWhenEvaluatedAgain), NoRating);
 }
 
 // States the model cannot form (a condenser below its refrigerant's superheated-vapour grid,

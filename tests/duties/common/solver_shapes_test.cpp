@@ -660,6 +660,72 @@ TEST(FindCrossing, FromAnEvaluatedStart) {
     EXPECT_FALSE(FindCrossingFrom(2, fromTheGap(2), -1, EvenSteps(2, 1, 50), fromTheGap));
 }
 
+// The first crossing either way that the caller accepts: from more to less or from less to more
+// between neighbouring formed states, also between the first formed state past a gap and the gap
+// and between the last one before a gap and the gap, closer to it than a scan step; a crossing
+// not accepted is passed; the pinch at the end of a scan to where the states end, where accepted.
+// The streams exchange 1000·x W; the scan runs from 0, known to transfer more, in steps of 1.
+TEST(FindAcceptedCrossing, TheFirstCrossingEitherWayThatIsAccepted) {
+    const auto all = [](const Crossing&) { return true; };
+    ScanStates toTheEdge = EvenSteps(0, 1, 50);
+    toTheEdge.beyondSide = -1;
+    struct Case {
+        const char* what;
+        ScanStates scan;
+        std::function<RatingState(double)> state;
+        std::function<bool(const Crossing&)> accepted;
+        std::optional<double> crossing;
+        bool pinch;
+    };
+    const Case cases[] = {
+        {"from more to less", EvenSteps(0, 1, 50),
+         StatesWithGaps([](double) { return true; }, [](double) { return 4500.0; }), all, 4.5, false},
+        // Past a gap the unit first transfers less, then more from 5.5 (continuously) on.
+        {"from less to more past a gap", EvenSteps(0, 1, 50),
+         StatesWithGaps([](double x) { return x >= 3.7; }, [](double x) { return 1000 * x + 2000 * (x - 5.5); }),
+         all, 5.5, false},
+        // Past the gap at 3.7 the unit transfers less only up to 3.9: the rise lies between the
+        // gap and the first formed state scanned, 4.
+        {"from less to more between a gap and the first state past it", EvenSteps(0, 1, 50),
+         StatesWithGaps([](double x) { return x >= 3.7; }, [](double x) { return 1000 * x + 2000 * (x - 3.9); }),
+         all, 3.9, false},
+        // Up to the gap from 4.3 on, the unit transfers less from 4.1: the fall lies between the
+        // last formed state scanned, 4, and the gap.
+        {"from more to less between the last state before a gap and the gap", EvenSteps(0, 1, 50),
+         StatesWithGaps([](double x) { return x <= 4.3; }, [](double x) { return 1000 * x - 2000 * (x - 4.1); }),
+         all, 4.1, false},
+        // Falls at 5, rises at 10.5 and falls at 19.5: only a crossing beyond 12 is accepted.
+        {"crossings not accepted are passed", EvenSteps(0, 1, 50),
+         StatesWithGaps([](double) { return true; },
+                        [](double x) { return x < 10 ? 5000.0 : 1000 * x + 1000 * (x - 10.5) * (19.5 - x); }),
+         [](const Crossing& c) { return c.x > 12; }, 19.5, false},
+        {"the pinch at the end of the states", toTheEdge,
+         StatesWithGaps([](double) { return true; }, [](double) { return 1e9; }), all, 50, true},
+        // Less than the streams exchange up to 49.5, more from there to the end: the rise is not
+        // accepted, the pinch at the end is.
+        {"the pinch at the end past a rise not accepted", toTheEdge,
+         StatesWithGaps([](double) { return true; }, [](double x) { return 1000 * x + 1000 * (x - 49.5); }),
+         [](const Crossing& c) { return c.x >= 50; }, 50, true},
+        {"the pinch at the end, not accepted", toTheEdge,
+         StatesWithGaps([](double) { return true; }, [](double) { return 1e9; }),
+         [](const Crossing& c) { return c.x < 40; }, std::nullopt, false},
+    };
+    for (const auto& c : cases) {
+        int calls = 0;
+        const auto counted = [&](double x) {
+            ++calls;
+            return c.state(x);
+        };
+        const std::optional<Crossing> x =
+            FindAcceptedCrossing(0, 1, CrossingWay::EitherWay, c.scan, counted, c.accepted);
+        ASSERT_EQ(x.has_value(), c.crossing.has_value()) << c.what << (x ? ": " + std::to_string(x->x) : "");
+        EXPECT_LT(calls, c.scan.steps + 4 * crossing_detail::kMostBracketStates) << c.what;
+        if (!x) continue;
+        EXPECT_NEAR(x->x, *c.crossing, 1e-6 * *c.crossing) << c.what;
+        EXPECT_EQ(x->pinch, c.pinch) << c.what;
+    }
+}
+
 // A search from a start where an end difference opens: the unit transfers nothing there, and
 // the crossing from less to more next to it may lie closer to it than the start's resolution
 // (here 1E-6), where it is the start itself; the crossing sought is then the one from more to
