@@ -103,6 +103,11 @@ TEST(GivenValues, StandAsGivenAndGivenBackNameTheSameUnit) {
         {"1 kW warming 30 kg/s of water given 25 → 25 °C", "condenser-design",
          {{"general/Capacity_kw", "1"}, {"plate_side/Flow_Rate_kg_s", "30"}, {"plate_side/Outlet_Temp_C", "25"}}, R,
          {{"general/KVDX_Type", "4KK-152/1/1"}, {"plate_side/Outlet_Temp_C", "25"}}},
+        // 1.254 kW over 30 × 4180 W/K is a change of exactly 0.01 K, which an answer states:
+        // the water given 25 → 25 °C carries none of it.
+        {"1.254 kW warming 30 kg/s of water given 25 → 25 °C", "condenser-design",
+         {{"general/Capacity_kw", "1.254"}, {"plate_side/Flow_Rate_kg_s", "30"}, {"plate_side/Outlet_Temp_C", "25"}}, X,
+         {}},
         {"a refrigerant flow in place of the capacity", "condenser-design",
          {{"general/Capacity_kw", ""}, {"shell_side/Flow_Rate_kg_s", "0.0051"}}, R,
          {{"shell_side/Flow_Rate_kg_s", ".0051"}, {"general/Capacity_kw", "6.3"}}},

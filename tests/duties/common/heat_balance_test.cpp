@@ -121,6 +121,12 @@ TEST(CheckLiquidTemperatures, AHotSideThatCoolsAndAColdSideThatWarms) {
         {"hot outlet below the cold inlet", 1, 80, 19.99, 20, 40, true},
         {"a missing temperature is no temperature to compare (a rating without result)", 1, 80, M, 20, 40, false},
         {"the temperatures that are stated still cross", 1, 80, M, 20, 85, true},
+        // The same with the shell side hot.
+        {"the shell side warms and cools at once", 2, 20, 40, 80, 90, true},
+        {"temperature cross: cold outlet above the shell inlet", 2, 20, 85, 80, 60, true},
+        {"shell outlet equal to the plate inlet", 2, 20, 40, 80, 20, false},
+        {"shell outlet below the plate inlet", 2, 20, 40, 80, 19.99, true},
+        {"both sides cool", 2, 20, 10, 80, 60, true},
     };
     for (const auto& c : cases) {
         Load({c.hotSide, 250000, c.plateIn, c.plateOut, c.shellIn, c.shellOut, 3, 3});

@@ -27,7 +27,7 @@ TEST(StatedTemperatureWithin, ToTheHundredthOrTheFewestDecimalsThatKeepItWithinI
         {"a hundredth on the bound below lies within it", 20.0006, 20, 80, 20},
         {"a hundredth on the bound above lies within it", 79.9994, 20, 80, 80},
         {"a hundredth below the bound below: the fewest decimals within", 20.00461, 20.0041, 80, 20.005},
-        {"at the bound below", 20.004, 20.004, 80, 20.004},
+        {"at the bound below, given with more decimals", 20.0046, 20.0046, 80, 20.0046},
         {"beyond the bound below: at it", 20.0039, 20.004, 80, 20.004},
         {"beyond the bound above: at it", 56.3460543, 2, 56.3460542, 56.3460542},
         {"a double short of the bound above: the fewest decimals within", std::nextafter(56.3460542, 0.0), 2,
