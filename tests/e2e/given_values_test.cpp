@@ -125,6 +125,11 @@ TEST(GivenValues, StandAsGivenAndGivenBackNameTheSameUnit) {
          {{"plate_side/Flow_Rate_kg_s", "100"}, {"plate_side/Inlet_Temp_C", ""}, {"plate_side/Max_Press_drop_kPa", ""}},
          R,
          {{"plate_side/Flow_Rate_kg_s", "100"}, {"plate_side/Inlet_Temp_C", "7.48"}}},
+        // The same as the condenser's: a change of exactly 0.01 K is no change stated as none.
+        {"1.254 kW cooling 30 kg/s of 4180 J/(kg K) given 12 → 12 °C", "evaporator-design",
+         {{"general/Capacity_kw", "1.254"}, {"plate_side/Flow_Rate_kg_s", "30"}, {"plate_side/Spec_Heat_J_kgK", "4180"},
+          {"plate_side/Outlet_Temp_C", "12"}},
+         X, {}},
         {"a refrigerant flow that carries 260 kW beside 200 kW", "evaporator-design",
          {{"shell_side/Flow_Rate_kg_s", "0.2345678"}}, X, {{"shell_side/Flow_Rate_kg_s", ".2345678"}}},
         {"a refrigerant flow in place of the evaporator's capacity", "evaporator-design",
