@@ -3,8 +3,8 @@
 // liquid/gas duty's to the watt), an exact half to the even digit, each amount to two significant
 // digits where that rounding leaves fewer (StatedAmount: a flow of 0.006 kg/s is .006, a capacity
 // of 1.5 kW is 1.5). A value the host gave is stated as given. Each value is rounded once, where it
-// is stated: the solvers compute with the values unrounded. The duty decision reads the same rules for how closely given values that
-// fix one another must agree.
+// is stated: the solvers compute with the values unrounded. The duty decision reads the same rules
+// for how closely given values that fix one another must agree.
 #pragma once
 
 #include "base/numbers.h"
