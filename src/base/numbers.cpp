@@ -68,9 +68,9 @@ bool BelowTwoDigitsAt(double figure, int decimals) { return figure > 0 && figure
 
 }  // namespace
 
-double StatedAmount(double figure, int decimals, Halves halves) {
+double StatedAmount(double figure, int decimals) {
     if (BelowTwoDigitsAt(figure, decimals)) return ToTwoSignificantDigits(figure);
-    return RoundedTo(figure, decimals, halves);
+    return RoundHalfEven(figure, decimals);
 }
 
 double StatedAmountHalfUnit(double figure, int decimals) {

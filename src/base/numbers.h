@@ -72,15 +72,14 @@ double StatedMeanTempDiff(double meanDiff, int decimals, Halves halves = Halves:
 double HalfUnitAt(int decimals);
 
 // An amount that an answer states (a flow, a capacity), rounded once from the value computed: to
-// `decimals` places (halves as `halves` says) where that leaves at least two significant digits,
-// else to two significant digits (halves to even). A flow of 0.006 kg/s is not stated as 0.01,
+// `decimals` places where that leaves at least two significant digits, else to two significant
+// digits, an exact half to the even digit either way. A flow of 0.006 kg/s is not stated as 0.01,
 // nor a capacity of 1.5 kW as 2: the host reads the amount that was computed with.
 // Examples: (12.3, 0) gives 12; (1.5, 0) gives 1.5; (0.0412, 0) gives 0.041; (0.006, 2) gives
-// 0.006; (0.123, 2) gives 0.12; (0, 2) gives 0. Throws RunTimeError (overflow) where RoundHalfUp
-// does.
-double StatedAmount(double figure, int decimals, Halves halves = Halves::ToEven);
+// 0.006; (0.123, 2) gives 0.12; (0.125, 2) gives 0.12; (0, 2) gives 0.
+double StatedAmount(double figure, int decimals);
 
-// Half a unit of the last digit of the amount as StatedAmount(figure, decimals, halves) states it.
+// Half a unit of the last digit of the amount as StatedAmount(figure, decimals) states it.
 // Examples: (300.4, 0) gives 0.5; (1.5, 0) gives 0.05; (0.006, 2) gives 0.00005; (0, 2) gives
 // 0.005.
 double StatedAmountHalfUnit(double figure, int decimals);

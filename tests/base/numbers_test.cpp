@@ -186,33 +186,32 @@ TEST(StatedMeanTempDiff, ToItsDecimalsAndBelowAHalfTenthToTwoDigits) {
 }
 
 // An amount (a flow, a capacity) keeps its unit's rounding only where that leaves two significant
-// digits; below, it is stated to two.
+// digits; below, it is stated to two. An exact half goes to the even digit.
 TEST(StatedAmount, ToItsUnitWhereThatLeavesTwoDigits) {
     struct Case {
         const char* what;
         double figure;
         int decimals;
-        Halves halves;
         double stated;
         double half;
     };
-    constexpr Halves kEven = Halves::ToEven;
-    constexpr Halves kUp = Halves::Up;
     const Case cases[] = {
-        {"a capacity of 12.3 kW, whole kW", 12.3, 0, kEven, 12, 0.5},
-        {"10 kW keeps two digits", 10.4, 0, kEven, 10, 0.5},
-        {"a capacity of 1.5 kW is not 2", 1.5, 0, kEven, 1.5, 0.05},
-        {"9.96 kW to two digits is 10", 9.96, 0, kEven, 10, 0.05},
-        {"41.2 W in kW is not 0", 0.0412, 0, kEven, 0.041, 0.0005},
-        {"a flow of 0.006 kg/s is not 0.01 (.0060 as printed)", 0.006, 2, kEven, 0.006, 0.00005},
-        {"a flow of 0.0512 kg/s", 0.0512, 2, kUp, 0.051, 0.0005},
-        {"a flow of 0.123 kg/s, to 0.01", 0.123, 2, kEven, 0.12, 0.005},
-        {"halves up at the unit's rounding", 0.125, 2, kUp, 0.13, 0.005},
-        {"a liquid/gas capacity of 4.12 W, kW to the watt", 0.00412, 3, kEven, 0.0041, 0.00005},
-        {"no amount stays none", 0, 2, kEven, 0, 0.005},
+        {"a capacity of 12.3 kW, whole kW", 12.3, 0, 12, 0.5},
+        {"10 kW keeps two digits", 10.4, 0, 10, 0.5},
+        {"a capacity of 1.5 kW is not 2", 1.5, 0, 1.5, 0.05},
+        {"9.96 kW to two digits is 10", 9.96, 0, 10, 0.05},
+        {"41.2 W in kW is not 0", 0.0412, 0, 0.041, 0.0005},
+        {"a flow of 0.006 kg/s is not 0.01 (.0060 as printed)", 0.006, 2, 0.006, 0.00005},
+        {"a flow of 0.0512 kg/s", 0.0512, 2, 0.051, 0.0005},
+        {"a flow of 0.123 kg/s, to 0.01", 0.123, 2, 0.12, 0.005},
+        {"an exact half to the even hundredth below", 0.125, 2, 0.12, 0.005},
+        {"an exact half to the even hundredth above", 0.375, 2, 0.38, 0.005},
+        {"an exact half of a whole kW", 12.5, 0, 12, 0.5},
+        {"a liquid/gas capacity of 4.12 W, kW to the watt", 0.00412, 3, 0.0041, 0.00005},
+        {"no amount stays none", 0, 2, 0, 0.005},
     };
     for (const auto& c : cases) {
-        EXPECT_DOUBLE_EQ(StatedAmount(c.figure, c.decimals, c.halves), c.stated) << c.what;
+        EXPECT_DOUBLE_EQ(StatedAmount(c.figure, c.decimals), c.stated) << c.what;
         EXPECT_DOUBLE_EQ(StatedAmountHalfUnit(c.figure, c.decimals), c.half) << c.what;
     }
 }

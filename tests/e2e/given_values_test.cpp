@@ -67,6 +67,10 @@ TEST(GivenValues, StandAsGivenAndGivenBackNameTheSameUnit) {
          {{"plate_side/Flow_Rate_kg_s", "4"}}, X, {{"plate_side/Flow_Rate_kg_s", "4"}}},
         {"a capacity of 250.4 kW is stated as given", "liquid-liquid-design", {{"general/Capacity_kw", "250.4"}}, R,
          {{"general/Capacity_kw", "250.4"}}},
+        // A change below what a double resolves at 80 °C: the hot water given back at its inlet.
+        {"1E-15 kW cooling 1 kg/s of water given 80 → 80 °C", "liquid-liquid-design",
+         {{"general/Capacity_kw", "1E-15"}, {"plate_side/Flow_Rate_kg_s", "1"}, {"plate_side/Outlet_Temp_C", "80"}}, R,
+         {{"plate_side/Outlet_Temp_C", "80"}, {"general/Capacity_kw", "1E-15"}}},
         {"streams of 0.0001 kg/s carrying 8.4 W", "liquid-liquid-design",
          {{"general/Capacity_kw", ""}, {"plate_side/Flow_Rate_kg_s", "0.0001"}, {"shell_side/Flow_Rate_kg_s", "0.0001"}},
          R, {{"general/Capacity_kw", ".0084"}, {"plate_side/Flow_Rate_kg_s", ".0001"}}},
@@ -95,6 +99,15 @@ TEST(GivenValues, StandAsGivenAndGivenBackNameTheSameUnit) {
          {{"plate_side/Flow_Rate_kg_s", "100000"}, {"plate_side/Outlet_Temp_C", ""}, {"plate_side/Max_Press_drop_kPa", ""}},
          R,
          {{"plate_side/Flow_Rate_kg_s", "100000"}, {"plate_side/Outlet_Temp_C", "25"}}},
+        // Just below a hundredth of a kelvin: 1 kW warms 30 kg/s of water by 0.008 K.
+        {"1 kW warming 30 kg/s of water given 25 → 25 °C", "condenser-design",
+         {{"general/Capacity_kw", "1"}, {"plate_side/Flow_Rate_kg_s", "30"}, {"plate_side/Outlet_Temp_C", "25"}}, R,
+         {{"general/KVDX_Type", "4KK-152/1/1"}, {"plate_side/Outlet_Temp_C", "25"}}},
+        // 1.254 kW over 30 × 4180 W/K is a change of exactly 0.01 K, which an answer states:
+        // the water given 25 → 25 °C carries none of it.
+        {"1.254 kW warming 30 kg/s of water given 25 → 25 °C", "condenser-design",
+         {{"general/Capacity_kw", "1.254"}, {"plate_side/Flow_Rate_kg_s", "30"}, {"plate_side/Outlet_Temp_C", "25"}}, X,
+         {}},
         {"a refrigerant flow in place of the capacity", "condenser-design",
          {{"general/Capacity_kw", ""}, {"shell_side/Flow_Rate_kg_s", "0.0051"}}, R,
          {{"shell_side/Flow_Rate_kg_s", ".0051"}, {"general/Capacity_kw", "6.3"}}},
@@ -112,6 +125,11 @@ TEST(GivenValues, StandAsGivenAndGivenBackNameTheSameUnit) {
          {{"plate_side/Flow_Rate_kg_s", "100"}, {"plate_side/Inlet_Temp_C", ""}, {"plate_side/Max_Press_drop_kPa", ""}},
          R,
          {{"plate_side/Flow_Rate_kg_s", "100"}, {"plate_side/Inlet_Temp_C", "7.48"}}},
+        // The same as the condenser's: a change of exactly 0.01 K is no change stated as none.
+        {"1.254 kW cooling 30 kg/s of 4180 J/(kg K) given 12 → 12 °C", "evaporator-design",
+         {{"general/Capacity_kw", "1.254"}, {"plate_side/Flow_Rate_kg_s", "30"}, {"plate_side/Spec_Heat_J_kgK", "4180"},
+          {"plate_side/Outlet_Temp_C", "12"}},
+         X, {}},
         {"a refrigerant flow that carries 260 kW beside 200 kW", "evaporator-design",
          {{"shell_side/Flow_Rate_kg_s", "0.2345678"}}, X, {{"shell_side/Flow_Rate_kg_s", ".2345678"}}},
         {"a refrigerant flow in place of the evaporator's capacity", "evaporator-design",

@@ -229,6 +229,15 @@ TEST(LiquidDuty, AMissingCapacityTheBalanceCannotCompleteIsRefused) {
     EXPECT_EQ(o.errors, (std::vector<int>{103, 104}));
 }
 
+// The approach test (error 105) takes every temperature an answer states, absolute zero among
+// them: cooling water entering at −273.15 °C and leaving 0.01 K below the hot inlet.
+TEST(LiquidDuty, AnOutletCloseToTheOtherInletIsReportedFromAnInletAtAbsoluteZero) {
+    const TransferOutput o =
+        RunDuty(WaterDuty({{"shell_side/Inlet_Temp_C", "-273.15"}, {"shell_side/Outlet_Temp_C", "79.99"}}));
+    ASSERT_GT(o.Number("plate_side/Number_of_plates"), 0) << o.text;
+    EXPECT_TRUE(o.HasError(105)) << o.text;
+}
+
 TEST(LiquidDuty, TheListPriceOfSize14FailsButTheChecksRun) {
     // Plate outlet 21.5 °C: 58.5 K of the 60 K between the inlets, too close an approach. The
     // 20 plates found are fewer than the 35 that the DN 50 shell nozzles need at size 14 (102).

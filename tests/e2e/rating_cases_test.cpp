@@ -494,6 +494,10 @@ TEST(RatingCases, ACapacityAndASolvedFlowThatCarryHeatAreNotStatedAsNone) {
         // 0.0030 kg/s of cold water from 20 to 40 °C.
         {"a hot flow of 0.001 kg/s", liquidRating({{"plate_side/Flow_Rate_kg_s", "0.001"}}),
          {{"general/Capacity_kw", ".25"}, {"plate_side/Outlet_Temp_C", "20"}, {"shell_side/Flow_Rate_kg_s", ".003"}}},
+        // A solved flow between 0.01 and 0.1 kg/s keeps two significant digits: 0.0213 kg/s of hot
+        // water warms 0.064 kg/s, which the hundredth would state as .06.
+        {"a hot flow of 0.0213 kg/s", liquidRating({{"plate_side/Flow_Rate_kg_s", "0.0213"}}),
+         {{"shell_side/Flow_Rate_kg_s", ".064"}}},
         // The same against cold water from 0 to 20 °C: 0.001 × 4190 × 80 = 0.3352 kW and 0.0040 kg/s;
         // the solved outlet, a trifle above 0 °C, is a temperature and stated to the hundredth.
         {"a hot flow of 0.001 kg/s against water from 0 °C",

@@ -119,6 +119,7 @@ const Variant kRefusals[] = {
     // exchanger to design, select or rate.
     {"the hot side leaving below the cold inlet", "liquid-liquid-design", {{"plate_side/Outlet_Temp_C", "3"}}, true},
     {"the hot side leaving at 0 °C", "liquid-liquid-selection", {{"plate_side/Outlet_Temp_C", "0"}}, true},
+    {"the hot side leaving at the cold inlet", "liquid-liquid-design", {{"plate_side/Outlet_Temp_C", "20"}}, true},
     {"the gas leaving below the liquid inlet", "liquid-gas-design", {{"shell_side/Outlet_Temp_C", "10"}}, true},
     {"condensing below the water outlet", "condenser-design", {{"shell_side/CondTemp_C", "29"}}, true},
     {"water entering above its outlet", "condenser-selection", {{"plate_side/Inlet_Temp_C", "31"}}, true},

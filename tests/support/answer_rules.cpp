@@ -766,8 +766,8 @@ private:
     }
 
     // The refrigerant an evaporator's shell evaporates [kg/s]: the capacity over the latent heat
-    // at the evaporating temperature, stated to 0.01 kg/s (halves up; a flow below 0.1 kg/s to two
-    // significant digits), over every corner of the printed figures.
+    // at the evaporating temperature, stated to 0.01 kg/s (halves to even; a flow below 0.1 kg/s to
+    // two significant digits), over every corner of the printed figures.
     std::optional<Interval> EvaporatedFlow(int medium) const {
         const auto capacity = FigureOf("general/capacity_kw");
         const auto te = FigureOf("shell_side/evaptemp_c");
@@ -789,7 +789,7 @@ private:
         }
         if (!(highest >= lowest)) return std::nullopt;
         // The rounding is monotone: the stated flow lies between the roundings of the two ends.
-        return Interval{StatedAmount(lowest, 2, Halves::Up), StatedAmount(highest, 2, Halves::Up)};
+        return Interval{StatedAmount(lowest, 2), StatedAmount(highest, 2)};
     }
 
     // Rule 13: each nozzle passes the mass flow of its side.

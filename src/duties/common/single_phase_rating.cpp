@@ -441,8 +441,8 @@ namespace {
 // them, at that bound where the stream closes on it (a pinch, resolved to the arithmetic's last
 // digit), else to the fewest further decimals that keep it within them (a given temperature with
 // more decimals next to it).
-// Example: 38.08192 between 38.0818943 and 38.0819652, no pinch, gives 38.082, where 38.08 would
-// lie below.
+// Example: 38.08192 between 38.0818943 and 38.0819652, no pinch, gives 38.0819, where 38.08 would
+// lie below and 38.082 above.
 double StatedSolvedTemperature(double solved, double lowest, double highest, bool pinch) {
     if (pinch) return std::clamp(StatedTemperatureValue(solved), lowest, highest);
     return StatedTemperatureWithin(solved, lowest, highest);

@@ -29,7 +29,7 @@ double StatedTemperatureWithin(double celsius, double lowest, double highest) {
     return celsius;
 }
 
-double StatedFlowValue(double flow, Halves halves) { return StatedAmount(flow, kStatedFlowDecimals, halves); }
+double StatedFlowValue(double flow) { return StatedAmount(flow, kStatedFlowDecimals); }
 
 double StatedCapacityKw(DutyKind kind, double watts) {
     return StatedAmount(Stated(watts) / kWPerKw, StatedCapacityDecimals(kind));

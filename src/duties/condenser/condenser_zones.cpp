@@ -46,7 +46,7 @@ double LiquidEndOffCond(double subcooledTemp, double condTemp) {
 
 }  // namespace
 
-double CondenserSlotRefrigerantFlow(double refrigerantFlow) { return StatedFlowValue(refrigerantFlow, Halves::Up); }
+double CondenserSlotRefrigerantFlow(double refrigerantFlow) { return StatedFlowValue(refrigerantFlow); }
 
 double RefrigerantZoneProperties::LatentHeat() const { return Checked(vapourEnthalpy - liquidEnthalpy); }
 
@@ -229,7 +229,7 @@ void StoreCondenserResults(double duty, const CondenserBasis& b, const Condenser
     RequireStatedPressureDrop(shellPressDropPa / kPaPerKPa, z.refrigerantFlow);
     SetDutyResult(kCondSlotPlates, plates);
     SetDutyResult(kCondSlotPlatePressDrop, StatedFigure(platePressDropKPa, 0, Halves::Up));
-    SetDutyResult(kCondSlotPlateFlow, StatedFlowValue(b.plateFlow, Halves::Up));
+    SetDutyResult(kCondSlotPlateFlow, StatedFlowValue(b.plateFlow));
     SetDutyResult(kCondSlotRefrigerantFlow, CondenserSlotRefrigerantFlow(z.refrigerantFlow));
     SetDutyResult(kCondSlotShellPressDrop, StatedFigure(shellPressDropPa / kPaPerKPa, 1, Halves::Up));
     SetDutyResult(kCondSlotArea, RoundHalfUp(trial.area, 1));

@@ -50,8 +50,8 @@ struct CondenserDutyCells {
 enum CondenserResultSlot : int {
     kCondSlotPlates = 1,             // plates, whole
     kCondSlotPlatePressDrop = 2,     // kPa, whole (halves up)
-    kCondSlotPlateFlow = 3,          // kg/s, 2 decimals (halves up)
-    kCondSlotRefrigerantFlow = 4,    // kg/s, 2 decimals (halves up)
+    kCondSlotPlateFlow = 3,          // kg/s, as a stated flow (StatedFlowValue)
+    kCondSlotRefrigerantFlow = 4,    // kg/s, as a stated flow (StatedFlowValue)
     kCondSlotShellPressDrop = 5,     // kPa, 1 decimal (halves up)
     kCondSlotArea = 6,               // m², 1 decimal (halves up)
     kCondSlotMeanTempDiff = 7,       // K, zone-weighted, 2 decimals (halves to even; StatedMeanTempDiff)
@@ -63,8 +63,8 @@ enum CondenserResultSlot : int {
     kCondSlotRatedPlateOutlet = 15,  // capacity rating: plate outlet [°C], 2 decimals
 };
 
-// The refrigerant flow [kg/s] as result slot 4 states it: 2 decimals (halves up), to two
-// significant digits below 0.1 kg/s (StatedFlowValue).
+// The refrigerant flow [kg/s] as result slot 4 states it, as every stated flow: 2 decimals (halves
+// to even), to two significant digits below 0.1 kg/s (StatedFlowValue).
 double CondenserSlotRefrigerantFlow(double refrigerantFlow);
 
 // What one solver call prepares once: the plate side, with the plate flow the solver sets.

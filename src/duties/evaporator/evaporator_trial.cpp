@@ -27,7 +27,7 @@ constexpr double kMedium1ShellDropFactor = 4;
 }  // namespace
 
 double EvaporatorSlotRefrigerantFlow(double refrigerantFlow) {
-    return StatedFlowValue(refrigerantFlow, Halves::Up);
+    return StatedFlowValue(refrigerantFlow);
 }
 
 EvaporatorBasis PrepareEvaporator(EvaporatorDutyCells& duty) {
@@ -114,7 +114,7 @@ void StoreEvaporatorResults(EvaporatorDutyCells& duty, const EvaporatorBasis& b,
     RequireStatedPressureDrop(t.shellDropPa / kPaPerKPa, t.refrigerantFlow);
     SetDutyResult(kEvapSlotPlates, plates);
     SetDutyResult(kEvapSlotPlatePressDrop, StatedFigure(Num(t.platePressDrop), 0, Halves::Up));
-    SetDutyResult(kEvapSlotPlateFlow, StatedFlowValue(b.plateFlow, Halves::Up));
+    SetDutyResult(kEvapSlotPlateFlow, StatedFlowValue(b.plateFlow));
     SetDutyResult(kEvapSlotRefrigerantFlow, EvaporatorSlotRefrigerantFlow(t.refrigerantFlow));
     SetDutyResult(kEvapSlotShellPressDrop, StatedFigure(t.shellDropPa / kPaPerKPa, 1, Halves::Up));
     SetDutyResult(kEvapSlotArea, RoundHalfUp(area, 1));

@@ -49,8 +49,8 @@ struct EvaporatorDutyCells {
 enum EvaporatorResultSlot : int {
     kEvapSlotPlates = 1,            // plates, whole
     kEvapSlotPlatePressDrop = 2,    // kPa, whole (halves up)
-    kEvapSlotPlateFlow = 3,         // kg/s, 2 decimals (halves up)
-    kEvapSlotRefrigerantFlow = 4,   // kg/s, saturated liquid entering at Te, 2 decimals (halves up)
+    kEvapSlotPlateFlow = 3,         // kg/s, as a stated flow (StatedFlowValue)
+    kEvapSlotRefrigerantFlow = 4,   // kg/s, saturated liquid entering at Te, as a stated flow
     kEvapSlotShellPressDrop = 5,    // kPa, 1 decimal (halves up)
     kEvapSlotArea = 6,              // m², 1 decimal (halves up)
     kEvapSlotMeanTempDiff = 7,      // K, 1 decimal (halves up; StatedMeanTempDiff)
@@ -63,8 +63,8 @@ enum EvaporatorResultSlot : int {
     kEvapSlotRatedPlateOutlet = 16, // capacity rating: plate outlet [°C], 2 decimals
 };
 
-// The refrigerant flow [kg/s] as result slot 4 states it: 2 decimals (halves up), and to two
-// significant digits where that rounding would state none (StatedFigure).
+// The refrigerant flow [kg/s] as result slot 4 states it, as every stated flow: 2 decimals (halves
+// to even), to two significant digits below 0.1 kg/s (StatedFlowValue).
 double EvaporatorSlotRefrigerantFlow(double refrigerantFlow);
 
 // What one solver call prepares once, with the plate flow the solver sets.

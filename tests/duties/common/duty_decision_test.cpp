@@ -129,6 +129,31 @@ TEST(PrepareDuty, ValuesAsGivenAndAsCompletedForTheRoute) {
     }
 }
 
+// Given values agree where some duty lies within every span they fix, its ends included. The
+// plate stream, 0.62 kg/s of 4096 J/(kg·K) cooling from 80 to 40.01 °C, carries at most
+// 0.625 × 4096 × 40 = 102400 W within the printed rounding (a flow within 0.005 kg/s, each
+// temperature within 0.005 K); a capacity of 102.9 kW, within half a kW, at least as much.
+TEST(PrepareDuty, GivenValuesThatMeetAtTheEndsOfTheirSpansAgree) {
+    struct Case {
+        const char* what;
+        double capacityKw;
+        bool described;
+    };
+    const Case cases[] = {
+        {"the capacity's least duty is the stream's most", 102.9, true},
+        {"the capacity 10 W beyond", 102.91, false},
+    };
+    for (const auto& c : cases) {
+        LoadDescribedDuty();
+        T().Capacity = c.capacityKw;
+        T().PlateFlowRate = 0.62;
+        T().PlateSpecHeat = 4096;
+        T().PlateOutletTemp = 40.01;
+        dravomant::Run().TransferAsRead = T();
+        EXPECT_EQ(PrepareDuty(DutyKind::Liquid, [] {}).described, c.described) << c.what;
+    }
+}
+
 TEST(PrepareDuty, AHeatBalanceThatCannotBeFormedRefusesTheDuty) {
     LoadDescribedDuty();
     T().PlateFlowRate = 3;

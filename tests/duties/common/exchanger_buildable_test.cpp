@@ -49,6 +49,7 @@ TEST(ShellNozzleSetsBuildable, WholeSetsOfNominalNozzlesThatTheConstructionOfThe
         {"half an outlet", 1, 0.5, 50, 4, true, false},
         {"a negative count", -110, 1, 50, 4, true, false},
         {"more inlets than size 4 carries plates", 551, 1, 25, 4, true, false},
+        {"as many inlets as size 6 carries plates, whose construction needs 32", 650, 1, 25, 6, true, true},
         {"inlets whose spacing needs more than 550 plates (size 4, DN 100: 10 need 604)", 10, 1, 100, 4, true, false},
         {"nine DN 100 inlets fit size 4", 9, 1, 100, 4, true, true},
         {"a DN beyond the size's largest is taken at the largest", 1, 1, 1000, 2, true, true},

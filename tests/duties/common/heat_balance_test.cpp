@@ -71,6 +71,8 @@ TEST(LiquidHeatBalance, CompletesWhatTheBalanceAllows) {
          {1, 250000, 60 + 250000.0 / 12570, 60, 20, 40, 3, 250000.0 / (20 * 4180)}},
         {"given temperatures, flows and capacity stay as given", {1, 250000.5, 80.004, 60.006, 20, 40, 1.125, 2.375},
          {1, 250000.5, 80.004, 60.006, 20, 40, 1.125, 2.375}},
+        {"a cold inlet completed backwards from its outlet", {1, 250000, 80, 60, M, 40, M, 3},
+         {1, 250000, 80, 60, 40 - 250000.0 / 12540, 40, 250000.0 / (20 * 4190), 3}},
         {"a small given flow stays; the outlets it gives unrounded", {1, 1000, 80, M, 20, M, 0.006, 3},
          {1, 1000, 80, 80 - 1000 / (0.006 * 4190), 20, 20 + 1000.0 / 12540, 0.006, 3}},
         {"a flow completed from given values with more decimals", {2, 100000, 20.004, 39.996, 80.006, 59.994, M, M},
@@ -121,6 +123,12 @@ TEST(CheckLiquidTemperatures, AHotSideThatCoolsAndAColdSideThatWarms) {
         {"hot outlet below the cold inlet", 1, 80, 19.99, 20, 40, true},
         {"a missing temperature is no temperature to compare (a rating without result)", 1, 80, M, 20, 40, false},
         {"the temperatures that are stated still cross", 1, 80, M, 20, 85, true},
+        // The same with the shell side hot.
+        {"the shell side warms and cools at once", 2, 20, 40, 80, 90, true},
+        {"temperature cross: cold outlet above the shell inlet", 2, 20, 85, 80, 60, true},
+        {"shell outlet equal to the plate inlet", 2, 20, 40, 80, 20, false},
+        {"shell outlet below the plate inlet", 2, 20, 40, 80, 19.99, true},
+        {"both sides cool", 2, 20, 10, 80, 60, true},
     };
     for (const auto& c : cases) {
         Load({c.hotSide, 250000, c.plateIn, c.plateOut, c.shellIn, c.shellOut, 3, 3});

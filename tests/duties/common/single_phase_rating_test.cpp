@@ -446,6 +446,9 @@ TEST(StatedStreams, ASolvedTemperatureRoundedPastAGivenOneIsStatedAtIt) {
         {"the hot inlet at the cold outlet", 2, {50.0041, 45, 15, 50.004, 3, 3}, kHotIn, 50.004},
         {"the cold outlet at the hot inlet", 1, {56.346, 56.24, 2, 56.3459999, 11.86, 0.0254}, kColdOut, 56.346},
         {"the cold outlet at the cold inlet", 1, {80, 79.9999, 20.004, 20.0041, 3, 3}, kColdOut, 20.004},
+        // 1 kg/s of hot water warms 100000 kg/s of cold by 0.0006 K (3KK-36/1/1): the hundredth
+        // lands on the cold inlet and lies within the bound.
+        {"the cold outlet's hundredth on the cold inlet", 1, {80, 23.32, 20, 20.0006, 1, 100000}, kColdOut, 20},
         {"the cold inlet at the cold outlet", 2, {40.001, 30.004, 20.0059, 20.006, 3, 3}, kColdIn, 20.006},
         {"the cold inlet at the hot outlet", 2, {45, 29.996, 29.9959, 35, 3, 3}, kColdIn, 29.996},
     };

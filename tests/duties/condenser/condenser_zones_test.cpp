@@ -57,6 +57,15 @@ TEST_F(CondenserZoneModel, TheRefrigerantFlowCarriesTheDutyWithItsHeatPerKilogra
     EXPECT_THROW(CondenserZonesOf(kCondenserDuty, t, cold, plateFlow, 4180), RunTimeError);
 }
 
+// The refrigerant flow a result states is rounded as every flow an answer states: to 0.01 kg/s,
+// an exact half to the even hundredth, and below 0.1 kg/s to two significant digits.
+TEST(CondenserSlotRefrigerantFlow, IsStatedAsEveryFlow) {
+    EXPECT_EQ(CondenserSlotRefrigerantFlow(0.2427), 0.24);
+    EXPECT_EQ(CondenserSlotRefrigerantFlow(1.125), 1.12);
+    EXPECT_EQ(CondenserSlotRefrigerantFlow(1.375), 1.38);
+    EXPECT_EQ(CondenserSlotRefrigerantFlow(0.0642), 0.064);
+}
+
 // The heat a kilogram of refrigerant gives up from the superheated vapour to the subcooled liquid,
 // from the enthalpy of the superheated vapour at its inlet, against the reference equation of
 // state (CoolProp 8.0.0: h of the vapour at Tvap and of the liquid at Tsub, both at the condensing
@@ -201,7 +210,7 @@ TEST_F(CondenserZoneModel, ResultsCarryTheDutyOverTheWeightedMeanDifference) {
     EXPECT_EQ(CondSlot(kCondSlotPlates), 90);
     EXPECT_EQ(CondSlot(kCondSlotPlatePressDrop), 13) << "halves up";
     EXPECT_EQ(CondSlot(kCondSlotPlateFlow), 14.35);
-    EXPECT_EQ(CondSlot(kCondSlotRefrigerantFlow), std::floor(z.refrigerantFlow * 100 + 0.5) / 100);
+    EXPECT_EQ(CondSlot(kCondSlotRefrigerantFlow), RoundHalfEven(z.refrigerantFlow, 2));
     EXPECT_EQ(CondSlot(kCondSlotShellPressDrop), 23.5) << "23.456 kPa to 0.1, halves up";
     EXPECT_EQ(CondSlot(kCondSlotArea), std::floor(88 * kSize4AreaPerPlate * 10 + 0.5) / 10);
     EXPECT_EQ(CondSlot(kCondSlotMeanTempDiff), RoundHalfEven(weighted, 2));

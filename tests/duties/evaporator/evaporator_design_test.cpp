@@ -53,6 +53,15 @@ TEST(PlainEvaporatorLmtd, LogMeanOfTheEndDifferencesToTheEvaporatingTemperature)
     EXPECT_THROW(PlainEvaporatorLmtd(12, 2, 2), RunTimeError) << "an outlet at the evaporating temperature";
 }
 
+// The refrigerant flow a result states is rounded as every flow an answer states: to 0.01 kg/s,
+// an exact half to the even hundredth, and below 0.1 kg/s to two significant digits.
+TEST(EvaporatorSlotRefrigerantFlow, IsStatedAsEveryFlow) {
+    EXPECT_EQ(EvaporatorSlotRefrigerantFlow(0.1843), 0.18);
+    EXPECT_EQ(EvaporatorSlotRefrigerantFlow(1.125), 1.12);
+    EXPECT_EQ(EvaporatorSlotRefrigerantFlow(1.375), 1.38);
+    EXPECT_EQ(EvaporatorSlotRefrigerantFlow(0.00038), 0.00038);
+}
+
 TEST(EvaporatorDesign, BrineChillerResultsCarryTheDutyByHand) {
     LoadBrineChiller();
     const ValueCell returned = Design();
@@ -64,7 +73,7 @@ TEST(EvaporatorDesign, BrineChillerResultsCarryTheDutyByHand) {
 
     EXPECT_EQ(EvapSlot(kEvapSlotPlateFlow), 10) << "150000 / (3750 · 4)";
     const double refrigerantFlow = kBrineDuty / LatentHeat(kBrineEvapTemp, kRefrigerant2);
-    EXPECT_EQ(EvapSlot(kEvapSlotRefrigerantFlow), std::floor(100 * refrigerantFlow + 0.5) / 100);
+    EXPECT_EQ(EvapSlot(kEvapSlotRefrigerantFlow), RoundHalfEven(refrigerantFlow, 2));
 
     const double area = (plates - 2) * kAreaPerPlateSize4;
     EXPECT_EQ(EvapSlot(kEvapSlotArea), std::floor(10 * area + 0.5) / 10);
