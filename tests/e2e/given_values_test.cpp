@@ -17,7 +17,6 @@
 #include "duties/common/stated_values.h"
 #include "duties/condenser/condenser_zones.h"
 #include "duties/evaporator/evaporator_duty.h"
-#include "support/answer_rules.h"
 #include "support/split_mix64.h"
 #include "support/transfer_output.h"
 
@@ -207,17 +206,21 @@ struct OverDetermined {
     double plateCp;       // [J/(kg·K)]
     const char* drawn;    // the flow given beside it
     Carried drawnCarries; // per kg/s of that flow, as the stored temperatures give it
+    // Whether the balance completes only the refrigerant flow, which sizes nothing: given back as
+    // printed, it leaves the unit's sizing as it was.
+    bool completesOnlyTheRefrigerantFlow = false;
 };
 
 // Where given sets agree only within their printed rounding, the duty computes with one duty
 // within every set and completes every missing value from it: every answer with a result, given
-// back whole, is accepted and names the same unit. The given values carry the digits an answer
-// prints; each input puts one set at the very edge of the other's rounding (the capacity to its
-// printed digit, or the plate outlet to its hundredth, at the least or the most that still
-// agrees), beside flows drawn around the one that carries the duty (a fixed seed, a bounded
-// count), in every design and selection: the capacity beside a stream given whole, two streams
-// given whole, a refrigerant flow beside the capacity or a plate stream.
-TEST(GivenValues, OverDeterminedAnswersAtTheRoundingsEdgeGivenBackAreAcceptedAndNameTheSameUnit) {
+// back whole, is accepted and has a result, and where the balance completed only the refrigerant
+// flow it names the same unit. The given values carry the digits an answer prints; each input puts
+// one set at the very edge of the other's rounding (the capacity to its printed digit, or the
+// plate outlet to its hundredth, at the least or the most that still agrees), beside flows drawn
+// around the one that carries the duty (a fixed seed, a bounded count), in every design and
+// selection: the capacity beside a stream given whole, two streams given whole, a refrigerant
+// flow beside the capacity or a plate stream.
+TEST(GivenValues, OverDeterminedAnswersAtTheRoundingsEdgeGivenBackAreAccepted) {
     const double ammonia = CondenserRefrigerantHeat(CondenserVapourTemp(70, 35), 35, 33, MediumId(1));
     const auto evaporating = [](int medium) {
         const double heat = EvaporatorRefrigerantHeat(ValueCell(2), ValueCell(35), MediumId(medium));
@@ -244,7 +247,7 @@ TEST(GivenValues, OverDeterminedAnswersAtTheRoundingsEdgeGivenBackAreAcceptedAnd
         for (const double kw : {300.0, 13.0}) {
             const Changes changes = {{capacity, Figure(kw)}};
             families.push_back({"the capacity and the water", stored, DutyKind::Condenser, changes, kw, true, 25, 5,
-                                4180, plateFlow, StreamCarries(4180, 5)});
+                                4180, plateFlow, StreamCarries(4180, 5), true});
             families.push_back({"the capacity and the ammonia", stored, DutyKind::Condenser, changes, kw, true, 25, 5,
                                 4180, shellFlow, {ammonia, ammonia}});
             families.push_back({"the water and the ammonia", stored, DutyKind::Condenser, {{capacity, ""}}, kw, false,
@@ -258,7 +261,7 @@ TEST(GivenValues, OverDeterminedAnswersAtTheRoundingsEdgeGivenBackAreAcceptedAnd
                                    {capacity, Figure(kw)},
                                    {"shell_side/Medium_no", std::to_string(medium)}};
                 families.push_back({"the capacity and the water", stored, DutyKind::Evaporator, changes, kw, true, 12,
-                                    -5, 4192, plateFlow, StreamCarries(4192, 5)});
+                                    -5, 4192, plateFlow, StreamCarries(4192, 5), true});
                 families.push_back({"the capacity and the refrigerant", stored, DutyKind::Evaporator, changes, kw,
                                     true, 12, -5, 4192, shellFlow, evaporating(medium)});
                 changes[capacity] = "";
@@ -272,7 +275,7 @@ TEST(GivenValues, OverDeterminedAnswersAtTheRoundingsEdgeGivenBackAreAcceptedAnd
     for (const OverDetermined& f : families) {
         const double duty = f.capacityKw * 1000;  // W
         const double drawnAtDuty = duty / ((f.drawnCarries.least + f.drawnCarries.most) / 2);
-        for (int draw = 0; draw < 2; ++draw) {
+        for (int draw = 0; draw < 3; ++draw) {
             // A flow on its printed digits, up to two units off the one that carries the duty.
             const double unit = 2 * StatedFlowHalfUnit(drawnAtDuty);
             const double drawn = PrintedFlow(drawnAtDuty + (static_cast<double>(draws.Below(5)) - 2) * unit);
@@ -310,9 +313,10 @@ TEST(GivenValues, OverDeterminedAnswersAtTheRoundingsEdgeGivenBackAreAcceptedAnd
                 const TransferOutput again = RunDuty(GivenBack(input, o));
                 EXPECT_FALSE(again.HasError(104)) << what << ": given back\n" << o.text << again.text;
                 EXPECT_GT(again.Number("plate_side/Number_of_plates"), 0) << what << ": given back\n" << again.text;
-                // A selection sizes with a completed flow given back as printed, which may tip its
-                // choice (the docs' 2KZ-124/1/1 of 252 kW); every design here names the same unit.
-                if (RouteOfInput(TransferInput(input)) == DutyRoute::Design) {
+                // A liquid's flow or a capacity the balance completed is sized with unrounded and,
+                // given back, as printed, which may tip a choice at its edge (the docs'
+                // 2KZ-124/1/1 of 252 kW): the same unit where it completes only what sizes nothing.
+                if (f.completesOnlyTheRefrigerantFlow) {
                     EXPECT_EQ(again.Text("general/KVDX_Type"), o.Text("general/KVDX_Type"))
                         << what << ": given back\n" << o.text << again.text;
                 }
