@@ -253,12 +253,12 @@ const DocFigures kDocFigures[] = {
     {kTransferFiles, "(20 DN 50 inlets need 32 plates at size 6, as one does)",
      kLiquidExample, {{kSize, "6"}},
      {{kMinPlates, "32"}, {kInlets, "1", kInWords}}},
-    {kTransferFiles, "(a higher plate-side drop: 11.83 kPa in place of 10.39 in the liquid/liquid example)",
+    {kTransferFiles, "(a higher plate-side drop: 11.81 kPa in place of 10.37 in the liquid/liquid example)",
      kLiquidExample, {{kEndPlate, "2"}},
-     {{kPlateDrop, "11.83"}}},
-    {kTransferFiles, "(a higher plate-side drop: 11.83 kPa in place of 10.39 in the liquid/liquid example)",
+     {{kPlateDrop, "11.81"}}},
+    {kTransferFiles, "(a higher plate-side drop: 11.81 kPa in place of 10.37 in the liquid/liquid example)",
      kLiquidExample, {},
-     {{kPlateDrop, "10.39"}}},
+     {{kPlateDrop, "10.37"}}},
     {kTransferFiles, "550 plates of size 4 in three condenser passes, which the condenser rates as 552",
      kCondenserRating, {{kPlatePasses, "3"}, {kPlates, "550"}},
      {}, {103, 104}},
@@ -326,9 +326,9 @@ const DocFigures kDocFigures[] = {
      {{kDesignation, "2KZ-124/1/1"}, {kPlateType, "3"}}},
 
     // transfer-files.md: pressure-drop limits
-    {kTransferFiles, "the liquid/liquid example without the shell-side limit needs 26 plates and reports 34.82 kPa",
+    {kTransferFiles, "the liquid/liquid example without the shell-side limit needs 26 plates and reports 34.81 kPa",
      kLiquidExample, {{kShellLimit, ""}},
-     {{kPlates, "26"}, {kShellDrop, "34.82"}}, {102}},
+     {{kPlates, "26"}, {kShellDrop, "34.81"}}, {102}},
     {kTransferFiles, "(the condenser example selected without its limit: `3KK-144/3/1` with 449 kPa)",
      kCondenserExample, {{kOperation, "1"}, {kPlateLimit, ""}},
      {{kDesignation, "3KK-144/3/1"}, {kPlateDrop, "449"}}},
@@ -386,12 +386,14 @@ const DocFigures kDocFigures[] = {
      kEvaporatorExample, {{kMedium, "9"}, {kCapacity, "12"}, {kPlateFlow, "0.594"}},
      {{kMedium, "9"}, {kCapacity, "12"}, {kPlateFlow, ".594"}, {kShellFlow, ".078"},
       {kDesignation, "4KK-26/1/1", kInWords}}},
-    {kTransferFiles, "(the liquid/liquid example selected, with `Operation` 1, for 252 kW beside a cold flow of "
-     "3.01 kg/s names `2KZ-124/1/1` and states the hot flow it completed as 3.01 kg/s;",
+    {kTransferFiles, "the liquid/liquid example selected, with `Operation` 1, for 252 kW beside a cold flow of 3.01 kg/s "
+     "completes the hot flow, states it as 3.01 kg/s and computes with 3.01 kg/s: it names `2KZ-126/1/1`,",
      kLiquidExample, {{kOperation, "1"}, {kCapacity, "252"}, {kShellFlow, "3.01"}},
-     {{kCapacity, "252"}, {kShellFlow, "3.01"}, {kDesignation, "2KZ-124/1/1"}, {kPlateFlow, "3.01"}}},
-    {kTransferFiles, "given back whole it names `2KZ-126/1/1`)",
-     kLiquidExample, {{kOperation, "1"}, {kCapacity, "252"}, {kShellFlow, "3.01"}, {kPlateFlow, "3.01"}},
+     {{kCapacity, "252"}, {kShellFlow, "3.01"}, {kDesignation, "2KZ-126/1/1"}, {kPlateFlow, "3.01"}}},
+    {kTransferFiles, "and given back whole names `2KZ-126/1/1` again",
+     kLiquidExample,
+     {{kOperation, "1"}, {kCapacity, "252"}, {kShellFlow, "3.01"}, {kPlateFlow, "3.01"}, {kPlateInlet, "80"},
+      {kPlateOutlet, "60"}, {kShellInlet, "20"}, {kShellOutlet, "40"}},
      {{kDesignation, "2KZ-126/1/1"}}},
 
     // transfer-files.md: condenser

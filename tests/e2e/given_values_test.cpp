@@ -39,6 +39,11 @@ struct Case {
     Changes stated;
 };
 
+// The figures that name the unit an answer states: its designation, plate count, nozzles and their
+// construction minimum.
+const char* const kUnitFigures[] = {"general/KVDX_Type",  "plate_side/Number_of_plates", "plate_side/DN_inlet",
+                                    "shell_side/DN_inlet", "shell_side/DN_outlet",        "general/Min_Nb_of_Plates"};
+
 // The input with every duty value the answer states given as stated.
 std::vector<Element> GivenBack(const std::vector<Element>& input, const TransferOutput& answer) {
     Changes back;
@@ -206,21 +211,22 @@ struct OverDetermined {
     double plateCp;       // [J/(kg·K)]
     const char* drawn;    // the flow given beside it
     Carried drawnCarries; // per kg/s of that flow, as the stored temperatures give it
-    // Whether the balance completes only the refrigerant flow, which sizes nothing: given back as
-    // printed, it leaves the unit's sizing as it was.
-    bool completesOnlyTheRefrigerantFlow = false;
 };
 
-// Where given sets agree only within their printed rounding, the duty computes with one duty
-// within every set and completes every missing value from it: every answer with a result, given
-// back whole, is accepted and has a result, and where the balance completed only the refrigerant
-// flow it names the same unit. The given values carry the digits an answer prints; each input puts
-// one set at the very edge of the other's rounding (the capacity to its printed digit, or the
-// plate outlet to its hundredth, at the least or the most that still agrees), beside flows drawn
-// around the one that carries the duty (a fixed seed, a bounded count), in every design and
-// selection: the capacity beside a stream given whole, two streams given whole, a refrigerant
-// flow beside the capacity or a plate stream.
-TEST(GivenValues, OverDeterminedAnswersAtTheRoundingsEdgeGivenBackAreAccepted) {
+// A design or a selection computes with what its answer, given back whole, is computed with: the
+// values the heat balance completed at the figures the answer states, and one duty within every
+// set of given values. So every answer with a result, given back whole, is accepted and names the
+// same unit: the same designation, plate count, nozzles and construction minimum. Held in every
+// design and selection on two kinds of input, a fixed seed and a bounded count each:
+// - plain ones whose flows, outlets or capacity the balance completes: the stored duty at a
+//   capacity drawn around its own (printed to 0 to 3 decimals), or without a capacity beside a
+//   plate stream given whole at a flow drawn around the one that carries the stored duty;
+// - over-determined ones at the edge of the rounding: one set of given values at the very edge of
+//   another's rounding (the capacity to its printed digit, or the plate outlet to its hundredth, at
+//   the least or the most that still agrees), beside flows drawn around the one that carries the
+//   duty: the capacity beside a stream given whole, two streams given whole, a refrigerant flow
+//   beside the capacity or a plate stream.
+TEST(GivenValues, EveryAnswerGivenBackWholeNamesTheSameUnit) {
     const double ammonia = CondenserRefrigerantHeat(CondenserVapourTemp(70, 35), 35, 33, MediumId(1));
     const auto evaporating = [](int medium) {
         const double heat = EvaporatorRefrigerantHeat(ValueCell(2), ValueCell(35), MediumId(medium));
@@ -247,7 +253,7 @@ TEST(GivenValues, OverDeterminedAnswersAtTheRoundingsEdgeGivenBackAreAccepted) {
         for (const double kw : {300.0, 13.0}) {
             const Changes changes = {{capacity, Figure(kw)}};
             families.push_back({"the capacity and the water", stored, DutyKind::Condenser, changes, kw, true, 25, 5,
-                                4180, plateFlow, StreamCarries(4180, 5), true});
+                                4180, plateFlow, StreamCarries(4180, 5)});
             families.push_back({"the capacity and the ammonia", stored, DutyKind::Condenser, changes, kw, true, 25, 5,
                                 4180, shellFlow, {ammonia, ammonia}});
             families.push_back({"the water and the ammonia", stored, DutyKind::Condenser, {{capacity, ""}}, kw, false,
@@ -261,7 +267,7 @@ TEST(GivenValues, OverDeterminedAnswersAtTheRoundingsEdgeGivenBackAreAccepted) {
                                    {capacity, Figure(kw)},
                                    {"shell_side/Medium_no", std::to_string(medium)}};
                 families.push_back({"the capacity and the water", stored, DutyKind::Evaporator, changes, kw, true, 12,
-                                    -5, 4192, plateFlow, StreamCarries(4192, 5), true});
+                                    -5, 4192, plateFlow, StreamCarries(4192, 5)});
                 families.push_back({"the capacity and the refrigerant", stored, DutyKind::Evaporator, changes, kw,
                                     true, 12, -5, 4192, shellFlow, evaporating(medium)});
                 changes[capacity] = "";
@@ -272,6 +278,52 @@ TEST(GivenValues, OverDeterminedAnswersAtTheRoundingsEdgeGivenBackAreAccepted) {
     }
     SplitMix64 draws(54);
     int results = 0, inputs = 0;
+    // Runs one input; an answer with a result, given back whole, is accepted and names the same unit.
+    const auto answeredAndGivenBack = [&](const std::string& what, const std::vector<Element>& input) {
+        ++inputs;
+        const TransferOutput o = RunDuty(input);
+        if (!(o.Has("plate_side/Number_of_plates") && o.Number("plate_side/Number_of_plates") > 0)) return;
+        ++results;
+        const TransferOutput again = RunDuty(GivenBack(input, o));
+        EXPECT_FALSE(again.HasError(104)) << what << ": given back\n" << o.text << again.text;
+        for (const char* key : kUnitFigures) {
+            EXPECT_EQ(again.Text(key), o.Text(key)) << what << ": given back, " << key << "\n" << o.text << again.text;
+        }
+    };
+    // Plain inputs: the stored duties with what the balance completes drawn.
+    struct Plain {
+        const char* stored;
+        Changes changes;
+        double capacityKw;  // the stored duty
+        double plateCarries;  // what 1 kg/s of the plate stream carries over its stored temperatures [W]
+    };
+    const Changes app31 = {{"general/Application", "31"}};
+    const Plain plains[] = {
+        {"liquid-liquid-design", {}, 250, 4190 * 20},     {"liquid-liquid-selection", {}, 250, 4190 * 20},
+        {"liquid-gas-design", {}, 50, 0},                 {"condenser-design", {}, 300, 4180 * 5},
+        {"condenser-selection", {}, 300, 4180 * 5},       {"evaporator-design", {}, 200, 4192 * 5},
+        {"evaporator-selection", {}, 200, 4192 * 5},      {"evaporator-design", app31, 200, 4192 * 5},
+        {"evaporator-selection", app31, 200, 4192 * 5},
+    };
+    for (const Plain& p : plains) {
+        for (int draw = 0; draw < 8; ++draw) {
+            // Half to one and a half times the stored duty, in thousandths.
+            const double kw = p.capacityKw * (500 + static_cast<double>(draws.Below(1001))) / 1000;
+            Changes changes = p.changes;
+            std::string what = std::string(p.stored) + (p.changes.empty() ? "" : " (Application 31)");
+            if (p.plateCarries > 0 && draw % 2 == 1) {
+                // A plate stream given whole in place of the capacity, its flow to 0.01 kg/s.
+                changes["general/Capacity_kw"] = "";
+                changes[plateFlow] = Figure(std::round(kw * 1000 / p.plateCarries * 100) / 100);
+                what += " without a capacity, a plate flow of " + changes[plateFlow];
+            } else {
+                const double unit = std::pow(10.0, -static_cast<double>(draws.Below(4)));
+                changes[capacity] = Figure(std::round(kw / unit) * unit);
+                what += " at " + changes[capacity] + " kW";
+            }
+            answeredAndGivenBack(what, Changed(GoldenInput(p.stored), changes));
+        }
+    }
     for (const OverDetermined& f : families) {
         const double duty = f.capacityKw * 1000;  // W
         const double drawnAtDuty = duty / ((f.drawnCarries.least + f.drawnCarries.most) / 2);
@@ -305,25 +357,11 @@ TEST(GivenValues, OverDeterminedAnswersAtTheRoundingsEdgeGivenBackAreAccepted) {
                 }
                 const std::string what = std::string(f.what) + " (" + f.stored + ", " + f.drawn + " " +
                                          Figure(drawn) + ", " + (atLeast ? "its least" : "its most") + ")";
-                const std::vector<Element> input = Changed(GoldenInput(f.stored), changes);
-                ++inputs;
-                const TransferOutput o = RunDuty(input);
-                if (!(o.Has("plate_side/Number_of_plates") && o.Number("plate_side/Number_of_plates") > 0)) continue;
-                ++results;
-                const TransferOutput again = RunDuty(GivenBack(input, o));
-                EXPECT_FALSE(again.HasError(104)) << what << ": given back\n" << o.text << again.text;
-                EXPECT_GT(again.Number("plate_side/Number_of_plates"), 0) << what << ": given back\n" << again.text;
-                // A liquid's flow or a capacity the balance completed is sized with unrounded and,
-                // given back, as printed, which may tip a choice at its edge (the docs'
-                // 2KZ-124/1/1 of 252 kW): the same unit where it completes only what sizes nothing.
-                if (f.completesOnlyTheRefrigerantFlow) {
-                    EXPECT_EQ(again.Text("general/KVDX_Type"), o.Text("general/KVDX_Type"))
-                        << what << ": given back\n" << o.text << again.text;
-                }
+                answeredAndGivenBack(what, Changed(GoldenInput(f.stored), changes));
             }
         }
     }
-    // Most inputs at the edge agree and are answered.
+    // Most inputs are answered.
     EXPECT_GT(results, inputs / 2) << results << " results of " << inputs;
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "duties/common/duty_routes.h"
+#include "state/run_state.h"
 
 namespace dravomant {
 
@@ -31,6 +32,13 @@ struct PreparedDuty {
 // refrigerantHeat): where the duty the balance completed from one set lies outside another's
 // span, the values are completed once more from the duty within every span nearest it. So the
 // values an answer completes agree with every set it states, within their printed rounding.
+// Then it computes with what its answer, given back whole, is computed with: each value the
+// balance completed at the figure the answer states for it (a temperature to 0.01 K, a flow to
+// 0.01 kg/s, the capacity to whole kW; stated_values.h), taken as given beside the host's values,
+// which stay as given, and the duty within every set these fix nearest the capacity as given or
+// stated. So the answer given back computes with the very same values and names the same unit
+// (two streams given whole that carry 249724.4 W, stated 250 kW: the unit is computed for
+// 250000 W).
 // The prepared values are kept in Run().TransferPrepared, with the capacity in W, where they
 // describe a duty, and the values the heat balance completed are noted in
 // Run().CompletedByBalance; otherwise the values after the defaults alone.
@@ -50,9 +58,11 @@ PreparedDuty PrepareDuty(DutyKind kind, const std::function<void()>& heatBalance
 // watt), with each flow within half a unit of its own (0.01 kg/s, to two significant digits below
 // 0.1 kg/s) and each temperature within half a hundredth of a kelvin, keeps every balance. A
 // saturation-temperature rating holds a plate flow given beside its capacity and both plate
-// temperatures to the same rule. A run-time error of a test (a value that cannot be read as a
-// number) counts as failing it.
-bool DutyDescribed(DutyKind kind, DutyRoute route, bool valuesFormed,
+// temperatures to the same rule. `given` holds the values taken as given (the capacity in kW): the
+// host's as read (Run().TransferAsRead); for a design or a selection, with the values its heat
+// balance completed at the figures its answer states. A run-time error of a test (a value that
+// cannot be read as a number) counts as failing it.
+bool DutyDescribed(DutyKind kind, DutyRoute route, bool valuesFormed, const TransferData& given,
                    const RefrigerantHeatFunction& refrigerantHeat = {});
 
 // Whether the refrigerant temperatures a condenser or evaporator reads lie where its medium's

@@ -20,7 +20,8 @@ namespace dravomant {
 // that a duty is computed with the values given and those that follow from them exactly (an
 // answer rounds a completed value only where it states it). Which given values fix one another,
 // and how closely they must agree, the duty decision tests; where they agree only within their
-// printed rounding, it completes the values once more from one duty within every set
+// printed rounding, it completes the values once more from one duty within every set, and a
+// design or a selection then computes with each completed value at the figure its answer states
 // (duty_decision.h).
 // No handler: a run-time error (equal hot temperatures in the flow rule, a zero flow or specific
 // heat) reaches the driver.
