@@ -305,6 +305,12 @@ TEST(GivenValues, EveryAnswerGivenBackWholeNamesTheSameUnit) {
         {"evaporator-selection", {}, 200, 4192 * 5},      {"evaporator-design", app31, 200, 4192 * 5},
         {"evaporator-selection", app31, 200, 4192 * 5},
     };
+    // A plain input the draws may miss: the refrigerant flow the balance completes from the
+    // 51.14 kW of the water (.047 kg/s as printed) bounds the duty within the 51 kW stated to the
+    // least of its own span, 51.05 kW, which the answer states as .047 kg/s.
+    answeredAndGivenBack("evaporator-selection (Application 31) without a capacity, a plate flow of 2.44",
+                         Changed(GoldenInput("evaporator-selection"),
+                                 {{"general/Application", "31"}, {capacity, ""}, {plateFlow, "2.44"}}));
     for (const Plain& p : plains) {
         for (int draw = 0; draw < 8; ++draw) {
             // Half to one and a half times the stored duty, in thousandths.

@@ -336,12 +336,8 @@ TransferData TakeTheStatedFiguresAsGiven(DutyKind kind, const RefrigerantHeatFun
         };
         for (const auto value : kBalancedDutyValues) {
             if (!byBalance(d.*value)) continue;
-            if (value == &TransferData::Capacity) {
-                given.Capacity = StatedCapacityKw(kind, Num(d.Capacity));
-                d.Capacity = Checked(Num(given.Capacity) * kWPerKw);
-            } else {
-                given.*value = d.*value;
-            }
+            given.*value =
+                value == &TransferData::Capacity ? ValueCell(StatedCapacityKw(kind, Num(d.Capacity))) : d.*value;
         }
         if (GivenNumber(given.Capacity)) {
             const std::optional<double> duty = DutyWithinEveryGivenSet(
