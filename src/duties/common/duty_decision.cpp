@@ -317,13 +317,11 @@ void NoteWhatTheBalanceCompleted() {
 // flow to 0.01 kg/s; the capacity as StatedCapacityKw states it), taken as given beside the
 // host's values, which stay as given; and the duty within every set they all fix nearest the
 // capacity as given or stated (DutyWithinEveryGivenSet), as a run given those figures decides
-// it. Returns the values the run takes as given (the host's as read, with the completed ones at
-// their stated figures and the capacity in kW) for the decision. Where the figures or their
-// spans cannot be formed, the values stay as completed and the host's are returned.
+// it. Where the figures or their spans cannot be formed, the values stay as completed.
 // Example: hot water 80 → 60 °C at 2.98 kg/s and cold water from 20 to 40 °C at 2.99 kg/s, no
 // capacity: the balance completes 249724.4 W from the hot stream, stated as 250 kW, within both
 // streams' spans: the unit is computed for 250000 W, as the answer given back is.
-TransferData TakeTheStatedFiguresAsGiven(DutyKind kind, const RefrigerantHeatFunction& refrigerantHeat) {
+void TakeTheStatedFiguresAsGiven(DutyKind kind, const RefrigerantHeatFunction& refrigerantHeat) {
     RunState& run = Run();
     TransferData& d = run.Transfer;
     const TransferData completed = d;
@@ -346,9 +344,7 @@ TransferData TakeTheStatedFiguresAsGiven(DutyKind kind, const RefrigerantHeatFun
         }
     } catch (const RunTimeError&) {
         d = completed;
-        return run.TransferAsRead;
     }
-    return given;
 }
 
 // The temperatures a design or a selection computes from.
@@ -393,10 +389,9 @@ bool DesignTemperaturesDescribeADuty(DutyKind kind, const TransferData& d) {
 
 // What a design or a selection computes from: a positive duty, limits that can be read, the
 // temperatures, and given values that agree on the duty.
-bool DesignValuesDescribeADuty(DutyKind kind, const TransferData& d, const TransferData& given,
-                               const RefrigerantHeatFunction& refrigerantHeat) {
+bool DesignValuesDescribeADuty(DutyKind kind, const TransferData& d, const RefrigerantHeatFunction& refrigerantHeat) {
     return PositiveAndGiven(d.Capacity) && PressureDropLimitsRead(kind, d) && DesignTemperaturesDescribeADuty(kind, d) &&
-           GivenValuesAgree(kind, d, given, refrigerantHeat);
+           GivenValuesAgree(kind, d, Run().TransferAsRead, refrigerantHeat);
 }
 
 // What a liquid/liquid rating of its performance case works from.
@@ -475,14 +470,13 @@ bool RefrigerantStatesTabulated(DutyKind kind) {
            WithinWhereGiven(d.ShellTSubcooledCondenser, lowest, highest);
 }
 
-bool DutyDescribed(DutyKind kind, DutyRoute route, bool valuesFormed, const TransferData& given,
-                   const RefrigerantHeatFunction& refrigerantHeat) {
+bool DutyDescribed(DutyKind kind, DutyRoute route, bool valuesFormed, const RefrigerantHeatFunction& refrigerantHeat) {
     if (!valuesFormed) return false;
     try {
         if (!ValuesDescribeAnExchanger(kind, route)) return false;
         const TransferData& d = Run().Transfer;
         return route == DutyRoute::Rating ? RatingValuesDescribeADuty(kind, d)
-                                          : DesignValuesDescribeADuty(kind, d, given, refrigerantHeat);
+                                          : DesignValuesDescribeADuty(kind, d, refrigerantHeat);
     } catch (const RunTimeError&) {
         return false;
     }
@@ -503,12 +497,11 @@ PreparedDuty PrepareDuty(DutyKind kind, DutyRoute route, const std::function<voi
     PreparedDuty prepared;
     prepared.route = route;
     bool formed = CompleteDutyValues(heatBalance);
-    TransferData given = run.TransferAsRead;
     if (formed && (route == DutyRoute::Design || route == DutyRoute::Selection)) {
         formed = CompleteFromADutyWithinEveryGivenSet(kind, heatBalance, refrigerantHeat);
-        if (formed) given = TakeTheStatedFiguresAsGiven(kind, refrigerantHeat);
+        if (formed) TakeTheStatedFiguresAsGiven(kind, refrigerantHeat);
     }
-    prepared.described = DutyDescribed(kind, prepared.route, formed, given, refrigerantHeat);
+    prepared.described = DutyDescribed(kind, prepared.route, formed, refrigerantHeat);
     if (!prepared.described) {
         // What the preparation completed of values that describe no duty is no value of one.
         run.CompletedByBalance.fill(false);

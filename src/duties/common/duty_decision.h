@@ -8,7 +8,6 @@
 #include <optional>
 
 #include "duties/common/duty_routes.h"
-#include "state/run_state.h"
 
 namespace dravomant {
 
@@ -58,11 +57,9 @@ PreparedDuty PrepareDuty(DutyKind kind, const std::function<void()>& heatBalance
 // watt), with each flow within half a unit of its own (0.01 kg/s, to two significant digits below
 // 0.1 kg/s) and each temperature within half a hundredth of a kelvin, keeps every balance. A
 // saturation-temperature rating holds a plate flow given beside its capacity and both plate
-// temperatures to the same rule. `given` holds the values taken as given (the capacity in kW): the
-// host's as read (Run().TransferAsRead); for a design or a selection, with the values its heat
-// balance completed at the figures its answer states. A run-time error of a test (a value that
-// cannot be read as a number) counts as failing it.
-bool DutyDescribed(DutyKind kind, DutyRoute route, bool valuesFormed, const TransferData& given,
+// temperatures to the same rule. A run-time error of a test (a value that cannot be read as a
+// number) counts as failing it.
+bool DutyDescribed(DutyKind kind, DutyRoute route, bool valuesFormed,
                    const RefrigerantHeatFunction& refrigerantHeat = {});
 
 // Whether the refrigerant temperatures a condenser or evaporator reads lie where its medium's
