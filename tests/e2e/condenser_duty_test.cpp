@@ -334,9 +334,10 @@ TransferOutput CapacityRatingOf(const TransferOutput& unit, const Changes& chang
 // plate inlet and condensing temperature it is the very unit (the same count) and carries the
 // design duty; rated for its condensing temperature at the design duty it condenses no warmer.
 // Every answer states the plate-side drop of its unit, the design's without a limit too: the
-// condensing-temperature rating sizes the plate flow for the duty as the design does and states
-// the same drop; the capacity rating takes the flow as the design states it, to 0.01 kg/s, and
-// its drop, some power below 2 of the flow, lies within that rounding.
+// design computes with the plate flow it completed as it states it, to 0.01 kg/s; the
+// condensing-temperature rating sizes the plate flow for the duty unrounded, and the capacity
+// rating takes the flow as the design states it; each drop, some power below 2 of the flow, lies
+// within that rounding of the design's.
 TEST(CondenserDuty, AMultiPassDesignStatesEqualPassesAndItsRatingsRateThatUnit) {
     REQUIRE_SUPERHEAT_TABLES();
     struct Case {
@@ -363,7 +364,6 @@ TEST(CondenserDuty, AMultiPassDesignStatesEqualPassesAndItsRatingsRateThatUnit) 
         ExpectCondenserIdentities(design, kAmmonia);
         const double passes = design.Number("plate_side/Number_of_passes");
         EXPECT_EQ(std::fmod(design.Number("plate_side/Number_of_plates"), passes >= 2 ? 2 * passes : 2), 0) << what;
-        const std::string drop = design.Text("plate_side/Press_drop_kPa");
         EXPECT_GT(design.Number("plate_side/Press_drop_kPa"), 0) << what;
 
         const TransferOutput capacity = CapacityRatingOf(design);
@@ -381,7 +381,9 @@ TEST(CondenserDuty, AMultiPassDesignStatesEqualPassesAndItsRatingsRateThatUnit) 
                      {"plate_side/Flow_Rate_kg_s", ""}});
         EXPECT_EQ(condensing.Text("general/KVDX_Type"), c.designation) << what << "\n" << condensing.text;
         EXPECT_LE(condensing.Number("shell_side/CondTemp_C"), 35.005) << what;
-        EXPECT_EQ(condensing.Text("plate_side/Press_drop_kPa"), drop) << what;
+        EXPECT_NEAR(condensing.Number("plate_side/Press_drop_kPa"), design.Number("plate_side/Press_drop_kPa"),
+                    1 + 2 * design.Number("plate_side/Press_drop_kPa") * 0.005 / flow)
+            << what;
     }
 }
 

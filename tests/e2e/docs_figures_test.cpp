@@ -91,6 +91,11 @@ Changes With(Changes changes, const Changes& more) {
 const Changes kCapacityAt35C = {{kCondTemp, "35"}, {kCapacity, ""}, {kPlateOutlet, ""}, {kPlateFlow, "14.35"}};
 // Water condensing against cooling water from 20 to 25 °C.
 const Changes kWaterFrom20To25 = {{kMedium, "4"}, {kPlateInlet, "20"}, {kPlateOutlet, "25"}};
+// The stored condenser rating as 2KK-24/1/1 condensing n-butane for 5.8 kW against water from
+// 84.51 to 95.58 °C, the vapour given at 110 °C and the liquid left to the rating.
+const Changes kButaneRating = {{kMedium, "22"}, {kSize, "2"}, {kPlates, "24"}, {kCapacity, "5.8"},
+                               {kPlateInlet, "84.51"}, {kPlateOutlet, "95.58"}, {kVapourIn, "110"},
+                               {kSubcooled, ""}};
 // The stored condenser rating as 4KK-152/1/1 condensing propane from 90 °C at 85.85 °C, rated
 // for its capacity from 2 kg/s of water leaving at 85.8 °C.
 const Changes kPropaneAt85_85C = {
@@ -283,12 +288,12 @@ const DocFigures kDocFigures[] = {
     {kTransferFiles, "(20 DN 50 inlets need 32 plates at size 6, as one does)",
      kLiquidExample, {{kSize, "6"}},
      {{kMinPlates, "32"}, {kInlets, "1", kInWords}}},
-    {kTransferFiles, "(a higher plate-side drop: 11.83 kPa in place of 10.39 in the liquid/liquid example)",
+    {kTransferFiles, "(a higher plate-side drop: 11.81 kPa in place of 10.37 in the liquid/liquid example)",
      kLiquidExample, {{kEndPlate, "2"}},
-     {{kPlateDrop, "11.83"}}},
-    {kTransferFiles, "(a higher plate-side drop: 11.83 kPa in place of 10.39 in the liquid/liquid example)",
+     {{kPlateDrop, "11.81"}}},
+    {kTransferFiles, "(a higher plate-side drop: 11.81 kPa in place of 10.37 in the liquid/liquid example)",
      kLiquidExample, {},
-     {{kPlateDrop, "10.39"}}},
+     {{kPlateDrop, "10.37"}}},
     {kTransferFiles, "550 plates of size 4 in three condenser passes, which the condenser rates as 552",
      kCondenserRating, {{kPlatePasses, "3"}, {kPlates, "550"}},
      {}, {103, 104}},
@@ -356,9 +361,9 @@ const DocFigures kDocFigures[] = {
      {{kDesignation, "2KZ-124/1/1"}, {kPlateType, "3"}}},
 
     // transfer-files.md: pressure-drop limits
-    {kTransferFiles, "the liquid/liquid example without the shell-side limit needs 26 plates and reports 34.82 kPa",
+    {kTransferFiles, "the liquid/liquid example without the shell-side limit needs 26 plates and reports 34.81 kPa",
      kLiquidExample, {{kShellLimit, ""}},
-     {{kPlates, "26"}, {kShellDrop, "34.82"}}, {102}},
+     {{kPlates, "26"}, {kShellDrop, "34.81"}}, {102}},
     {kTransferFiles, "(the condenser example selected without its limit: `3KK-144/3/1` with 449 kPa)",
      kCondenserExample, {{kOperation, "1"}, {kPlateLimit, ""}},
      {{kDesignation, "3KK-144/3/1"}, {kPlateDrop, "449"}}},
@@ -403,6 +408,28 @@ const DocFigures kDocFigures[] = {
     {kTransferFiles, "a liquid/liquid selection given two streams that carry 110 and 10 kW",
      kLiquidExample, {{kCapacity, ""}, {kOperation, "1"}, {kPlateFlow, "1.3126"}, {kShellFlow, "0.1196"}},
      {{kPlateFlow, "1.3126", kInWords}, {kShellFlow, ".1196", kInWords}}, {103, 104}},
+    {kTransferFiles, "The liquid/liquid example with a shell flow of 3.002 kg/s (250.97 kW over 20 → 40 °C, which "
+     "agrees with the 250 kW given only near the edge of their rounding) states a plate flow of 2.99 kg/s",
+     kLiquidExample, {{kShellFlow, "3.002"}},
+     {{kShellFlow, "3.002"}, {kCapacity, "250"}, {kPlateFlow, "2.99"}, {kDesignation, "3KK-36/1/1", kInWords}}},
+    {kTransferFiles, "the condenser example at 13 kW with 0.597 kg/s of water (12.35 to 12.61 kW within its "
+     "rounding) states `.01` kg/s of ammonia, not the `.011` of 13 kW",
+     kCondenserExample, {{kCapacity, "13"}, {kPlateFlow, "0.597"}},
+     {{kCapacity, "13"}, {kPlateFlow, ".597"}, {kShellFlow, ".01"}, {kDesignation, "4KK-12/1/1", kInWords}}, {102}},
+    {kTransferFiles, "the evaporator example with `Medium_no` 9 at 12 kW with 0.594 kg/s of water states `.078` kg/s "
+     "of refrigerant",
+     kEvaporatorExample, {{kMedium, "9"}, {kCapacity, "12"}, {kPlateFlow, "0.594"}},
+     {{kMedium, "9"}, {kCapacity, "12"}, {kPlateFlow, ".594"}, {kShellFlow, ".078"},
+      {kDesignation, "4KK-26/1/1", kInWords}}},
+    {kTransferFiles, "the liquid/liquid example selected, with `Operation` 1, for 252 kW beside a cold flow of 3.01 kg/s "
+     "completes the hot flow, states it as 3.01 kg/s and computes with 3.01 kg/s: it names `2KZ-126/1/1`,",
+     kLiquidExample, {{kOperation, "1"}, {kCapacity, "252"}, {kShellFlow, "3.01"}},
+     {{kCapacity, "252"}, {kShellFlow, "3.01"}, {kDesignation, "2KZ-126/1/1"}, {kPlateFlow, "3.01"}}},
+    {kTransferFiles, "and given back whole names `2KZ-126/1/1` again",
+     kLiquidExample,
+     {{kOperation, "1"}, {kCapacity, "252"}, {kShellFlow, "3.01"}, {kPlateFlow, "3.01"}, {kPlateInlet, "80"},
+      {kPlateOutlet, "60"}, {kShellInlet, "20"}, {kShellOutlet, "40"}},
+     {{kDesignation, "2KZ-126/1/1"}}},
 
     // transfer-files.md: condenser
     {kTransferFiles, "ammonia given at 156 or 190 °C condensing at 35 °C is computed and stated at 135 °C",
@@ -514,14 +541,22 @@ const DocFigures kDocFigures[] = {
      kCondenserRating, {{kCapacity, ""}, {kCondTemp, "-49.97"}, {kPlateFlow, "14.59"}, {kPlateInlet, "-60"},
       {kPlateOutlet, ""}, {kSubcooled, "-50"}, {kVapourIn, ""}},
      {{kCapacity, "305"}}, {102}},
-    {kTransferFiles, "(7KK-100 for 1000 kW with water 25 → 55 °C states 7.97 kg/s, and 7.97 given back gives the same "
-     "answer)",
+    {kTransferFiles, "(7KK-100 for 1000 kW with water 25 → 55 °C states 7.97 kg/s, and 7.97 given back gives the "
+     "same answer;",
      kCondenserRating, {{kCapacity, "1000"}, {kPlateOutlet, "55"}, {kPlates, "100"}, {kSize, "7"}},
      {{kDesignation, "7KK-100/1/1", "7KK-100"}, {kPlateFlow, "7.97"}, {kCondTemp, "56.58", kInWords}}},
     {kTransferFiles, "and 7.97 given back gives the same answer",
      kCondenserRating, {{kCapacity, "1000"}, {kPlateFlow, "7.97"}, {kPlateOutlet, "55"}, {kPlates, "100"},
       {kSize, "7"}},
      {{kDesignation, "7KK-100/1/1", kInWords}, {kPlateFlow, "7.97", kInWords}, {kCondTemp, "56.58", kInWords}}},
+    {kTransferFiles, "2KK-24/1/1 condensing n-butane, `Medium_no` 22, for 5.8 kW with the vapour given at 110 °C "
+     "against water from 84.51 to 95.58 °C condenses at 105.15 °C and states .13 kg/s",
+     kCondenserRating, kButaneRating,
+     {{kDesignation, "2KK-24/1/1"}, {kMedium, "22"}, {kCapacity, "5.8"}, {kVapourIn, "110"}, {kPlateInlet, "84.51"},
+      {kPlateOutlet, "95.58"}, {kCondTemp, "105.15"}, {kPlateFlow, ".13"}}},
+    {kTransferFiles, "and .13 given back condenses at 104.96 °C)",
+     kCondenserRating, With(kButaneRating, {{kPlateFlow, ".13"}}),
+     {{kPlateFlow, ".13"}, {kCondTemp, "104.96"}}},
     {kTransferFiles, "4KK-70 for the same duty has no result and states 7.97 kg/s",
      kCondenserRating, {{kCapacity, "1000"}, {kPlateOutlet, "55"}},
      {{kPlateFlow, "7.97"}}, {103}},
@@ -1348,6 +1383,12 @@ const DocFigures kDocFigures[] = {
     {kHostMaintainers, "the same stream given back is taken at that change",
      kCondenserExample, {{kPlateFlow, "100000"}, {kPlateLimit, ""}, {kPlateOutlet, "25"}},
      {{kPlateOutlet, "25", kInWords}, {kDesignation, "4KK-46/1/1", kInWords}}},
+    {kHostMaintainers, "(the liquid/liquid example with a shell flow of 3.002 kg/s states a plate flow of 2.99 kg/s;",
+     kLiquidExample, {{kShellFlow, "3.002"}},
+     {{kShellFlow, "3.002"}, {kPlateFlow, "2.99"}}},
+    {kHostMaintainers, "the condenser example at 13 kW beside 0.597 kg/s of water states `.01` kg/s of ammonia)",
+     kCondenserExample, {{kCapacity, "13"}, {kPlateFlow, "0.597"}},
+     {{kCapacity, "13"}, {kPlateFlow, ".597"}, {kShellFlow, ".01"}}, {102}},
     {kHostMaintainers, "(`.0051` kg/s, 1.5 kW as `1.5`, 41.2 W as `.041`)",
      kCondenserExample, {{kCapacity, ""}, {kShellFlow, "0.0051"}},
      {{kShellFlow, ".0051"}}, {102}},

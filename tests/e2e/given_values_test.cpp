@@ -5,11 +5,19 @@
 // refrigerant flow with its states) must agree within the rounding of the figures as an answer
 // prints them; otherwise the input is refused (104) with the host's values back. An answer's own
 // values, given back, name the same unit.
+#include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "duties/common/duty_routes.h"
+#include "duties/common/refrigerant_rating.h"
+#include "duties/common/stated_values.h"
+#include "duties/condenser/condenser_zones.h"
+#include "duties/evaporator/evaporator_duty.h"
+#include "support/split_mix64.h"
 #include "support/transfer_output.h"
 
 namespace dravomant::testing {
@@ -30,6 +38,11 @@ struct Case {
     // Figures the answer must state, as printed.
     Changes stated;
 };
+
+// The figures that name the unit an answer states: its designation, plate count, nozzles and their
+// construction minimum.
+const char* const kUnitFigures[] = {"general/KVDX_Type",  "plate_side/Number_of_plates", "plate_side/DN_inlet",
+                                    "shell_side/DN_inlet", "shell_side/DN_outlet",        "general/Min_Nb_of_Plates"};
 
 // The input with every duty value the answer states given as stated.
 std::vector<Element> GivenBack(const std::vector<Element>& input, const TransferOutput& answer) {
@@ -63,6 +76,9 @@ TEST(GivenValues, StandAsGivenAndGivenBackNameTheSameUnit) {
          {{"general/Capacity_kw", "250"}, {"plate_side/Flow_Rate_kg_s", "2.98"}, {"shell_side/Flow_Rate_kg_s", "2.99"}}},
         {"a flow beside the capacity that agrees with it", "liquid-liquid-design",
          {{"plate_side/Flow_Rate_kg_s", "2.98"}}, R, {{"plate_side/Flow_Rate_kg_s", "2.98"}}},
+        {"a shell flow that agrees with the capacity at the edge of their rounding: the hot flow completed from "
+         "a duty within both", "liquid-liquid-design", {{"shell_side/Flow_Rate_kg_s", "3.002"}}, R,
+         {{"plate_side/Flow_Rate_kg_s", "2.99"}, {"general/Capacity_kw", "250"}}},
         {"a flow beside the capacity that carries 335 kW", "liquid-liquid-design",
          {{"plate_side/Flow_Rate_kg_s", "4"}}, X, {{"plate_side/Flow_Rate_kg_s", "4"}}},
         {"a capacity of 250.4 kW is stated as given", "liquid-liquid-design", {{"general/Capacity_kw", "250.4"}}, R,
@@ -113,6 +129,9 @@ TEST(GivenValues, StandAsGivenAndGivenBackNameTheSameUnit) {
          {{"shell_side/Flow_Rate_kg_s", ".0051"}, {"general/Capacity_kw", "6.3"}}},
         {"a refrigerant flow beside the capacity that agrees with it", "condenser-design",
          {{"shell_side/Flow_Rate_kg_s", "0.24"}}, R, {{"shell_side/Flow_Rate_kg_s", ".24"}}},
+        {"13 kW beside 0.597 kg/s of water (12.35 to 12.61 kW): the ammonia completed from a duty within both",
+         "condenser-design", {{"general/Capacity_kw", "13"}, {"plate_side/Flow_Rate_kg_s", "0.597"}}, R,
+         {{"shell_side/Flow_Rate_kg_s", ".01"}, {"general/Capacity_kw", "13"}}},
         {"a refrigerant flow of 0.5 kg/s beside 300 kW", "condenser-design", {{"shell_side/Flow_Rate_kg_s", "0.5"}}, X,
          {{"shell_side/Flow_Rate_kg_s", ".5"}}},
         {"a condenser selection with its refrigerant flow", "condenser-selection",
@@ -130,6 +149,13 @@ TEST(GivenValues, StandAsGivenAndGivenBackNameTheSameUnit) {
          {{"general/Capacity_kw", "1.254"}, {"plate_side/Flow_Rate_kg_s", "30"}, {"plate_side/Spec_Heat_J_kgK", "4180"},
           {"plate_side/Outlet_Temp_C", "12"}},
          X, {}},
+        {"12 kW of refrigerant 9 beside 0.594 kg/s of water", "evaporator-design",
+         {{"shell_side/Medium_no", "9"}, {"general/Capacity_kw", "12"}, {"plate_side/Flow_Rate_kg_s", "0.594"}}, R,
+         {{"shell_side/Flow_Rate_kg_s", ".078"}}},
+        {"the same in the variant range", "evaporator-design",
+         {{"general/Application", "31"}, {"shell_side/Medium_no", "9"}, {"general/Capacity_kw", "12"},
+          {"plate_side/Flow_Rate_kg_s", "0.594"}},
+         R, {{"shell_side/Flow_Rate_kg_s", ".078"}}},
         {"a refrigerant flow that carries 260 kW beside 200 kW", "evaporator-design",
          {{"shell_side/Flow_Rate_kg_s", "0.2345678"}}, X, {{"shell_side/Flow_Rate_kg_s", ".2345678"}}},
         {"a refrigerant flow in place of the evaporator's capacity", "evaporator-design",
@@ -160,6 +186,207 @@ TEST(GivenValues, StandAsGivenAndGivenBackNameTheSameUnit) {
                                                                                  << again.text;
         EXPECT_FALSE(again.HasError(104)) << c.what << ": given back\n" << again.text;
     }
+}
+
+// What one kilogram per second of a given flow carries [W] at the least and at the most change
+// its printed temperatures allow, as the duty decision takes them: a stream's cp × (|ΔT| ∓ a
+// hundredth), a refrigerant's heat per kilogram at both.
+struct Carried {
+    double least;
+    double most;
+};
+
+Carried StreamCarries(double specificHeat, double change) {
+    const double changeHalf = 2 * StatedTemperatureHalfUnit();
+    return {specificHeat * (change - changeHalf), specificHeat * (change + changeHalf)};
+}
+
+// A flow [kg/s] on the digits an answer prints of it: 0.01 kg/s, two significant digits below
+// 0.1 kg/s.
+double PrintedFlow(double flow) {
+    const double unit = 2 * StatedFlowHalfUnit(flow);
+    return std::round(flow / unit) * unit;
+}
+
+std::string Figure(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.10g", value);
+    return text;
+}
+
+// An over-determined input at the edge of the rounding: the stored duty with its changes, and a
+// flow given beside another set of given values that fixes the duty: the capacity, or the plate
+// stream given whole (its flow the one that carries the capacity, as printed).
+struct OverDetermined {
+    const char* what;
+    const char* stored;
+    DutyKind kind;
+    Changes changes;
+    double capacityKw;
+    bool capacityGiven;   // else the plate stream whole in its place
+    double plateInlet;    // [°C]
+    double plateChange;   // outlet − inlet [K]
+    double plateCp;       // [J/(kg·K)]
+    const char* drawn;    // the flow given beside it
+    Carried drawnCarries; // per kg/s of that flow, as the stored temperatures give it
+};
+
+// A design or a selection computes with what its answer, given back whole, is computed with: the
+// values the heat balance completed at the figures the answer states, and one duty within every
+// set of given values. So every answer with a result, given back whole, is accepted and names the
+// same unit: the same designation, plate count, nozzles and construction minimum. Held in every
+// design and selection on two kinds of input, a fixed seed and a bounded count each:
+// - plain ones whose flows, outlets or capacity the balance completes: the stored duty at a
+//   capacity drawn around its own (printed to 0 to 3 decimals), or without a capacity beside a
+//   plate stream given whole at a flow drawn around the one that carries the stored duty;
+// - over-determined ones at the edge of the rounding: one set of given values at the very edge of
+//   another's rounding (the capacity to its printed digit, or the plate outlet to its hundredth, at
+//   the least or the most that still agrees), beside flows drawn around the one that carries the
+//   duty: the capacity beside a stream given whole, two streams given whole, a refrigerant flow
+//   beside the capacity or a plate stream.
+TEST(GivenValues, EveryAnswerGivenBackWholeNamesTheSameUnit) {
+    const double ammonia = CondenserRefrigerantHeat(CondenserVapourTemp(70, 35), 35, 33, MediumId(1));
+    const auto evaporating = [](int medium) {
+        const double heat = EvaporatorRefrigerantHeat(ValueCell(2), ValueCell(35), MediumId(medium));
+        return Carried{heat, heat};
+    };
+    const char* const plateFlow = "plate_side/Flow_Rate_kg_s";
+    const char* const shellFlow = "shell_side/Flow_Rate_kg_s";
+    const char* const capacity = "general/Capacity_kw";
+    std::vector<OverDetermined> families;
+    for (const char* stored : {"liquid-liquid-design", "liquid-liquid-selection"}) {
+        const Changes none;
+        families.push_back({"the capacity and the cold stream", stored, DutyKind::Liquid, none, 250, true, 80, -20,
+                            4190, shellFlow, StreamCarries(4180, 20)});
+        families.push_back({"the capacity and the hot stream", stored, DutyKind::Liquid, none, 250, true, 80, -20, 4190,
+                            plateFlow, StreamCarries(4190, 20)});
+        families.push_back({"two streams", stored, DutyKind::Liquid, {{capacity, ""}}, 250, false, 80, -20, 4190,
+                            shellFlow, StreamCarries(4180, 20)});
+    }
+    families.push_back({"the capacity and the gas beside the water's flow", "liquid-gas-design", DutyKind::LiquidGas,
+                        {}, 50, true, 20, 5.98, 4182, shellFlow, StreamCarries(1010, 90)});
+    families.push_back({"the water and the gas", "liquid-gas-design", DutyKind::LiquidGas, {{capacity, ""}}, 50,
+                        false, 20, 5.98, 4182, shellFlow, StreamCarries(1010, 90)});
+    for (const char* stored : {"condenser-design", "condenser-selection"}) {
+        for (const double kw : {300.0, 13.0}) {
+            const Changes changes = {{capacity, Figure(kw)}};
+            families.push_back({"the capacity and the water", stored, DutyKind::Condenser, changes, kw, true, 25, 5,
+                                4180, plateFlow, StreamCarries(4180, 5)});
+            families.push_back({"the capacity and the ammonia", stored, DutyKind::Condenser, changes, kw, true, 25, 5,
+                                4180, shellFlow, {ammonia, ammonia}});
+            families.push_back({"the water and the ammonia", stored, DutyKind::Condenser, {{capacity, ""}}, kw, false,
+                                25, 5, 4180, shellFlow, {ammonia, ammonia}});
+        }
+    }
+    for (const char* application : {"3", "31"}) {
+        for (const char* stored : {"evaporator-design", "evaporator-selection"}) {
+            for (const auto& [kw, medium] : {std::pair{200.0, 1}, std::pair{12.0, 9}}) {
+                Changes changes = {{"general/Application", application},
+                                   {capacity, Figure(kw)},
+                                   {"shell_side/Medium_no", std::to_string(medium)}};
+                families.push_back({"the capacity and the water", stored, DutyKind::Evaporator, changes, kw, true, 12,
+                                    -5, 4192, plateFlow, StreamCarries(4192, 5)});
+                families.push_back({"the capacity and the refrigerant", stored, DutyKind::Evaporator, changes, kw,
+                                    true, 12, -5, 4192, shellFlow, evaporating(medium)});
+                changes[capacity] = "";
+                families.push_back({"the water and the refrigerant", stored, DutyKind::Evaporator, changes, kw, false,
+                                    12, -5, 4192, shellFlow, evaporating(medium)});
+            }
+        }
+    }
+    SplitMix64 draws(54);
+    int results = 0, inputs = 0;
+    // Runs one input; an answer with a result, given back whole, is accepted and names the same unit.
+    const auto answeredAndGivenBack = [&](const std::string& what, const std::vector<Element>& input) {
+        ++inputs;
+        const TransferOutput o = RunDuty(input);
+        if (!(o.Has("plate_side/Number_of_plates") && o.Number("plate_side/Number_of_plates") > 0)) return;
+        ++results;
+        const TransferOutput again = RunDuty(GivenBack(input, o));
+        EXPECT_FALSE(again.HasError(104)) << what << ": given back\n" << o.text << again.text;
+        for (const char* key : kUnitFigures) {
+            EXPECT_EQ(again.Text(key), o.Text(key)) << what << ": given back, " << key << "\n" << o.text << again.text;
+        }
+    };
+    // Plain inputs: the stored duties with what the balance completes drawn.
+    struct Plain {
+        const char* stored;
+        Changes changes;
+        double capacityKw;  // the stored duty
+        double plateCarries;  // what 1 kg/s of the plate stream carries over its stored temperatures [W]
+    };
+    const Changes app31 = {{"general/Application", "31"}};
+    const Plain plains[] = {
+        {"liquid-liquid-design", {}, 250, 4190 * 20},     {"liquid-liquid-selection", {}, 250, 4190 * 20},
+        {"liquid-gas-design", {}, 50, 0},                 {"condenser-design", {}, 300, 4180 * 5},
+        {"condenser-selection", {}, 300, 4180 * 5},       {"evaporator-design", {}, 200, 4192 * 5},
+        {"evaporator-selection", {}, 200, 4192 * 5},      {"evaporator-design", app31, 200, 4192 * 5},
+        {"evaporator-selection", app31, 200, 4192 * 5},
+    };
+    // A plain input the draws may miss: the refrigerant flow the balance completes from the
+    // 51.14 kW of the water (.047 kg/s as printed) bounds the duty within the 51 kW stated to the
+    // least of its own span, 51.05 kW, which the answer states as .047 kg/s.
+    answeredAndGivenBack("evaporator-selection (Application 31) without a capacity, a plate flow of 2.44",
+                         Changed(GoldenInput("evaporator-selection"),
+                                 {{"general/Application", "31"}, {capacity, ""}, {plateFlow, "2.44"}}));
+    for (const Plain& p : plains) {
+        for (int draw = 0; draw < 8; ++draw) {
+            // Half to one and a half times the stored duty, in thousandths.
+            const double kw = p.capacityKw * (500 + static_cast<double>(draws.Below(1001))) / 1000;
+            Changes changes = p.changes;
+            std::string what = std::string(p.stored) + (p.changes.empty() ? "" : " (Application 31)");
+            if (p.plateCarries > 0 && draw % 2 == 1) {
+                // A plate stream given whole in place of the capacity, its flow to 0.01 kg/s.
+                changes["general/Capacity_kw"] = "";
+                changes[plateFlow] = Figure(std::round(kw * 1000 / p.plateCarries * 100) / 100);
+                what += " without a capacity, a plate flow of " + changes[plateFlow];
+            } else {
+                const double unit = std::pow(10.0, -static_cast<double>(draws.Below(4)));
+                changes[capacity] = Figure(std::round(kw / unit) * unit);
+                what += " at " + changes[capacity] + " kW";
+            }
+            answeredAndGivenBack(what, Changed(GoldenInput(p.stored), changes));
+        }
+    }
+    for (const OverDetermined& f : families) {
+        const double duty = f.capacityKw * 1000;  // W
+        const double drawnAtDuty = duty / ((f.drawnCarries.least + f.drawnCarries.most) / 2);
+        for (int draw = 0; draw < 3; ++draw) {
+            // A flow on its printed digits, up to two units off the one that carries the duty.
+            const double unit = 2 * StatedFlowHalfUnit(drawnAtDuty);
+            const double drawn = PrintedFlow(drawnAtDuty + (static_cast<double>(draws.Below(5)) - 2) * unit);
+            const double half = StatedFlowHalfUnit(drawn);
+            const double least = (drawn - half) * f.drawnCarries.least, most = (drawn + half) * f.drawnCarries.most;
+            for (const bool atLeast : {true, false}) {
+                Changes changes = f.changes;
+                changes[f.drawn] = Figure(drawn);
+                if (f.capacityGiven) {
+                    // The capacity on its printed digit whose rounding just reaches the flow's span.
+                    const double capacityUnit = 2 * StatedCapacityHalfUnitW(f.kind, duty);
+                    const double edge =
+                        atLeast ? std::ceil(least / capacityUnit - 0.5) : std::floor(most / capacityUnit + 0.5);
+                    changes[capacity] = Figure(edge * capacityUnit / 1000);
+                } else {
+                    // The plate stream at the printed flow that carries the duty, its outlet at the
+                    // hundredth whose rounding just reaches the drawn flow's span.
+                    const double plate = PrintedFlow(duty / (f.plateCp * std::fabs(f.plateChange)));
+                    const double plateHalf = StatedFlowHalfUnit(plate);
+                    const double changeHalf = 2 * StatedTemperatureHalfUnit();
+                    const double change =
+                        atLeast ? std::ceil((least / ((plate + plateHalf) * f.plateCp) - changeHalf) * 100) / 100
+                                : std::floor((most / ((plate - plateHalf) * f.plateCp) + changeHalf) * 100) / 100;
+                    changes[plateFlow] = Figure(plate);
+                    changes["plate_side/Outlet_Temp_C"] =
+                        Figure(std::round((f.plateInlet + (f.plateChange > 0 ? change : -change)) * 100) / 100);
+                }
+                const std::string what = std::string(f.what) + " (" + f.stored + ", " + f.drawn + " " +
+                                         Figure(drawn) + ", " + (atLeast ? "its least" : "its most") + ")";
+                answeredAndGivenBack(what, Changed(GoldenInput(f.stored), changes));
+            }
+        }
+    }
+    // Most inputs are answered.
+    EXPECT_GT(results, inputs / 2) << results << " results of " << inputs;
 }
 
 // A design computes with the flows the host gave: its pressure drops are those of the unit it

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <cstdint>
 #include <initializer_list>
 #include <limits>
 #include <optional>
@@ -16,6 +15,7 @@
 #include "duties/common/exchanger_buildable.h"
 #include "duties/common/heat_balance.h"
 #include "duties/common/input_preparation.h"
+#include "duties/common/output_steps.h"
 #include "duties/common/shared_exchanger.h"
 #include "duties/common/single_phase_rating.h"
 #include "duties/common/stated_values.h"
@@ -192,41 +192,38 @@ DutySpan RefrigerantSpan(double flow, double heatPerKg) {
     return {Checked(std::max(0.0, flow - flowHalf) * heatPerKg), Checked((flow + flowHalf) * heatPerKg)};
 }
 
-// Whether the host gave a stream whole: its flow and both temperatures.
-bool StreamGivenWhole(const ValueCell TransferData::*flow, const ValueCell TransferData::*inlet,
-                      const ValueCell TransferData::*outlet) {
-    return HostGave(flow) && HostGave(inlet) && HostGave(outlet);
+// Whether `given` holds a stream whole: its flow and both temperatures.
+bool StreamGivenWhole(const TransferData& given, const ValueCell TransferData::*flow,
+                      const ValueCell TransferData::*inlet, const ValueCell TransferData::*outlet) {
+    return GivenNumber(given.*flow) && GivenNumber(given.*inlet) && GivenNumber(given.*outlet);
 }
 
-// Which values of a duty a route works from. A design or a selection works from every value the
-// host gave: the capacity, each stream given whole, the refrigerant flow. A saturation-temperature
-// rating works from the capacity and the plate stream. A capacity rating and a rating of two
-// single-phase streams work from values none of which fixes the duty alone beside another (what
-// they solve for, left in the input from an earlier answer, is no value they work from).
-enum class WorksFrom : std::uint8_t { EveryGivenValue, CapacityAndPlateStream, NothingThatFixesTheDuty };
-
-// The spans of the duty that the given values a route works from fix, each set of them on its own:
-// the capacity; the plate stream given whole; the shell stream of a liquid/liquid or liquid/gas
-// duty given whole; the refrigerant flow of a condenser or an evaporator, with the heat one
-// kilogram of it exchanges between the states the duty computes with (refrigerantHeat, nothing
-// where those are not given).
-std::vector<DutySpan> GivenDutySpans(DutyKind kind, WorksFrom worksFrom, const TransferData& d,
-                                     const RefrigerantHeat& refrigerantHeat) {
+// The spans of the duty that the given values fix, each set of them on its own: the capacity
+// as given; the plate stream given whole; the shell stream of a liquid/liquid or liquid/gas duty
+// given whole; the refrigerant flow of a condenser or an evaporator, with the heat one kilogram
+// of it exchanges between the states the duty computes with (refrigerantHeat, nothing where those
+// are not given). `given` holds the values the run takes as given (the capacity in kW): the
+// host's as read, with a design's or a selection's completed values at the figures its answer
+// states once it computes with those (TakeTheStatedFiguresAsGiven); the figures of the streams
+// are read from d. A design or a selection works from every value given; a
+// saturation-temperature rating from the capacity and the plate stream alone, and passes no
+// refrigerant heat.
+std::vector<DutySpan> GivenDutySpans(DutyKind kind, const TransferData& d, const TransferData& given,
+                                     const RefrigerantHeatFunction& refrigerantHeat) {
     std::vector<DutySpan> spans;
-    if (worksFrom == WorksFrom::NothingThatFixesTheDuty) return spans;
-    if (HostGave(&TransferData::Capacity)) spans.push_back(CapacitySpan(kind, Num(d.Capacity)));
-    if (StreamGivenWhole(&TransferData::PlateFlowRate, &TransferData::PlateInletTemp, &TransferData::PlateOutletTemp)) {
+    if (GivenNumber(given.Capacity)) spans.push_back(CapacitySpan(kind, Checked(Num(given.Capacity) * kWPerKw)));
+    if (StreamGivenWhole(given, &TransferData::PlateFlowRate, &TransferData::PlateInletTemp,
+                         &TransferData::PlateOutletTemp)) {
         spans.push_back(StreamSpan(Num(d.PlateFlowRate), Num(d.PlateSpecHeat), Num(d.PlateInletTemp),
                                    Num(d.PlateOutletTemp)));
     }
-    if (worksFrom == WorksFrom::CapacityAndPlateStream) return spans;
     if (LiquidKind(kind)) {
-        if (StreamGivenWhole(&TransferData::ShellFlowRate, &TransferData::ShellInletTemp,
+        if (StreamGivenWhole(given, &TransferData::ShellFlowRate, &TransferData::ShellInletTemp,
                              &TransferData::ShellOutletTemp)) {
             spans.push_back(StreamSpan(Num(d.ShellFlowRate), Num(d.ShellSpecHeat), Num(d.ShellInletTemp),
                                        Num(d.ShellOutletTemp)));
         }
-    } else if (HostGave(&TransferData::ShellFlowRate) && refrigerantHeat) {
+    } else if (GivenNumber(given.ShellFlowRate) && refrigerantHeat) {
         if (const std::optional<double> heat = refrigerantHeat()) {
             spans.push_back(RefrigerantSpan(Num(d.ShellFlowRate), *heat));
         }
@@ -234,25 +231,120 @@ std::vector<DutySpan> GivenDutySpans(DutyKind kind, WorksFrom worksFrom, const T
     return spans;
 }
 
+// The duties [W] that lie within every span the given values fix (GivenDutySpans); empty
+// (least above most) where they agree on none.
+DutySpan CommonDutySpan(DutyKind kind, const TransferData& d, const TransferData& given,
+                        const RefrigerantHeatFunction& refrigerantHeat) {
+    DutySpan common{-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+    for (const DutySpan& span : GivenDutySpans(kind, d, given, refrigerantHeat)) {
+        common.least = std::max(common.least, span.least);
+        common.most = std::min(common.most, span.most);
+    }
+    return common;
+}
+
 // Given values that fix the duty each on their own must agree within the rounding of the figures
-// as an answer prints them: some duty lies within every span they fix (GivenDutySpans). So an
-// answer's own values, given back, are accepted; a flow given beside the capacity and both
-// temperatures of its stream that carries another duty is refused, as are two streams given whole
-// that carry different duties. A flow of none given where it fixes the duty carries none.
-bool GivenValuesAgree(DutyKind kind, WorksFrom worksFrom, const TransferData& d,
-                      const RefrigerantHeat& refrigerantHeat) {
-    if (worksFrom != WorksFrom::NothingThatFixesTheDuty) {
-        for (const ValueCell TransferData::*flow : {&TransferData::PlateFlowRate, &TransferData::ShellFlowRate}) {
-            if (HostGave(flow) && !(Num(d.*flow) > 0)) return false;
+// as an answer prints them: some duty lies within every span they fix (CommonDutySpan). A flow
+// given beside the capacity and both temperatures of its stream that carries another duty is
+// refused, as are two streams given whole that carry different duties. A flow of none given where
+// it fixes the duty carries none.
+bool GivenValuesAgree(DutyKind kind, const TransferData& d, const TransferData& given,
+                      const RefrigerantHeatFunction& refrigerantHeat) {
+    for (const ValueCell TransferData::*flow : {&TransferData::PlateFlowRate, &TransferData::ShellFlowRate}) {
+        if (GivenNumber(given.*flow) && !(Num(d.*flow) > 0)) return false;
+    }
+    const DutySpan common = CommonDutySpan(kind, d, given, refrigerantHeat);
+    return common.least <= common.most;
+}
+
+// The duty [W] within every span the given values fix (CommonDutySpan) nearest the duty `from`
+// [W]: `from` itself where it lies within them all; nothing where they agree on none (the
+// decision refuses those values).
+// Example: from 250 kW beside hot water 80 → 60 °C and cold water 3.002 kg/s from 20 to 40 °C (at
+// least 2.997 × 4180 × 19.99 = 250423.9 W within its rounding): 250423.9 W.
+std::optional<double> DutyWithinEveryGivenSet(DutyKind kind, const TransferData& d, const TransferData& given,
+                                              double from, const RefrigerantHeatFunction& refrigerantHeat) {
+    const DutySpan common = CommonDutySpan(kind, d, given, refrigerantHeat);
+    if (!(common.least <= common.most)) return std::nullopt;
+    return std::clamp(from, common.least, common.most);
+}
+
+// Completes a design's or a selection's values once more where the duty the heat balance
+// completed them from (from the capacity where given, else from a stream given whole) lies
+// outside a span that other given values fix: from the values before the balance with the
+// capacity at the duty within every span nearest it (DutyWithinEveryGivenSet; 250 kW beside cold
+// water 3.002 kg/s from 20 to 40 °C: the hot flow completed from 250423.9 W, 2.99 kg/s as stated,
+// where 250 kW gives 2.98). So every value it completes agrees, within its printed rounding, with
+// every set of given values. Returns whether the values could be formed, as CompleteDutyValues
+// does; values whose spans cannot be formed are left as they are for the decision to refuse.
+bool CompleteFromADutyWithinEveryGivenSet(DutyKind kind, const std::function<void()>& heatBalance,
+                                          const RefrigerantHeatFunction& refrigerantHeat) {
+    RunState& run = Run();
+    TransferData& d = run.Transfer;
+    const double completed = Num(d.Capacity);
+    if (!IsGiven(completed)) return true;
+    std::optional<double> duty;
+    try {
+        duty = DutyWithinEveryGivenSet(kind, d, run.TransferAsRead, completed, refrigerantHeat);
+    } catch (const RunTimeError&) {
+        return true;
+    }
+    if (!duty || *duty == completed) return true;
+    d = run.TransferPrepared;
+    d.Capacity = *duty;
+    try {
+        heatBalance();
+    } catch (const RunTimeError&) {
+        return false;
+    }
+    return IsBlank(RunErrors().Slots[4]);
+}
+
+// Notes in Run().CompletedByBalance which duty values the heat balance completed: those the
+// values before it (Run().TransferPrepared) leave out and the run state now holds.
+void NoteWhatTheBalanceCompleted() {
+    RunState& run = Run();
+    TransferData& d = run.Transfer;
+    for (const auto value : kBalancedDutyValues) {
+        const bool completed = !GivenNumber(run.TransferPrepared.*value) && GivenNumber(d.*value);
+        run.CompletedByBalance[static_cast<std::size_t>(ElementNumberOf(d, d.*value))] = completed;
+    }
+}
+
+// A design or a selection computes with the values its answer, given back whole, is computed
+// with, so that the answer given back names the same unit: each value the heat balance completed
+// at the figure the answer states for it (StateCompletedDutyValues: a temperature to 0.01 K, a
+// flow to 0.01 kg/s; the capacity as StatedCapacityKw states it), taken as given beside the
+// host's values, which stay as given; and the duty within every set they all fix nearest the
+// capacity as given or stated (DutyWithinEveryGivenSet), as a run given those figures decides
+// it. Where the figures or their spans cannot be formed, the values stay as completed.
+// Example: hot water 80 → 60 °C at 2.98 kg/s and cold water from 20 to 40 °C at 2.99 kg/s, no
+// capacity: the balance completes 249724.4 W from the hot stream, stated as 250 kW, within both
+// streams' spans: the unit is computed for 250000 W, as the answer given back is.
+void TakeTheStatedFiguresAsGiven(DutyKind kind, const RefrigerantHeatFunction& refrigerantHeat) {
+    RunState& run = Run();
+    TransferData& d = run.Transfer;
+    const TransferData completed = d;
+    TransferData given = run.TransferAsRead;
+    try {
+        NoteWhatTheBalanceCompleted();
+        StateCompletedDutyValues();
+        const auto byBalance = [&](const ValueCell& value) {
+            return run.CompletedByBalance[static_cast<std::size_t>(ElementNumberOf(d, value))];
+        };
+        for (const auto value : kBalancedDutyValues) {
+            if (!byBalance(d.*value)) continue;
+            given.*value =
+                value == &TransferData::Capacity ? ValueCell(StatedCapacityKw(kind, Num(d.Capacity))) : d.*value;
         }
+        if (GivenNumber(given.Capacity)) {
+            const std::optional<double> duty = DutyWithinEveryGivenSet(
+                kind, d, given, Checked(Num(given.Capacity) * kWPerKw), refrigerantHeat);
+            if (duty) d.Capacity = *duty;
+        }
+    } catch (const RunTimeError&) {
+        d = completed;
     }
-    double least = -std::numeric_limits<double>::infinity();
-    double most = std::numeric_limits<double>::infinity();
-    for (const DutySpan& span : GivenDutySpans(kind, worksFrom, d, refrigerantHeat)) {
-        least = std::max(least, span.least);
-        most = std::min(most, span.most);
-    }
-    return least <= most;
 }
 
 // The temperatures a design or a selection computes from.
@@ -262,8 +354,9 @@ bool GivenValuesAgree(DutyKind kind, WorksFrom worksFrom, const TransferData& d,
 // hundredth of a kelvin over that flow, moved by that change in the stream's direction, at least
 // to the next double there. An answer states such a change as none (300 kW over 100000 kg/s of
 // water: 25 → 25 °C), and that answer given back describes the same stream.
-double TestedOutlet(double duty, const ValueCell TransferData::*flow, const ValueCell TransferData::*inlet,
-                    const ValueCell TransferData::*outlet, const ValueCell& specificHeat, bool cools) {
+double OutletMovedByTheDutysChange(double duty, const ValueCell TransferData::*flow,
+                                   const ValueCell TransferData::*inlet, const ValueCell TransferData::*outlet,
+                                   const ValueCell& specificHeat, bool cools) {
     const TransferData& d = Run().Transfer;
     const double in = Num(d.*inlet), out = Num(d.*outlet);
     if (!HostGave(flow) || !IsGiven(in) || in != out || !(duty > 0)) return out;
@@ -277,8 +370,8 @@ bool DesignTemperaturesDescribeADuty(DutyKind kind, const TransferData& d) {
     const double duty = Num(d.Capacity);
     const bool plateCools = kind == DutyKind::Evaporator || (LiquidKind(kind) && !ShellSideIsHot(d.HotSide));
     const double pi = Num(d.PlateInletTemp);
-    const double po = TestedOutlet(duty, &TransferData::PlateFlowRate, &TransferData::PlateInletTemp,
-                                   &TransferData::PlateOutletTemp, d.PlateSpecHeat, plateCools);
+    const double po = OutletMovedByTheDutysChange(duty, &TransferData::PlateFlowRate, &TransferData::PlateInletTemp,
+                                                  &TransferData::PlateOutletTemp, d.PlateSpecHeat, plateCools);
     switch (kind) {
         case DutyKind::Condenser:
             return AllGiven({&d.PlateInletTemp, &d.PlateOutletTemp, &d.ShellCondTemp, &d.ShellTSubcooledCondenser}) &&
@@ -289,16 +382,16 @@ bool DesignTemperaturesDescribeADuty(DutyKind kind, const TransferData& d) {
         case DutyKind::Liquid:
         case DutyKind::LiquidGas: break;
     }
-    const double so = TestedOutlet(duty, &TransferData::ShellFlowRate, &TransferData::ShellInletTemp,
-                                   &TransferData::ShellOutletTemp, d.ShellSpecHeat, !plateCools);
+    const double so = OutletMovedByTheDutysChange(duty, &TransferData::ShellFlowRate, &TransferData::ShellInletTemp,
+                                                  &TransferData::ShellOutletTemp, d.ShellSpecHeat, !plateCools);
     return LiquidTemperaturesPlausible(pi, po, Num(d.ShellInletTemp), so);
 }
 
 // What a design or a selection computes from: a positive duty, limits that can be read, the
 // temperatures, and given values that agree on the duty.
-bool DesignValuesDescribeADuty(DutyKind kind, const TransferData& d, const RefrigerantHeat& refrigerantHeat) {
+bool DesignValuesDescribeADuty(DutyKind kind, const TransferData& d, const RefrigerantHeatFunction& refrigerantHeat) {
     return PositiveAndGiven(d.Capacity) && PressureDropLimitsRead(kind, d) && DesignTemperaturesDescribeADuty(kind, d) &&
-           GivenValuesAgree(kind, WorksFrom::EveryGivenValue, d, refrigerantHeat);
+           GivenValuesAgree(kind, d, Run().TransferAsRead, refrigerantHeat);
 }
 
 // What a liquid/liquid rating of its performance case works from.
@@ -323,7 +416,7 @@ bool CondenserRatingDescribed(const TransferData& d) {
     }
     return PositiveAndGiven(d.Capacity) && AllGiven({&d.PlateInletTemp, &d.PlateOutletTemp}) &&
            Num(d.PlateInletTemp) < Num(d.PlateOutletTemp) &&
-           GivenValuesAgree(DutyKind::Condenser, WorksFrom::CapacityAndPlateStream, d, {});
+           GivenValuesAgree(DutyKind::Condenser, d, Run().TransferAsRead, {});
 }
 
 // What an evaporator rating works from. A capacity rating (the evaporating temperature given):
@@ -337,7 +430,7 @@ bool EvaporatorRatingDescribed(const TransferData& d) {
     }
     return PositiveAndGiven(d.Capacity) && AllGiven({&d.PlateInletTemp, &d.PlateOutletTemp}) &&
            Num(d.PlateInletTemp) > Num(d.PlateOutletTemp) &&
-           GivenValuesAgree(DutyKind::Evaporator, WorksFrom::CapacityAndPlateStream, d, {});
+           GivenValuesAgree(DutyKind::Evaporator, d, Run().TransferAsRead, {});
 }
 
 bool RatingValuesDescribeADuty(DutyKind kind, const TransferData& d) {
@@ -377,7 +470,7 @@ bool RefrigerantStatesTabulated(DutyKind kind) {
            WithinWhereGiven(d.ShellTSubcooledCondenser, lowest, highest);
 }
 
-bool DutyDescribed(DutyKind kind, DutyRoute route, bool valuesFormed, const RefrigerantHeat& refrigerantHeat) {
+bool DutyDescribed(DutyKind kind, DutyRoute route, bool valuesFormed, const RefrigerantHeatFunction& refrigerantHeat) {
     if (!valuesFormed) return false;
     try {
         if (!ValuesDescribeAnExchanger(kind, route)) return false;
@@ -395,7 +488,7 @@ PreparedDuty PrepareDuty(DutyKind kind, const std::function<void()>& heatBalance
 }
 
 PreparedDuty PrepareDuty(DutyKind kind, DutyRoute route, const std::function<void()>& heatBalance,
-                         const RefrigerantHeat& refrigerantHeat) {
+                         const RefrigerantHeatFunction& refrigerantHeat) {
     RunState& run = Run();
     TransferData& d = run.Transfer;
     run.TransferPrepared = d;
@@ -403,17 +496,19 @@ PreparedDuty PrepareDuty(DutyKind kind, DutyRoute route, const std::function<voi
     run.CompletedByBalance.fill(false);
     PreparedDuty prepared;
     prepared.route = route;
-    const bool formed = CompleteDutyValues(heatBalance);
+    bool formed = CompleteDutyValues(heatBalance);
+    if (formed && (route == DutyRoute::Design || route == DutyRoute::Selection)) {
+        formed = CompleteFromADutyWithinEveryGivenSet(kind, heatBalance, refrigerantHeat);
+        if (formed) TakeTheStatedFiguresAsGiven(kind, refrigerantHeat);
+    }
     prepared.described = DutyDescribed(kind, prepared.route, formed, refrigerantHeat);
     if (!prepared.described) {
         // What the preparation completed of values that describe no duty is no value of one.
+        run.CompletedByBalance.fill(false);
         RecordError(4);
         return prepared;
     }
-    for (const auto value : kBalancedDutyValues) {
-        const bool completed = !GivenNumber(run.TransferPrepared.*value) && GivenNumber(d.*value);
-        run.CompletedByBalance[static_cast<std::size_t>(ElementNumberOf(d, d.*value))] = completed;
-    }
+    NoteWhatTheBalanceCompleted();
     run.TransferPrepared = d;
     run.PreparedCapacityInW = true;
     return prepared;

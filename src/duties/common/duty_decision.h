@@ -11,10 +11,10 @@
 
 namespace dravomant {
 
-// The heat one kilogram of a condenser's or an evaporator's refrigerant exchanges between the
-// states the duty computes with [J/kg]; nothing where those states are not given. With it a
-// refrigerant flow the host gave fixes the duty.
-using RefrigerantHeat = std::function<std::optional<double>()>;
+// The function that gives the heat one kilogram of a condenser's or an evaporator's refrigerant
+// exchanges between the states the duty computes with [J/kg]; nothing where those states are not
+// given. With it a refrigerant flow the host gave fixes the duty.
+using RefrigerantHeatFunction = std::function<std::optional<double>()>;
 
 // The route of a duty and the decision on its prepared values.
 struct PreparedDuty {
@@ -26,11 +26,23 @@ struct PreparedDuty {
 // decides once whether they describe a duty (DutyDescribed); a refusal records error 104. Called
 // by every duty driver after ApplyInputDefaults, with the route of the transfer values
 // (DutyRouteOf of Application, Operation and Number_of_plates), which it returns.
+// A design or a selection computes with one duty that lies within the rounding of every set of
+// given values that fixes it (the capacity, each stream given whole, the refrigerant flow with
+// refrigerantHeat): where the duty the balance completed from one set lies outside another's
+// span, the values are completed once more from the duty within every span nearest it. So the
+// values an answer completes agree with every set it states, within their printed rounding.
+// Then it computes with what its answer, given back whole, is computed with: each value the
+// balance completed at the figure the answer states for it (a temperature to 0.01 K, a flow to
+// 0.01 kg/s, the capacity to whole kW; stated_values.h), taken as given beside the host's values,
+// which stay as given, and the duty within every set these fix nearest the capacity as given or
+// stated. So the answer given back computes with the very same values and names the same unit
+// (two streams given whole that carry 249724.4 W, stated 250 kW: the unit is computed for
+// 250000 W).
 // The prepared values are kept in Run().TransferPrepared, with the capacity in W, where they
 // describe a duty, and the values the heat balance completed are noted in
 // Run().CompletedByBalance; otherwise the values after the defaults alone.
 PreparedDuty PrepareDuty(DutyKind kind, DutyRoute route, const std::function<void()>& heatBalance,
-                         const RefrigerantHeat& refrigerantHeat = {});
+                         const RefrigerantHeatFunction& refrigerantHeat = {});
 // The same on the route of the transfer values.
 PreparedDuty PrepareDuty(DutyKind kind, const std::function<void()>& heatBalance);
 
@@ -47,7 +59,8 @@ PreparedDuty PrepareDuty(DutyKind kind, const std::function<void()>& heatBalance
 // saturation-temperature rating holds a plate flow given beside its capacity and both plate
 // temperatures to the same rule. A run-time error of a test (a value that cannot be read as a
 // number) counts as failing it.
-bool DutyDescribed(DutyKind kind, DutyRoute route, bool valuesFormed, const RefrigerantHeat& refrigerantHeat = {});
+bool DutyDescribed(DutyKind kind, DutyRoute route, bool valuesFormed,
+                   const RefrigerantHeatFunction& refrigerantHeat = {});
 
 // Whether the refrigerant temperatures a condenser or evaporator reads lie where its medium's
 // tables hold data (refrigerant_range.h), each where given: the evaporator's evaporating

@@ -19,7 +19,10 @@ namespace dravomant {
 // What it completes stays as computed, unrounded, and the values the host gave stay as given, so
 // that a duty is computed with the values given and those that follow from them exactly (an
 // answer rounds a completed value only where it states it). Which given values fix one another,
-// and how closely they must agree, the duty decision tests (duty_decision.h).
+// and how closely they must agree, the duty decision tests; where they agree only within their
+// printed rounding, it completes the values once more from one duty within every set, and a
+// design or a selection then computes with each completed value at the figure its answer states
+// (duty_decision.h).
 // No handler: a run-time error (equal hot temperatures in the flow rule, a zero flow or specific
 // heat) reaches the driver.
 // Example: hot 80 → ?, cold 20 → ?, 250 kW, mh = mc = 3 kg/s, cp 4190 and 4180:

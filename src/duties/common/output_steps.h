@@ -39,12 +39,14 @@ void GiveBackHostValues(DutyKind kind);
 // balance completed as it states a value it computed (StateCompletedDutyValues).
 void AnswerDuty(DutyKind kind, const std::function<void()>& compute, const std::function<void()>& checks);
 
-// The temperatures and flows that the heat balance completed (Run().CompletedByBalance), still
-// unrounded as the solvers computed with them, as an answer states a value it computed
-// (stated_values.h: 0.01 K; 0.01 kg/s, to two significant digits below 0.1 kg/s). A completed
-// value a solver replaced (a rating's solved one) is stated already; rounding it again changes
-// nothing. AnswerDuty runs it on every answer, with a result or without; the drivers run it before
-// they form the nozzle volume flows, which are those of the flows stated.
+// The temperatures and flows that the heat balance completed (Run().CompletedByBalance), as an
+// answer states a value it computed (stated_values.h: 0.01 K; 0.01 kg/s, to two significant
+// digits below 0.1 kg/s): a rating's still unrounded as its solver computed with them; a design's
+// or a selection's are at those figures already, since it computes with them so (PrepareDuty runs
+// this on its completed values), and rounding again changes nothing; nor does it change a
+// completed value a solver replaced (a rating's solved one). AnswerDuty runs it on every answer,
+// with a result or without; the drivers run it before they form the nozzle volume flows, which are
+// those of the flows stated.
 void StateCompletedDutyValues();
 
 // The capacity [kW] an answer with a result states for the duty it computed with or found

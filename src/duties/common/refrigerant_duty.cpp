@@ -1,5 +1,7 @@
 #include "duties/common/refrigerant_duty.h"
 
+#include <cstddef>
+
 #include "base/numbers.h"
 #include "duties/common/duty_decision.h"
 #include "duties/common/exchanger_buildable.h"
@@ -177,8 +179,16 @@ void RefrigerantDutyDriver::CopyResults(TransferData& d) {
     if (result) {
         d.PlateFlowRate = statedPlateFlow_;
         // A design or a selection works from the refrigerant flow the host gave (the duty decision
-        // holds it to the duty and the refrigerant's states); a rating solves for it.
-        if (route_ != DutyRoute::Rating) StateGivenValue(d, &TransferData::ShellFlowRate);
+        // holds it to the duty and the refrigerant's states), or from the one its heat balance
+        // completed at the figure the answer states (duty_decision.h), and states that; a rating
+        // solves for it.
+        if (route_ != DutyRoute::Rating) {
+            StateGivenValue(d, &TransferData::ShellFlowRate);
+            const RunState& run = Run();
+            if (run.CompletedByBalance[static_cast<std::size_t>(ElementNumberOf(d, d.ShellFlowRate))]) {
+                d.ShellFlowRate = run.TransferPrepared.ShellFlowRate;
+            }
+        }
     }
     // The nozzles pass the flows as stated.
     StateCompletedDutyValues();

@@ -126,6 +126,12 @@ TEST(PrepareDuty, ValuesAsGivenAndAsCompletedForTheRoute) {
         // the values describe a duty, after the defaults alone where they do not.
         EXPECT_EQ(dravomant::Run().PreparedCapacityInW, c.described) << c.what;
         EXPECT_EQ(Num(dravomant::Run().TransferPrepared.*c.field), c.described ? c.completed : c.asGiven) << c.what;
+        // Nothing the balance completed of values that describe no duty is noted as completed.
+        if (!c.described) {
+            for (const bool completedByBalance : dravomant::Run().CompletedByBalance) {
+                EXPECT_FALSE(completedByBalance) << c.what;
+            }
+        }
     }
 }
 
