@@ -666,6 +666,12 @@ const DocFigures kDocFigures[] = {
      kLiquidGasRating, With(kGasLeavingAt60, {{kCapacity, "1E6"}}),
      {{kCapacity, "51.685"}}},
 
+    {kHostMaintainers, "answers 4 kW (the water leaving at 2.1 °C, 0.1 K short of evaporating) with 200 kW left in",
+     kEvaporatorRating, {{kPlateFlow, ".0954"}, {kPlateOutlet, ""}},
+     {{kCapacity, "4"}, {kPlateOutlet, "2.1"}}, {105}},
+    {kHostMaintainers, "answers 4 kW (the water leaving at 2.1 °C, 0.1 K short of evaporating) with 200 kW left in",
+     kEvaporatorRating, {{kPlateFlow, ".0954"}, {kPlateOutlet, ""}, {kCapacity, ""}},
+     {{kCapacity, "4"}, {kPlateOutlet, "2.1"}}, {105}},
     {kHostMaintainers, "answers 472 kW with 100 kW left in as without it",
      kLiquidRating, With(kHotOutlet60ColdInlet20, {{kCapacity, "100"}}),
      {{kCapacity, "472"}}},

@@ -926,6 +926,50 @@ TEST(RatingCases, ARefrigerantFlowLeftInTheInputChangesNoCapacityRating) {
     }
 }
 
+// A condenser's or evaporator's capacity rating given the plate flow works from it and the plate
+// temperature the host gave: a capacity left in the input (an earlier answer's) completes no plate
+// temperature and changes nothing, rated from either plate end, at the stored flow and at a
+// hundredth of it (where 300 kW or 200 kW would complete a plate temperature far beyond the
+// saturation temperature). Rated without a capacity, then with 1E-6 kW, the answer's own capacity
+// and 1E6 kW left in: the same answer, or where it has none the same but for the capacity given
+// back.
+TEST(RatingCases, ACapacityLeftInACapacityRatingGivenThePlateFlowChangesNothing) {
+    struct Case {
+        const char* what;
+        const char* stored;
+        Changes changes;
+    };
+    const Case cases[] = {
+        {"condenser from its inlet", "condenser-rating",
+         {{"shell_side/CondTemp_C", "35"}, {"plate_side/Flow_Rate_kg_s", "14.35"}, {"plate_side/Outlet_Temp_C", ""}}},
+        {"condenser from its inlet, a hundredth of the flow", "condenser-rating",
+         {{"shell_side/CondTemp_C", "35"}, {"plate_side/Flow_Rate_kg_s", ".1435"}, {"plate_side/Outlet_Temp_C", ""}}},
+        {"condenser from its outlet", "condenser-rating",
+         {{"shell_side/CondTemp_C", "35"}, {"plate_side/Flow_Rate_kg_s", "14.35"}, {"plate_side/Inlet_Temp_C", ""}}},
+        {"evaporator from its inlet", "evaporator-rating",
+         {{"plate_side/Flow_Rate_kg_s", "9.54"}, {"plate_side/Outlet_Temp_C", ""}}},
+        {"evaporator from its inlet, a hundredth of the flow", "evaporator-rating",
+         {{"plate_side/Flow_Rate_kg_s", ".0954"}, {"plate_side/Outlet_Temp_C", ""}}},
+        {"evaporator from its outlet", "evaporator-rating",
+         {{"plate_side/Flow_Rate_kg_s", "9.54"}, {"plate_side/Inlet_Temp_C", ""}}},
+    };
+    for (const auto& c : cases) {
+        Changes changes = c.changes;
+        changes["general/Capacity_kw"] = "";
+        const std::vector<Element> withoutInput = Changed(GoldenInput(c.stored), changes);
+        const TransferOutput without = RunDuty(withoutInput);
+        const bool result = AnswerHasResult(TransferInput(withoutInput), without.text);
+        EXPECT_TRUE(result) << c.what << "\n" << without.text;
+        std::vector<std::string> leftIn = {"1E-6", "1E6"};
+        if (result) leftIn.push_back(without.Text("general/Capacity_kw"));
+        for (const std::string& capacity : leftIn) {
+            changes["general/Capacity_kw"] = capacity;
+            const TransferOutput with = RunDuty(Changed(GoldenInput(c.stored), changes));
+            EXPECT_EQ(with.text, without.text) << c.what << ", " << capacity << " kW left in\n" << with.text;
+        }
+    }
+}
+
 // A liquid/liquid or liquid/gas rating given both flows works from the temperatures the host gave:
 // a capacity left in the input (an earlier answer's), like the outlets the rating solves, completes
 // nothing and changes nothing. Each case is rated without a capacity, then with 1E-6 kW, the

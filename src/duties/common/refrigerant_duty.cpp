@@ -81,14 +81,22 @@ void RefrigerantDutyDriver::Prepare(TransferData& d) {
     const bool capacityRating = route_ == DutyRoute::Rating && !temperatureRating_;
     // A capacity rating solves for the refrigerant flow as it does for the capacity: a flow left
     // in the input completes nothing (the host's value stands in an answer without a result).
+    // Where the plate flow is given, a capacity left in the input (an earlier answer's) completes
+    // no plate temperature either: the rating works from the plate flow and the plate temperature
+    // the host gave. Without a plate flow, a given capacity completes it from both plate
+    // temperatures, and the rating holds it as given.
     const PreparedDuty prepared = PrepareDuty(
         kind_, route_,
         [&] {
             if (!capacityRating) return HeatBalance();
-            const ValueCell leftIn = d.ShellFlowRate;
+            const ValueCell flowLeftIn = d.ShellFlowRate;
+            const ValueCell capacityLeftIn = d.Capacity;
+            const bool capacityLeftOver = IsGiven(Num(d.PlateFlowRate)) && IsGiven(Num(d.Capacity));
             d.ShellFlowRate = MissingValue;
+            if (capacityLeftOver) d.Capacity = MissingValue;
             HeatBalance();
-            d.ShellFlowRate = leftIn;
+            d.ShellFlowRate = flowLeftIn;
+            if (capacityLeftOver) d.Capacity = capacityLeftIn;
         },
         [&] { return RefrigerantHeatPerKg(d); });
     accepted_ = prepared.described;
