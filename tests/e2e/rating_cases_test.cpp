@@ -930,9 +930,8 @@ TEST(RatingCases, ARefrigerantFlowLeftInTheInputChangesNoCapacityRating) {
 // temperature the host gave: a capacity left in the input (an earlier answer's) completes no plate
 // temperature and changes nothing, rated from either plate end, at the stored flow and at a
 // hundredth of it (where 300 kW or 200 kW would complete a plate temperature far beyond the
-// saturation temperature). Rated without a capacity, then with 1E-6 kW, the answer's own capacity
-// and 1E6 kW left in: the same answer, or where it has none the same but for the capacity given
-// back.
+// saturation temperature). Each has a result without a capacity, and the same answer with 1E-6 kW,
+// the answer's own capacity and 1E6 kW left in.
 TEST(RatingCases, ACapacityLeftInACapacityRatingGivenThePlateFlowChangesNothing) {
     struct Case {
         const char* what;
