@@ -442,7 +442,9 @@ TEST(LiquidGasDuty, AFailedRatingKeepsTheGivenOutletsAndCapacity) {
         EXPECT_EQ(o.Text("plate_side/Number_of_plates"), "0") << c.what;
         EXPECT_EQ(o.Text("general/Capacity_kw"), "50") << c.what;
         EXPECT_EQ(o.Text("shell_side/Outlet_Temp_C"), "60") << c.what;
-        EXPECT_EQ(o.Text("plate_side/Outlet_Temp_C"), "25.98") << c.what << ": completed by the heat balance";
+        // Given both flows, the rating works from both inlets: the capacity and the gas outlet it
+        // solves for complete no water outlet.
+        EXPECT_FALSE(o.Has("plate_side/Outlet_Temp_C")) << c.what << "\n" << o.text;
     }
 }
 

@@ -1036,6 +1036,117 @@ TEST(RatingCases, ACapacityLeftInATwoStreamRatingGivenBothFlowsChangesNothing) {
     }
 }
 
+// A rating works from its own values: given both flows, a two-stream rating from the first pair
+// of temperatures the input gives (both inlets, the hot inlet and the cold outlet, the hot outlet
+// and the cold inlet, both outlets); a condenser's or evaporator's capacity rating given the plate
+// flow from the plate inlet, or the outlet where no inlet is given; a saturation-temperature
+// rating from its capacity and plate stream. Whatever else the input holds, an earlier answer's
+// solved values or stale ones (an outlet on the wrong side of its inlet, a refrigerant flow of 0,
+// a negative capacity), completes nothing, is not tested, and leaves the answer as it is without
+// them, to the byte: the answer states the solved values in their place.
+TEST(RatingCases, WhatARatingSolvesLeftInTheInputChangesNothing) {
+    struct Case {
+        const char* what;
+        const char* stored;
+        Changes rating;
+        std::vector<Changes> leftIn;
+    };
+    const auto liquid = [](Changes more) {
+        Changes all = {{"plate_side/Flow_Rate_kg_s", "2.98"}, {"shell_side/Flow_Rate_kg_s", "2.99"},
+                       {"general/Capacity_kw", ""}};
+        for (const auto& [key, value] : more) all[key] = value;
+        return all;
+    };
+    const auto gas = [](Changes more) {
+        Changes all = {{"shell_side/Flow_Rate_kg_s", ".55"}, {"general/Capacity_kw", ""}};
+        for (const auto& [key, value] : more) all[key] = value;
+        return all;
+    };
+    const auto condenser = [](Changes more) {
+        Changes all = {{"shell_side/CondTemp_C", "35"}, {"plate_side/Flow_Rate_kg_s", "14.35"},
+                       {"general/Capacity_kw", ""}};
+        for (const auto& [key, value] : more) all[key] = value;
+        return all;
+    };
+    const auto evaporator = [](Changes more) {
+        Changes all = {{"plate_side/Flow_Rate_kg_s", "9.54"}, {"general/Capacity_kw", ""}};
+        for (const auto& [key, value] : more) all[key] = value;
+        return all;
+    };
+    const Case cases[] = {
+        {"liquid/liquid case 1, inlets 80 and 20 C", "liquid-liquid-rating",
+         liquid({{"plate_side/Outlet_Temp_C", ""}, {"shell_side/Outlet_Temp_C", ""}}),
+         {{{"plate_side/Outlet_Temp_C", "60"}, {"shell_side/Outlet_Temp_C", "40"}},
+          {{"shell_side/Outlet_Temp_C", "15"}},
+          {{"plate_side/Outlet_Temp_C", "90"}, {"general/Capacity_kw", "-5"}}}},
+        {"liquid/liquid case 3, hot outlet 50.83 C, cold inlet 20 C", "liquid-liquid-rating",
+         liquid({{"plate_side/Inlet_Temp_C", ""}, {"plate_side/Outlet_Temp_C", "50.83"}, {"shell_side/Outlet_Temp_C", ""}}),
+         {{{"shell_side/Outlet_Temp_C", "57.9"}},
+          {{"shell_side/Outlet_Temp_C", "49.14"}, {"general/Capacity_kw", "364"}},
+          {{"shell_side/Outlet_Temp_C", "10"}}}},
+        {"liquid/liquid case 4, hot inlet 79.99 C, cold outlet 49.14 C", "liquid-liquid-rating",
+         liquid({{"plate_side/Inlet_Temp_C", "79.99"}, {"plate_side/Outlet_Temp_C", ""},
+                 {"shell_side/Inlet_Temp_C", ""}, {"shell_side/Outlet_Temp_C", "49.14"}}),
+         {{{"plate_side/Outlet_Temp_C", "57.9"}}, {{"plate_side/Outlet_Temp_C", "85"}}}},
+        {"liquid/liquid case 3, the shell side hot", "liquid-liquid-rating",
+         liquid({{"general/Hot_side", "2"}, {"shell_side/Inlet_Temp_C", ""}, {"shell_side/Outlet_Temp_C", "50"},
+                 {"plate_side/Inlet_Temp_C", "20"}, {"plate_side/Outlet_Temp_C", ""}}),
+         {{{"plate_side/Outlet_Temp_C", "45"}}, {{"plate_side/Outlet_Temp_C", "12"}}}},
+        {"liquid/gas case 3, gas leaving at 60 C, water entering at 20 C", "liquid-gas-rating",
+         gas({{"shell_side/Inlet_Temp_C", ""}}),
+         {{{"plate_side/Outlet_Temp_C", "15.4"}}, {{"plate_side/Outlet_Temp_C", "30"}, {"general/Capacity_kw", "50"}}}},
+        {"liquid/gas case 4, gas entering at 150 C, water leaving at 26 C", "liquid-gas-rating",
+         gas({{"shell_side/Outlet_Temp_C", ""}, {"plate_side/Inlet_Temp_C", ""}, {"plate_side/Outlet_Temp_C", "26"}}),
+         {{{"shell_side/Outlet_Temp_C", "60"}}, {{"shell_side/Outlet_Temp_C", "160"}}}},
+        {"condenser from its inlet", "condenser-rating", condenser({{"plate_side/Outlet_Temp_C", ""}}),
+         {{{"plate_side/Outlet_Temp_C", "30"}},
+          {{"plate_side/Outlet_Temp_C", "20"}, {"shell_side/Flow_Rate_kg_s", "0"}},
+          {{"general/Capacity_kw", "-5"}}}},
+        {"condenser from its inlet of 31 C", "condenser-rating",
+         condenser({{"plate_side/Inlet_Temp_C", "31"}, {"plate_side/Outlet_Temp_C", ""}}),
+         {{{"plate_side/Outlet_Temp_C", "30"}}}},
+        {"condenser from its outlet", "condenser-rating", condenser({{"plate_side/Inlet_Temp_C", ""}}),
+         {{{"shell_side/Flow_Rate_kg_s", "0"}, {"general/Capacity_kw", "-300"}}}},
+        {"condenser condensing temperature", "condenser-rating", {},
+         {{{"shell_side/Flow_Rate_kg_s", "0"}}, {{"shell_side/Flow_Rate_kg_s", "5"}}}},
+        {"evaporator from its inlet of 6.5 C", "evaporator-rating",
+         evaporator({{"plate_side/Inlet_Temp_C", "6.5"}, {"plate_side/Outlet_Temp_C", ""}}),
+         {{{"plate_side/Outlet_Temp_C", "7"}}, {{"plate_side/Outlet_Temp_C", "1"}, {"shell_side/Flow_Rate_kg_s", "0"}}}},
+        {"evaporator evaporating temperature", "evaporator-rating", {{"shell_side/EvapTemp_C", ""}},
+         {{{"shell_side/Flow_Rate_kg_s", "0"}}, {{"shell_side/Flow_Rate_kg_s", "5"}}}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<Element> withoutInput = Changed(GoldenInput(c.stored), c.rating);
+        const TransferOutput without = RunDuty(withoutInput);
+        ASSERT_TRUE(AnswerHasResult(TransferInput(withoutInput), without.text)) << c.what << "\n" << without.text;
+        for (const Changes& leftIn : c.leftIn) {
+            Changes changes = c.rating;
+            std::string what = c.what;
+            for (const auto& [key, value] : leftIn) {
+                changes[key] = value;
+                what += ", " + key + " " + value;
+            }
+            const TransferOutput with = RunDuty(Changed(GoldenInput(c.stored), changes));
+            EXPECT_EQ(with.text, without.text) << what << " left in";
+        }
+    }
+}
+
+// A two-stream rating without a result (no plate count to rate) given both flows and one stream
+// whole gives the host's values back and completes nothing from the stream it works from but one
+// temperature of: no capacity, the given hot outlet as given, no cold outlet.
+TEST(RatingCases, ATwoStreamRatingWithoutAResultCompletesNothingFromWhatItSolves) {
+    const TransferOutput o = RunDuty(Changed(
+        GoldenInput("liquid-liquid-rating"),
+        {{"plate_side/Number_of_plates", ""}, {"general/Capacity_kw", ""}, {"plate_side/Flow_Rate_kg_s", "2.98"},
+         {"shell_side/Flow_Rate_kg_s", "2.99"}, {"shell_side/Outlet_Temp_C", ""}}));
+    EXPECT_TRUE(o.HasError(103)) << o.text;
+    EXPECT_FALSE(o.HasError(104)) << o.text;
+    EXPECT_FALSE(o.Has("general/Capacity_kw")) << o.text;
+    EXPECT_EQ(o.Text("plate_side/Outlet_Temp_C"), "60") << o.text;
+    EXPECT_FALSE(o.Has("shell_side/Outlet_Temp_C")) << o.text;
+}
+
 // Capacity ratings of designed condenser and evaporator units of one, two and three plate passes
 // at plate flows from a thousandth to a thousand times the design's: each has a result (at the
 // lowest flows the pinch, the plate stream leaving 0.1 K short of saturation), never carrying

@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "base/numbers.h"
 #include "base/run_error.h"
@@ -941,6 +942,32 @@ private:
         return false;
     }
 
+    // The stream temperatures a rating works from beside the given inlets: a two-stream rating
+    // given both flows, the first pair of temperatures the input gives, in the order both
+    // inlets, the hot inlet and the cold outlet, the hot outlet and the cold inlet, both outlets
+    // (Hot_side 2: the shell side hot); a condenser's or evaporator's capacity rating without a
+    // plate inlet, the plate outlet. What else the input holds the rating solves for.
+    std::vector<std::string> RatedTemperaturesWorkedFrom() const {
+        if (!TwoLiquidStreams()) {
+            if (SaturationTemperatureRating() || GivenValue("plate_side/inlet_temp_c")) return {};
+            return {"plate_side/outlet_temp_c"};
+        }
+        if (!GivenValue("plate_side/flow_rate_kg_s") || !GivenValue("shell_side/flow_rate_kg_s")) return {};
+        const auto hotSide = GivenValue("general/hot_side");
+        const std::string hot = hotSide && *hotSide == 2 ? "shell_side/" : "plate_side/";
+        const std::string cold = hotSide && *hotSide == 2 ? "plate_side/" : "shell_side/";
+        const std::pair<const char*, const char*> pairsInOrder[] = {
+            {"inlet_temp_c", "inlet_temp_c"},
+            {"inlet_temp_c", "outlet_temp_c"},
+            {"outlet_temp_c", "inlet_temp_c"},
+            {"outlet_temp_c", "outlet_temp_c"},
+        };
+        for (const auto& [hotEnd, coldEnd] : pairsInOrder) {
+            if (GivenValue(hot + hotEnd) && GivenValue(cold + coldEnd)) return {hot + hotEnd, cold + coldEnd};
+        }
+        return {};
+    }
+
     // Rule 7: the values the host gave that the route works from stand as given.
     void CheckGivenValues() {
         std::vector<std::string> keys = {"plate_side/inlet_temp_c", "plate_side/flow_rate_kg_s"};
@@ -949,6 +976,9 @@ private:
             keys.push_back("shell_side/flow_rate_kg_s");
         }
         if (SaturationTemperatureRating()) keys.push_back("general/capacity_kw");
+        if (route_ == DutyRoute::Rating) {
+            for (const std::string& key : RatedTemperaturesWorkedFrom()) keys.push_back(key);
+        }
         if (route_ != DutyRoute::Rating) {
             keys.push_back("general/capacity_kw");
             keys.push_back("plate_side/outlet_temp_c");

@@ -46,8 +46,12 @@
 //      (its T_vapor_IN_condenser_C too, computed and stated at most 100 K above CondTemp_C), and
 //      EvapTemp_C and CondTemp_C of the evaporator. A rating: the plate side's given inlet and
 //      flow, and the shell side's for Applications 1 and 4 (what it solves for, left in the input,
-//      is no value it works from), and the capacity of a condenser's or evaporator's rating of its
-//      saturation temperature (an input without CondTemp_C or EvapTemp_C).
+//      is no value it works from); given both flows, the first pair of stream temperatures the
+//      input gives of Applications 1 and 4 (both inlets, the hot inlet and the cold outlet, the
+//      hot outlet and the cold inlet, both outlets); the plate outlet of a condenser's or
+//      evaporator's capacity rating given no plate inlet; and the capacity of a condenser's or
+//      evaporator's rating of its saturation temperature (an input without CondTemp_C or
+//      EvapTemp_C).
 //   8. An answer without a result writes back every element of the duty description that the
 //      input gave, with the value given, to the digits the writer keeps (a failed automatic
 //      selection may state Size 9999 beside a KVDX_Type "9999-...", "/9999-..." for Application

@@ -119,12 +119,22 @@ bool ExchangerBuildable(DutyKind kind, DutyRoute route, const TransferData& d) {
     return PlateDataCover(kind, Num(d.Size), Num(d.PlateType), Run().PlateType5Flag);
 }
 
-// The values every route reads, as prepared and, for the amounts, as the host wrote them (a flow
-// of −0.001 kg/s is no flow, whatever a rounding would make of it).
+// The capacity and the two flows that the run works from (those it holds as given or completed:
+// not one a rating solves for, set aside) not negative as the host wrote them (a flow of
+// −0.001 kg/s is no flow, whatever a rounding would make of it).
+bool AmountsWorkedFromNotNegativeAsRead(const TransferData& d, const TransferData& asRead) {
+    for (const ValueCell TransferData::*amount :
+         {&TransferData::Capacity, &TransferData::PlateFlowRate, &TransferData::ShellFlowRate}) {
+        if (GivenNumber(d.*amount) && Num(asRead.*amount) < 0) return false;
+    }
+    return true;
+}
+
+// The values every route reads, as prepared and, for the amounts, as the host wrote them.
 bool ValuesDescribeAnExchanger(DutyKind kind, DutyRoute route) {
     const RunState& run = Run();
     const TransferData& d = run.Transfer;
-    if (!ValuesPhysical(kind, d) || !AmountsNotNegative(run.TransferAsRead)) return false;
+    if (!ValuesPhysical(kind, d) || !AmountsWorkedFromNotNegativeAsRead(d, run.TransferAsRead)) return false;
     // No default exists for the fouling factor.
     const double fouling = Num(d.FoulingFactor);
     if (!IsGiven(fouling) || fouling < 0) return false;
@@ -246,12 +256,13 @@ DutySpan CommonDutySpan(DutyKind kind, const TransferData& d, const TransferData
 // Given values that fix the duty each on their own must agree within the rounding of the figures
 // as an answer prints them: some duty lies within every span they fix (CommonDutySpan). A flow
 // given beside the capacity and both temperatures of its stream that carries another duty is
-// refused, as are two streams given whole that carry different duties. A flow of none given where
-// it fixes the duty carries none.
+// refused, as are two streams given whole that carry different duties. A flow of none that the
+// host gave and the run works from carries no duty and is refused; one a rating solves for, set
+// aside (a refrigerant flow of 0 left in a saturation-temperature rating), is not worked from.
 bool GivenValuesAgree(DutyKind kind, const TransferData& d, const TransferData& given,
                       const RefrigerantHeatFunction& refrigerantHeat) {
     for (const ValueCell TransferData::*flow : {&TransferData::PlateFlowRate, &TransferData::ShellFlowRate}) {
-        if (GivenNumber(given.*flow) && !(Num(d.*flow) > 0)) return false;
+        if (GivenNumber(given.*flow) && GivenNumber(d.*flow) && !(Num(d.*flow) > 0)) return false;
     }
     const DutySpan common = CommonDutySpan(kind, d, given, refrigerantHeat);
     return common.least <= common.most;
@@ -449,6 +460,35 @@ bool WithinWhereGiven(const ValueCell& temperature, double lowest, double highes
     return !IsGiven(t) || (t >= lowest && t <= highest);
 }
 
+// The duty values a rating solves for, and so does not work from where the input holds them (an
+// earlier answer's left in): a rating of two single-phase streams given both flows, the capacity
+// and the temperatures besides the pair it works from (TwoStreamValuesSolved); a condenser's or an
+// evaporator's, the refrigerant flow, and in a capacity rating given the plate flow also the
+// capacity and the plate temperature it solves (CapacityRatingSolvesFor: the outlet where the
+// host gave the inlet, else the inlet). A value that cannot be read as a number counts as not
+// given; values whose roles cannot be read are set aside for none (the decision refuses them).
+std::vector<ValueCell TransferData::*> ValuesTheRatingSolves(DutyKind kind, const TransferData& d) {
+    try {
+        if (LiquidKind(kind)) return TwoStreamValuesSolved(d);
+        std::vector<ValueCell TransferData::*> solved{&TransferData::ShellFlowRate};
+        const ValueCell& saturation = kind == DutyKind::Condenser ? d.ShellCondTemp : d.ShellEvapTemp;
+        if (GivenNumber(saturation) && GivenNumber(d.PlateFlowRate)) {
+            solved.push_back(&TransferData::Capacity);
+            solved.push_back(CapacityRatingSolvesFor(Run().TransferAsRead) == RatedPlateEnd::Outlet
+                                 ? &TransferData::PlateOutletTemp
+                                 : &TransferData::PlateInletTemp);
+        }
+        return solved;
+    } catch (const RunTimeError&) {
+        return {};
+    }
+}
+
+// Sets the values aside: the run holds them as not given.
+void SetAside(TransferData& d, const std::vector<ValueCell TransferData::*>& values) {
+    for (ValueCell TransferData::*const value : values) d.*value = MissingValue;
+}
+
 }  // namespace
 
 bool RefrigerantStatesTabulated(DutyKind kind) {
@@ -491,12 +531,19 @@ PreparedDuty PrepareDuty(DutyKind kind, DutyRoute route, const std::function<voi
                          const RefrigerantHeatFunction& refrigerantHeat) {
     RunState& run = Run();
     TransferData& d = run.Transfer;
+    // What a rating solves for, left in the input, is set aside before the balance, and the
+    // balance completes none of it either: the rating works from the rest, the answer states what
+    // it solves in its place, and one without a result gives the host's values back.
+    const std::vector<ValueCell TransferData::*> solved =
+        route == DutyRoute::Rating ? ValuesTheRatingSolves(kind, d) : std::vector<ValueCell TransferData::*>{};
+    SetAside(d, solved);
     run.TransferPrepared = d;
     run.PreparedCapacityInW = false;
     run.CompletedByBalance.fill(false);
     PreparedDuty prepared;
     prepared.route = route;
     bool formed = CompleteDutyValues(heatBalance);
+    SetAside(d, solved);
     if (formed && (route == DutyRoute::Design || route == DutyRoute::Selection)) {
         formed = CompleteFromADutyWithinEveryGivenSet(kind, heatBalance, refrigerantHeat);
         if (formed) TakeTheStatedFiguresAsGiven(kind, refrigerantHeat);

@@ -26,6 +26,13 @@ struct PreparedDuty {
 // decides once whether they describe a duty (DutyDescribed); a refusal records error 104. Called
 // by every duty driver after ApplyInputDefaults, with the route of the transfer values
 // (DutyRouteOf of Application, Operation and Number_of_plates), which it returns.
+// A rating works from its own values only: what it solves for (a two-stream rating given both
+// flows, the capacity and the temperatures besides the pair it works from; a condenser's or an
+// evaporator's, the refrigerant flow, and in a capacity rating given the plate flow the capacity
+// and the plate temperature it solves), left in the input from an earlier answer, is set aside
+// before the balance: it completes nothing, the balance completes none of it, and it is not
+// tested. The answer states the solved value in its place; one without a result gives the host's
+// back (GiveBackHostValues).
 // A design or a selection computes with one duty that lies within the rounding of every set of
 // given values that fixes it (the capacity, each stream given whole, the refrigerant flow with
 // refrigerantHeat): where the duty the balance completed from one set lies outside another's

@@ -92,8 +92,11 @@ void GiveBackHostValues(DutyKind kind) {
         if (element == &TransferData::Size && failedSelection) continue;
         if (held(d.*element)) {
             d.*element = given.*element;
+        } else if (GivenNumber(prepared.*element)) {
+            d.*element = prepared.*element;
         } else {
-            d.*element = GivenNumber(prepared.*element) ? prepared.*element : ValueCell(MissingValue);
+            // A value the host gave that the preparation set aside or cleared comes back as given.
+            d.*element = GivenNumber(given.*element) ? given.*element : ValueCell(MissingValue);
         }
     }
     if (held(d.Capacity)) {
@@ -101,7 +104,7 @@ void GiveBackHostValues(DutyKind kind) {
     } else if (GivenNumber(prepared.Capacity)) {
         d.Capacity = run.PreparedCapacityInW ? StatedCapacityKw(kind, Num(prepared.Capacity)) : prepared.Capacity;
     } else {
-        d.Capacity = MissingValue;
+        d.Capacity = GivenNumber(given.Capacity) ? given.Capacity : ValueCell(MissingValue);
     }
 }
 

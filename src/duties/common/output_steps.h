@@ -20,9 +20,9 @@ bool AnswerHasResult(const TransferData& d);
 // An answer without a result gives the host its own values back: every element of the duty's
 // description (the process values, properties, construction inputs, Application and Operation;
 // not the plate count, the plate-side nozzle or the results) that the input gave, with the value
-// it gave in its own unit; one the input left out with the value the driver's preparation
-// completed for it (a default, the heat balance; the capacity in kW), or left out where the
-// preparation completed none. So no value a solver left on the way, no marker of a missing
+// it gave in its own unit (also one a rating solves for, which the preparation set aside); one
+// the input left out with the value the driver's preparation completed for it (a default, the
+// heat balance; the capacity in kW), or left out where the preparation completed none. So no value a solver left on the way, no marker of a missing
 // value and no conversion of a given one reaches such an answer. A failed automatic selection
 // keeps the size 9999 that says so.
 void GiveBackHostValues(DutyKind kind);

@@ -75,30 +75,12 @@ void RefrigerantDutyDriver::AnswerRefused(TransferData& d) {
 // construction inputs for its answer and reads no other value.
 void RefrigerantDutyDriver::Prepare(TransferData& d) {
     // The route is decided once, and with it what a rating solves for: the capacity where the
-    // saturation temperature is given, else the saturation temperature.
+    // saturation temperature is given, else the saturation temperature. What a rating solves for,
+    // left in the input, the duty decision sets aside (PrepareDuty).
     route_ = DutyRouteOf(d.Application, d.Operation, d.PlateNumberOfPlates);
     temperatureRating_ = route_ == DutyRoute::Rating && !SaturationTemperatureGiven(d);
-    const bool capacityRating = route_ == DutyRoute::Rating && !temperatureRating_;
-    // A capacity rating solves for the refrigerant flow as it does for the capacity: a flow left
-    // in the input completes nothing (the host's value stands in an answer without a result).
-    // Where the plate flow is given, a capacity left in the input (an earlier answer's) completes
-    // no plate temperature either: the rating works from the plate flow and the plate temperature
-    // the host gave. Without a plate flow, a given capacity completes it from both plate
-    // temperatures, and the rating holds it as given.
-    const PreparedDuty prepared = PrepareDuty(
-        kind_, route_,
-        [&] {
-            if (!capacityRating) return HeatBalance();
-            const ValueCell flowLeftIn = d.ShellFlowRate;
-            const ValueCell capacityLeftIn = d.Capacity;
-            const bool capacityLeftOver = IsGiven(Num(d.PlateFlowRate)) && IsGiven(Num(d.Capacity));
-            d.ShellFlowRate = MissingValue;
-            if (capacityLeftOver) d.Capacity = MissingValue;
-            HeatBalance();
-            d.ShellFlowRate = flowLeftIn;
-            if (capacityLeftOver) d.Capacity = capacityLeftIn;
-        },
-        [&] { return RefrigerantHeatPerKg(d); });
+    const PreparedDuty prepared =
+        PrepareDuty(kind_, route_, [&] { HeatBalance(); }, [&] { return RefrigerantHeatPerKg(d); });
     accepted_ = prepared.described;
     passes_ = d.PlateNumberOfPasses;
     plateNozzleDn_ = PlateNozzleDn(d.Size);

@@ -10,7 +10,7 @@
 #include "base/numbers.h"
 #include "base/run_error.h"
 #include "base/units.h"
-#include "duties/common/heat_balance.h"
+#include "duties/common/input_preparation.h"
 #include "duties/common/solver_shapes.h"
 #include "duties/common/stated_values.h"
 
@@ -313,11 +313,47 @@ int PerfCase() { return PerfCaseOf(StreamValuesOf(Run().Transfer)); }
 
 int RatedCase(double perfCase) { return JumpIndex(perfCase, static_cast<int>(kCases.size())); }
 
+std::optional<TemperaturePair> TemperaturePairWorkedFrom(const StreamValues& v) {
+    constexpr std::array<TemperaturePair, 4> kPairsInOrder{{
+        {kHotIn, kColdIn, 1},
+        {kHotIn, kColdOut, 4},
+        {kHotOut, kColdIn, 3},
+        {kHotOut, kColdOut, 2},
+    }};
+    for (const TemperaturePair& pair : kPairsInOrder) {
+        if (IsGiven(v[pair.hot]) && IsGiven(v[pair.cold])) return pair;
+    }
+    return std::nullopt;
+}
+
 int LiquidGasRatedCase(const StreamValues& v) {
-    if (IsGiven(v[kHotIn]) && IsGiven(v[kColdIn])) return 1;
-    if (IsGiven(v[kHotIn]) && IsGiven(v[kColdOut])) return 4;
-    if (IsGiven(v[kHotOut]) && IsGiven(v[kColdIn])) return 3;
-    return 0;
+    const std::optional<TemperaturePair> pair = TemperaturePairWorkedFrom(v);
+    return pair && pair->ratedCase != 2 ? pair->ratedCase : 0;
+}
+
+std::vector<ValueCell TransferData::*> TwoStreamValuesSolved(const TransferData& d) {
+    if (!GivenNumber(d.PlateFlowRate) || !GivenNumber(d.ShellFlowRate)) return {};
+    std::vector<ValueCell TransferData::*> solved{&TransferData::Capacity};
+    // The stream temperatures by the Hot_side rule, in the order of StreamValue.
+    ValueCell TransferData::*const plateIn = &TransferData::PlateInletTemp;
+    ValueCell TransferData::*const plateOut = &TransferData::PlateOutletTemp;
+    ValueCell TransferData::*const shellIn = &TransferData::ShellInletTemp;
+    ValueCell TransferData::*const shellOut = &TransferData::ShellOutletTemp;
+    const std::array<ValueCell TransferData::*, 4> temperatures = ShellSideIsHot(d.HotSide)
+                                                                      ? std::array{shellIn, shellOut, plateIn, plateOut}
+                                                                      : std::array{plateIn, plateOut, shellIn, shellOut};
+    StreamValues values{};
+    values.fill(MissingValue);
+    for (std::size_t t = 0; t < temperatures.size(); ++t) {
+        if (GivenNumber(d.*temperatures[t])) values[t] = Num(d.*temperatures[t]);
+    }
+    const std::optional<TemperaturePair> pair = TemperaturePairWorkedFrom(values);
+    if (!pair) return solved;
+    for (std::size_t t = 0; t < temperatures.size(); ++t) {
+        const bool workedFrom = static_cast<int>(t) == pair->hot || static_cast<int>(t) == pair->cold;
+        if (!workedFrom && IsGiven(values[t])) solved.push_back(temperatures[t]);
+    }
+    return solved;
 }
 
 std::array<StreamValue, 2> CaseUnknowns(int ratedCase) {
@@ -328,15 +364,6 @@ std::array<StreamValue, 2> CaseUnknowns(int ratedCase) {
         if (row.needs[i] == Need::Missing && found < unknowns.size()) unknowns[found++] = static_cast<StreamValue>(i);
     }
     return unknowns;
-}
-
-void SinglePhaseRatingHeatBalance() {
-    TransferData& d = Run().Transfer;
-    if (!IsGiven(Num(d.PlateFlowRate)) || !IsGiven(Num(d.ShellFlowRate))) return LiquidHeatBalance();
-    const ValueCell leftOver = d.Capacity;
-    d.Capacity = MissingValue;
-    LiquidHeatBalance();
-    d.Capacity = leftOver;
 }
 
 bool SinglePhaseRatingDescribed(SinglePhaseDuty duty, const TransferData& d) {

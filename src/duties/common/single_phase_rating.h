@@ -16,6 +16,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "duties/common/shared_exchanger.h"
 #include "state/run_state.h"
@@ -58,25 +59,39 @@ int PerfCase();
 // is not a whole number run case 1 (both outlets from both inlets and flows).
 int RatedCase(double perfCase);
 
-// The case a liquid/gas rating runs, by the first pair of given temperatures (below 1E+34), both
-// flows given: both inlets, case 1; the hot inlet and the cold outlet, case 4; the hot outlet and
-// the cold inlet, case 3; 0 (no rating) when none of these pairs is given.
+// The case a liquid/gas rating runs: the case of the first pair of temperatures the values give
+// (TemperaturePairWorkedFrom), both flows given: both inlets, case 1; the hot inlet and the cold
+// outlet, case 4; the hot outlet and the cold inlet, case 3; 0 (no rating) when none of these
+// pairs is given (both outlets alone are no case of this rating).
 int LiquidGasRatedCase(const StreamValues& values);
+
+// The pair of temperatures a rating of two single-phase streams given both flows works from: the
+// first the values give (below 1E+34), in the order both inlets (case 1), the hot inlet and the
+// cold outlet (case 4), the hot outlet and the cold inlet (case 3), both outlets (case 2); with the
+// case it rates. Nothing where no pair is given.
+struct TemperaturePair {
+    StreamValue hot;
+    StreamValue cold;
+    int ratedCase;
+};
+std::optional<TemperaturePair> TemperaturePairWorkedFrom(const StreamValues& values);
+
+// The transfer values a rating of two single-phase streams given both flows solves for, and so
+// does not work from where the input holds them (an earlier answer's left in): the capacity and
+// every stream temperature but the pair it works from (TemperaturePairWorkedFrom). Such a value
+// completes nothing and is not checked; the answer states the solved one in its place. Nothing
+// where a flow is left out: the heat balance then completes it from a given capacity and its
+// side's two temperatures, as in a design, and the rating works from what follows. A value that
+// cannot be read as a number counts as not given.
+// Example: both flows, the hot outlet and the cold inlet given (case 3) with a cold outlet and a
+// capacity left in: the capacity and the cold outlet.
+std::vector<ValueCell TransferData::*> TwoStreamValuesSolved(const TransferData& d);
 
 // The two process values a rating of the case (1..12) solves for; it works from the other four.
 std::array<StreamValue, 2> CaseUnknowns(int ratedCase);
 
 // The two duties that rate two single-phase streams.
 enum class SinglePhaseDuty { LiquidLiquid, LiquidGas };
-
-// The heat balance of a rating of two single-phase streams, run where LiquidHeatBalance runs for
-// a design. Where both flows are given, the rating works from the temperatures the host gave: a
-// capacity in the input (an earlier answer's, left in like the outlets the rating solves) is no
-// value it works from, so the balance runs as though none were given, and the capacity stays in
-// the input as it stood. Where a flow is left out, the balance runs on every value given: a given
-// capacity completes that flow from its side's two temperatures, as in the design.
-// Run-time errors reach the caller, as LiquidHeatBalance's do.
-void SinglePhaseRatingHeatBalance();
 
 // Whether the transfer data describe a rating of the duty: the case it runs (RatedCase of the
 // performance case, or LiquidGasRatedCase) has its four known values given, the flows among them

@@ -35,15 +35,11 @@ struct LiquidWork {
     ValueCell doubledInlets;        // twice the number of shell inlets
 };
 
-// The route, the prepared values (a rating's by SinglePhaseRatingHeatBalance) and the decision
-// on them, the plate nozzle and, for a duty the values describe, the solvers' construction values
-// (the bore of the shell inlet is the solver's, taken from the nozzle as it caps it at the size it
-// computes).
+// The route, the prepared values and the decision on them, the plate nozzle and, for a duty the
+// values describe, the solvers' construction values (the bore of the shell inlet is the solver's,
+// taken from the nozzle as it caps it at the size it computes).
 void PrepareLiquid(TransferData& d, LiquidWork& w) {
-    const DutyRoute route = DutyRouteOf(d.Application, d.Operation, d.PlateNumberOfPlates);
-    const bool rating = route == DutyRoute::Rating || route == DutyRoute::None;
-    const PreparedDuty prepared =
-        PrepareDuty(DutyKind::Liquid, route, rating ? SinglePhaseRatingHeatBalance : LiquidHeatBalance);
+    const PreparedDuty prepared = PrepareDuty(DutyKind::Liquid, LiquidHeatBalance);
     w.route = prepared.route;
     w.accepted = prepared.described;
     d.PlateDnInlet = PlateNozzleDn(d.Size);

@@ -1,7 +1,7 @@
 // The liquid/gas duty driver (Application 4): liquid in the plate channels, gas on the shell
-// side. Completes the duty by the heat balance (a rating's by SinglePhaseRatingHeatBalance),
-// designs (Operation 0) or rates (any other Operation) the exchanger, and turns the solver's
-// result vector into the transfer elements with designation, nozzle flows, list price and errors.
+// side. Completes the duty by the heat balance, designs (Operation 0) or rates (any other
+// Operation) the exchanger, and turns the solver's result vector into the transfer elements with
+// designation, nozzle flows, list price and errors.
 // Size 2 has no liquid/gas calculation.
 #include "base/numbers.h"
 #include "base/run_error.h"
@@ -116,9 +116,7 @@ void RunLiquidGasDuty() {
             LiquidGasWork w;
             ApplyInputDefaults();
             const DutyRoute route = DutyRouteOf(d.Application, d.Operation, d.PlateNumberOfPlates);
-            const PreparedDuty prepared = PrepareDuty(
-                DutyKind::LiquidGas, route,
-                route == DutyRoute::Design ? LiquidHeatBalance : SinglePhaseRatingHeatBalance);
+            const PreparedDuty prepared = PrepareDuty(DutyKind::LiquidGas, route, LiquidHeatBalance);
             w.route = prepared.route;
             w.accepted = prepared.described;
             if (Num(d.Size) == kSizeWithoutGasDuty) {
