@@ -515,6 +515,52 @@ TEST(CondenserDuty, RatingWithoutCondensingTemperatureWritesTheVapourTemperature
         << o.text;
 }
 
+// A vapour inlet the host leaves out is taken at the condensing temperature + 100 K before the
+// heat balance: every input without it answers as the one with the vapour given there, which the
+// answer states, whatever fixes the duty (a refrigerant flow alone among it) and with a result or
+// without. The ammonia example at 35 °C, and propylene (Medium_no 15) condensing at 40.9 °C, in
+// a design, a selection and a selection reached by Operation 3.
+TEST(CondenserDuty, AVapourInletLeftOutIsTheCondensingTemperaturePlus100K) {
+    REQUIRE_SUPERHEAT_TABLES();
+    struct Case {
+        const char* what;
+        Changes changes;
+        const char* vapour;  // the condensing temperature + 100 K
+    };
+    const Changes propylene = {{"shell_side/Medium_no", "15"}, {"shell_side/CondTemp_C", "40.9"},
+                               {"shell_side/T_subcooled_condenser_C", "38"}, {"general/Capacity_kw", ""},
+                               {"shell_side/Flow_Rate_kg_s", "0.0332"}, {"general/Size", "3"}};
+    const auto with = [](Changes base, Changes more) {
+        for (const auto& [key, value] : more) base[key] = value;
+        return base;
+    };
+    const Case cases[] = {
+        {"ammonia, the capacity", {}, "135"},
+        {"ammonia, the refrigerant flow alone", {{"general/Capacity_kw", ""}, {"shell_side/Flow_Rate_kg_s", ".24"}},
+         "135"},
+        {"ammonia, the plate flow alone", {{"general/Capacity_kw", ""}, {"plate_side/Flow_Rate_kg_s", "1.37"}}, "135"},
+        {"ammonia, the plate flow, no result under its limit",
+         {{"general/Capacity_kw", ""}, {"plate_side/Flow_Rate_kg_s", "1.37"}, {"plate_side/Max_Press_drop_kPa", ".0001"}},
+         "135"},
+        {"propylene, the refrigerant flow alone", propylene, "140.9"},
+        {"propylene, the refrigerant flow alone, selected", with(propylene, {{"general/Operation", "1"}}), "140.9"},
+        {"propylene, the refrigerant flow alone, Operation 3", with(propylene, {{"general/Operation", "3"}}), "140.9"},
+        {"ammonia, the refrigerant flow alone, selected",
+         {{"general/Operation", "1"}, {"general/Capacity_kw", ""}, {"shell_side/Flow_Rate_kg_s", ".24"}}, "135"},
+    };
+    for (const auto& c : cases) {
+        Changes leftOut = c.changes;
+        leftOut["shell_side/T_vapor_IN_condenser_C"] = "";
+        Changes given = c.changes;
+        given["shell_side/T_vapor_IN_condenser_C"] = c.vapour;
+        const TransferOutput without = RunDuty(AmmoniaCondenser(leftOut));
+        const TransferOutput atDefault = RunDuty(AmmoniaCondenser(given));
+        EXPECT_FALSE(without.HasError(104)) << c.what << "\n" << without.text;
+        EXPECT_EQ(without.Text("shell_side/T_vapor_IN_condenser_C"), c.vapour) << c.what << "\n" << without.text;
+        EXPECT_EQ(without.text, atDefault.text) << c.what;
+    }
+}
+
 // The condenser keeps the refrigerant's ends 2 K clear of the plate temperatures it knows: a
 // vapour entering less than 2 K above the plate outlet is computed as entering there, a liquid
 // leaving less than 2 K above the plate inlet as leaving there (not above the condensing

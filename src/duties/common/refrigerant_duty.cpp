@@ -47,6 +47,7 @@ void RefrigerantDutyDriver::Answer() {
 void RefrigerantDutyDriver::Compute() {
     TransferData& d = Run().Transfer;
     ApplyInputDefaults();
+    ApplyDutyDefaults(d);
     Prepare(d);
     if (!accepted_) return AnswerRefused(d);
     Solve(d);

@@ -29,6 +29,9 @@ public:
     void Answer();
 
 protected:
+    // The duty's own defaults of values the host left out, after the construction defaults and
+    // before the heat balance, which computes with them. None unless the duty has some.
+    virtual void ApplyDutyDefaults(TransferData&) {}
     // The duty's heat balance on the run state (capacity in W).
     virtual void HeatBalance() = 0;
     // The heat one kilogram of the refrigerant exchanges between the states the duty computes

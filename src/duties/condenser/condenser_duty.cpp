@@ -56,6 +56,21 @@ public:
     CondenserDriver() : RefrigerantDutyDriver(DutyKind::Condenser, kCondenserSlots) {}
 
 private:
+    // A vapour inlet the host left out is taken at its most, kMostCondenserSuperheat above the
+    // given condensing temperature (CondenserVapourTemp), before the heat balance, so that a
+    // refrigerant flow given alone fixes the duty between the states the answer states. A rating
+    // of the condensing temperature takes the vapour at each temperature it tries.
+    void ApplyDutyDefaults(TransferData& d) override {
+        try {
+            if (!GivenNumber(d.ShellTVaporInCondenser) && IsMissing(Num(d.ShellTVaporInCondenser)) &&
+                GivenNumber(d.ShellCondTemp)) {
+                d.ShellTVaporInCondenser = CondenserVapourTemp(MissingValue, Num(d.ShellCondTemp));
+            }
+        } catch (const RunTimeError&) {
+            // A vapour or condensing temperature that cannot be read stays for the decision to refuse.
+        }
+    }
+
     void HeatBalance() override { CondenserHeatBalance(); }
 
     // The heat a kilogram gives up from the vapour the solvers compute with (CondenserVapourTemp)
