@@ -184,6 +184,32 @@ const Variant kRefusals[] = {
     {"a liquid/gas rating with a negative gas flow", "liquid-gas-design",
      {{"general/Operation", "2"}, {"plate_side/Number_of_plates", "214"}, {"shell_side/Flow_Rate_kg_s", "-0.55"},
       {"shell_side/Outlet_Temp_C", ""}}},
+    // A capacity beyond a double, or one whose watts are, beside a plate count the host left in:
+    // the one shape of a refusal in every duty and route, no plates among it.
+    {"a capacity of 1E400 beside a plate count", "liquid-liquid-design", {{"general/Capacity_kw", "1E400"}, {"plate_side/Number_of_plates", "60"}}},
+    {"a capacity of 1.8E308 beside a plate count", "liquid-liquid-design", {{"general/Capacity_kw", "1.8E308"}, {"plate_side/Number_of_plates", "60"}}},
+    {"a capacity of 1E400 beside a plate count", "liquid-liquid-selection", {{"general/Capacity_kw", "1E400"}, {"plate_side/Number_of_plates", "60"}}},
+    {"a capacity of 1.8E308 beside a plate count", "liquid-liquid-selection", {{"general/Capacity_kw", "1.8E308"}, {"plate_side/Number_of_plates", "60"}}},
+    {"a capacity of 1E400 beside a plate count", "liquid-liquid-rating", {{"general/Capacity_kw", "1E400"}, {"plate_side/Number_of_plates", "60"}}},
+    {"a capacity of 1.8E308 beside a plate count", "liquid-liquid-rating", {{"general/Capacity_kw", "1.8E308"}, {"plate_side/Number_of_plates", "60"}}},
+    {"a capacity of 1E400 beside a plate count", "liquid-gas-design", {{"general/Capacity_kw", "1E400"}, {"plate_side/Number_of_plates", "60"}}},
+    {"a capacity of 1.8E308 beside a plate count", "liquid-gas-design", {{"general/Capacity_kw", "1.8E308"}, {"plate_side/Number_of_plates", "60"}}},
+    {"a capacity of 1E400 beside a plate count", "liquid-gas-rating", {{"general/Capacity_kw", "1E400"}, {"plate_side/Number_of_plates", "60"}}},
+    {"a capacity of 1.8E308 beside a plate count", "liquid-gas-rating", {{"general/Capacity_kw", "1.8E308"}, {"plate_side/Number_of_plates", "60"}}},
+    {"a capacity of 1E400 beside a plate count", "condenser-design", {{"general/Capacity_kw", "1E400"}, {"plate_side/Number_of_plates", "60"}}},
+    {"a capacity of 1.8E308 beside a plate count", "condenser-design", {{"general/Capacity_kw", "1.8E308"}, {"plate_side/Number_of_plates", "60"}}},
+    {"a capacity of 1E400 beside a plate count", "condenser-selection", {{"general/Capacity_kw", "1E400"}, {"plate_side/Number_of_plates", "60"}}},
+    {"a capacity of 1.8E308 beside a plate count", "condenser-selection", {{"general/Capacity_kw", "1.8E308"}, {"plate_side/Number_of_plates", "60"}}},
+    {"a capacity of 1E400 beside a plate count", "condenser-rating", {{"general/Capacity_kw", "1E400"}, {"plate_side/Number_of_plates", "60"}}},
+    {"a capacity of 1.8E308 beside a plate count", "condenser-rating", {{"general/Capacity_kw", "1.8E308"}, {"plate_side/Number_of_plates", "60"}}},
+    {"a capacity of 1E400 beside a plate count", "evaporator-design", {{"general/Capacity_kw", "1E400"}, {"plate_side/Number_of_plates", "60"}}},
+    {"a capacity of 1.8E308 beside a plate count", "evaporator-design", {{"general/Capacity_kw", "1.8E308"}, {"plate_side/Number_of_plates", "60"}}},
+    {"a capacity of 1E400 beside a plate count", "evaporator-selection", {{"general/Capacity_kw", "1E400"}, {"plate_side/Number_of_plates", "60"}}},
+    {"a capacity of 1.8E308 beside a plate count", "evaporator-selection", {{"general/Capacity_kw", "1.8E308"}, {"plate_side/Number_of_plates", "60"}}},
+    {"a capacity of 1E400 beside a plate count", "evaporator-rating", {{"general/Capacity_kw", "1E400"}, {"plate_side/Number_of_plates", "60"}}},
+    {"a capacity of 1.8E308 beside a plate count", "evaporator-rating", {{"general/Capacity_kw", "1.8E308"}, {"plate_side/Number_of_plates", "60"}}},
+    {"a capacity of 1E400 beside a plate count", "evaporator-design",
+     {{"general/Application", "31"}, {"general/Capacity_kw", "1E400"}, {"plate_side/Number_of_plates", "60"}}},
 };
 
 // A value as the host wrote it in the answer: the number, or the text of one beyond a double.

@@ -63,6 +63,9 @@ void RefrigerantDutyDriver::Compute() {
 // own beside the refusal.
 void RefrigerantDutyDriver::AnswerRefused(TransferData& d) {
     ClearResults();
+    // No plates, whatever count the input held and whatever of the rest cannot be formed: the
+    // answer states no exchanger.
+    d.PlateNumberOfPlates = DutyResult(slots_.plates);
     try {
         if (CatalogueSize(d.Size)) CapShellNozzlesAt(d, d.Size);
         CopyResults(d);
@@ -163,7 +166,9 @@ void RefrigerantDutyDriver::Solve(TransferData& d) {
 // at a saturation temperature that may be missing).
 void RefrigerantDutyDriver::CopyResults(TransferData& d) {
     const bool result = HasResult();
-    const double duty = Num(d.Capacity);  // W
+    // The duty [W] of a result; an answer without one reads none (a refused capacity may not even
+    // be a number).
+    const double duty = result ? Num(d.Capacity) : 0;
     const bool capacityRating = route_ == DutyRoute::Rating && !temperatureRating_;
     if (result) d.Capacity = AnswerCapacity(kind_, capacityRating, duty);
     CopyRefrigerantResults(d, slots_, [&] { return result ? AnswerRefrigerantFlow(d, duty) : ValueCell(0); });
