@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "duties/common/stated_values.h"
 #include "support/transfer_output.h"
 
 namespace dravomant::testing {
@@ -1033,6 +1034,95 @@ TEST(RatingCases, ACapacityLeftInATwoStreamRatingGivenBothFlowsChangesNothing) {
             values.erase("general/Capacity_kw");
             EXPECT_EQ(values, without.values) << what;
         }
+    }
+}
+
+// Equal outlets of a case 10 or 12, where the stream whose flow is solved changes by 2 mK: a
+// trickle of it carries about a watt, and the unit's operating point lies at a duty far below the
+// range's end (a millionth of it is a watt). 2TZ-44/1/2 with a viscous liquid of cp 3700 on the
+// shell side, hot, and one of cp 3500 on the plate side, both leaving at 93.01 °C. Whether an
+// operating point exists is decided by a fine scan of case-1 ratings, not by the rating of the
+// case: at each candidate duty Q the inlet the case solves lies Q/(m·cp) from its outlet and the
+// solved flow is Q over its stream's cp and change; where the rating from those inlets and flows
+// states more than Q, the unit transfers more than the candidate's streams exchange, where it
+// states less, less (decided only where the printed capacity's half unit decides it). The first
+// change from more to less brackets the first operating point, which the answer must state.
+TEST(RatingCases, EqualOutletsWithAnOperatingPointAtATrickleHaveAResult) {
+    const Changes unit = {{"general/Capacity_kw", ""},
+                          {"general/Size", "2"},
+                          {"plate_side/Plate_type", "4"},
+                          {"plate_side/Number_of_plates", "44"},
+                          {"plate_side/Number_of_passes", "1"},
+                          {"shell_side/Number_of_passes", "2"},
+                          {"general/Hot_side", "2"},
+                          {"plate_side/End_Plate_No", "2"},
+                          {"shell_side/Spec_Heat_J_kgK", "3700"},
+                          {"plate_side/Spec_Heat_J_kgK", "3500"},
+                          {"shell_side/DN_inlet", ""},
+                          {"shell_side/DN_outlet", ""},
+                          {"plate_side/Dyn_viscosity_kg_ms", "0.001"},
+                          {"shell_side/Dyn_viscosity_kg_ms", "0.01"}};
+    const auto with = [&](const Changes& more) {
+        Changes all = unit;
+        for (const auto& [key, value] : more) all[key] = value;
+        return Changed(GoldenInput("liquid-liquid-rating"), all);
+    };
+    const auto text = [](double value) {
+        char t[32];
+        std::snprintf(t, sizeof t, "%.17g", value);
+        return std::string(t);
+    };
+    struct Case {
+        const char* what;
+        Changes values;
+        // The case-1 inputs of the candidate duty Q [W]: both inlets and both flows.
+        Changes (*candidate)(double duty, std::string (*text)(double));
+    };
+    const Case cases[] = {
+        {"case 10, 0.3203 kg/s of the hot liquid, the cold one from 93.008 C",
+         {{"shell_side/Flow_Rate_kg_s", ".3203"}, {"shell_side/Outlet_Temp_C", "93.01"}, {"shell_side/Inlet_Temp_C", ""},
+          {"plate_side/Inlet_Temp_C", "93.008"}, {"plate_side/Outlet_Temp_C", "93.01"}, {"plate_side/Flow_Rate_kg_s", ""}},
+         [](double duty, std::string (*t)(double)) {
+             return Changes{{"shell_side/Inlet_Temp_C", t(93.01 + duty / (.3203 * 3700))},
+                            {"shell_side/Outlet_Temp_C", ""},
+                            {"shell_side/Flow_Rate_kg_s", ".3203"},
+                            {"plate_side/Inlet_Temp_C", "93.008"},
+                            {"plate_side/Outlet_Temp_C", ""},
+                            {"plate_side/Flow_Rate_kg_s", t(duty / (3500 * 0.002))}};
+         }},
+        {"case 12, 0.3203 kg/s of the cold liquid, the hot one from 93.012 C",
+         {{"shell_side/Inlet_Temp_C", "93.012"}, {"shell_side/Outlet_Temp_C", "93.01"}, {"shell_side/Flow_Rate_kg_s", ""},
+          {"plate_side/Flow_Rate_kg_s", ".3203"}, {"plate_side/Inlet_Temp_C", ""}, {"plate_side/Outlet_Temp_C", "93.01"}},
+         [](double duty, std::string (*t)(double)) {
+             return Changes{{"shell_side/Inlet_Temp_C", "93.012"},
+                            {"shell_side/Outlet_Temp_C", ""},
+                            {"shell_side/Flow_Rate_kg_s", t(duty / (3700 * 0.002))},
+                            {"plate_side/Inlet_Temp_C", t(93.01 - duty / (.3203 * 3500))},
+                            {"plate_side/Outlet_Temp_C", ""},
+                            {"plate_side/Flow_Rate_kg_s", ".3203"}};
+         }},
+    };
+    for (const auto& c : cases) {
+        // The fine scan, candidate duties from 0.1 mW to 100 W, 20 to each factor of 10.
+        double lastMore = NAN, firstLess = NAN;
+        for (int k = -80; k <= 40 && std::isnan(firstLess); ++k) {
+            const double duty = std::pow(10.0, k / 20.0);
+            const TransferOutput rated = RunDuty(with(c.candidate(duty, text)));
+            ASSERT_GT(rated.Number("plate_side/Number_of_plates"), 0) << c.what << "\n" << rated.text;
+            const double ratedW = 1000 * rated.Number("general/Capacity_kw");
+            const double half = StatedCapacityHalfUnitW(DutyKind::Liquid, ratedW);
+            if (ratedW - half > duty) lastMore = duty;
+            if (ratedW + half < duty && !std::isnan(lastMore)) firstLess = duty;
+        }
+        ASSERT_FALSE(std::isnan(firstLess)) << c.what << ": the scan shows no operating point";
+        const TransferOutput o = RunDuty(with(c.values));
+        ASSERT_GT(o.Number("plate_side/Number_of_plates"), 0) << c.what << "\n" << o.text;
+        const double stated = 1000 * o.Number("general/Capacity_kw");
+        const double half = StatedCapacityHalfUnitW(DutyKind::Liquid, stated);
+        EXPECT_GE(stated + half, lastMore) << c.what << "\n" << o.text;
+        EXPECT_LE(stated - half, firstLess) << c.what << "\n" << o.text;
+        EXPECT_EQ(o.Text("plate_side/Outlet_Temp_C"), "93.01") << c.what;
+        EXPECT_EQ(o.Text("shell_side/Outlet_Temp_C"), "93.01") << c.what;
     }
 }
 

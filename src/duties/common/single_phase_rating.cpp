@@ -434,12 +434,30 @@ std::optional<SinglePhaseOperatingPoint> FindSinglePhaseOperatingPoint(int rated
         // changes more leaving at the other's inlet (a pinch). Where the outlets are equal the
         // start exchanges nothing and is no operating point.
         const bool startExchanges = range->startSide < 0 && states.ExchangedAt(range->start) > 0;
-        const std::optional<Crossing> crossing =
-            range->startSide < 0
-                ? FindCrossingFromAnOpeningEnd(range->start, startResolution, startExchanges, scan, state)
-                : FindCrossing(range->start, range->startSide, scan, state);
+        // Where the outlets are equal (a case 2, 10 or 12), an operating point may lie below the
+        // first scanned state: a trickle of the stream whose flow is solved, changing by a few
+        // thousandths of a kelvin, carries a watt where the range ends at a megawatt. The duties
+        // from where the unknown temperatures' changes are first resolved to a millionth
+        // (firstChange over kFirstScanFraction) up to that first state are searched first, in the
+        // same way; a crossing no farther from the start than the first of them is the start
+        // itself (short of it the changes are a few units of the last digit, and the heat the unit
+        // transfers there is resolved no better).
+        std::optional<Crossing> crossing;
+        double resolution = startResolution;
+        const double lowFirst = Div(firstChange, kFirstScanFraction);
+        if (range->startSide < 0 && !startExchanges && lowFirst < first) {
+            resolution = Checked(lowFirst - range->start);
+            crossing = FindCrossingFromAnOpeningEnd(range->start, resolution, false,
+                                                    EqualRatios(lowFirst, first, kScanStepsPerDecade), state);
+        }
+        if (!crossing) {
+            resolution = startResolution;
+            crossing = range->startSide < 0
+                           ? FindCrossingFromAnOpeningEnd(range->start, startResolution, startExchanges, scan, state)
+                           : FindCrossing(range->start, range->startSide, scan, state);
+        }
         if (!crossing) return std::nullopt;
-        if (!startExchanges && Checked(crossing->x - range->start) <= startResolution) return std::nullopt;
+        if (!startExchanges && Checked(crossing->x - range->start) <= resolution) return std::nullopt;
 
         SinglePhaseOperatingPoint point;
         point.streams = states.At(crossing->x);
