@@ -178,6 +178,41 @@ struct Figure {
                                     // rounded ("19.8" for 19.81), or kInWords
 };
 
+// The condenser example selected for 1000 kW with two plate passes, its answer given back whole.
+const Changes kSelectedFor1000kWGivenBack = {
+    {kOperation, "1"}, {kCapacity, "1000"}, {kSize, "5"}, {kPlates, "220"}, {kPlateType, "2"},
+    {kPlatePasses, "1"}, {kPlateFlow, "47.85"}, {kEndPlate, "2"}, {kShellFlow, ".81"},
+    {kShellDnInlet, "100"}, {kShellDnOutlet, "65"}, {kInlets, "1"}, {kOutlets, "1"},
+};
+// The condenser example selected for 150 kW with plate type 5, its answer given back whole.
+const Changes kSelectedFor150kWGivenBack = {
+    {kOperation, "1"}, {kCapacity, "150"}, {kSize, "3"}, {kPlates, "96"}, {kPlateType, "2"},
+    {kPlatePasses, "2"}, {kPlateFlow, "7.18"}, {kEndPlate, "2"}, {kShellFlow, ".12"},
+    {kShellDnInlet, "32"}, {kShellDnOutlet, "25"}, {kInlets, "1"}, {kOutlets, "1"},
+};
+// The stored liquid/liquid rating's 3KK-36/1/1 at 2.98 and 2.99 kg/s, the hot water leaving at
+// 50.83 °C and the cold water entering at 20 °C (case 3).
+const Changes kHotOutlet5083ColdInlet20 = {
+    {kCapacity, ""}, {kPlateFlow, "2.98"}, {kShellFlow, "2.99"}, {kPlateInlet, ""}, {kPlateOutlet, "50.83"},
+    {kShellOutlet, ""},
+};
+// The evaporator example rated as its 4KK-76/1/1 from 9.54 kg/s of water entering at 6.5 °C.
+const Changes kEvaporatorExampleRatedFrom6_5C = {
+    {kOperation, "2"}, {kPlates, "76"}, {kCapacity, ""}, {kPlateFlow, "9.54"}, {kPlateInlet, "6.5"},
+    {kPlateOutlet, ""},
+};
+// The stored liquid/liquid rating as 2TZ-44/1/2, the shell side hot: 0.3203 kg/s of a liquid of
+// 0.01 Pa·s and cp 3700 leaving at 93.01 °C, one of 0.001 Pa·s and cp 3500 from 93.008 to 93.01 °C
+// on the plate side, its flow and the hot inlet solved (case 10).
+const Changes kEqualOutletsAt93_01C = {
+    {kCapacity, ""}, {kSize, "2"}, {kPlateType, "4"}, {kPlates, "44"}, {kPlatePasses, "1"},
+    {"shell_side/Number_of_passes", "2"}, {"general/Hot_side", "2"}, {kEndPlate, "2"},
+    {"shell_side/Spec_Heat_J_kgK", "3700"}, {"plate_side/Spec_Heat_J_kgK", "3500"}, {kShellDnInlet, ""},
+    {kShellDnOutlet, ""}, {"plate_side/Dyn_viscosity_kg_ms", "0.001"}, {"shell_side/Dyn_viscosity_kg_ms", "0.01"},
+    {kShellFlow, ".3203"}, {kShellOutlet, "93.01"}, {kShellInlet, ""}, {kPlateInlet, "93.008"},
+    {kPlateOutlet, "93.01"}, {kPlateFlow, ""},
+};
+
 struct DocFigures {
     const char* doc;     // path of the doc in the repository
     const char* phrase;  // the doc's words that quote the figures
@@ -634,35 +669,35 @@ const DocFigures kDocFigures[] = {
 
     // transfer-files.md: a capacity left in a rating given both flows
     {kTransferFiles, "(the stored rating's 3KK-36/1/1 with 2.98 kg/s of hot water leaving at 60 °C and 2.99 kg/s of "
-     "cold water entering at 20 °C answers 472 kW with no capacity, and with 1E-6, 472 or 1E6 kW left in)",
+     "cold water entering at 20 °C answers 472 kW with no capacity, and with 1E-6, 472 or 1E6 kW left in;",
      kLiquidRating, kHotOutlet60ColdInlet20,
      {{kCapacity, "472"}}},
     {kTransferFiles, "(the stored rating's 3KK-36/1/1 with 2.98 kg/s of hot water leaving at 60 °C and 2.99 kg/s of "
-     "cold water entering at 20 °C answers 472 kW with no capacity, and with 1E-6, 472 or 1E6 kW left in)",
+     "cold water entering at 20 °C answers 472 kW with no capacity, and with 1E-6, 472 or 1E6 kW left in;",
      kLiquidRating, With(kHotOutlet60ColdInlet20, {{kCapacity, "1E-6"}}),
      {{kCapacity, "472"}}},
     {kTransferFiles, "(the stored rating's 3KK-36/1/1 with 2.98 kg/s of hot water leaving at 60 °C and 2.99 kg/s of "
-     "cold water entering at 20 °C answers 472 kW with no capacity, and with 1E-6, 472 or 1E6 kW left in)",
+     "cold water entering at 20 °C answers 472 kW with no capacity, and with 1E-6, 472 or 1E6 kW left in;",
      kLiquidRating, With(kHotOutlet60ColdInlet20, {{kCapacity, "472"}}),
      {{kCapacity, "472"}}},
     {kTransferFiles, "(the stored rating's 3KK-36/1/1 with 2.98 kg/s of hot water leaving at 60 °C and 2.99 kg/s of "
-     "cold water entering at 20 °C answers 472 kW with no capacity, and with 1E-6, 472 or 1E6 kW left in)",
+     "cold water entering at 20 °C answers 472 kW with no capacity, and with 1E-6, 472 or 1E6 kW left in;",
      kLiquidRating, With(kHotOutlet60ColdInlet20, {{kCapacity, "1E6"}}),
      {{kCapacity, "472"}}},
     {kTransferFiles, "(the stored rating's 4KK-214 with 0.55 kg/s of gas leaving at 60 °C and water entering at "
-     "20 °C answers 51.685 kW with no capacity, and with 1E-6, 51.685 or 1E6 kW left in)",
+     "20 °C answers 51.685 kW with no capacity, and with 1E-6, 51.685 or 1E6 kW left in;",
      kLiquidGasRating, kGasLeavingAt60,
      {{kCapacity, "51.685"}}},
     {kTransferFiles, "(the stored rating's 4KK-214 with 0.55 kg/s of gas leaving at 60 °C and water entering at "
-     "20 °C answers 51.685 kW with no capacity, and with 1E-6, 51.685 or 1E6 kW left in)",
+     "20 °C answers 51.685 kW with no capacity, and with 1E-6, 51.685 or 1E6 kW left in;",
      kLiquidGasRating, With(kGasLeavingAt60, {{kCapacity, "1E-6"}}),
      {{kCapacity, "51.685"}}},
     {kTransferFiles, "(the stored rating's 4KK-214 with 0.55 kg/s of gas leaving at 60 °C and water entering at "
-     "20 °C answers 51.685 kW with no capacity, and with 1E-6, 51.685 or 1E6 kW left in)",
+     "20 °C answers 51.685 kW with no capacity, and with 1E-6, 51.685 or 1E6 kW left in;",
      kLiquidGasRating, With(kGasLeavingAt60, {{kCapacity, "51.685"}}),
      {{kCapacity, "51.685"}}},
     {kTransferFiles, "(the stored rating's 4KK-214 with 0.55 kg/s of gas leaving at 60 °C and water entering at "
-     "20 °C answers 51.685 kW with no capacity, and with 1E-6, 51.685 or 1E6 kW left in)",
+     "20 °C answers 51.685 kW with no capacity, and with 1E-6, 51.685 or 1E6 kW left in;",
      kLiquidGasRating, With(kGasLeavingAt60, {{kCapacity, "1E6"}}),
      {{kCapacity, "51.685"}}},
 
@@ -1588,6 +1623,105 @@ const DocFigures kDocFigures[] = {
     {kHostMaintainers, "| the result without 103 |",
      kEvaporatorExample, {{kOperation, "2"}},
      {{kDesignation, "3KK-178/1/1", kInWords}, {kOperation, "0", kInWords}}},
+    // transfer-files.md: an answer given back as a selection is selected anew
+    {kTransferFiles, "(the condenser example selected for 1000 kW with two plate passes names `5TT-220/1/1`, "
+     "`End_Plate_No` 2, and its answer, which states one pass,",
+     kCondenserExample, {{kOperation, "1"}, {kCapacity, "1000"}, {kPlatePasses, "2"}},
+     {{kDesignation, "5TT-220/1/1"}, {kEndPlate, "2"}, {kPlatePasses, "1", kInWords}}},
+    {kTransferFiles, "and its answer, which states one pass, selected again names `4TT-372/1/1`)",
+     kCondenserExample, kSelectedFor1000kWGivenBack,
+     {{kDesignation, "4TT-372/1/1"}}},
+    {kTransferFiles, "and its answer, which states one pass, selected again names `4TT-372/1/1`)",
+     kCondenserExample, With(kSelectedFor1000kWGivenBack, {{kOperation, "0"}}),
+     {{kDesignation, "5TT-220/1/1", kInWords}}},
+    {kTransferFiles, "(the condenser example selected for 150 kW with `Plate_type` 5 names `3TT-96/2/1` and states "
+     "`Plate_type` 2, and selected again names `3KK-90/1/1`)",
+     kCondenserExample, {{kOperation, "1"}, {kCapacity, "150"}, {kPlateType, "5"}},
+     {{kDesignation, "3TT-96/2/1"}, {kPlateType, "2"}}},
+    {kTransferFiles, "(the condenser example selected for 150 kW with `Plate_type` 5 names `3TT-96/2/1` and states "
+     "`Plate_type` 2, and selected again names `3KK-90/1/1`)",
+     kCondenserExample, kSelectedFor150kWGivenBack,
+     {{kDesignation, "3KK-90/1/1"}}},
+    {kTransferFiles, "(the condenser example selected for 150 kW with `Plate_type` 5 names `3TT-96/2/1` and states "
+     "`Plate_type` 2, and selected again names `3KK-90/1/1`)",
+     kCondenserExample, With(kSelectedFor150kWGivenBack, {{kOperation, "0"}}),
+     {{kDesignation, "3TT-96/2/1"}}},
+
+    // transfer-files.md: a temperature left in a rating given both flows
+    {kTransferFiles, "with the hot water leaving at 50.83 °C it answers 364 kW, the hot water entering at 79.99 °C, "
+     "with no cold outlet and with one of 57.9 °C left in",
+     kLiquidRating, kHotOutlet5083ColdInlet20,
+     {{kCapacity, "364"}, {kPlateInlet, "79.99"}}},
+    {kTransferFiles, "with the hot water leaving at 50.83 °C it answers 364 kW, the hot water entering at 79.99 °C, "
+     "with no cold outlet and with one of 57.9 °C left in",
+     kLiquidRating, With(kHotOutlet5083ColdInlet20, {{kShellOutlet, "57.9"}}),
+     {{kCapacity, "364"}, {kPlateInlet, "79.99"}}},
+    {kHostMaintainers, "364 kW, the hot water entering at 79.99 °C, as without the cold outlet",
+     kLiquidRating, With(kHotOutlet5083ColdInlet20, {{kShellOutlet, "57.9"}}),
+     {{kCapacity, "364"}, {kPlateInlet, "79.99"}}},
+    {kTransferFiles, "15.4 °C, below the water's inlet, left in it answers 51.685 kW as well)",
+     kLiquidGasRating, With(kGasLeavingAt60, {{kPlateOutlet, "15.4"}}),
+     {{kCapacity, "51.685"}}},
+
+    // transfer-files.md and host-maintainers.md: a vapour inlet left out
+    {kTransferFiles, "the condenser example with `Capacity_kw` left out, .24 kg/s of ammonia and no vapour "
+     "temperature names `4KK-74/1/1` for 337 kW with the vapour at 135 °C",
+     kCondenserExample, {{kCapacity, ""}, {kShellFlow, ".24"}, {kVapourIn, ""}},
+     {{kShellFlow, ".24"}, {kDesignation, "4KK-74/1/1"}, {kCapacity, "337"}, {kVapourIn, "135"}}},
+    {kHostMaintainers, "(`4KK-74/1/1`, 337 kW, the vapour stated at 135 °C)",
+     kCondenserExample, {{kCapacity, ""}, {kShellFlow, ".24"}, {kVapourIn, ""}},
+     {{kDesignation, "4KK-74/1/1"}, {kCapacity, "337"}, {kVapourIn, "135"}}},
+
+    // transfer-files.md and host-maintainers.md: an outlet left in a capacity rating
+    {kTransferFiles, "(the stored 4KK-70/1/1 with 14.35 kg/s of water entering at 31 °C: 112 kW, the water leaving "
+     "at 32.87 °C, with no outlet and with one of 30 °C left in;",
+     kCondenserRating, With(kCapacityAt35C, {{kPlateInlet, "31"}}),
+     {{kDesignation, "4KK-70/1/1", kInWords}, {kPlateFlow, "14.35"}, {kCapacity, "112"}, {kPlateOutlet, "32.87"}}},
+    {kTransferFiles, "(the stored 4KK-70/1/1 with 14.35 kg/s of water entering at 31 °C: 112 kW, the water leaving "
+     "at 32.87 °C, with no outlet and with one of 30 °C left in;",
+     kCondenserRating, With(kCapacityAt35C, {{kPlateInlet, "31"}, {kPlateOutlet, "30"}}),
+     {{kDesignation, "4KK-70/1/1", kInWords}, {kPlateFlow, "14.35"}, {kCapacity, "112"}, {kPlateOutlet, "32.87"}}},
+    {kHostMaintainers, "the stored 4KK-70/1/1 with 14.35 kg/s of water entering at 31 °C answers 112 kW (the water "
+     "leaving at 32.87 °C) with an outlet of 30 °C left in as without it",
+     kCondenserRating, With(kCapacityAt35C, {{kPlateInlet, "31"}, {kPlateOutlet, "30"}}),
+     {{kDesignation, "4KK-70/1/1", kInWords}, {kCapacity, "112"}, {kPlateOutlet, "32.87"}}},
+    {kTransferFiles, "(the evaporator example rated as its 4KK-76/1/1 with 9.54 kg/s of water entering at 6.5 °C: "
+     "89 kW, the water leaving at 4.29 °C, with no outlet and with the example's 7 °C left in)",
+     kEvaporatorExample, kEvaporatorExampleRatedFrom6_5C,
+     {{kDesignation, "4KK-76/1/1"}, {kPlateFlow, "9.54"}, {kCapacity, "89"}, {kPlateOutlet, "4.29"}}},
+    {kTransferFiles, "(the evaporator example rated as its 4KK-76/1/1 with 9.54 kg/s of water entering at 6.5 °C: "
+     "89 kW, the water leaving at 4.29 °C, with no outlet and with the example's 7 °C left in)",
+     kEvaporatorExample, With(kEvaporatorExampleRatedFrom6_5C, {{kPlateOutlet, "7"}}),
+     {{kDesignation, "4KK-76/1/1"}, {kPlateFlow, "9.54"}, {kCapacity, "89"}, {kPlateOutlet, "4.29"}}},
+
+    // transfer-files.md: no freezing point
+    {kTransferFiles, "the stored condenser rating's 14.35 kg/s of water through 4KK-500/1/1, leaving at 34 °C: "
+     "2078 kW from −0.64 °C",
+     kCondenserRating, {{kCondTemp, "35"}, {kCapacity, ""}, {kPlateInlet, ""}, {kPlateOutlet, "34"},
+      {kPlateFlow, "14.35"}, {kPlates, "500"}},
+     {{kDesignation, "4KK-500/1/1"}, {kPlateFlow, "14.35"}, {kCapacity, "2078"}, {kPlateInlet, "-.64", "−0.64"}},
+     {105}},
+
+    // transfer-files.md: equal outlets and a trickle
+    {kTransferFiles, "case 10: .00068 kW, .097 kg/s of the cold liquid, the hot one entering at 93.01 °C to the "
+     "hundredth, with error 105 for the approach of its own temperatures",
+     kLiquidRating, kEqualOutletsAt93_01C,
+     {{kCapacity, ".00068"}, {kPlateFlow, ".097"}, {kShellInlet, "93.01"}, {kDesignation, "2TZ-44/1/2", kInWords}},
+     {105}},
+
+    // transfer-files.md: the one shape of a refusal
+    {kTransferFiles, "(the condenser example with a `Capacity_kw` of 1E400 or 1.8E308 beside a `Number_of_plates` "
+     "of 60: 0 plates, 103 and 104, as the liquid/liquid example so given)",
+     kCondenserExample, {{kCapacity, "1E400"}, {kPlates, "60"}},
+     {{kCapacity, "1E400"}, {kPlates, "0"}}, {103, 104}},
+    {kTransferFiles, "(the condenser example with a `Capacity_kw` of 1E400 or 1.8E308 beside a `Number_of_plates` "
+     "of 60: 0 plates, 103 and 104, as the liquid/liquid example so given)",
+     kCondenserExample, {{kCapacity, "1.8E308"}, {kPlates, "60"}},
+     {{kCapacity, "1.8E308"}, {kPlates, "0"}}, {103, 104}},
+    {kTransferFiles, "(the condenser example with a `Capacity_kw` of 1E400 or 1.8E308 beside a `Number_of_plates` "
+     "of 60: 0 plates, 103 and 104, as the liquid/liquid example so given)",
+     kLiquidExample, {{kCapacity, "1E400"}, {kPlates, "60"}},
+     {{kCapacity, "1E400"}, {kPlates, "0"}}, {103, 104}},
 };
 
 // Runs of blanks and line breaks as one blank: a phrase may span the doc's lines.

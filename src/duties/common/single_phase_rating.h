@@ -135,7 +135,9 @@ struct SinglePhaseOperatingPoint {
 // beyond either start (both outlets given, the hot one at or below the cold one), the range starts
 // there, and the crossing is the one FindCrossingFromAnOpeningEnd finds, a crossing within a
 // millionth of the first step from the start being the start itself. States are scanned in equal
-// ratios from a millionth of the range's end (or from its start) to the end.
+// ratios from a millionth of the range's end (or from its start) to the end; where the given
+// outlets are equal, the duties below that first state are searched first, from where the unknown
+// temperatures' changes are resolved to a millionth (an operating point of a trickle).
 // Nothing where no crossing lies in that range.
 // Example: case 1, hot 80 °C and cold 20 °C, each 3 kg/s at cp 4190 (12570 W/K), U·A fixed at
 // 12570 W/K: both streams change by 30 K, Q = 377.1 kW, ΔTm = 30 K.
