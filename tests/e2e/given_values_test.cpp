@@ -97,6 +97,15 @@ TEST(GivenValues, StandAsGivenAndGivenBackNameTheSameUnit) {
         {"1E-15 kW cooling 1 kg/s of water given 80 → 80 °C", "liquid-liquid-design",
          {{"general/Capacity_kw", "1E-15"}, {"plate_side/Flow_Rate_kg_s", "1"}, {"plate_side/Outlet_Temp_C", "80"}}, R,
          {{"plate_side/Outlet_Temp_C", "80"}, {"general/Capacity_kw", "1E-15"}}},
+        // 0.1 kW changes 10 kg/s of water by 0.0024 K, below a hundredth: an outlet given 0.001 K
+        // from its inlet stands as given, where the change would take the hot water to 79.9976 °C,
+        // below the cold water's inlet.
+        {"an outlet given 0.001 K from its inlet, less than the duty changes it: tested as given",
+         "liquid-liquid-design",
+         {{"general/Capacity_kw", "0.1"}, {"plate_side/Flow_Rate_kg_s", "10"}, {"plate_side/Outlet_Temp_C", "79.999"},
+          {"shell_side/Inlet_Temp_C", "79.998"}, {"shell_side/Outlet_Temp_C", "79.9985"},
+          {"plate_side/Max_Press_drop_kPa", ""}, {"shell_side/Max_Press_drop_kPa", ""}},
+         R, {{"plate_side/Outlet_Temp_C", "79.999"}, {"general/KVDX_Type", "3KK-258/1/1"}}},
         {"streams of 0.0001 kg/s carrying 8.4 W", "liquid-liquid-design",
          {{"general/Capacity_kw", ""}, {"plate_side/Flow_Rate_kg_s", "0.0001"}, {"shell_side/Flow_Rate_kg_s", "0.0001"}},
          R, {{"general/Capacity_kw", ".0084"}, {"plate_side/Flow_Rate_kg_s", ".0001"}}},
