@@ -79,6 +79,16 @@ TEST(GivenValues, StandAsGivenAndGivenBackNameTheSameUnit) {
         {"a shell flow that agrees with the capacity at the edge of their rounding: the hot flow completed from "
          "a duty within both", "liquid-liquid-design", {{"shell_side/Flow_Rate_kg_s", "3.002"}}, R,
          {{"plate_side/Flow_Rate_kg_s", "2.99"}, {"general/Capacity_kw", "250"}}},
+        // 0.62 kg/s of 4096 J/(kg K) cooling from 80 to 40.01 °C carries at most 0.625 × 4096 ×
+        // 40 = 102400 W within its printed rounding, and 102.9 kW at least as much: the one duty
+        // both hold is computed with, the cold water completed from it (1.22 kg/s, where 102.9 kW
+        // gives 1.23; K 2577 W/(m² K), where 102.9 kW gives 2590).
+        {"a capacity and a stream given whole whose spans meet at one duty: that duty computed with",
+         "liquid-liquid-design",
+         {{"general/Capacity_kw", "102.9"}, {"plate_side/Flow_Rate_kg_s", "0.62"},
+          {"plate_side/Spec_Heat_J_kgK", "4096"}, {"plate_side/Outlet_Temp_C", "40.01"}},
+         R,
+         {{"general/Capacity_kw", "102.9"}, {"shell_side/Flow_Rate_kg_s", "1.22"}, {"general/K-Value_W_m2K", "2577"}}},
         {"a flow beside the capacity that carries 335 kW", "liquid-liquid-design",
          {{"plate_side/Flow_Rate_kg_s", "4"}}, X, {{"plate_side/Flow_Rate_kg_s", "4"}}},
         {"a capacity of 250.4 kW is stated as given", "liquid-liquid-design", {{"general/Capacity_kw", "250.4"}}, R,
@@ -87,6 +97,15 @@ TEST(GivenValues, StandAsGivenAndGivenBackNameTheSameUnit) {
         {"1E-15 kW cooling 1 kg/s of water given 80 → 80 °C", "liquid-liquid-design",
          {{"general/Capacity_kw", "1E-15"}, {"plate_side/Flow_Rate_kg_s", "1"}, {"plate_side/Outlet_Temp_C", "80"}}, R,
          {{"plate_side/Outlet_Temp_C", "80"}, {"general/Capacity_kw", "1E-15"}}},
+        // 0.1 kW changes 10 kg/s of water by 0.0024 K, below a hundredth: an outlet given 0.001 K
+        // from its inlet stands as given, where the change would take the hot water to 79.9976 °C,
+        // below the cold water's inlet.
+        {"an outlet given 0.001 K from its inlet, less than the duty changes it: tested as given",
+         "liquid-liquid-design",
+         {{"general/Capacity_kw", "0.1"}, {"plate_side/Flow_Rate_kg_s", "10"}, {"plate_side/Outlet_Temp_C", "79.999"},
+          {"shell_side/Inlet_Temp_C", "79.998"}, {"shell_side/Outlet_Temp_C", "79.9985"},
+          {"plate_side/Max_Press_drop_kPa", ""}, {"shell_side/Max_Press_drop_kPa", ""}},
+         R, {{"plate_side/Outlet_Temp_C", "79.999"}, {"general/KVDX_Type", "3KK-258/1/1"}}},
         {"streams of 0.0001 kg/s carrying 8.4 W", "liquid-liquid-design",
          {{"general/Capacity_kw", ""}, {"plate_side/Flow_Rate_kg_s", "0.0001"}, {"shell_side/Flow_Rate_kg_s", "0.0001"}},
          R, {{"general/Capacity_kw", ".0084"}, {"plate_side/Flow_Rate_kg_s", ".0001"}}},

@@ -60,6 +60,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/units.h"
+#include "duties/common/stated_values.h"
 #include "support/answer_rules.h"
 #include "support/split_mix64.h"
 #include "support/transfer_folder.h"
@@ -134,6 +136,17 @@ void AddStream(std::vector<Element>& e, const std::string& side, const Stream& s
 }
 
 enum class Kind { LiquidLiquid, Condenser, Evaporator, LiquidGas };
+
+// The duty whose rules state a kind's figures.
+DutyKind DutyKindOf(Kind kind) {
+    switch (kind) {
+        case Kind::LiquidLiquid: return DutyKind::Liquid;
+        case Kind::Condenser: return DutyKind::Condenser;
+        case Kind::Evaporator: return DutyKind::Evaporator;
+        case Kind::LiquidGas: return DutyKind::LiquidGas;
+    }
+    return DutyKind::Liquid;
+}
 
 const char* NameOf(Kind kind) {
     switch (kind) {
@@ -434,9 +447,11 @@ std::string Answered(const Run& run, const std::string& key) {
     return run.answer.Has(key) ? run.answer.Text(key) : std::string();
 }
 
-// Half a unit of the last digit of the rated capacity as the duty prints it: whole kW, and to the
-// watt for liquid/gas.
-double CapacityRounding(Kind kind) { return kind == Kind::LiquidGas ? 0.005 : 0.5; }
+// Half a unit of the last digit of a capacity [kW] as the duty prints it (StatedCapacityHalfUnitW):
+// whole kW, to the watt for liquid/gas, two significant digits where that leaves fewer.
+double CapacityHalfUnitKw(Kind kind, double kw) {
+    return StatedCapacityHalfUnitW(DutyKindOf(kind), kw * kWPerKw) / kWPerKw;
+}
 
 // The design's capacity times a factor, as a host might leave it in.
 std::string CapacityTimes(const Run& design, double factor) {
@@ -462,7 +477,7 @@ Run RateTwoStreamUnit(const Duty& duty, const Run& design, Rater& rater, bool le
     if (!rater.Answered(plain, "plain rating", true)) return plain;
     const double designCapacity = design.Number("general/Capacity_kw").value_or(0);
     const double rated = plain.Number("general/Capacity_kw").value_or(-1);
-    if (!(rated >= designCapacity - CapacityRounding(duty.kind))) {
+    if (!(rated >= designCapacity - CapacityHalfUnitKw(duty.kind, rated))) {
         rater.Note("plain rating", "at least the design capacity",
                    "Capacity_kw " + plain.answer.Text("general/Capacity_kw") + " below the design's " +
                        design.answer.Text("general/Capacity_kw"),
@@ -505,7 +520,7 @@ void RateRefrigerantUnit(const Duty& duty, const Run& design, Rater& rater, cons
     if (rater.Answered(plain, "capacity rating", true)) {
         const double designCapacity = design.Number("general/Capacity_kw").value_or(0);
         const double rated = plain.Number("general/Capacity_kw").value_or(-1);
-        if (!(rated >= designCapacity - CapacityRounding(duty.kind))) {
+        if (!(rated >= designCapacity - CapacityHalfUnitKw(duty.kind, rated))) {
             rater.Note("capacity rating", "at least the design capacity",
                        "Capacity_kw " + plain.answer.Text("general/Capacity_kw") + " below the design's " +
                            design.answer.Text("general/Capacity_kw"),
@@ -566,12 +581,16 @@ Trips RoundTrips(const TransferFolder& folder, const Duty& duty, bool leftIn = t
         case Kind::Condenser:
             // More area condenses at a lower temperature.
             RateRefrigerantUnit(duty, design, rater, "shell_side/CondTemp_C", "condensing temperature",
-                                [](double rated, double designed) { return rated <= designed + 0.005; });
+                                [](double rated, double designed) {
+                                    return rated <= designed + StatedTemperatureHalfUnit();
+                                });
             break;
         case Kind::Evaporator:
             // More area evaporates at a higher temperature.
             RateRefrigerantUnit(duty, design, rater, "shell_side/EvapTemp_C", "evaporating temperature",
-                                [](double rated, double designed) { return rated >= designed - 0.005; });
+                                [](double rated, double designed) {
+                                    return rated >= designed - StatedTemperatureHalfUnit();
+                                });
             break;
     }
     return trips;
@@ -760,15 +779,16 @@ int TransferSide(const Duty& duty, const Run& rating, const Streams& v, double c
                  double coldCp) {
     const auto Figure = [&](Unknown u) { return rating.Number(KeyOf(duty, u)); };
     if (!rating.HasResult()) return rating.answer.HasError(104) && v[0] <= v[2] ? -1 : 0;
-    const double half = duty.kind == Kind::LiquidGas ? 0.5 : 500;  // W, of the printed capacity
     const auto capacity = rating.Number("general/Capacity_kw");
     const auto hotOut = Figure({Side::Hot, Quantity::Outlet});
     const auto coldOut = Figure({Side::Cold, Quantity::Outlet});
     if (!capacity || !hotOut || !coldOut) return 0;
-    double low = 1000 * *capacity - half, high = 1000 * *capacity + half;
+    const double half = StatedCapacityHalfUnitW(DutyKindOf(duty.kind), kWPerKw * *capacity);  // W
+    const double tHalf = StatedTemperatureHalfUnit();                                       // K
+    double low = kWPerKw * *capacity - half, high = kWPerKw * *capacity + half;
     const double hotRate = v[4] * hotCp, coldRate = v[5] * coldCp;
-    low = std::max({low, hotRate * (v[0] - *hotOut - 0.005), coldRate * (*coldOut - 0.005 - v[2])});
-    high = std::min({high, hotRate * (v[0] - *hotOut + 0.005), coldRate * (*coldOut + 0.005 - v[2])});
+    low = std::max({low, hotRate * (v[0] - *hotOut - tHalf), coldRate * (*coldOut - tHalf - v[2])});
+    high = std::min({high, hotRate * (v[0] - *hotOut + tHalf), coldRate * (*coldOut + tHalf - v[2])});
     if (low > candidateDuty) return 1;
     if (high < candidateDuty) return -1;
     return 0;
@@ -1021,11 +1041,11 @@ TEST(RatingRoundTrip, LiquidGasUnitsSolveEachCaseThatHasAnOperatingPoint) {
 // Candidates of the fine scan that decides whether a case has an operating point.
 constexpr int kFineScanCandidates = 120;
 
-// Half a unit of the last digit to which a rating states a solved temperature or flow: the
-// hundredth, and for a flow below half a hundredth half a unit of its second significant digit.
+// Half a unit of the last digit to which a rating states a solved temperature or flow, by the rule
+// the answer states it by: the hundredth, and for a flow below 0.1 kg/s half a unit of its second
+// significant digit (StatedFlowHalfUnit).
 double StatedHalfUnit(Quantity quantity, double value) {
-    if (quantity != Quantity::Flow || value >= 0.005) return 0.005;
-    return 0.5 * std::pow(10.0, std::floor(std::log10(value)) - 1);
+    return quantity == Quantity::Flow ? StatedFlowHalfUnit(value) : StatedTemperatureHalfUnit();
 }
 
 // What keeps a rating's answer of a case from stating an operating point of the unit; empty when
@@ -1061,7 +1081,8 @@ std::string NotReproduced(const Duty& duty, const std::vector<Element>& unit, co
     std::string missed;
     for (const std::size_t outlet : {hotOut, coldOut}) {
         const auto [low, high] = bounds[outlet == hotOut ? 0 : 1];
-        if (!(stated[outlet] >= low - 0.005 - 1e-9 && stated[outlet] <= high + 0.005 + 1e-9)) {
+        const double half = StatedTemperatureHalfUnit();
+        if (!(stated[outlet] >= low - half - 1e-9 && stated[outlet] <= high + half + 1e-9)) {
             missed += std::string(outlet == hotOut ? " hot" : " cold") + " outlet " + Precise(stated[outlet]) +
                       " outside the " + Precise(low) + " to " + Precise(high) + " that case 1 gives";
         }

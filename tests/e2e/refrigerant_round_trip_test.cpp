@@ -477,7 +477,8 @@ double CapacityHalfUnit(double kw) {
 // there leaves by it, and where none of those can be rated (an inlet above the liquid the
 // refrigerant leaves at) there is no result. Propane condensing at 85.85 °C through 152 plates of
 // size 4 and water evaporating at 359 °C through the stored 4KK-60, the plate water leaving 0.05 K
-// from the saturation temperature; the stored condenser rating's water leaving at 29.76 °C.
+// from the saturation temperature; the stored condenser rating's water leaving at 29.76 °C, and
+// its ammonia condensing at 60 °C through 600 plates of size 6 at megawatts.
 TEST(RefrigerantRoundTrip, AnOutletGivenCapacityRatingStatesAPointItsSolvedInletRates) {
     const auto propane = [](const char* subcooled) {
         return Changed(GoldenInput("condenser-rating"),
@@ -491,6 +492,13 @@ TEST(RefrigerantRoundTrip, AnOutletGivenCapacityRatingStatesAPointItsSolvedInlet
                        {{"general/Capacity_kw", ""}, {"plate_side/Inlet_Temp_C", ""}, {"plate_side/Outlet_Temp_C", "359.05"},
                         {"plate_side/Flow_Rate_kg_s", flow}, {"shell_side/EvapTemp_C", "359"},
                         {"shell_side/Medium_no", "4"}, {"shell_side/CondTemp_C", ""}});
+    };
+    const auto megawatts = [](const char* flow, const char* outlet, const char* vapour) {
+        return Changed(GoldenInput("condenser-rating"),
+                       {{"general/Capacity_kw", ""}, {"general/Size", "6"}, {"plate_side/Number_of_plates", "600"},
+                        {"plate_side/Inlet_Temp_C", ""}, {"plate_side/Outlet_Temp_C", outlet},
+                        {"plate_side/Flow_Rate_kg_s", flow}, {"shell_side/CondTemp_C", "60"},
+                        {"shell_side/T_vapor_IN_condenser_C", vapour}});
     };
     struct Case {
         const char* what;
@@ -508,6 +516,13 @@ TEST(RefrigerantRoundTrip, AnOutletGivenCapacityRatingStatesAPointItsSolvedInlet
                   {"plate_side/Flow_Rate_kg_s", "14.35"}, {"shell_side/CondTemp_C", "35"},
                   {"shell_side/T_subcooled_condenser_C", "28"}}),
          true},
+        // Megawatts: the rating from the solved inlet meets the balance along another line through
+        // the point, its capacity some hundredths of a watt from this one's (0.034 W of 13305 kW,
+        // 0.069 W of 21427 kW: more than a hundredth of a watt and a billionth), within a
+        // millionth of it.
+        {"13305 kW: 300 kg/s of water leaving 6KK-600/1/1 at 28 °C, ammonia condensing at 60 °C",
+         megawatts("300", "28", "70"), true},
+        {"21427 kW: 1000 kg/s leaving at 20 °C, the vapour left to the rating", megawatts("1000", "20", ""), true},
     };
     for (const auto& c : cases) {
         const TransferOutput o = RunDuty(c.input);

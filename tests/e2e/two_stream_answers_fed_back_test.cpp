@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/units.h"
+#include "duties/common/stated_values.h"
 #include "support/transfer_output.h"
 
 namespace dravomant::testing {
@@ -25,14 +27,18 @@ namespace {
 
 fs::path GoldenRoot() { return fs::path(DRAVOMANT_SOURCE_DIR) / "tests" / "e2e" / "golden"; }
 
-// Half the unit to which an answer of the duty rounds a figure it computed (the writer leaves out
-// trailing zeros, so that "60" stands for 60.00): temperatures and flows to the hundredth, the
-// capacity to the kW (liquid/gas to the W), the actual fouling of a liquid/liquid design to 8
-// decimals.
-double HalfUnitOf(const std::string& key, bool gas) {
-    if (key == "general/Capacity_kw") return gas ? 0.0005 : 0.5;
+// Half the unit of the last digit to which an answer of the duty states `value`, a figure of `key`
+// it computed (the writer leaves out trailing zeros, so that "60" stands for 60.00), by the rules
+// the answer states it by (stated_values.h): temperatures to the hundredth, flows to the hundredth
+// or two significant digits below 0.1 kg/s, the capacity to the kW (liquid/gas to the W) or two
+// significant digits below that; the actual fouling of a liquid/liquid design to 8 decimals.
+double HalfUnitOf(const std::string& key, double value, bool gas) {
+    if (key == "general/Capacity_kw") {
+        return StatedCapacityHalfUnitW(gas ? DutyKind::LiquidGas : DutyKind::Liquid, value * kWPerKw) / kWPerKw;
+    }
     if (key == "general/Fouling_factor_m2K_W") return 0.5e-8;  // the design's actual fouling given back
-    return 0.005;
+    if (key.ends_with("Flow_Rate_kg_s")) return StatedFlowHalfUnit(value);
+    return StatedTemperatureHalfUnit();
 }
 
 std::string Precise(double value) {
@@ -94,16 +100,17 @@ TransferOutput Rate(const FedBack& f, const std::string& shifted = "", double by
     return RunDuty(Changed(f.unit, values));
 }
 
-// How far the rating may land from the stored figure of `key` [in its unit]: half the unit the
-// answers round it to (twice where the stored run rounded it as well), and what the rounding of
-// each value given back that the stored run rounded moves it by, as the shifted ratings measure.
-double Tolerance(const FedBack& f, const std::string& key) {
-    const double half = HalfUnitOf(key, f.gas);
-    double tolerance = f.exact.count(key) ? half : 2 * half;
+// How far the rating's figure of `key`, `fed` [in its unit], may land from the stored one: half the
+// unit of its last printed digit (and of the stored figure's where the stored run rounded it as
+// well), and what the rounding of each value given back that the stored run rounded moves it by,
+// as the shifted ratings measure.
+double Tolerance(const FedBack& f, const std::string& key, double fed) {
+    double tolerance = HalfUnitOf(key, fed, f.gas);
+    if (!f.exact.count(key)) tolerance += HalfUnitOf(key, f.stored.Number(key), f.gas);
     for (const auto& [given, text] : f.given) {
         if (f.exact.count(given)) continue;
-        const double givenHalf = HalfUnitOf(given, f.gas);
         const double value = std::strtod(text.c_str(), nullptr);
+        const double givenHalf = HalfUnitOf(given, value, f.gas);
         // A shift of 20 halves, at most 5 % of the value, measures the slope well above the
         // rounding of the figures it compares.
         const double shift = std::max(givenHalf, std::min(20 * givenHalf, 0.05 * std::fabs(value)));
@@ -126,7 +133,7 @@ void ExpectTheSameAnswer(const FedBack& f, const std::string& what) {
     ASSERT_GT(fed.Number("plate_side/Number_of_plates"), 0) << what << "\n" << fed.text;
     EXPECT_EQ(fed.Text("general/KVDX_Type"), f.stored.Text("general/KVDX_Type")) << what;
     for (const auto& key : f.solved) {
-        const double tolerance = Tolerance(f, key);
+        const double tolerance = Tolerance(f, key, fed.Number(key));
         EXPECT_NEAR(fed.Number(key), f.stored.Number(key), tolerance)
             << what << ": " << key << " " << fed.Text(key) << " against the stored " << f.stored.Text(key) << "\n"
             << fed.text;

@@ -7,6 +7,7 @@
 #include "base/error_list.h"
 #include "base/numbers.h"
 #include "base/run_error.h"
+#include "duties/common/heat_balance.h"
 #include "state/run_state.h"
 
 namespace dravomant {
@@ -138,7 +139,9 @@ TEST(PrepareDuty, ValuesAsGivenAndAsCompletedForTheRoute) {
 // Given values agree where some duty lies within every span they fix, its ends included. The
 // plate stream, 0.62 kg/s of 4096 J/(kg·K) cooling from 80 to 40.01 °C, carries at most
 // 0.625 × 4096 × 40 = 102400 W within the printed rounding (a flow within 0.005 kg/s, each
-// temperature within 0.005 K); a capacity of 102.9 kW, within half a kW, at least as much.
+// temperature within 0.005 K); a capacity of 102.9 kW, within half a kW, at least as much. The
+// design computes with that one duty, the cold water 20 → 40 °C completed from it: 1.22 kg/s as
+// stated (102.9 kW would give 1.23).
 TEST(PrepareDuty, GivenValuesThatMeetAtTheEndsOfTheirSpansAgree) {
     struct Case {
         const char* what;
@@ -156,7 +159,11 @@ TEST(PrepareDuty, GivenValuesThatMeetAtTheEndsOfTheirSpansAgree) {
         T().PlateSpecHeat = 4096;
         T().PlateOutletTemp = 40.01;
         dravomant::Run().TransferAsRead = T();
-        EXPECT_EQ(PrepareDuty(DutyKind::Liquid, [] {}).described, c.described) << c.what;
+        EXPECT_EQ(PrepareDuty(DutyKind::Liquid, LiquidHeatBalance).described, c.described) << c.what;
+        if (!c.described) continue;
+        const TransferData& prepared = dravomant::Run().TransferPrepared;
+        EXPECT_NEAR(Num(prepared.Capacity), 102400, 0.01) << c.what << ": the duty computed with [W]";
+        EXPECT_DOUBLE_EQ(Num(prepared.ShellFlowRate), 1.22) << c.what << ": the cold flow as stated";
     }
 }
 

@@ -689,6 +689,13 @@ TEST(FindAcceptedCrossing, TheFirstCrossingEitherWayThatIsAccepted) {
         {"from less to more between a gap and the first state past it", EvenSteps(0, 1, 50),
          StatesWithGaps([](double x) { return x >= 3.7; }, [](double x) { return 1000 * x + 2000 * (x - 3.9); }),
          all, 3.9, false},
+        // The same past a gap that follows a stretch transferring more (to 2.5; no state formed
+        // from there to 3.7): the rise is sought between the first state past the gap and the last
+        // scanned state that could not be formed, 3, not across the stretch before the gap.
+        {"from less to more right beyond a gap that follows states transferring more", EvenSteps(0, 1, 50),
+         StatesWithGaps([](double x) { return x <= 2.5 || x >= 3.7; },
+                        [](double x) { return x <= 2.5 ? 1e9 : 1000 * x + 2000 * (x - 3.9); }),
+         all, 3.9, false},
         // Up to the gap from 4.3 on, the unit transfers less from 4.1: the fall lies between the
         // last formed state scanned, 4, and the gap.
         {"from more to less between the last state before a gap and the gap", EvenSteps(0, 1, 50),
