@@ -284,11 +284,12 @@ std::optional<Crossing> FindAcceptedCrossing(double start, int startSide, Crossi
 // `startResolution` from the start is the start itself and is not taken as a crossing. Where the
 // bracket holds no crossing farther from the start, the crossing sought is the one from the side
 // of that first formed state, from more to less, from it onward. A first formed state at the
-// balance is the crossing. Where the unit transfers more than the streams exchange from that
-// first state to the end of the range without such a crossing, the operating point lies at the
-// start, the end difference closed there: with startExchanges (the streams exchange heat at the
-// start, so that one of them leaves at the other's inlet there) the start, a pinch; without (the
-// start exchanges nothing) none.
+// balance is the crossing. Where the first state of the scan transfers more and the search onward
+// from it finds nothing (no crossing from more to less, nor a pinch at the end of the range), the
+// operating point lies at the start, the end difference closed there: with startExchanges (the
+// streams exchange heat at the start, so that one of them leaves at the other's inlet there) the
+// start, a pinch; without (the start exchanges nothing) none. Where the first state of the scan
+// cannot be formed, the search onward from the first formed state answers alone.
 // Nothing when no such crossing lies in the range.
 // Examples: the streams exchange 1000·x W from a start at 1; the unit transfers 2000 W just beyond
 // it and nothing from 3 on: the crossing at 2, where the streams' 2000 W meet it. The unit

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -71,6 +72,45 @@ void SetStreams(TransferData& d, const StreamValues& v, bool shellHot) {
     (shellHot ? d.PlateOutletTemp : d.ShellOutletTemp) = v[kColdOut];
     (shellHot ? d.ShellFlowRate : d.PlateFlowRate) = v[kHotFlow];
     (shellHot ? d.PlateFlowRate : d.ShellFlowRate) = v[kColdFlow];
+}
+
+// Given both flows, a two-stream rating works from the first pair of temperatures given, in the
+// order both inlets, hot inlet and cold outlet, hot outlet and cold inlet, both outlets; it solves
+// the capacity and every other temperature, which are set aside where the input holds them. With a
+// flow left out it sets aside nothing: the heat balance completes that flow first.
+TEST(TwoStreamValuesSolved, ThePairWorkedFromAndWhatIsSetAside) {
+    using Members = std::vector<ValueCell TransferData::*>;
+    struct Case {
+        const char* what;
+        bool shellHot;
+        StreamValues values;  // hot in, hot out, cold in, cold out, hot flow, cold flow
+        double capacity;
+        Members solved;
+    };
+    const Case cases[] = {
+        {"all six and a capacity: both inlets", false, {80, 60, 20, 40, 3, 3}, 250,
+         {&TransferData::Capacity, &TransferData::PlateOutletTemp, &TransferData::ShellOutletTemp}},
+        {"the hot inlet and both outlets: hot inlet and cold outlet", false, {80, 60, M, 40, 3, 3}, M,
+         {&TransferData::Capacity, &TransferData::PlateOutletTemp}},
+        {"the shell side hot, the hot outlet and both cold temperatures: hot outlet and cold inlet", true,
+         {M, 60, 20, 40, 3, 3}, M, {&TransferData::Capacity, &TransferData::PlateOutletTemp}},
+        {"both outlets alone", false, {M, 60, M, 40, 3, 3}, M, {&TransferData::Capacity}},
+        {"the hot stream's temperatures alone: no pair", false, {80, 60, M, M, 3, 3}, 250, {&TransferData::Capacity}},
+        {"a temperature at 1E+34 is none", false, {80, 60, 1e34, 40, 3, 3}, M,
+         {&TransferData::Capacity, &TransferData::PlateOutletTemp}},
+        {"the cold flow left out: the balance completes it", false, {80, 60, 20, 40, 3, M}, 250, {}},
+    };
+    for (const auto& c : cases) {
+        TransferData d;
+        SetStreams(d, c.values, c.shellHot);
+        d.Capacity = c.capacity;
+        EXPECT_EQ(TwoStreamValuesSolved(d), c.solved) << c.what;
+    }
+    EXPECT_EQ(TemperaturePairWorkedFrom({80, 60, 20, 40, 3, 3})->ratedCase, 1);
+    EXPECT_EQ(TemperaturePairWorkedFrom({80, 60, M, 40, 3, 3})->ratedCase, 4);
+    EXPECT_EQ(TemperaturePairWorkedFrom({M, 60, 20, 40, 3, 3})->ratedCase, 3);
+    EXPECT_EQ(TemperaturePairWorkedFrom({M, 60, M, 40, 3, 3})->ratedCase, 2);
+    EXPECT_FALSE(TemperaturePairWorkedFrom({M, M, 20, 40, 3, 3}));
 }
 
 TEST(SinglePhaseRatingDescribed, TheCaseHasWhatItWorksFrom) {
