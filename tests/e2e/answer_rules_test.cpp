@@ -282,6 +282,18 @@ const RuleCase kRuleCases[] = {
      {{"shell_side", "Inlet_Temp_C", "20.001"}}, {}, {}, {"rule 7: shell_side/Inlet_Temp_C 20 is not the given 20.001"}},
     {"a rated plate inlet that moved", "liquid-gas-rating", {}, {{"plate_side", "Inlet_Temp_C", "20.01"}}, {},
      {"rule 7: plate_side/Inlet_Temp_C 20.01 is not the given 20"}},
+    // Given both flows, a two-stream rating works from the first pair of temperatures given and
+    // solves the others, which the answer need not state as given.
+    {"a two-stream rating given both flows solves the outlets left in beside both inlets", "liquid-liquid-rating",
+     {{"plate_side", "Flow_Rate_kg_s", "2.98"}, {"shell_side", "Flow_Rate_kg_s", "2.99"}}, {}, {}, {}},
+    {"a two-stream rating given both flows keeps the hot outlet it works from beside the cold inlet",
+     "liquid-liquid-rating",
+     {{"plate_side", "Flow_Rate_kg_s", "2.98"}, {"shell_side", "Flow_Rate_kg_s", "2.99"}, {"plate_side", "Inlet_Temp_C", ""},
+      {"plate_side", "Outlet_Temp_C", "50.84"}},
+     {}, {}, {"rule 7: plate_side/Outlet_Temp_C 50.85 is not the given 50.84"}},
+    {"a capacity rating without a plate inlet keeps the outlet it works from", "evaporator-rating",
+     {{"plate_side", "Flow_Rate_kg_s", "9.54"}, {"plate_side", "Inlet_Temp_C", ""}}, {}, {},
+     {"rule 7: plate_side/Outlet_Temp_C 7.65 is not the given 7"}},
     {"a condenser's refrigerant flow is no given stream", "condenser-rating", {{"shell_side", "Flow_Rate_kg_s", ".3"}},
      {}, {}, {}},
     {"a design keeps its given flows", "liquid-liquid-design", {{"plate_side", "Flow_Rate_kg_s", "3.1"}}, {}, {},

@@ -257,12 +257,13 @@ DutySpan CommonDutySpan(DutyKind kind, const TransferData& d, const TransferData
 // as an answer prints them: some duty lies within every span they fix (CommonDutySpan). A flow
 // given beside the capacity and both temperatures of its stream that carries another duty is
 // refused, as are two streams given whole that carry different duties. A flow of none that the
-// host gave and the run works from carries no duty and is refused; one a rating solves for, set
-// aside (a refrigerant flow of 0 left in a saturation-temperature rating), is not worked from.
+// host gave and the run works from carries no duty and is refused; one a rating solves for is set
+// aside, held as not given (PrepareDuty), and is no flow of none here (a refrigerant flow of 0
+// left in a saturation-temperature rating).
 bool GivenValuesAgree(DutyKind kind, const TransferData& d, const TransferData& given,
                       const RefrigerantHeatFunction& refrigerantHeat) {
     for (const ValueCell TransferData::*flow : {&TransferData::PlateFlowRate, &TransferData::ShellFlowRate}) {
-        if (GivenNumber(given.*flow) && GivenNumber(d.*flow) && !(Num(d.*flow) > 0)) return false;
+        if (GivenNumber(given.*flow) && !(Num(d.*flow) > 0)) return false;
     }
     const DutySpan common = CommonDutySpan(kind, d, given, refrigerantHeat);
     return common.least <= common.most;

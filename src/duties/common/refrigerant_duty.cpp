@@ -63,9 +63,6 @@ void RefrigerantDutyDriver::Compute() {
 // own beside the refusal.
 void RefrigerantDutyDriver::AnswerRefused(TransferData& d) {
     ClearResults();
-    // No plates, whatever count the input held and whatever of the rest cannot be formed: the
-    // answer states no exchanger.
-    d.PlateNumberOfPlates = DutyResult(slots_.plates);
     try {
         if (CatalogueSize(d.Size)) CapShellNozzlesAt(d, d.Size);
         CopyResults(d);

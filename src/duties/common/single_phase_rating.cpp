@@ -440,8 +440,8 @@ std::optional<SinglePhaseOperatingPoint> FindSinglePhaseOperatingPoint(int rated
         // from where the unknown temperatures' changes are first resolved to a millionth
         // (firstChange over kFirstScanFraction) up to that first state are searched first, in the
         // same way; a crossing no farther from the start than the first of them is the start
-        // itself (short of it the changes are a few units of the last digit, and the heat the unit
-        // transfers there is resolved no better).
+        // itself (short of it the changes are resolved to less than a millionth, down to a few
+        // units of the last digit, and the heat the unit transfers there no better).
         std::optional<Crossing> crossing;
         double resolution = startResolution;
         const double lowFirst = Div(firstChange, kFirstScanFraction);

@@ -320,6 +320,52 @@ TEST(PrepareDuty, ACondenserRatingOfMorePlatesThanTheSizeCarriesOnceRoundedToIts
     }
 }
 
+// What a rating solves for is set aside before the heat balance and stays aside after it: the
+// balance neither works from it nor completes it. A condenser's capacity rating without a plate
+// flow completes that flow from the capacity and both plate temperatures, but not the refrigerant
+// flow its balance could complete from the same capacity; a two-stream rating given both flows and
+// a pair of temperatures completes none of the others. The balance here completes every value it
+// is handed as missing, so that whatever stays missing was held aside.
+TEST(PrepareDuty, WhatARatingSolvesForTheBalanceNeitherWorksFromNorCompletes) {
+    const auto completeEveryMissingValue = [] {
+        TransferData& d = T();
+        for (ValueCell* value : {&d.Capacity, &d.PlateFlowRate, &d.ShellFlowRate, &d.PlateInletTemp,
+                                 &d.PlateOutletTemp, &d.ShellInletTemp, &d.ShellOutletTemp}) {
+            if (!IsGiven(Num(*value))) *value = 1;
+        }
+    };
+    {
+        LoadCondenserDuty();
+        TransferData& d = T();
+        d.Operation = 2;
+        d.PlateNumberOfPlates = 70;
+        d.PlateFlowRate = M;
+        d.ShellFlowRate = M;
+        dravomant::Run().TransferAsRead = d;
+        PrepareDuty(DutyKind::Condenser, completeEveryMissingValue);
+        EXPECT_EQ(Num(d.PlateFlowRate), 1) << "the plate flow the capacity rating works from, completed";
+        EXPECT_EQ(Num(d.ShellFlowRate), M) << "the refrigerant flow it solves for, not completed";
+        EXPECT_EQ(Num(d.Capacity), 300000) << "the capacity completes the plate flow";
+    }
+    {
+        LoadDescribedDuty();
+        TransferData& d = T();
+        d.Operation = 2;
+        d.PlateNumberOfPlates = 36;
+        d.PlateFlowRate = 2.98;
+        d.ShellFlowRate = 2.99;
+        d.PlateInletTemp = M;
+        d.ShellOutletTemp = 57.9;
+        dravomant::Run().TransferAsRead = d;
+        PrepareDuty(DutyKind::Liquid, completeEveryMissingValue);
+        EXPECT_EQ(Num(d.PlateOutletTemp), 60) << "the hot outlet the rating works from";
+        EXPECT_EQ(Num(d.ShellInletTemp), 20) << "the cold inlet the rating works from";
+        for (const ValueCell* solved : {&d.Capacity, &d.ShellOutletTemp}) {
+            EXPECT_EQ(Num(*solved), M) << "solved by the rating and given, neither worked from nor completed";
+        }
+    }
+}
+
 TEST(PrepareDuty, ARefrigerantDutyTestsItsOwnTemperatures) {
     struct Case {
         const char* what;

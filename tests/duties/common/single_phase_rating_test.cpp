@@ -375,6 +375,30 @@ TEST(FindSinglePhaseOperatingPoint, EqualOutletsHaveNoOperatingPointWhateverTheU
     }
 }
 
+// Equal outlets of a case 10 (the hot inlet and the cold flow solved): the cold water changes by
+// 2 mK, so a trickle of it carries a fraction of a watt, far below a millionth of the range's end,
+// and the search reaches down to where the hot inlet's change is first resolved to a millionth. A
+// unit of 1 kW/K balances the streams at some 0.5 W, found there; where the unit cannot be formed
+// below a cold flow of 2.4E-6 kg/s (2E-5 W, its coefficient none there), the edge of those flows is
+// a crossing from less to more closer to the start than that resolved bound, no operating point:
+// the answer is the balance further on, as for the unit that can be formed at every flow.
+TEST(FindSinglePhaseOperatingPoint, EqualOutletsBalanceATrickleBelowAMillionthOfTheRange) {
+    const StreamValues given = {M, 40, 39.998, 40, 3, M};
+    const SinglePhaseUnit everywhere = FixedUnit(1000);
+    const SinglePhaseUnit notAtATrickle{
+        .overall = [](double, double coldFlow) { return coldFlow < 2.4e-6 ? 0.0 : 1000.0; }, .area = 1};
+    for (const SinglePhaseUnit* unit : {&everywhere, &notAtATrickle}) {
+        const auto point = FindSinglePhaseOperatingPoint(10, given, kWaterCp, kWaterCp, *unit);
+        ASSERT_TRUE(point);
+        EXPECT_GT(point->exchanged, 0.05);
+        EXPECT_LT(point->exchanged, 1);
+        EXPECT_FALSE(point->pinch);
+        // The two duties meet to a milliwatt.
+        EXPECT_NEAR(1000 * point->meanTempDiff, point->exchanged, 1e-3);
+        EXPECT_NEAR(point->streams[kColdFlow] * kWaterCp * 0.002, point->exchanged, 1e-9 * point->exchanged);
+    }
+}
+
 TEST(FindSinglePhaseOperatingPoint, TheRangeSearched) {
     // Case 3 of a unit that takes the hot stream (1 kg/s) from its unknown inlet down to 100 °C
     // against 20 °C cold water (10 kg/s): the longer the unit, the hotter the inlet it needs, and
