@@ -138,16 +138,13 @@ ValueCell RateCapacity(CondenserDutyCells& duty, ValueCell& platesCell, RatedPla
             return RatingState{true, capacity, trial.transferable};
         });
     };
-    const std::optional<RatedCapacity> rated = FindRatedCapacity(stream, at);
-    if (!rated) throw NoRating{};
-    const double capacity = rated->capacity;
-    const RatingState point = at(stream, capacity);
-    if (!point.reachable) throw NoRating{};
+    const RatedCapacityPoint rated = RateCapacityOf(stream, at);
+    const double capacity = rated.capacity;
     const double shellDropPa = CondenserShellPressDrop(duty, zones.refrigerantFlow, plates);
     const double platePressDrop = TakePlatePressDrop(duty, basis, plates);
 
-    StoreCondenserResults(capacity, basis, ScaledMeanDiffs(zones, PinchScale(rated->pinch, point)), trial, plates,
-                          platePressDrop, shellDropPa);
+    StoreCondenserResults(capacity, basis, ScaledMeanDiffs(zones, rated.scale), trial, plates, platePressDrop,
+                          shellDropPa);
     // The capacity [W] as found: the driver rounds it once, to the figure it states.
     DutyResult(kCondSlotRated) = Stated(capacity);
     // The zones are formed only with the cooling medium entering below the liquid: a solved inlet
