@@ -120,6 +120,25 @@ TEST(RoundHalfUp, SendsExactHalvesUpward) {
     EXPECT_THROW(RoundHalfUp(1e305, 6), RunTimeError) << "the scaled value leaves the range of a double";
 }
 
+// An exact half goes where the rounding is told, to the even neighbour or up.
+TEST(RoundedTo, SendsAnExactHalfWhereItIsTold) {
+    struct Case {
+        const char* what;
+        double value;
+        int decimals;
+        Halves halves;
+        double rounded;
+    };
+    const Case cases[] = {
+        {"a half to the even neighbour", 0.125, 2, Halves::ToEven, 0.12},
+        {"a half up", 0.125, 2, Halves::Up, 0.13},
+        {"a whole half to even", 2.5, 0, Halves::ToEven, 2},
+        {"a whole half up", 2.5, 0, Halves::Up, 3},
+        {"below a half down either way", 12.34, 1, Halves::Up, 12.3},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(RoundedTo(c.value, c.decimals, c.halves), c.rounded) << c.what;
+}
+
 // A figure stated as rounded to its unit, unless that states a positive figure as 0: then to two
 // significant digits, taken from the figure itself.
 TEST(StatedFigure, AsRoundedUnlessThatStatesNone) {
