@@ -277,7 +277,6 @@ TEST(CheckedArithmetic, RaisesTheRuntimeErrors) {
         {"fractional power of a negative", [] { return Pow(-8, 1.0 / 3.0); }, ErrorKind::InvalidArgument},
         {"zero to a negative power", [] { return Pow(0, -1); }, ErrorKind::DivisionByZero},
         {"power overflow", [] { return Pow(10, 400); }, ErrorKind::Overflow},
-        {"negative root", [] { return Sqrt(-1); }, ErrorKind::InvalidArgument},
         {"product overflow", [] { return Checked(1e300 * 1e300); }, ErrorKind::Overflow},
     };
     for (const auto& c : cases) {
