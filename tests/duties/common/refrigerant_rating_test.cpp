@@ -20,6 +20,7 @@
 #include "base/units.h"
 #include "duties/common/single_phase_rating.h"
 #include "properties/refrigerants/refrigerant_range.h"
+#include "support/hottest_vapour.h"
 
 namespace dravomant {
 namespace {
@@ -107,7 +108,7 @@ TEST(CondenserVapourTemp, TheVapourTablesHoldEveryVapourACondenserComputesWith) 
         const int steps = static_cast<int>(std::ceil((span->highest - span->lowest) / 0.05));
         for (int k = 0; k <= steps; ++k) {
             const double tc = k == steps ? span->highest : span->lowest + 0.05 * k;
-            const std::optional<double> hottest = HottestTabulatedVapour(medium, tc);
+            const std::optional<double> hottest = testing::HottestTabulatedVapour(medium, tc);
             ASSERT_TRUE(hottest) << "refrigerant " << medium;
             ASSERT_GE(*hottest, tc + kMostCondenserSuperheat) << "refrigerant " << medium << " at " << tc << " °C";
             ASSERT_GE(*hottest, CondenserVapourTemp(MissingValue, tc)) << "refrigerant " << medium << " at " << tc;
