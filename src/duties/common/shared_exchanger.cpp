@@ -84,7 +84,7 @@ void StoreLiquidResults(const LiquidResults& r, ResultRounding rounding, FlowSlo
     RequireStatedPressureDrop(r.platePressDrop, r.plateFlow);
     RequireStatedPressureDrop(r.shellPressDrop, r.shellFlow);
     SetDutyResult(kSlotPlates, r.plates);
-    const bool rounded = flows == FlowSlots::TwoDecimals;
+    const bool rounded = flows == FlowSlots::RoundedToStatedFlow;
     SetDutyResult(kSlotPlateFlow, rounded ? StatedFlowValue(r.plateFlow) : r.plateFlow);
     SetDutyResult(kSlotShellFlow, rounded ? StatedFlowValue(r.shellFlow) : r.shellFlow);
     const int plateDropDecimals = rounding == ResultRounding::LiquidLiquid ? 2 : 1;
