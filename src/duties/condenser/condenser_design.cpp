@@ -52,7 +52,7 @@ ValueCell Design(CondenserDutyCells& duty, SearchPressureDrops& drops, double pl
             platePressDrop = ValueCell();
             return;
         }
-        platePressDrop = RefrigerantPlatePressDrop(duty, basis, plates, &drops);
+        platePressDrop = PlateLiquidPressDrop(duty, basis, plates, &drops);
     };
     auto meetsDuty = [&](double plates) {
         evaluate(plates);
@@ -71,7 +71,7 @@ ValueCell Design(CondenserDutyCells& duty, SearchPressureDrops& drops, double pl
     if (!limited) {
         // The search under no limit formed no drop; the answer states the drop of its unit, as a
         // rating of it does.
-        platePressDrop = RefrigerantPlatePressDrop(duty, basis, plates, &drops);
+        platePressDrop = PlateLiquidPressDrop(duty, basis, plates, &drops);
         if (platePressDrop.IsEmpty()) throw NoDesign{};
     }
 

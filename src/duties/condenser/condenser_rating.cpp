@@ -33,7 +33,7 @@ double PlatesToRate(ValueCell& plates, const CondenserDutyCells& duty, const Con
 // The plate-side drop of the rated exchanger, taken once after the search.
 double TakePlatePressDrop(CondenserDutyCells& duty, const CondenserBasis& basis, double plates) {
     if (basis.passes > 1) duty.arrangement = 2;
-    const ValueCell drop = RefrigerantPlatePressDrop(duty, basis, plates);
+    const ValueCell drop = PlateLiquidPressDrop(duty, basis, plates);
     if (drop.IsEmpty()) throw NoRating{};
     return Num(drop);
 }

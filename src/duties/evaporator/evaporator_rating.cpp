@@ -30,7 +30,7 @@ double PlatesToRate(ValueCell& plates, const EvaporatorDutyCells& duty) {
 // The plate-side drop of the rated exchanger, taken once after the search.
 void TakePlatePressDrop(EvaporatorDutyCells& duty, const EvaporatorBasis& basis, double plates,
                         EvaporatorTrialState& trial) {
-    trial.platePressDrop = RefrigerantPlatePressDrop(duty, basis, plates);
+    trial.platePressDrop = PlateLiquidPressDrop(duty, basis, plates);
     if (trial.platePressDrop.IsEmpty()) throw NoRating{};
 }
 
