@@ -23,14 +23,13 @@ double RoundHalfEven(double value, int decimals) {
     return std::nearbyint(scaled) / scale;
 }
 
-namespace {
-
-constexpr int kSignificantDigits = 2;
-
-// The rounding of a figure to `decimals` places, halves as `halves` says.
 double RoundedTo(double figure, int decimals, Halves halves) {
     return halves == Halves::Up ? RoundHalfUp(figure, decimals) : RoundHalfEven(figure, decimals);
 }
+
+namespace {
+
+constexpr int kSignificantDigits = 2;
 
 // The decimals of a positive figure's second significant digit (0.0463 -> 3, 463 -> -1).
 int SecondSignificantDecimals(double figure) {

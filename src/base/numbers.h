@@ -48,6 +48,10 @@ double RoundHalfUp(double value, int decimals);
 // Where a rounding sends an exact half: to the even neighbour (RoundHalfEven) or up (RoundHalfUp).
 enum class Halves : std::uint8_t { ToEven, Up };
 
+// Rounds to `decimals` places, an exact half as `halves` says (RoundHalfEven or RoundHalfUp, with
+// their failures). Examples: (0.125, 2, ToEven) gives 0.12; (0.125, 2, Up) gives 0.13.
+double RoundedTo(double figure, int decimals, Halves halves);
+
 // A figure as an answer states it, rounded once from the value computed: to `decimals` places
 // (halves as `halves` says) or, where that rounding states a positive figure as 0, to two
 // significant digits (halves to even). An answer does not state as none a quantity that is there

@@ -32,9 +32,4 @@ double Log(double x) {
 
 double Exp(double x) { return Checked(std::exp(x)); }
 
-double Sqrt(double x) {
-    if (x < 0.0) Raise(ErrorKind::InvalidArgument);
-    return std::sqrt(x);
-}
-
 }  // namespace dravomant

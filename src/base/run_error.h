@@ -16,7 +16,7 @@ enum class ErrorKind : std::uint8_t {
     Overflow,
     SubscriptOutOfRange,
     TypeMismatch,
-    InvalidArgument,  // invalid procedure call or argument (log of x <= 0, negative root)
+    InvalidArgument,  // invalid procedure call or argument (log of x <= 0, fractional power of a negative)
     FileNotFound,
     PermissionDenied,
     FileError,        // any other failure of the file system
@@ -61,7 +61,5 @@ inline double Pow(double a, double b) {
     if (a == 0.0 && b < 0.0) [[unlikely]] Raise(ErrorKind::DivisionByZero);
     return Checked(std::pow(a, b));
 }
-// Square root; x < 0 gives InvalidArgument.
-double Sqrt(double x);
 
 }  // namespace dravomant

@@ -156,7 +156,10 @@ struct RunState : PlateData {
 
 // The run state of this process.
 RunState& Run();
-// Back to the initial state (every cell empty, every number 0, every text empty).
+// Back to the initial state (every cell empty, every number 0, every text empty), with no error
+// recorded and '.' as the regional decimal separator. The program makes one run a process and
+// never calls it; a process that makes many starts each from here: the fuzz target and the
+// benchmarks before each whole run, the tests before each case that touches the run state.
 void ResetRun();
 
 // Slot `slot` of the result vector that the duty solvers fill and the duty drivers copy out.

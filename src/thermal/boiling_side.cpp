@@ -118,7 +118,7 @@ BoilingSideResult BoilingSide(const PlateData& plate, double enhancement, const 
     const double vapourReynolds = Div(meanVapourVelocity * dh, s.vapourViscosity * s.vapourSpecificVolume);
     const double bond = Div(kGravity * s.liquidDensity * dh * dh, s.surfaceTension);
 
-    const double heatFlux = Div(duty, (plates - 2) * g.areaPerPlate);  // W/m²
+    const double heatFlux = Div(duty, HeatFluxArea(plates, g.areaPerPlate));  // W/m²
     const double heatFluxKw = heatFlux / 1000;
     const double latentHeat = Checked(s.vapourEnthalpy - s.liquidEnthalpy);
     const double boilingReynolds = Div(heatFlux * dh, latentHeat * s.liquidViscosity);

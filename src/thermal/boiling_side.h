@@ -52,7 +52,7 @@ private:
 // evaporating temperature evapTemp [°C] with `superheat` [K] at the vapour outlet:
 //   h_out = h'' + superheat·cp'',  m_r = Q / (h_out − h'),  m_ch = m_r / (N/2)
 //   u = 0.5·m_ch·v'' / A_ch (vapour at mean quality 0.5),  Re_V = u·Dh / (μ''·v'')
-//   Bo = 9.81·ρ'·Dh² / σ,  q = Q / ((N − 2)·a),  Re_q = q·Dh / ((h'' − h')·μ')
+//   Bo = 9.81·ρ'·Dh² / σ,  q = Q / ((N − 2)·a) (HeatFluxArea),  Re_q = q·Dh / ((h'' − h')·μ')
 //   Nu = F·Re_V^0.3·Bo^0.33·Re_q^0.2 with the boiling factor F of the medium and size
 //        (size 2, any medium but 4: F = 3.3·(127/45)^0.3, no enhancement)
 //   α_b = Nu·k' / Dh,  Δp = TwoPhasePressureDrop(Run(), size, m_r, N, 1, plate type, shell side, μ'', 1/v'')

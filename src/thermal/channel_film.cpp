@@ -28,6 +28,8 @@ double HeatTransferArea(double plates, double passes, double areaPerPlate) {
     return Checked((plates - 2 * passes) * areaPerPlate);
 }
 
+double HeatFluxArea(double plates, double areaPerPlate) { return HeatTransferArea(plates, 1, areaPerPlate); }
+
 double LiquidFilmCoefficient(const PlateData& plate, const ValueCell& size, const ValueCell& plateType,
                              const ChannelGeometry& geometry, double massFlow, double plates,
                              double passes, int side, const LiquidProperties& liquid) {

@@ -27,6 +27,12 @@ struct ChannelGeometry {
 // it leaves the range of a double. Example: 20 plates in 5 passes of 0.08 m² plates: 0.8 m².
 double HeatTransferArea(double plates, double passes, double areaPerPlate);
 
+// Area over which the boiling and the condensation laws take the heat flux of the refrigerant
+// side [m²]: every plate but the pack's two end plates, whatever the plate-side passes:
+// A_q = (N − 2)·a, the heat-transfer area of a one-pass pack. Throws RunTimeError (overflow)
+// where it leaves the range of a double. Example: 20 plates in 5 passes of 0.08 m² plates: 1.44 m².
+double HeatFluxArea(double plates, double areaPerPlate);
+
 // The geometry row of a size (rounded to a whole size code, halves to even). Sizes without data
 // give zeros. Throws RunTimeError: SubscriptOutOfRange outside 0..14, Overflow for 1E+35.
 ChannelGeometry ChannelGeometryOf(const PlateGeometryTable& table, const ValueCell& size);

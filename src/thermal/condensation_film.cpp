@@ -149,7 +149,7 @@ double CondensationCoefficient(const PlateGeometryTable& geometry, const ValueCe
         const double flux = Div(duty, Checked(plates * areaPerPlate));  // over every plate [W/m²]
         return Div(Checked(flux * dh), Checked((vapourEnthalpy - liquidEnthalpy) * liquidViscosity));
     });
-    TryStep(heatFluxKw, [&] { return Div(duty, Checked((plates - 2) * areaPerPlate)) / kWPerKw; });
+    TryStep(heatFluxKw, [&] { return Div(duty, HeatFluxArea(plates, areaPerPlate)) / kWPerKw; });
 
     double nusselt = 0;
     TryStep(nusselt, [&] {

@@ -35,7 +35,7 @@ double DampedFilmCoefficient(double alpha, double alpha1, double alpha2);
 //   A_ch = w·Dh/2 (a gap of 5.6 mm in place of Dh for size 3 with plate type 7, 7.2 mm for
 //          size 7 with plate types 7 and 9)
 //   w_v = 0.5·m_ch·v''/A_ch (vapour at a quality of 0.5),  Re_v = w_v·Dh/(μ''·v'')
-//   Bo = 9.81·ρ'·Dh²/σ,  X = (Q/(N·a))·Dh/((h'' − h')·μ'),  q = Q/((N − 2)·a)/1000 [kW/m²]
+//   Bo = 9.81·ρ'·Dh²/σ,  X = (Q/(N·a))·Dh/((h'' − h')·μ'),  q = Q/((N − 2)·a)/1000 [kW/m²] (HeatFluxArea)
 //   sizes 3 to 7, 9, 14: Nu = K·F(q)·Re_v^0.3·Bo^0.33·X^0.2 (K = 1 for medium 1)
 //   any other size:      Nu = 3.3·(127/45)^0.25·Re_v^0.25·Bo^0.253·X^0.2
 //   α = d·Nu·k'/Dh with the temperature factor d, then damped between 5000 and 10000.

@@ -120,6 +120,25 @@ TEST(RoundHalfUp, SendsExactHalvesUpward) {
     EXPECT_THROW(RoundHalfUp(1e305, 6), RunTimeError) << "the scaled value leaves the range of a double";
 }
 
+// An exact half goes where the rounding is told, to the even neighbour or up.
+TEST(RoundedTo, SendsAnExactHalfWhereItIsTold) {
+    struct Case {
+        const char* what;
+        double value;
+        int decimals;
+        Halves halves;
+        double rounded;
+    };
+    const Case cases[] = {
+        {"a half to the even neighbour", 0.125, 2, Halves::ToEven, 0.12},
+        {"a half up", 0.125, 2, Halves::Up, 0.13},
+        {"a whole half to even", 2.5, 0, Halves::ToEven, 2},
+        {"a whole half up", 2.5, 0, Halves::Up, 3},
+        {"below a half down either way", 12.34, 1, Halves::Up, 12.3},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(RoundedTo(c.value, c.decimals, c.halves), c.rounded) << c.what;
+}
+
 // A figure stated as rounded to its unit, unless that states a positive figure as 0: then to two
 // significant digits, taken from the figure itself.
 TEST(StatedFigure, AsRoundedUnlessThatStatesNone) {
@@ -258,7 +277,6 @@ TEST(CheckedArithmetic, RaisesTheRuntimeErrors) {
         {"fractional power of a negative", [] { return Pow(-8, 1.0 / 3.0); }, ErrorKind::InvalidArgument},
         {"zero to a negative power", [] { return Pow(0, -1); }, ErrorKind::DivisionByZero},
         {"power overflow", [] { return Pow(10, 400); }, ErrorKind::Overflow},
-        {"negative root", [] { return Sqrt(-1); }, ErrorKind::InvalidArgument},
         {"product overflow", [] { return Checked(1e300 * 1e300); }, ErrorKind::Overflow},
     };
     for (const auto& c : cases) {

@@ -23,6 +23,7 @@
 #include "properties/data/refrigerant_saturation_data.h"
 #include "properties/refrigerants/refrigerant_range.h"
 #include "run/transfer_elements.h"
+#include "support/hottest_vapour.h"
 #include "thermal/coefficient_tables.h"
 #include "thermal/plate_geometry.h"
 
@@ -256,7 +257,8 @@ bool TabulatesFullSuperheat(int medium) {
     const TemperatureSpan condensing = *CondensingSpan(static_cast<std::int16_t>(medium));
     for (const auto& point : RefrigerantSaturationPoints[static_cast<std::size_t>(medium)]) {
         if (!condensing.Holds(point[0])) continue;
-        if (*HottestTabulatedVapour(static_cast<std::int16_t>(medium), point[0]) != point[0] + 120) return false;
+        const double hottest = *testing::HottestTabulatedVapour(static_cast<std::int16_t>(medium), point[0]);
+        if (hottest != point[0] + 120) return false;
     }
     return true;
 }
@@ -292,7 +294,7 @@ TEST(TransferFilesReference, RefrigerantTableGivesEachNumbersFluidAndTheRangeOfI
         if (!fullSuperheat) {
             const std::vector<double> named = NumbersIn(row[6]);
             for (const double tc : {condensing.lowest, condensing.highest}) {
-                const double hottest = *HottestTabulatedVapour(static_cast<std::int16_t>(n), tc);
+                const double hottest = *testing::HottestTabulatedVapour(static_cast<std::int16_t>(n), tc);
                 EXPECT_NE(std::find(named.begin(), named.end(), hottest), named.end())
                     << "refrigerant " << n << ": the hottest vapour at " << tc << " °C, " << hottest;
             }

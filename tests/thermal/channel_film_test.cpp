@@ -52,6 +52,24 @@ TEST(HeatTransferArea, CountsAllButTwoPlatesOfEachPass) {
     EXPECT_THROW(HeatTransferArea(1e300, 1, 1e300), RunTimeError) << "beyond a double";
 }
 
+// The boiling and condensation laws take the heat flux over every plate but the pack's two end
+// plates, whatever the passes: 20 plates in 5 passes give 18 plates' area.
+TEST(HeatFluxArea, CountsAllButTheTwoEndPlatesWhateverThePasses) {
+    struct Case {
+        const char* what;
+        double plates;
+        double areaPerPlate;
+        double area;
+    };
+    const Case cases[] = {
+        {"20 plates of 0.08 m²: 18 count", 20, 0.08, 1.44},
+        {"size 3 plates", 24, 0.07648, 22 * 0.07648},
+        {"no plate left to count", 2, 0.08, 0},
+    };
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(HeatFluxArea(c.plates, c.areaPerPlate), c.area) << c.what;
+    EXPECT_THROW(HeatFluxArea(1e300, 1e300), RunTimeError) << "beyond a double";
+}
+
 TEST(LiquidFilmCoefficient, HandsTheChannelLawTheReynoldsAndPrandtlNumbersByHand) {
     ResetRun();
     FillPlateGeometry(dravomant::Run());

@@ -36,9 +36,9 @@ std::optional<RefrigerantPlateSide> PrepareRefrigerantPlateSide(
     return side;
 }
 
-ValueCell RefrigerantPlatePressDrop(const ValueCell& pressDropLimit, const ValueCell& size, const ValueCell& plateType,
-                                    const ValueCell& arrangement, const ValueCell& inlets,
-                                    const RefrigerantPlateSide& side, double plates, SearchPressureDrops* drops) {
+ValueCell PlateLiquidPressDrop(const ValueCell& pressDropLimit, const ValueCell& size, const ValueCell& plateType,
+                               const ValueCell& arrangement, const ValueCell& inlets, const RefrigerantPlateSide& side,
+                               double plates, SearchPressureDrops* drops) {
     const ValueCell drop =
         TrialPressureDrop(drops, Run(), pressDropLimit, kLiquidKind, size, side.plateFlow, plates,
                           Run().ShellInnerDiameter, side.passes, plateType, kPlateSide, arrangement,

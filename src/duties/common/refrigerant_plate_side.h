@@ -54,23 +54,23 @@ std::optional<RefrigerantPlateSide> PrepareRefrigerantPlateSide(const DutyCells&
                                        duty.conductivity);
 }
 
-// Plate-side pressure drop [kPa] of the liquid at `plates` plates of the run's shell, with the
+// Pressure drop [kPa] of the plate liquid of a condenser or an evaporator (the condenser's
+// cooling medium, the evaporator's cooled liquid) at `plates` plates of the run's shell, with the
 // side's plate flow, passes, nozzle bore and properties, the connection `arrangement` and the
-// shell `inlets`, against pressDropLimit [kPa]: the condenser's cooling medium, the evaporator's
-// cooled liquid. An empty cell when the model fails. A design search passes its drops, which
-// answer a repeated call from memory. Other run-time errors reach the caller.
-ValueCell RefrigerantPlatePressDrop(const ValueCell& pressDropLimit, const ValueCell& size, const ValueCell& plateType,
-                                    const ValueCell& arrangement, const ValueCell& inlets,
-                                    const RefrigerantPlateSide& side, double plates,
-                                    SearchPressureDrops* drops = nullptr);
+// shell `inlets`, against pressDropLimit [kPa]. An empty cell when the model fails. A design
+// search passes its drops, which answer a repeated call from memory. Other run-time errors reach
+// the caller.
+ValueCell PlateLiquidPressDrop(const ValueCell& pressDropLimit, const ValueCell& size, const ValueCell& plateType,
+                               const ValueCell& arrangement, const ValueCell& inlets, const RefrigerantPlateSide& side,
+                               double plates, SearchPressureDrops* drops = nullptr);
 
 // The same for the argument cells of a condenser or evaporator solver: their limit, size, plate
 // type, connection arrangement and shell inlets.
 template <class DutyCells>
-ValueCell RefrigerantPlatePressDrop(const DutyCells& duty, const RefrigerantPlateSide& side, double plates,
-                                    SearchPressureDrops* drops = nullptr) {
-    return RefrigerantPlatePressDrop(duty.pressDropLimit, duty.size, duty.plateType, duty.arrangement, duty.inlets,
-                                     side, plates, drops);
+ValueCell PlateLiquidPressDrop(const DutyCells& duty, const RefrigerantPlateSide& side, double plates,
+                               SearchPressureDrops* drops = nullptr) {
+    return PlateLiquidPressDrop(duty.pressDropLimit, duty.size, duty.plateType, duty.arrangement, duty.inlets, side,
+                                plates, drops);
 }
 
 }  // namespace dravomant

@@ -213,6 +213,25 @@ std::optional<RatedCapacity> FindRatedCapacity(const RatedPlateStream& stream, S
     return RatedCapacity{crossing->x, crossing->pinch};
 }
 
+// The operating point of a capacity rating.
+struct RatedCapacityPoint {
+    double capacity = 0;  // Q as found [W]
+    double scale = 1;     // of the mean temperature differences the answer states (PinchScale)
+};
+
+// The capacity the unit carries with the plate stream `stream` (FindRatedCapacity), with the
+// unit evaluated there last (state(stream, Q), so that the caller's trial holds the figures of
+// that point) and the scale of the mean differences at a pinch. Throws NoRating where the search
+// finds no crossing or the streams cannot reach the unit there. state: as FindRatedCapacity.
+template <class State>
+RatedCapacityPoint RateCapacityOf(const RatedPlateStream& stream, State&& state) {
+    const std::optional<RatedCapacity> rated = FindRatedCapacity(stream, state);
+    if (!rated) throw NoRating{};
+    const RatingState point = state(stream, rated->capacity);
+    if (!point.reachable) throw NoRating{};
+    return {rated->capacity, PinchScale(rated->pinch, point)};
+}
+
 // The saturation-temperature rating's scan step [K]; between two scanned states the crossing is
 // refined by bisection. Where the scan shows no crossing, the steps where the transfer can peak
 // are scanned again in the fine step.

@@ -84,20 +84,17 @@ void StoreLiquidResults(const LiquidResults& r, ResultRounding rounding, FlowSlo
     RequireStatedPressureDrop(r.platePressDrop, r.plateFlow);
     RequireStatedPressureDrop(r.shellPressDrop, r.shellFlow);
     SetDutyResult(kSlotPlates, r.plates);
-    const bool rounded = flows == FlowSlots::TwoDecimals;
+    const bool rounded = flows == FlowSlots::RoundedToStatedFlow;
     SetDutyResult(kSlotPlateFlow, rounded ? StatedFlowValue(r.plateFlow) : r.plateFlow);
     SetDutyResult(kSlotShellFlow, rounded ? StatedFlowValue(r.shellFlow) : r.shellFlow);
     const int plateDropDecimals = rounding == ResultRounding::LiquidLiquid ? 2 : 1;
     SetDutyResult(kSlotPlatePressDrop, StatedFigure(r.platePressDrop, plateDropDecimals));
     SetDutyResult(kSlotShellPressDrop, StatedFigure(r.shellPressDrop, 2));
     const Halves halves = rounding == ResultRounding::LiquidGasRating ? Halves::Up : Halves::ToEven;
-    const auto round = [&](double value, int decimals) {
-        return halves == Halves::Up ? RoundHalfUp(value, decimals) : RoundHalfEven(value, decimals);
-    };
-    SetDutyResult(kSlotArea, round(r.area, 1));
+    SetDutyResult(kSlotArea, RoundedTo(r.area, 1, halves));
     SetDutyResult(kSlotMeanTempDiff, StatedMeanTempDiff(r.meanTempDiff, 1, halves));
     SetDutyResult(kSlotKValue, StatedFigure(r.kValue, 0, halves));
-    SetDutyResult(kSlotActualFouling, round(r.actualFouling, halves == Halves::Up ? 6 : 8));
+    SetDutyResult(kSlotActualFouling, RoundedTo(r.actualFouling, halves == Halves::Up ? 6 : 8, halves));
     SetDutyResult(kSlotExtraCapacity, RoundHalfEven(r.extraCapacity, 0));
 }
 

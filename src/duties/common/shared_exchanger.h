@@ -108,9 +108,10 @@ struct LiquidResults {
     double extraCapacity;                   // %
 };
 
-// How slots 2 and 3 take the two flows: to 2 decimals (the flows a design sizes for its duty), or
-// as a rating states them (a flow the host gave as given, a solved one already rounded).
-enum class FlowSlots { TwoDecimals, AsStated };
+// How slots 2 and 3 take the two flows: each rounded as an answer states a flow (StatedFlowValue:
+// to 0.01 kg/s, to two significant digits below 0.1 kg/s), the flows a design sizes for its
+// duty; or as a rating states them (a flow the host gave as given, a solved one already rounded).
+enum class FlowSlots { RoundedToStatedFlow, AsStated };
 
 // How a duty rounds slots 4 and 6 to 9. The liquid/liquid duty: the plate-side drop to 2
 // decimals, the area and ΔTm to 1, K whole, the actual fouling to 8, halves to even. The
@@ -123,7 +124,7 @@ enum class ResultRounding { LiquidLiquid, LiquidGasDesign, LiquidGasRating };
 // 2 decimals and the extra capacity whole (halves to even), slots 4 and 6 to 9 as `rounding` says.
 // A figure that an answer cannot state raises (no result).
 void StoreLiquidResults(const LiquidResults& results, ResultRounding rounding = ResultRounding::LiquidLiquid,
-                        FlowSlots flows = FlowSlots::TwoDecimals);
+                        FlowSlots flows = FlowSlots::RoundedToStatedFlow);
 
 // A nozzle volume flow that an answer states (mass flow [kg/s] over the side's density [kg/m³])
 // must be a stated figure too: a density of 1E-300 kg/m³ is no fluid, whatever its pressure

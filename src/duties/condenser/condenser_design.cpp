@@ -18,14 +18,15 @@ struct NoDesign {};
 
 ValueCell Design(CondenserDutyCells& duty, SearchPressureDrops& drops, double plateCap) {
     SeparateZoneEnds(duty);
-    CondenserBasis basis = PrepareCondenser(duty);
+    RefrigerantPlateSide plateSide = PrepareCondenser(duty);
     const double requiredDuty = Num(duty.duty);
     const ZoneTemperatures t = ZoneTemperaturesOf(duty);
     RequireGivenCondenserInputs({requiredDuty, t.vapour, t.cond, t.subcooled, t.plateInlet, t.plateOutlet});
     RequirePositiveCondenserDuty(requiredDuty);
-    basis.plateFlow = PlateFlowForDuty(requiredDuty, basis.plate.specificHeat, t.plateInlet, t.plateOutlet);
+    plateSide.plateFlow = PlateFlowForDuty(requiredDuty, plateSide.plate.specificHeat, t.plateInlet, t.plateOutlet);
     const RefrigerantZoneProperties r = RefrigerantPropertiesAt(duty);
-    const CondenserZones zones = CondenserZonesOf(requiredDuty, t, r, basis.plateFlow, basis.plate.specificHeat);
+    const CondenserZones zones =
+        CondenserZonesOf(requiredDuty, t, r, plateSide.plateFlow, plateSide.plate.specificHeat);
     const double vapourVolumeFlowM3h = Div(Checked(kSecondsPerHour * zones.refrigerantFlow), r.vapour.density);
 
     const double pressDropLimit = Num(duty.pressDropLimit);
@@ -42,9 +43,9 @@ ValueCell Design(CondenserDutyCells& duty, SearchPressureDrops& drops, double pl
         shellDropPa = CondenserShellPressDrop(duty, zones.refrigerantFlow, plates);
         const double shellChannelFlow =
             ChannelMassFlow(vapourVolumeFlowM3h, plates, 1, kShellSide, r.vapour.density);
-        trial = EvaluateCondenserZones(duty, basis, r, zones, t, plates, shellChannelFlow, requiredDuty,
+        trial = EvaluateCondenserZones(duty, plateSide, r, zones, t, plates, shellChannelFlow, requiredDuty,
                                        &saturatedAtCond);
-        if (basis.passes > 1) duty.arrangement = 2;
+        if (plateSide.passes > 1) duty.arrangement = 2;
         if (!limited) return;
         // A count short of the duty fails whatever its pressure drop; the count found is the
         // last one evaluated, and it met the duty, so its drop is always formed.
@@ -52,7 +53,7 @@ ValueCell Design(CondenserDutyCells& duty, SearchPressureDrops& drops, double pl
             platePressDrop = ValueCell();
             return;
         }
-        platePressDrop = RefrigerantPlatePressDrop(duty, basis, plates, &drops);
+        platePressDrop = PlateLiquidPressDrop(duty, plateSide, plates, &drops);
     };
     auto meetsDuty = [&](double plates) {
         evaluate(plates);
@@ -65,17 +66,17 @@ ValueCell Design(CondenserDutyCells& duty, SearchPressureDrops& drops, double pl
     // Every pass of the cooling medium holds the same number of plates, as in the unit a rating
     // of the answer rates: the unit stated is the one at the count raised to the pass multiple,
     // which the last trial evaluated.
-    const auto stated = EqualPassCount(*found, EqualPassMultiple(basis.passes), bound, meetsDuty);
+    const auto stated = EqualPassCount(*found, EqualPassMultiple(plateSide.passes), bound, meetsDuty);
     if (!stated) throw NoDesign{};
     const double plates = *stated;
     if (!limited) {
         // The search under no limit formed no drop; the answer states the drop of its unit, as a
         // rating of it does.
-        platePressDrop = RefrigerantPlatePressDrop(duty, basis, plates, &drops);
+        platePressDrop = PlateLiquidPressDrop(duty, plateSide, plates, &drops);
         if (platePressDrop.IsEmpty()) throw NoDesign{};
     }
 
-    StoreCondenserResults(requiredDuty, basis, zones, trial, plates, Num(platePressDrop), shellDropPa);
+    StoreCondenserResults(requiredDuty, plateSide, zones, trial, plates, Num(platePressDrop), shellDropPa);
     return plates;
 }
 

@@ -21,19 +21,19 @@ namespace {
 
 // The plate count rated (RatedPlateCount: at least the construction minimum, a whole multiple of 2,
 // of 2·passes for two passes or more), written back.
-double PlatesToRate(ValueCell& plates, const CondenserDutyCells& duty, const CondenserBasis& basis) {
+double PlatesToRate(ValueCell& plates, const CondenserDutyCells& duty, const RefrigerantPlateSide& plateSide) {
     const double count = RatedPlateCount(DutyKind::Condenser, Num(plates), Num(Run().Transfer.MinNbOfPlates),
-                                         basis.passes, PlateCountBound(duty.size, duty.arrangement));
+                                         plateSide.passes, PlateCountBound(duty.size, duty.arrangement));
     plates = count;
     // Two end plates per pass carry no heat: a pack of those alone has no area to rate.
-    if (!(count > 2 * basis.passes)) throw NoRating{};
+    if (!(count > 2 * plateSide.passes)) throw NoRating{};
     return count;
 }
 
 // The plate-side drop of the rated exchanger, taken once after the search.
-double TakePlatePressDrop(CondenserDutyCells& duty, const CondenserBasis& basis, double plates) {
-    if (basis.passes > 1) duty.arrangement = 2;
-    const ValueCell drop = RefrigerantPlatePressDrop(duty, basis, plates);
+double TakePlatePressDrop(CondenserDutyCells& duty, const RefrigerantPlateSide& plateSide, double plates) {
+    if (plateSide.passes > 1) duty.arrangement = 2;
+    const ValueCell drop = PlateLiquidPressDrop(duty, plateSide, plates);
     if (drop.IsEmpty()) throw NoRating{};
     return Num(drop);
 }
@@ -48,12 +48,12 @@ CondenserZones ScaledMeanDiffs(CondenserZones zones, double scale) {
 }
 
 ValueCell RateCondTemp(CondenserDutyCells& duty, ValueCell& platesCell) {
-    CondenserBasis basis = PrepareCondenser(duty);
-    const double plates = PlatesToRate(platesCell, duty, basis);
+    RefrigerantPlateSide plateSide = PrepareCondenser(duty);
+    const double plates = PlatesToRate(platesCell, duty, plateSide);
     const double requiredDuty = Num(duty.duty);
     const double plateInlet = Num(duty.plateInlet);
     const double plateOutlet = Num(duty.plateOutlet);
-    basis.plateFlow = PlateFlowForDuty(requiredDuty, basis.plate.specificHeat, plateInlet, plateOutlet);
+    plateSide.plateFlow = PlateFlowForDuty(requiredDuty, plateSide.plate.specificHeat, plateInlet, plateOutlet);
     const double handedInSubcooled = Num(duty.subcooledTemp);
     const double givenVapour = Num(duty.vapourTemp);
 
@@ -75,9 +75,9 @@ ValueCell RateCondTemp(CondenserDutyCells& duty, ValueCell& platesCell) {
             SeparateZoneEnds(duty);
             const RefrigerantZoneProperties r = RefrigerantPropertiesAt(duty);
             const ZoneTemperatures t = ZoneTemperaturesOf(duty);
-            zones = CondenserZonesOf(requiredDuty, t, r, basis.plateFlow, basis.plate.specificHeat);
+            zones = CondenserZonesOf(requiredDuty, t, r, plateSide.plateFlow, plateSide.plate.specificHeat);
             const double shellChannelFlow = Div(zones.refrigerantFlow, plates / 2);
-            trial = EvaluateCondenserZones(duty, basis, r, zones, t, plates, shellChannelFlow, requiredDuty);
+            trial = EvaluateCondenserZones(duty, plateSide, r, zones, t, plates, shellChannelFlow, requiredDuty);
             return RatingState{true, requiredDuty, trial.transferable};
         });
     };
@@ -100,9 +100,9 @@ ValueCell RateCondTemp(CondenserDutyCells& duty, ValueCell& platesCell) {
     // rating takes it.
     const double shellDropPa = CondenserShellPressDrop(duty, zones.refrigerantFlow, plates);
     Run().Transfer.ShellTSubcooledCondenser = StatedTemperatureValue(Num(duty.subcooledTemp));
-    const double platePressDrop = TakePlatePressDrop(duty, basis, plates);
+    const double platePressDrop = TakePlatePressDrop(duty, plateSide, plates);
 
-    StoreCondenserResults(requiredDuty, basis, ScaledMeanDiffs(zones, rated.scale), trial, plates, platePressDrop,
+    StoreCondenserResults(requiredDuty, plateSide, ScaledMeanDiffs(zones, rated.scale), trial, plates, platePressDrop,
                           shellDropPa);
     DutyResult(kCondSlotRated) = rated.stated;
     // The vapour inlet the answer states: the one of the condensing temperature stated.
@@ -112,14 +112,14 @@ ValueCell RateCondTemp(CondenserDutyCells& duty, ValueCell& platesCell) {
 
 ValueCell RateCapacity(CondenserDutyCells& duty, ValueCell& platesCell, RatedPlateEnd solves) {
     SeparateZoneEnds(duty);
-    CondenserBasis basis = PrepareCondenser(duty);
-    const double plates = PlatesToRate(platesCell, duty, basis);
+    RefrigerantPlateSide plateSide = PrepareCondenser(duty);
+    const double plates = PlatesToRate(platesCell, duty, plateSide);
     // The plate flow fixes what the plate side can take up; the plate temperature the rating
     // solves for follows from the capacity.
     const double condTemp = Num(duty.condTemp);
-    basis.plateFlow = Num(Run().Transfer.PlateFlowRate);
-    const RatedPlateStream stream = RatedPlateStreamOf(solves, duty.plateInlet, duty.plateOutlet, basis.plateFlow,
-                                                       basis.plate.specificHeat, true, condTemp);
+    plateSide.plateFlow = Num(Run().Transfer.PlateFlowRate);
+    const RatedPlateStream stream = RatedPlateStreamOf(solves, duty.plateInlet, duty.plateOutlet, plateSide.plateFlow,
+                                                       plateSide.plate.specificHeat, true, condTemp);
     const RefrigerantZoneProperties r = RefrigerantPropertiesAt(duty);
 
     CondenserZones zones;
@@ -132,22 +132,19 @@ ValueCell RateCapacity(CondenserDutyCells& duty, ValueCell& platesCell, RatedPla
             duty.duty = capacity;
             SetPlateEnds(duty.plateInlet, duty.plateOutlet, s, capacity);
             const ZoneTemperatures t = ZoneTemperaturesOf(duty);
-            zones = CondenserZonesOf(capacity, t, r, basis.plateFlow, basis.plate.specificHeat);
+            zones = CondenserZonesOf(capacity, t, r, plateSide.plateFlow, plateSide.plate.specificHeat);
             const double shellChannelFlow = Div(zones.refrigerantFlow, plates / 2);
-            trial = EvaluateCondenserZones(duty, basis, r, zones, t, plates, shellChannelFlow, capacity);
+            trial = EvaluateCondenserZones(duty, plateSide, r, zones, t, plates, shellChannelFlow, capacity);
             return RatingState{true, capacity, trial.transferable};
         });
     };
-    const std::optional<RatedCapacity> rated = FindRatedCapacity(stream, at);
-    if (!rated) throw NoRating{};
-    const double capacity = rated->capacity;
-    const RatingState point = at(stream, capacity);
-    if (!point.reachable) throw NoRating{};
+    const RatedCapacityPoint rated = RateCapacityOf(stream, at);
+    const double capacity = rated.capacity;
     const double shellDropPa = CondenserShellPressDrop(duty, zones.refrigerantFlow, plates);
-    const double platePressDrop = TakePlatePressDrop(duty, basis, plates);
+    const double platePressDrop = TakePlatePressDrop(duty, plateSide, plates);
 
-    StoreCondenserResults(capacity, basis, ScaledMeanDiffs(zones, PinchScale(rated->pinch, point)), trial, plates,
-                          platePressDrop, shellDropPa);
+    StoreCondenserResults(capacity, plateSide, ScaledMeanDiffs(zones, rated.scale), trial, plates, platePressDrop,
+                          shellDropPa);
     // The capacity [W] as found: the driver rounds it once, to the figure it states.
     DutyResult(kCondSlotRated) = Stated(capacity);
     // The zones are formed only with the cooling medium entering below the liquid: a solved inlet

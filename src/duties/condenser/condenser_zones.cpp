@@ -50,10 +50,10 @@ double CondenserSlotRefrigerantFlow(double refrigerantFlow) { return StatedFlowV
 
 double RefrigerantZoneProperties::LatentHeat() const { return Checked(vapourEnthalpy - liquidEnthalpy); }
 
-CondenserBasis PrepareCondenser(CondenserDutyCells& duty) {
+RefrigerantPlateSide PrepareCondenser(CondenserDutyCells& duty) {
     const std::optional<RefrigerantPlateSide> plateSide = PrepareRefrigerantPlateSide(duty);
     if (!plateSide) throw UnusableCondenserInput{};
-    return CondenserBasis{*plateSide};
+    return *plateSide;
 }
 
 void RequireGivenCondenserInputs(std::initializer_list<double> values) {
@@ -148,7 +148,7 @@ double WetWallDesuperheatFilm(double dryFilm, double condensingFilm, const ZoneT
                Checked(wetEnd - wetStart));
 }
 
-CondenserTrial EvaluateCondenserZones(const CondenserDutyCells& duty, const CondenserBasis& b,
+CondenserTrial EvaluateCondenserZones(const CondenserDutyCells& duty, const RefrigerantPlateSide& b,
                                       const RefrigerantZoneProperties& r, const CondenserZones& z,
                                       const ZoneTemperatures& t, double plates, double shellChannelFlow,
                                       double zoneDuty, const SaturatedState* saturatedAtCond) {
@@ -203,7 +203,7 @@ double CondenserShellPressDrop(const CondenserDutyCells& duty, double refrigeran
                                 vapourDensity);
 }
 
-void StoreCondenserResults(double duty, const CondenserBasis& b, const CondenserZones& z,
+void StoreCondenserResults(double duty, const RefrigerantPlateSide& b, const CondenserZones& z,
                            const CondenserTrial& trial, double plates, double platePressDropKPa,
                            double shellPressDropPa) {
     // The coefficient the condensing zone needs with its share of the area.

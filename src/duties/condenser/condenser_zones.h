@@ -67,16 +67,14 @@ enum CondenserResultSlot : int {
 // to even), to two significant digits below 0.1 kg/s (StatedFlowValue).
 double CondenserSlotRefrigerantFlow(double refrigerantFlow);
 
-// What one solver call prepares once: the plate side, with the plate flow the solver sets.
-struct CondenserBasis : RefrigerantPlateSide {};
-
 // A solver input that is missing or not physical: the solver gives no result rather than one
 // worked out from 1E+35.
 struct UnusableCondenserInput : UnusableSolverInput {};
 
-// The plate side prepared for every condenser solver (PrepareRefrigerantPlateSide); where it
-// gives nothing this throws UnusableCondenserInput. Other run-time errors reach the caller.
-CondenserBasis PrepareCondenser(CondenserDutyCells& duty);
+// The plate side prepared for every condenser solver (PrepareRefrigerantPlateSide), the plate
+// flow left 0 for the solver to set; where it gives nothing this throws UnusableCondenserInput.
+// Other run-time errors reach the caller.
+RefrigerantPlateSide PrepareCondenser(CondenserDutyCells& duty);
 
 // Throws UnusableCondenserInput unless every value is given (below 1E+34).
 void RequireGivenCondenserInputs(std::initializer_list<double> values);
@@ -201,7 +199,7 @@ struct CondenserTrial {
 // Throws RunTimeError on a division by zero or overflow (a film of 0, a zone without duty).
 // saturatedAtCond: the refrigerant's saturated state at duty.condTemp when the caller holds it
 // (a design, whose Tc stays put over its trials); otherwise it is looked up here.
-CondenserTrial EvaluateCondenserZones(const CondenserDutyCells& duty, const CondenserBasis& basis,
+CondenserTrial EvaluateCondenserZones(const CondenserDutyCells& duty, const RefrigerantPlateSide& plateSide,
                                       const RefrigerantZoneProperties& r, const CondenserZones& zones,
                                       const ZoneTemperatures& t, double plates, double shellChannelFlow,
                                       double zoneDuty, const SaturatedState* saturatedAtCond = nullptr);
@@ -216,7 +214,7 @@ double CondenserShellPressDrop(const CondenserDutyCells& duty, double refrigeran
 //   ΔTw = Q/(Qd/ΔTd + Qc/ΔTc + Qs/ΔTs), K = Q/(ΔTw·A);
 // slots 1 to 9 and 12. platePressDropKPa and shellPressDropPa as computed by the solver.
 // Run-time errors reach the caller.
-void StoreCondenserResults(double duty, const CondenserBasis& basis, const CondenserZones& zones,
+void StoreCondenserResults(double duty, const RefrigerantPlateSide& plateSide, const CondenserZones& zones,
                            const CondenserTrial& trial, double plates, double platePressDropKPa,
                            double shellPressDropPa);
 

@@ -39,7 +39,7 @@ ValueCell Design(EvaporatorDutyCells& duty, SearchPressureDrops& drops, double p
         const bool skipDrop = drops.SkipsUnneeded();
         RunEvaporatorTrial(duty, basis, plates, requiredDuty, !skipDrop, trial, &drops);
         if (!(trial.transferable >= requiredDuty)) return false;
-        if (skipDrop) trial.platePressDrop = RefrigerantPlatePressDrop(duty, basis, plates, &drops);
+        if (skipDrop) trial.platePressDrop = PlateLiquidPressDrop(duty, basis, plates, &drops);
         return !trial.platePressDrop.IsEmpty() && Num(trial.platePressDrop) < Num(duty.pressDropLimit) &&
                plates >= Num(Run().Transfer.MinNbOfPlates);
     };

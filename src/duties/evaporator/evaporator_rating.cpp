@@ -30,7 +30,7 @@ double PlatesToRate(ValueCell& plates, const EvaporatorDutyCells& duty) {
 // The plate-side drop of the rated exchanger, taken once after the search.
 void TakePlatePressDrop(EvaporatorDutyCells& duty, const EvaporatorBasis& basis, double plates,
                         EvaporatorTrialState& trial) {
-    trial.platePressDrop = RefrigerantPlatePressDrop(duty, basis, plates);
+    trial.platePressDrop = PlateLiquidPressDrop(duty, basis, plates);
     if (trial.platePressDrop.IsEmpty()) throw NoRating{};
 }
 
@@ -116,14 +116,11 @@ ValueCell RateCapacity(EvaporatorDutyCells& duty, ValueCell& platesCell, RatedPl
             return ConditionOf(capacity, trial);
         });
     };
-    const std::optional<RatedCapacity> rated = FindRatedCapacity(stream, at);
-    if (!rated) throw NoRating{};
-    const double capacity = rated->capacity;
-    const RatingState point = at(stream, capacity);
-    if (!point.reachable) throw NoRating{};
+    const RatedCapacityPoint rated = RateCapacityOf(stream, at);
+    const double capacity = rated.capacity;
     TakePlatePressDrop(duty, basis, plates, trial);
 
-    StoreEvaporatorResults(duty, basis, ScaledMeanDiff(trial, PinchScale(rated->pinch, point)), plates, capacity);
+    StoreEvaporatorResults(duty, basis, ScaledMeanDiff(trial, rated.scale), plates, capacity);
     // The capacity [W] as found: the driver rounds it once, to the figure it states.
     DutyResult(kEvapSlotRated) = Stated(capacity);
     DutyResult(kEvapSlotRatedPlateInlet) = StatedSolvedPlateTemp(stream, Num(duty.plateInlet));

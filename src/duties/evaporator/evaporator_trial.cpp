@@ -63,7 +63,7 @@ void RunEvaporatorTrial(EvaporatorDutyCells& duty, const EvaporatorBasis& b, dou
                         bool withPlateDrop, EvaporatorTrialState& t, SearchPressureDrops* drops) {
     Run().Transfer.PlateNumberOfPlates = plates;
     if (b.passes > 1) duty.arrangement = 2;
-    t.platePressDrop = withPlateDrop ? RefrigerantPlatePressDrop(duty, b, plates, drops) : ValueCell();
+    t.platePressDrop = withPlateDrop ? PlateLiquidPressDrop(duty, b, plates, drops) : ValueCell();
 
     const BoilingSideResult boiling = BoilingSide(Run(), b.enhancement, duty.size, trialDuty, plates, duty.plateType,
                                                   duty.evapTemp, b.superheat, duty.medium, &t.saturated);

@@ -50,22 +50,4 @@ std::optional<TemperatureSpan> CondensingSpan(const MediumId& medium) {
     }
 }
 
-std::optional<double> HottestTabulatedVapour(std::int16_t medium, double saturation) {
-    if (!Tabulated(medium)) return std::nullopt;
-    // Each row: the saturation temperature first, the hottest vapour last.
-    const SuperheatBlock& grid = SuperheatGridBlocks[static_cast<std::size_t>(medium - 1)];
-    const auto& first = grid.front();
-    const auto& last = grid.back();
-    if (saturation <= first.front()) return first.back();
-    if (saturation >= last.front()) return last.back();
-    for (std::size_t r = 1; r < grid.size(); ++r) {
-        const auto& upper = grid[r];
-        if (saturation > upper.front()) continue;
-        const auto& lower = grid[r - 1];
-        const double share = (saturation - lower.front()) / (upper.front() - lower.front());
-        return lower.back() + share * (upper.back() - lower.back());
-    }
-    return last.back();
-}
-
 }  // namespace dravomant

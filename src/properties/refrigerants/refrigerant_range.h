@@ -1,11 +1,10 @@
 // The temperatures at which the property tables of refrigerants 1 to 23 hold data: the
-// saturation temperatures of each saturation table, the condensing temperatures at which the
-// superheated-vapour tables hold the vapour as well, and the hottest vapour they hold at a
-// saturation temperature. Beyond them the look-ups only continue their end segments, which
-// describe no fluid (ammonia at 200 °C lies above its critical point), or fall back to the
-// saturated vapour: the duties refuse saturation temperatures outside the saturation table and
-// condensing temperatures below the vapour tables, and every grid holds the vapour at least 100 K
-// above its saturation temperature, the hottest a condenser computes with.
+// saturation temperatures of each saturation table and the condensing temperatures at which the
+// superheated-vapour tables hold the vapour as well. Beyond them the look-ups only continue their
+// end segments, which describe no fluid (ammonia at 200 °C lies above its critical point), or
+// fall back to the saturated vapour: the duties refuse saturation temperatures outside the
+// saturation table and condensing temperatures below the vapour tables, and every grid holds the
+// vapour at least 100 K above its saturation temperature, the hottest a condenser computes with.
 #pragma once
 
 #include <cstdint>
@@ -42,13 +41,5 @@ std::optional<TemperatureSpan> SaturationTableSpan(const MediumId& medium);
 std::optional<TemperatureSpan> CondensingSpan(std::int16_t medium);
 // The same for a medium as the property functions take it; nothing for a code that is none.
 std::optional<TemperatureSpan> CondensingSpan(const MediumId& medium);
-
-// The hottest vapour [°C] that the superheated-vapour tables of refrigerant `medium` hold at the
-// saturation temperature `saturation` [°C]: the last column of the grid, linear in the saturation
-// temperature between two rows and held beyond the first and the last row. Every refrigerant but
-// water tabulates 120 K of superheat; water's columns hold fixed temperatures per row. Nothing for
-// a medium code without tables.
-// Examples: ammonia at 35 °C: 155 °C; water at 99.63 °C: 400 °C.
-std::optional<double> HottestTabulatedVapour(std::int16_t medium, double saturation);
 
 }  // namespace dravomant

@@ -20,6 +20,7 @@
 #include "base/units.h"
 #include "duties/common/single_phase_rating.h"
 #include "properties/refrigerants/refrigerant_range.h"
+#include "support/hottest_vapour.h"
 
 namespace dravomant {
 namespace {
@@ -107,7 +108,7 @@ TEST(CondenserVapourTemp, TheVapourTablesHoldEveryVapourACondenserComputesWith) 
         const int steps = static_cast<int>(std::ceil((span->highest - span->lowest) / 0.05));
         for (int k = 0; k <= steps; ++k) {
             const double tc = k == steps ? span->highest : span->lowest + 0.05 * k;
-            const std::optional<double> hottest = HottestTabulatedVapour(medium, tc);
+            const std::optional<double> hottest = testing::HottestTabulatedVapour(medium, tc);
             ASSERT_TRUE(hottest) << "refrigerant " << medium;
             ASSERT_GE(*hottest, tc + kMostCondenserSuperheat) << "refrigerant " << medium << " at " << tc << " °C";
             ASSERT_GE(*hottest, CondenserVapourTemp(MissingValue, tc)) << "refrigerant " << medium << " at " << tc;
@@ -444,6 +445,35 @@ TEST(FindRatedCapacity, WithTheOutletGivenThePointTheRatingFromItsInletStatesWhi
         ASSERT_TRUE(fromItsInlet) << c.what;
         EXPECT_NEAR(fromItsInlet->capacity, capacity, 1e-6 * capacity) << c.what;
     }
+}
+
+// What a capacity rating states of the capacity it finds: the capacity as found, and at a pinch
+// the scale Q_b/Q_t of the mean differences, the unit evaluated there last; no rating (NoRating)
+// where the search finds none or the streams cannot reach the unit there.
+TEST(RateCapacityOf, TheCapacityAndThePinchScaleOrNoRating) {
+    const RatedPlateStream condenser = Stream(true, true, 25, 35);  // up to 414.414 kW
+    std::vector<double> tried;
+    const RatedCapacityPoint crossing = RateCapacityOf(condenser, CapacityStates([](double) { return 250e3; }, &tried));
+    EXPECT_NEAR(crossing.capacity, 250e3, 1e-6 * 250e3);
+    EXPECT_EQ(crossing.scale, 1);
+    ASSERT_FALSE(tried.empty());
+    EXPECT_EQ(tried.back(), crossing.capacity) << "the unit evaluated last at the capacity stated";
+    const RatedCapacityPoint pinch = RateCapacityOf(condenser, CapacityStates([](double q) { return 1.25 * q; }));
+    EXPECT_EQ(pinch.capacity, CapacityRangeOf(condenser).end);
+    EXPECT_DOUBLE_EQ(pinch.scale, 0.8);
+    EXPECT_THROW(RateCapacityOf(condenser, CapacityStates([](double q) { return 0.5 * q; })), NoRating)
+        << "a unit that transfers less than the stream exchanges from nothing on";
+    // The crossing at 250 kW, found by refinement; the unit evaluated there again is one the
+    // streams cannot reach.
+    std::vector<double> evaluated;
+    const auto unreachableWhenEvaluatedAgain = [&](const RatedPlateStream&, double q) {
+        const bool again = std::find(evaluated.begin(), evaluated.end(), q) != evaluated.end();
+        evaluated.push_back(q);
+        return RatingState{!again, q, 250e3};
+    };
+    EXPECT_THROW(RateCapacityOf(condenser, unreachableWhenEvaluatedAgain), NoRating);
+    ASSERT_FALSE(evaluated.empty());
+    EXPECT_EQ(std::count(evaluated.begin(), evaluated.end(), evaluated.back()), 2) << "refused when evaluated again";
 }
 
 // The saturation-temperature search of a range starting next to the plate outlet.

@@ -138,6 +138,35 @@ TEST(StoreLiquidResults, LiquidGasTiesOfSlotsSixToNineGoUpInTheRatingOnly) {
     }
 }
 
+// An actual fouling on a tie of its sixth decimal (0.0000125 m²·K/W, held exactly once scaled):
+// the liquid/gas rating states it to 6 decimals with the tie up, the design to 8 as it is.
+TEST(StoreLiquidResults, TheLiquidGasRatingSendsAnActualFoulingTieUp) {
+    LiquidResults results{};
+    results.plates = 120;
+    results.plateFlow = 1;
+    results.shellFlow = 1;
+    results.platePressDrop = 10;
+    results.shellPressDrop = 1;
+    results.area = 12;
+    results.meanTempDiff = 8;
+    results.kValue = 20;
+    results.actualFouling = 0.0000125;
+    struct Expected {
+        const char* what;
+        ResultRounding rounding;
+        double fouling;
+    };
+    const Expected cases[] = {
+        {"the rating: 6 decimals, the tie up", ResultRounding::LiquidGasRating, 0.000013},
+        {"the design: 8 decimals", ResultRounding::LiquidGasDesign, 0.0000125},
+    };
+    for (const auto& c : cases) {
+        dravomant::ResetRun();
+        StoreLiquidResults(results, c.rounding);
+        EXPECT_DOUBLE_EQ(Slot(kSlotActualFouling), c.fouling) << c.what;
+    }
+}
+
 // A liquid/gas trickle's figures, in the design's rounding and the rating's alike: each positive
 // one that its slot's rounding states as 0 to two significant digits; the margins as rounded.
 TEST(StoreLiquidResults, ALiquidGasTricklesFiguresToTwoSignificantDigits) {

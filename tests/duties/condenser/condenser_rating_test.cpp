@@ -180,16 +180,17 @@ bool CarriesTheDuty(double plates, double condTemp) {
     CondenserArguments args;
     const double duty = Num(d.Capacity);
     try {
-        CondenserBasis basis = PrepareCondenser(args.cells);
-        basis.plateFlow = duty / (5 * 4180.0);
+        RefrigerantPlateSide plateSide = PrepareCondenser(args.cells);
+        plateSide.plateFlow = duty / (5 * 4180.0);
         d.ShellCondTemp = condTemp;
         args.vapour = CondenserVapourTemp(70, condTemp);
         args.subcooled = RatingSubcooledTemp(33, condTemp, 25, -50);
         const RefrigerantZoneProperties r = RefrigerantPropertiesAt(args.cells);
         const ZoneTemperatures t = ZoneTemperaturesOf(args.cells);
-        const CondenserZones zones = CondenserZonesOf(duty, t, r, basis.plateFlow, 4180);
+        const CondenserZones zones = CondenserZonesOf(duty, t, r, plateSide.plateFlow, 4180);
+        const double shellChannelFlow = zones.refrigerantFlow / (plates / 2);
         const CondenserTrial trial =
-            EvaluateCondenserZones(args.cells, basis, r, zones, t, plates, zones.refrigerantFlow / (plates / 2), duty);
+            EvaluateCondenserZones(args.cells, plateSide, r, zones, t, plates, shellChannelFlow, duty);
         return trial.transferable >= duty;
     } catch (const RunTimeError&) {
         return false;
@@ -267,13 +268,13 @@ TEST(CondenserSolveCapacity, AtThePinchTheUnitsOwnKValueIsStated) {
     CondenserArguments unit;
     unit.plateOutlet = 34.9;
     unit.cells.duty = capacity;
-    CondenserBasis basis = PrepareCondenser(unit.cells);
-    basis.plateFlow = 0.01;
+    RefrigerantPlateSide plateSide = PrepareCondenser(unit.cells);
+    plateSide.plateFlow = 0.01;
     SeparateZoneEnds(unit.cells);
     const RefrigerantZoneProperties r = RefrigerantPropertiesAt(unit.cells);
     const ZoneTemperatures t = ZoneTemperaturesOf(unit.cells);
     const CondenserZones zones = CondenserZonesOf(capacity, t, r, 0.01, 4180);
-    const CondenserTrial trial = EvaluateCondenserZones(unit.cells, basis, r, zones, t, 70,
+    const CondenserTrial trial = EvaluateCondenserZones(unit.cells, plateSide, r, zones, t, 70,
                                                         zones.refrigerantFlow / 35, capacity);
     ASSERT_GT(trial.transferable, capacity) << "the unit would carry more than the water takes up";
     const double weighted = capacity / (zones.desuperheatDuty / zones.desuperheatMeanDiff +
@@ -342,8 +343,8 @@ OperatingPoints ScanWithTheOutletGiven(const MediumCondenser& c, double plateFlo
     RatingArguments args;
     args.plateOutlet = outlet;
     SeparateZoneEnds(args.cells);
-    CondenserBasis basis = PrepareCondenser(args.cells);
-    basis.plateFlow = plateFlow;
+    RefrigerantPlateSide plateSide = PrepareCondenser(args.cells);
+    plateSide.plateFlow = plateFlow;
     const RefrigerantZoneProperties r = RefrigerantPropertiesAt(args.cells);
     const double perKelvin = plateFlow * 4180;
     const double end = perKelvin * (outlet + 273.15);
@@ -352,7 +353,7 @@ OperatingPoints ScanWithTheOutletGiven(const MediumCondenser& c, double plateFlo
         try {
             const ZoneTemperatures t = ZoneTemperaturesOf(args.cells);
             const CondenserZones zones = CondenserZonesOf(q, t, r, plateFlow, 4180);
-            return EvaluateCondenserZones(args.cells, basis, r, zones, t, 70, zones.refrigerantFlow / 35, q)
+            return EvaluateCondenserZones(args.cells, plateSide, r, zones, t, 70, zones.refrigerantFlow / 35, q)
                        .transferable -
                    q;
         } catch (const RunTimeError&) {

@@ -127,13 +127,13 @@ TEST(WetWallDesuperheatFilm, TheWallIsWetWhenAQuarterOfTheVapourSpanIsBelowTc) {
 
 TEST_F(CondenserZoneModel, AnEvaluationSharesTheAreaAsTheZonesNeedIt) {
     CondenserArguments args;
-    CondenserBasis basis = PrepareCondenser(args.cells);
-    basis.plateFlow = plateFlow;
+    RefrigerantPlateSide plateSide = PrepareCondenser(args.cells);
+    plateSide.plateFlow = plateFlow;
     const CondenserZones z = CondenserZonesOf(kCondenserDuty, t, r, plateFlow, 4180);
     const double plates = 80;
     const double shellChannelFlow = z.refrigerantFlow / (plates / 2);
     const CondenserTrial trial =
-        EvaluateCondenserZones(args.cells, basis, r, z, t, plates, shellChannelFlow, kCondenserDuty);
+        EvaluateCondenserZones(args.cells, plateSide, r, z, t, plates, shellChannelFlow, kCondenserDuty);
 
     EXPECT_NEAR(trial.area, (plates - 2) * kSize4AreaPerPlate, 1e-12);
     EXPECT_NEAR(trial.areaDesuperheat + trial.areaCondensing + trial.areaSubcooling, trial.area, 1e-9)
@@ -164,11 +164,11 @@ TEST_F(CondenserZoneModel, AnEvaluationSharesTheAreaAsTheZonesNeedIt) {
 TEST_F(CondenserZoneModel, FoulingLowersEveryZoneCoefficient) {
     CondenserArguments args;
     args.fouling = 0.0001;
-    CondenserBasis basis = PrepareCondenser(args.cells);
-    basis.plateFlow = plateFlow;
+    RefrigerantPlateSide plateSide = PrepareCondenser(args.cells);
+    plateSide.plateFlow = plateFlow;
     const CondenserZones z = CondenserZonesOf(kCondenserDuty, t, r, plateFlow, 4180);
     const CondenserTrial trial =
-        EvaluateCondenserZones(args.cells, basis, r, z, t, 80, z.refrigerantFlow / 40, kCondenserDuty);
+        EvaluateCondenserZones(args.cells, plateSide, r, z, t, 80, z.refrigerantFlow / 40, kCondenserDuty);
     EXPECT_NEAR(1 / trial.overallCondensing, 1 / trial.overallCondensingClean + 0.0001, 1e-12);
     EXPECT_NEAR(1 / trial.overallSubcooling, 1 / trial.subcoolingFilm + 1 / trial.plateFilm + WallResistance + 0.0001,
                 1e-12);
@@ -182,11 +182,12 @@ TEST_F(CondenserZoneModel, SteamTakesItsOwnCondensingLaw) {
     const ZoneTemperatures steam{130, 100, 95, 60, 80};
     const RefrigerantZoneProperties water = SaturatedStandIn(130, 100, 95, 4);
     const double flow = 200000 / (4180.0 * 20);
-    CondenserBasis basis = PrepareCondenser(args.cells);
-    basis.plateFlow = flow;
+    RefrigerantPlateSide plateSide = PrepareCondenser(args.cells);
+    plateSide.plateFlow = flow;
     const CondenserZones z = CondenserZonesOf(200000, steam, water, flow, 4180);
     const double channelFlow = z.refrigerantFlow / 30;
-    const CondenserTrial trial = EvaluateCondenserZones(args.cells, basis, water, z, steam, 60, channelFlow, 200000);
+    const CondenserTrial trial =
+        EvaluateCondenserZones(args.cells, plateSide, water, z, steam, 60, channelFlow, 200000);
     EXPECT_NEAR(trial.condensingFilm, CondensationCoefficientMedium4(dravomant::Run().PlateGeometry, 4, 1, channelFlow,
                                                    SaturatedStateAt(100, ShellMedium()), z.condensingMeanDiff),
                 1e-12);
@@ -196,13 +197,13 @@ TEST_F(CondenserZoneModel, SteamTakesItsOwnCondensingLaw) {
 TEST_F(CondenserZoneModel, ResultsCarryTheDutyOverTheWeightedMeanDifference) {
     CondenserArguments args;
     args.fouling = 0.00005;
-    CondenserBasis basis = PrepareCondenser(args.cells);
-    basis.plateFlow = plateFlow;
+    RefrigerantPlateSide plateSide = PrepareCondenser(args.cells);
+    plateSide.plateFlow = plateFlow;
     const CondenserZones z = CondenserZonesOf(kCondenserDuty, t, r, plateFlow, 4180);
     const double plates = 90;
     const CondenserTrial trial =
-        EvaluateCondenserZones(args.cells, basis, r, z, t, plates, z.refrigerantFlow / 45, kCondenserDuty);
-    StoreCondenserResults(kCondenserDuty, basis, z, trial, plates, 12.5, 23456);
+        EvaluateCondenserZones(args.cells, plateSide, r, z, t, plates, z.refrigerantFlow / 45, kCondenserDuty);
+    StoreCondenserResults(kCondenserDuty, plateSide, z, trial, plates, 12.5, 23456);
 
     const double weighted = kCondenserDuty / (z.desuperheatDuty / z.desuperheatMeanDiff +
                                               z.condensingDuty / z.condensingMeanDiff +

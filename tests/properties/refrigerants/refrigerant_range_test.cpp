@@ -6,6 +6,7 @@
 #include "properties/medium.h"
 #include "properties/refrigerants/superheated_vapour.h"
 #include "state/run_state.h"
+#include "support/hottest_vapour.h"
 
 namespace dravomant {
 namespace {
@@ -99,12 +100,12 @@ TEST(HottestTabulatedVapour, TheLastColumnOfTheSuperheatGrid) {
         {"R14", 13, -100, 20},
     };
     for (const auto& c : cases) {
-        const auto hottest = HottestTabulatedVapour(static_cast<std::int16_t>(c.medium), c.saturation);
+        const auto hottest = testing::HottestTabulatedVapour(static_cast<std::int16_t>(c.medium), c.saturation);
         ASSERT_TRUE(hottest.has_value()) << c.what;
         EXPECT_NEAR(*hottest, c.hottest, 1e-9) << c.what;
     }
-    EXPECT_FALSE(HottestTabulatedVapour(0, 35).has_value());
-    EXPECT_FALSE(HottestTabulatedVapour(24, 35).has_value());
+    EXPECT_FALSE(testing::HottestTabulatedVapour(0, 35).has_value());
+    EXPECT_FALSE(testing::HottestTabulatedVapour(24, 35).has_value());
 }
 
 }  // namespace
