@@ -83,6 +83,10 @@ ValueCell CounterflowLmtd(const ValueCell& t1, const ValueCell& t2, const ValueC
     }
 }
 
+double PlainLmtd(const ValueCell& t1, const ValueCell& t2, const ValueCell& t3, const ValueCell& t4) {
+    return CounterflowMean(t1, t2, t3, t4);
+}
+
 double LmtdCorrectionFactor(ValueCell& t1, const ValueCell& t2, const ValueCell& t3, ValueCell& t4) {
     try {
         const FactorTerms terms = CorrectionFactorTerms(t1, t2, t3, t4);

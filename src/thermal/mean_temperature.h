@@ -21,11 +21,14 @@ namespace dravomant {
 ValueCell CounterflowLmtd(const ValueCell& t1, const ValueCell& t2, const ValueCell& t3,
                           const ValueCell& t4);
 
+// The same difference without a handler: a run-time error reaches the caller.
+double PlainLmtd(const ValueCell& t1, const ValueCell& t2, const ValueCell& t3, const ValueCell& t4);
+
 // Logarithmic mean of two end differences x and y of the same sign (both negative too) [K]:
 // (x − y)/ln(x/y); the liquid duties' counter-flow mean and the condenser's zones take it. Their
 // arithmetic mean where they agree within a relative 1E-6 (equal ones give the difference
 // itself). Continuous in both ends down to the smallest differences, where the equal-ends test of
-// CounterflowLmtd (an absolute 1E-6 K) would jump from the logarithmic mean to one end.
+// PlainLmtd (an absolute 1E-6 K) would jump from the logarithmic mean to one end.
 // Throws RunTimeError (invalid argument, division by zero) when they differ in sign or one is 0.
 // Example: (40, 30) gives 10/ln(4/3) = 34.7606 K; (2E-9, 1.5E-9) gives 1.7380E-9 K.
 double LogMeanTempDiff(double x, double y);

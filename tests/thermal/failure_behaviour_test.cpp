@@ -62,6 +62,7 @@ TEST(FailureBehaviour, EachRoutineFailsAsItsCallersExpect) {
         Gives("Nusselt law, a text argument", [&] { return ChannelNusselt(5, 1, 1, 1, "x", 3, a, b, c, d, e, f); }, 1),
         // Mean temperature differences.
         GivesEmpty("counter-flow mean, one end difference 0", [] { return CounterflowLmtd(60, 40, 30, 60); }),
+        Raises("plain mean, one end difference 0", [] { return PlainLmtd(60, 40, 30, 60); }, ErrorKind::InvalidArgument),
         Gives("correction factor, t1 = t3", [] { ValueCell t1 = 20, t4 = 40; return LmtdCorrectionFactor(t1, 60, 20, t4); }, 0),
         Gives("factor validity, t1 = t3", [] { ValueCell t1 = 20, t4 = 40; return CorrectionFactorValid(t1, 60, 20, t4); }, 0),
         Gives("multi-zone mean, 20 zones", [] { return MultipassMeanTempDiff(20, 80, 60, 20, 40); }, 0),

@@ -25,6 +25,7 @@ TEST(CounterflowLmtd, WorkedExamples) {
     EXPECT_NEAR(Num(CounterflowLmtd(20, 40, 80, 50)), 34.76059496782208, 1e-10) << "either stream may be hot";
     EXPECT_EQ(Num(CounterflowLmtd(60, 40, 40, 60)), 0.0) << "both ends 0 by the equal-ends rule";
     EXPECT_TRUE(dravomant::RunErrors().Slots[1].IsEmpty()) << "no error recorded";
+    EXPECT_NEAR(PlainLmtd(80, 50, 20, 40), 34.76059496782208, 1e-10);
 }
 
 TEST(CounterflowLmtd, ZeroEndDifferenceRecordsMessageOne) {
@@ -32,6 +33,7 @@ TEST(CounterflowLmtd, ZeroEndDifferenceRecordsMessageOne) {
     const ValueCell result = CounterflowLmtd(60, 40, 30, 60);
     EXPECT_TRUE(result.IsEmpty());
     EXPECT_EQ(dravomant::RunErrors().Slots[1].AsText(), "Syntax errorInvalid procedure call or argument");
+    EXPECT_THROW(PlainLmtd(60, 40, 30, 60), RunTimeError) << "the plain mean lets the error through";
 }
 
 // The logarithmic mean of two end differences, continuous down to the smallest: equal ends give
