@@ -24,7 +24,7 @@ ValueCell Design(EvaporatorDutyCells& duty, SearchPressureDrops& drops, double p
     basis.plateFlow =
         PlateFlowForDuty(requiredDuty, basis.plate.specificHeat, Num(duty.plateInlet), Num(duty.plateOutlet));
     const double plainLmtd =
-        PlainEvaporatorLmtd(Num(duty.plateInlet), Num(duty.plateOutlet), Num(duty.evapTemp));
+        LmtdToEvaporatingTemperature(Num(duty.plateInlet), Num(duty.plateOutlet), Num(duty.evapTemp));
     basis.enhancement = BoilingEnhancementFactor(duty.variant, duty.size, plainLmtd);
 
     const double bound = PlateCountBound(duty.size, duty.arrangement);

@@ -36,7 +36,7 @@ void TakePlatePressDrop(EvaporatorDutyCells& duty, const EvaporatorBasis& basis,
 
 void SetEnhancement(EvaporatorDutyCells& duty, EvaporatorBasis& basis) {
     const double plainLmtd =
-        PlainEvaporatorLmtd(Num(duty.plateInlet), Num(duty.plateOutlet), Num(duty.evapTemp));
+        LmtdToEvaporatingTemperature(Num(duty.plateInlet), Num(duty.plateOutlet), Num(duty.evapTemp));
     basis.enhancement = BoilingEnhancementFactor(duty.variant, duty.size, plainLmtd);
 }
 

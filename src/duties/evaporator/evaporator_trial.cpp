@@ -38,7 +38,7 @@ EvaporatorBasis PrepareEvaporator(EvaporatorDutyCells& duty) {
     return b;
 }
 
-double PlainEvaporatorLmtd(double plateInlet, double plateOutlet, double evapTemp) {
+double LmtdToEvaporatingTemperature(double plateInlet, double plateOutlet, double evapTemp) {
     const double d1 = std::fabs(Checked(plateInlet - evapTemp));
     const double d2 = std::fabs(Checked(plateOutlet - evapTemp));
     if (d1 == d2) return d1;

@@ -79,10 +79,11 @@ struct EvaporatorBasis : RefrigerantPlateSide {
 // the caller.
 EvaporatorBasis PrepareEvaporator(EvaporatorDutyCells& duty);
 
-// Logarithmic mean of the plate side's end differences to the evaporating temperature [K]:
+// Logarithmic mean of the plate side's end differences to the evaporating temperature [K], both
+// ends at Te itself (EvaporatorMeanTempDiff raises the outlet end by the shell-side drop):
 // d1 = |Tin − Te|, d2 = |Tout − Te|; d1 when they are equal, else (d1 − d2)/ln(d1/d2).
 // Throws RunTimeError when one end difference is 0 and the other not.
-double PlainEvaporatorLmtd(double plateInlet, double plateOutlet, double evapTemp);
+double LmtdToEvaporatingTemperature(double plateInlet, double plateOutlet, double evapTemp);
 
 // Boiling enhancement factor of the evaporator variant (variant 3) from the plain logarithmic
 // mean L [K]; 1 for every other variant.

@@ -46,11 +46,11 @@ TEST(BoilingEnhancementFactor, OfTheVariantBySizeAndLogMean) {
     EXPECT_NEAR(BoilingEnhancementFactor(3, 5, 5), 1.4187, 5e-5) << "the worked example";
 }
 
-TEST(PlainEvaporatorLmtd, LogMeanOfTheEndDifferencesToTheEvaporatingTemperature) {
-    EXPECT_NEAR(PlainEvaporatorLmtd(12, 7, 2), 5 / std::log(2.0), 1e-12);
-    EXPECT_NEAR(PlainEvaporatorLmtd(-2, -6, -10), 4 / std::log(2.0), 1e-12);
-    EXPECT_EQ(PlainEvaporatorLmtd(12, 12, 2), 10) << "equal end differences";
-    EXPECT_THROW(PlainEvaporatorLmtd(12, 2, 2), RunTimeError) << "an outlet at the evaporating temperature";
+TEST(LmtdToEvaporatingTemperature, LogMeanOfTheEndDifferencesToTheEvaporatingTemperature) {
+    EXPECT_NEAR(LmtdToEvaporatingTemperature(12, 7, 2), 5 / std::log(2.0), 1e-12);
+    EXPECT_NEAR(LmtdToEvaporatingTemperature(-2, -6, -10), 4 / std::log(2.0), 1e-12);
+    EXPECT_EQ(LmtdToEvaporatingTemperature(12, 12, 2), 10) << "equal end differences";
+    EXPECT_THROW(LmtdToEvaporatingTemperature(12, 2, 2), RunTimeError) << "an outlet at the evaporating temperature";
 }
 
 // The refrigerant flow a result states is rounded as every flow an answer states: to 0.01 kg/s,

@@ -235,7 +235,7 @@ bool CarriesTheDuty(EvaporatorArguments& args, double plates, double duty, doubl
     EvaporatorBasis basis = PrepareEvaporator(args.cells);
     basis.plateFlow = duty / (Num(d.PlateSpecHeat) * (inlet - outlet));
     d.ShellEvapTemp = evapTemp;
-    basis.enhancement = BoilingEnhancementFactor(0, d.Size, PlainEvaporatorLmtd(inlet, outlet, evapTemp));
+    basis.enhancement = BoilingEnhancementFactor(0, d.Size, LmtdToEvaporatingTemperature(inlet, outlet, evapTemp));
     EvaporatorTrialState trial;
     RunEvaporatorTrial(args.cells, basis, plates, duty, false, trial);
     return Num(d.ShellEvapTemp) == evapTemp && trial.meanTempDiff > 0 && trial.transferable >= duty;
