@@ -261,19 +261,20 @@ TEST(RefrigerantRoundTrip, StoredAnswersFedBackGiveTheirAnswer) {
         const double capacityHalf = CapacityHalfUnitKw(s.condenser, capacity);
 
         // The capacity rating at the saturation temperature's printed bounds.
+        const double tHalf = StatedTemperatureHalfUnit();
         TransferOutput at[2];
         for (int k = 0; k < 2; ++k) {
             at[k] = RunDuty(UnitOf(s.folder, a,
                                    {{"general/Capacity_kw", ""}, {"plate_side/Outlet_Temp_C", ""},
                                     {"plate_side/Flow_Rate_kg_s", a.Text("plate_side/Flow_Rate_kg_s")},
                                     {"plate_side/Inlet_Temp_C", a.Text("plate_side/Inlet_Temp_C")},
-                                    {saturationKey, Fixed(saturation + (k == 0 ? -0.005 : 0.005))}}));
+                                    {saturationKey, Decimal(saturation + (k == 0 ? -tHalf : tHalf))}}));
             ASSERT_GT(at[k].Number("plate_side/Number_of_plates"), 0) << s.folder << "\n" << at[k].text;
         }
         if (s.rating) {
             const std::pair<const char*, double> halves[] = {
                 {"general/Capacity_kw", capacityHalf},
-                {"plate_side/Outlet_Temp_C", StatedTemperatureHalfUnit()},
+                {"plate_side/Outlet_Temp_C", tHalf},
                 {"shell_side/Flow_Rate_kg_s", StatedFlowHalfUnit(a.Number("shell_side/Flow_Rate_kg_s"))}};
             for (const auto& [key, half] : halves) {
                 EXPECT_TRUE(Between(a.Number(key), at[0].Number(key), at[1].Number(key), half))
