@@ -20,7 +20,6 @@
 #include "properties/medium.h"
 #include "properties/refrigerants/superheated_vapour.h"
 #include "base/numbers.h"
-#include "base/units.h"
 #include "duties/common/stated_values.h"
 #include "state/run_state.h"
 #include "support/transfer_output.h"
@@ -98,10 +97,6 @@ std::vector<Element> SteamCondenser(const Changes& changes = {}) {
 double Saturated(ValueCell (*property)(const ValueCell&, const MediumId&), double t, int medium) {
     return Num(property(t, medium));
 }
-
-// Half a unit of the last digit of a condenser's capacity [kW] as its answer states it
-// (StatedCapacityHalfUnitW): whole kW, two significant digits below 10 kW.
-double CapacityHalfUnitKw(double kw) { return StatedCapacityHalfUnitW(DutyKind::Condenser, kw * kWPerKw) / kWPerKw; }
 
 double HalfUp(double value, int decimals) {
     const double scale = std::pow(10.0, decimals);
@@ -315,7 +310,7 @@ TEST(CondenserDuty, CapacityRatingCompletesThePlateOutlet) {
     EXPECT_GE(capacity, 300);
     EXPECT_LE(capacity, 300 * (1 + design.Number("general/Extra_capacity") / 100 + 0.03));
     const double perKw = 1000 / (14.35 * 4180);  // K of water warming per kW
-    EXPECT_NEAR(o.Number("plate_side/Outlet_Temp_C"), 25 + capacity * perKw, CapacityHalfUnitKw(capacity) * perKw + 0.02);
+    EXPECT_NEAR(o.Number("plate_side/Outlet_Temp_C"), 25 + capacity * perKw, CapacityHalfUnitKw(o) * perKw + 0.02);
     EXPECT_EQ(o.Text("plate_side/Inlet_Temp_C"), "25");
     EXPECT_EQ(o.Text("shell_side/CondTemp_C"), "35");
 }
@@ -467,8 +462,8 @@ TEST(CondenserDuty, ACondensingTemperatureRatingStatesNoneBelowTheVapourTables) 
             return r.Number("general/Capacity_kw");
         };
         const double below = ratedAt(std::max(condTemp - 0.01, c.lowest)), above = ratedAt(condTemp + 0.01);
-        EXPECT_LE(below, capacity + CapacityHalfUnitKw(below)) << c.what << "\n" << o.text;
-        EXPECT_GE(above, capacity - CapacityHalfUnitKw(above)) << c.what << "\n" << o.text;
+        EXPECT_LE(below, capacity + CapacityHalfUnitKw(DutyKind::Condenser, below)) << c.what << "\n" << o.text;
+        EXPECT_GE(above, capacity - CapacityHalfUnitKw(DutyKind::Condenser, above)) << c.what << "\n" << o.text;
     }
 }
 

@@ -13,7 +13,6 @@
 #include "construction/plate_limit_and_price.h"
 #include "properties/medium.h"
 #include "base/numbers.h"
-#include "base/units.h"
 #include "duties/common/stated_values.h"
 #include "support/transfer_output.h"
 
@@ -23,10 +22,6 @@ namespace {
 constexpr double kAreaPerPlateSize4 = 0.1647;  // m²
 constexpr double kAreaPerPlateSize5 = 0.2619;  // m²
 constexpr int kRefrigerant2 = 2;
-
-// Half a unit of the last digit of an evaporator's capacity [kW] as its answer states it
-// (StatedCapacityHalfUnitW): whole kW, two significant digits below 10 kW.
-double CapacityHalfUnitKw(double kw) { return StatedCapacityHalfUnitW(DutyKind::Evaporator, kw * kWPerKw) / kWPerKw; }
 
 // 30 % propylene glycol chilled from -2 to -6 °C by refrigerant 2 evaporating at -10 °C, the
 // liquid arriving from a condenser at 40 °C; 150 kW, size 4, plate type 1, one pass, 60 kPa.
@@ -223,7 +218,7 @@ TEST(EvaporatorDuty, CapacityRatingCompletesTheOutlet) {
     EXPECT_LE(capacity, 155);
     // The outlet of 10 kg/s at 3750 J/(kg·K) giving up the capacity, within its kW rounding.
     EXPECT_NEAR(o.Number("plate_side/Outlet_Temp_C"), -2 - 1000 * capacity / (10 * 3750),
-                CapacityHalfUnitKw(capacity) * 1000 / 37500 + StatedTemperatureHalfUnit());
+                CapacityHalfUnitKw(o) * 1000 / 37500 + StatedTemperatureHalfUnit());
     EXPECT_EQ(o.Text("plate_side/Inlet_Temp_C"), "-2");
     EXPECT_EQ(o.Text("shell_side/EvapTemp_C"), "-10");
 }

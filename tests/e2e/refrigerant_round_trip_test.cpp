@@ -25,7 +25,6 @@
 
 #include <gtest/gtest.h>
 
-#include "base/units.h"
 #include "duties/common/stated_values.h"
 #include "support/transfer_output.h"
 
@@ -58,12 +57,6 @@ const Refrigerant kRefrigerants[] = {
 
 // The duty whose rules state the figures of a condenser's or an evaporator's answer.
 DutyKind RefrigerantDuty(bool condenser) { return condenser ? DutyKind::Condenser : DutyKind::Evaporator; }
-
-// Half a unit of the last digit of a capacity [kW] as the duty states it (StatedCapacityHalfUnitW):
-// whole kW, two significant digits below 10 kW.
-double CapacityHalfUnitKw(bool condenser, double kw) {
-    return StatedCapacityHalfUnitW(RefrigerantDuty(condenser), kw * kWPerKw) / kWPerKw;
-}
 
 std::string Fixed(double value) {
     char text[32];
@@ -124,10 +117,10 @@ std::vector<Element> EvaporatorDesign(const Refrigerant& r, double state) {
 struct Interval {
     double low, high;
 };
-Interval HeatPerKg(const TransferOutput& o, bool condenser) {
+Interval HeatPerKg(const TransferOutput& o) {
     const double q = o.Number("general/Capacity_kw");
     const double m = o.Number("shell_side/Flow_Rate_kg_s");
-    const double qHalf = CapacityHalfUnitKw(condenser, q), mHalf = StatedFlowHalfUnit(m);
+    const double qHalf = CapacityHalfUnitKw(o), mHalf = StatedFlowHalfUnit(m);
     return {(q - qHalf) / (m + mHalf), (q + qHalf) / (m - mHalf)};
 }
 
@@ -155,10 +148,9 @@ void RoundTrip(const std::vector<Element>& design, const std::string& saturation
     }
     const TransferOutput capacity = RunDuty(RatedUnit(design, designed, streams));
     ASSERT_GT(capacity.Number("plate_side/Number_of_plates"), 0) << what << ", capacity rating\n" << capacity.text;
-    const double ratedCapacity = capacity.Number("general/Capacity_kw");
-    EXPECT_GE(ratedCapacity, designed.Number("general/Capacity_kw") - CapacityHalfUnitKw(condenser, ratedCapacity))
+    EXPECT_GE(capacity.Number("general/Capacity_kw"), designed.Number("general/Capacity_kw") - CapacityHalfUnitKw(capacity))
         << what << ": the unit carries its design duty\n" << capacity.text;
-    const Interval designedHeat = HeatPerKg(designed, condenser), ratedHeat = HeatPerKg(capacity, condenser);
+    const Interval designedHeat = HeatPerKg(designed), ratedHeat = HeatPerKg(capacity);
     EXPECT_TRUE(designedHeat.low <= ratedHeat.high && ratedHeat.low <= designedHeat.high)
         << what << ": " << designedHeat.low << " .. " << designedHeat.high << " kJ/kg designed, " << ratedHeat.low
         << " .. " << ratedHeat.high << " rated\n"
@@ -258,7 +250,7 @@ TEST(RefrigerantRoundTrip, StoredAnswersFedBackGiveTheirAnswer) {
         const std::string saturationKey = s.condenser ? "shell_side/CondTemp_C" : "shell_side/EvapTemp_C";
         const double saturation = a.Number(saturationKey);
         const double capacity = a.Number("general/Capacity_kw");
-        const double capacityHalf = CapacityHalfUnitKw(s.condenser, capacity);
+        const double capacityHalf = CapacityHalfUnitKw(RefrigerantDuty(s.condenser), capacity);
 
         // The capacity rating at the saturation temperature's printed bounds.
         const double tHalf = StatedTemperatureHalfUnit();
@@ -283,7 +275,7 @@ TEST(RefrigerantRoundTrip, StoredAnswersFedBackGiveTheirAnswer) {
             }
         } else {
             const double most = std::max(at[0].Number("general/Capacity_kw"), at[1].Number("general/Capacity_kw"));
-            EXPECT_GE(most, capacity - CapacityHalfUnitKw(s.condenser, most))
+            EXPECT_GE(most, capacity - CapacityHalfUnitKw(RefrigerantDuty(s.condenser), most))
                 << s.folder << ": the unit carries its design duty\n" << at[0].text << at[1].text;
         }
 
@@ -292,7 +284,8 @@ TEST(RefrigerantRoundTrip, StoredAnswersFedBackGiveTheirAnswer) {
         for (int k = 0; k < 2; ++k) {
             for_[k] = RunDuty(UnitOf(s.folder, a,
                                      {{saturationKey, ""}, {"plate_side/Flow_Rate_kg_s", ""},
-                                      {"general/Capacity_kw", Decimal(capacity + (k == 0 ? -capacityHalf : capacityHalf))},
+                                      {"general/Capacity_kw",
+                                       Decimal(capacity + (k == 0 ? -capacityHalf : capacityHalf))},
                                       {"plate_side/Inlet_Temp_C", a.Text("plate_side/Inlet_Temp_C")},
                                       {"plate_side/Outlet_Temp_C", a.Text("plate_side/Outlet_Temp_C")}}));
             ASSERT_GT(for_[k].Number("plate_side/Number_of_plates"), 0) << s.folder << "\n" << for_[k].text;
@@ -323,7 +316,7 @@ TEST(RefrigerantRoundTrip, StoredAnswersFedBackGiveTheirAnswer) {
             const double perKg = capacity / a.Number("shell_side/Flow_Rate_kg_s");  // kJ/kg, as stated
             const double balancedCapacity = balanced.Number("general/Capacity_kw");
             EXPECT_NEAR(balancedCapacity, capacity,
-                        CapacityHalfUnitKw(s.condenser, balancedCapacity) + capacityHalf +
+                        CapacityHalfUnitKw(RefrigerantDuty(s.condenser), balancedCapacity) + capacityHalf +
                             StatedFlowHalfUnit(a.Number("shell_side/Flow_Rate_kg_s")) * perKg * 1.01)
                 << s.folder << "\n" << balanced.text;
         }
@@ -403,9 +396,9 @@ bool ExpectTheDutyBack(const SaturationRating& s, double flow, const std::string
     }
     const double least = std::min(capacities[0], capacities[1]);
     const double most = std::max(capacities[0], capacities[1]);
-    EXPECT_GE(duty, least - CapacityHalfUnitKw(s.condenser, least) - 1e-9)
+    EXPECT_GE(duty, least - CapacityHalfUnitKw(RefrigerantDuty(s.condenser), least) - 1e-9)
         << what << "against " << capacities[0] << " .. " << capacities[1];
-    EXPECT_LE(duty, most + CapacityHalfUnitKw(s.condenser, most) + 1e-9)
+    EXPECT_LE(duty, most + CapacityHalfUnitKw(RefrigerantDuty(s.condenser), most) + 1e-9)
         << what << "against " << capacities[0] << " .. " << capacities[1];
     return true;
 }
@@ -557,9 +550,8 @@ TEST(RefrigerantRoundTrip, AnOutletGivenCapacityRatingStatesAPointItsSolvedInlet
             ASSERT_GT(from[k].Number("plate_side/Number_of_plates"), 0) << c.what << "\n" << from[k].text;
         }
         const double capacity = o.Number("general/Capacity_kw");
-        const bool condenser = o.Number("general/Application") == 2;
         EXPECT_TRUE(Between(capacity, from[0].Number("general/Capacity_kw"), from[1].Number("general/Capacity_kw"),
-                            CapacityHalfUnitKw(condenser, capacity)))
+                            CapacityHalfUnitKw(o)))
             << c.what << ": " << capacity << " kW against " << from[0].Text("general/Capacity_kw") << " .. "
             << from[1].Text("general/Capacity_kw");
         EXPECT_TRUE(Between(o.Number("plate_side/Outlet_Temp_C"), from[0].Number("plate_side/Outlet_Temp_C"),
@@ -639,7 +631,7 @@ TEST(RefrigerantRoundTrip, AnOutletGivenCapacityRatingStatesThePointWhereTheOutl
         for (const auto& [upper, lower] : points) {
             stated = stated || (Between(inlet, upper->inlet, lower->inlet, 0.005) &&
                                 Between(capacity, upper->answer.Number("general/Capacity_kw"),
-                                        lower->answer.Number("general/Capacity_kw"), CapacityHalfUnitKw(true, capacity)));
+                                        lower->answer.Number("general/Capacity_kw"), CapacityHalfUnitKw(o)));
         }
         EXPECT_TRUE(stated) << outlet << ": " << capacity << " kW from " << inlet << " °C, where the scan finds "
                             << points.size() << " point(s), the first between " << points[0].first->inlet << " and "
@@ -691,7 +683,7 @@ TEST(RefrigerantRoundTrip, ACondensingTemperatureRatingAtTheBottomOfItsSpanState
             capacities[k] = back.Number("general/Capacity_kw");
         }
         const double capacity = o.Number("general/Capacity_kw");
-        EXPECT_TRUE(Between(capacity, capacities[0], capacities[1], CapacityHalfUnitKw(true, capacity)))
+        EXPECT_TRUE(Between(capacity, capacities[0], capacities[1], CapacityHalfUnitKw(o)))
             << c.what << ": " << c.capacity << " kW against " << capacities[0] << " .. " << capacities[1];
     }
 }
