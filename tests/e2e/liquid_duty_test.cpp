@@ -138,9 +138,11 @@ TEST(LiquidDuty, RatingSolvesBothOutletsOfAGivenExchanger) {
     const double hotOut = o.Number("plate_side/Outlet_Temp_C");
     const double coldOut = o.Number("shell_side/Outlet_Temp_C");
     const double capacityW = 1000 * o.Number("general/Capacity_kw");
-    // Both streams exchange the rated capacity (outlets to 0.01 K, capacity to whole kW).
-    EXPECT_NEAR((80 - hotOut) * 3 * 4190, capacityW, 1500);
-    EXPECT_NEAR((coldOut - 20) * 3 * 4180, capacityW, 1500);
+    // Both streams exchange the rated capacity, within half a unit of the last digit of the
+    // capacity (whole kW) and of the outlet (0.01 K).
+    const double capacityHalf = StatedCapacityHalfUnitW(DutyKind::Liquid, capacityW);  // W
+    EXPECT_NEAR((80 - hotOut) * 3 * 4190, capacityW, capacityHalf + 3 * 4190 * StatedTemperatureHalfUnit());
+    EXPECT_NEAR((coldOut - 20) * 3 * 4180, capacityW, capacityHalf + 3 * 4180 * StatedTemperatureHalfUnit());
     // The mean temperature difference is the counter-flow mean of the reported temperatures.
     const double d1 = 80 - coldOut, d2 = hotOut - 20;
     const double lmtd = std::fabs(d1 - d2) < 1e-6 ? d1 : (d1 - d2) / std::log(d1 / d2);
