@@ -20,6 +20,7 @@
 #include "properties/medium.h"
 #include "properties/refrigerants/superheated_vapour.h"
 #include "base/numbers.h"
+#include "duties/common/stated_values.h"
 #include "state/run_state.h"
 #include "support/transfer_output.h"
 
@@ -123,18 +124,22 @@ void ExpectCondenserIdentities(const TransferOutput& o, int medium) {
     // Two end plates per plate pass carry no heat.
     const double area = (plates - 2 * passes) * AreaPerPlate(size);
     EXPECT_DOUBLE_EQ(o.Number("general/Heat_Transfer_Area_m2"), HalfUp(area, 1)) << o.text;
-    // Q = K·A·ΔTw within the rounding of K (0.5), A (0.05 m²) and ΔTw (0.005 K).
+    // Q = K·A·ΔTw within the rounding of K (0.5), A (0.05 m²), ΔTw (0.005 K) and Q.
     const double q = 1000 * o.Number("general/Capacity_kw");
+    const double qHalf = StatedCapacityHalfUnitW(DutyKind::Condenser, q);  // W
     const double k = o.Number("general/K-Value_W_m2K");
     const double dt = o.Number("general/Logaritmic_Mean_T_K");
     const double a = o.Number("general/Heat_Transfer_Area_m2");
-    EXPECT_NEAR(k * a * dt, q, 0.5 * a * dt + 0.05 * k * dt + 0.005 * k * a + 500) << o.text;
-    // The plate side carries the capacity: m·cp·(PO − PI) = Q within the rounding of m and Q.
+    EXPECT_NEAR(k * a * dt, q, 0.5 * a * dt + 0.05 * k * dt + 0.005 * k * a + qHalf) << o.text;
+    // The plate side carries the capacity: m·cp·(PO − PI) = Q within the rounding of m, Q and the
+    // outlet.
     const double cp = o.Number("plate_side/Spec_Heat_J_kgK");
     const double pi = o.Number("plate_side/Inlet_Temp_C");
     const double po = o.Number("plate_side/Outlet_Temp_C");
     const double plateFlow = o.Number("plate_side/Flow_Rate_kg_s");
-    EXPECT_NEAR(plateFlow * cp * (po - pi), q, 0.005 * cp * (po - pi) + 500 + plateFlow * cp * 0.005) << o.text;
+    EXPECT_NEAR(plateFlow * cp * (po - pi), q,
+                StatedFlowHalfUnit(plateFlow) * cp * (po - pi) + qHalf + plateFlow * cp * StatedTemperatureHalfUnit())
+        << o.text;
     EXPECT_NEAR(o.Number("plate_side/Inlet_nozzle_flow_m3_s"), plateFlow / o.Number("plate_side/Density_kg_m3"), 5e-7);
     // The refrigerant gives the capacity up from the superheated vapour stated to the subcooled
     // liquid stated: the enthalpy of the vapour at its inlet (superheat tables, kJ/kg), less the
@@ -146,7 +151,7 @@ void ExpectCondenserIdentities(const TransferOutput& o, int medium) {
                          Saturated(SaturatedLiquidEnthalpy, tc, medium) +
                          Saturated(SaturatedLiquidSpecificHeat, (tc + ts) / 2, medium) * (tc - ts);
     const double refrigerantFlow = o.Number("shell_side/Flow_Rate_kg_s");
-    EXPECT_NEAR(refrigerantFlow, q / perKg, 0.005 + 500 / perKg + 1e-9) << o.text;
+    EXPECT_NEAR(refrigerantFlow, q / perKg, StatedFlowHalfUnit(refrigerantFlow) + qHalf / perKg + 1e-9) << o.text;
     // Total volume flows through the refrigerant nozzles, from that flow.
     EXPECT_NEAR(o.Number("shell_side/Inlet_nozzle_flow_m3_s"),
                 refrigerantFlow * Saturated(SaturatedVapourSpecificVolume, tc, medium), 1e-6);
@@ -305,7 +310,7 @@ TEST(CondenserDuty, CapacityRatingCompletesThePlateOutlet) {
     EXPECT_GE(capacity, 300);
     EXPECT_LE(capacity, 300 * (1 + design.Number("general/Extra_capacity") / 100 + 0.03));
     const double perKw = 1000 / (14.35 * 4180);  // K of water warming per kW
-    EXPECT_NEAR(o.Number("plate_side/Outlet_Temp_C"), 25 + capacity * perKw, 0.5 * perKw + 0.02);
+    EXPECT_NEAR(o.Number("plate_side/Outlet_Temp_C"), 25 + capacity * perKw, CapacityHalfUnitKw(o) * perKw + 0.02);
     EXPECT_EQ(o.Text("plate_side/Inlet_Temp_C"), "25");
     EXPECT_EQ(o.Text("shell_side/CondTemp_C"), "35");
 }
@@ -372,7 +377,7 @@ TEST(CondenserDuty, AMultiPassDesignStatesEqualPassesAndItsRatingsRateThatUnit) 
         const double flow = design.Number("plate_side/Flow_Rate_kg_s");
         EXPECT_NEAR(capacity.Number("plate_side/Press_drop_kPa"), design.Number("plate_side/Press_drop_kPa"),
                     // each to whole kPa, and the flow's rounding
-                    1 + 2 * design.Number("plate_side/Press_drop_kPa") * 0.005 / flow)
+                    1 + 2 * design.Number("plate_side/Press_drop_kPa") * StatedFlowHalfUnit(flow) / flow)
             << what;
 
         const TransferOutput condensing = CapacityRatingOf(
@@ -382,7 +387,7 @@ TEST(CondenserDuty, AMultiPassDesignStatesEqualPassesAndItsRatingsRateThatUnit) 
         EXPECT_EQ(condensing.Text("general/KVDX_Type"), c.designation) << what << "\n" << condensing.text;
         EXPECT_LE(condensing.Number("shell_side/CondTemp_C"), 35.005) << what;
         EXPECT_NEAR(condensing.Number("plate_side/Press_drop_kPa"), design.Number("plate_side/Press_drop_kPa"),
-                    1 + 2 * design.Number("plate_side/Press_drop_kPa") * 0.005 / flow)
+                    1 + 2 * design.Number("plate_side/Press_drop_kPa") * StatedFlowHalfUnit(flow) / flow)
             << what;
     }
 }
@@ -456,8 +461,9 @@ TEST(CondenserDuty, ACondensingTemperatureRatingStatesNoneBelowTheVapourTables) 
             EXPECT_FALSE(r.HasError(103)) << c.what << " at " << t << "\n" << r.text;
             return r.Number("general/Capacity_kw");
         };
-        EXPECT_LE(ratedAt(std::max(condTemp - 0.01, c.lowest)), capacity + 0.5) << c.what << "\n" << o.text;
-        EXPECT_GE(ratedAt(condTemp + 0.01), capacity - 0.5) << c.what << "\n" << o.text;
+        const double below = ratedAt(std::max(condTemp - 0.01, c.lowest)), above = ratedAt(condTemp + 0.01);
+        EXPECT_LE(below, capacity + CapacityHalfUnitKw(DutyKind::Condenser, below)) << c.what << "\n" << o.text;
+        EXPECT_GE(above, capacity - CapacityHalfUnitKw(DutyKind::Condenser, above)) << c.what << "\n" << o.text;
     }
 }
 

@@ -13,6 +13,7 @@
 #include "construction/plate_limit_and_price.h"
 #include "properties/medium.h"
 #include "base/numbers.h"
+#include "duties/common/stated_values.h"
 #include "support/transfer_output.h"
 
 namespace dravomant::testing {
@@ -87,18 +88,22 @@ void ExpectResultIdentities(const TransferOutput& o, double areaPerPlate, int me
     // Area of the plates that carry heat: two end plates per plate pass do not.
     const double area = (plates - 2 * passes) * areaPerPlate;
     EXPECT_DOUBLE_EQ(o.Number("general/Heat_Transfer_Area_m2"), std::floor(area * 10 + 0.5) / 10) << o.text;
-    // Q = K · A · ΔTm within the rounding of the reported area (0.05 m²), K (0.5) and ΔTm (0.05 K).
+    // Q = K · A · ΔTm within the rounding of the reported area (0.05 m²), K (0.5), ΔTm (0.05 K) and Q.
     const double lmtd = o.Number("general/Logaritmic_Mean_T_K");
     const double k = o.Number("general/K-Value_W_m2K");
     const double reportedArea = o.Number("general/Heat_Transfer_Area_m2");
     const double q = 1000 * o.Number("general/Capacity_kw");
-    const double tolerance = k * lmtd * 0.05 + reportedArea * lmtd * 0.5 + k * reportedArea * 0.05 + 500;
+    const double qHalf = StatedCapacityHalfUnitW(DutyKind::Evaporator, q);  // W
+    const double tolerance = k * lmtd * 0.05 + reportedArea * lmtd * 0.5 + k * reportedArea * 0.05 + qHalf;
     EXPECT_NEAR(lmtd * reportedArea * k, q, tolerance) << o.text;
-    // The plate side carries the duty: m·cp·(Tin − Tout) = Q within the rounding of m and Q.
+    // The plate side carries the duty: m·cp·(Tin − Tout) = Q within the rounding of m, Q and both
+    // temperatures.
     const double plateFlow = o.Number("plate_side/Flow_Rate_kg_s");
     const double cp = o.Number("plate_side/Spec_Heat_J_kgK");
     const double change = o.Number("plate_side/Inlet_Temp_C") - o.Number("plate_side/Outlet_Temp_C");
-    EXPECT_NEAR(plateFlow * cp * change, q, 0.005 * cp * change + 500 + cp * plateFlow * 0.01) << o.text;
+    EXPECT_NEAR(plateFlow * cp * change, q,
+                StatedFlowHalfUnit(plateFlow) * cp * change + qHalf + cp * plateFlow * 2 * StatedTemperatureHalfUnit())
+        << o.text;
     EXPECT_NEAR(o.Number("plate_side/Inlet_nozzle_flow_m3_s"), plateFlow / o.Number("plate_side/Density_kg_m3"),
                 5e-7);
     // The refrigerant nozzles pass what the shell evaporates: saturated liquid in at Te taking up
@@ -108,8 +113,9 @@ void ExpectResultIdentities(const TransferOutput& o, double areaPerPlate, int me
     // refrigerant flow carries the flash gas of the liquid arriving from the condenser as well.
     const double te = o.Number("shell_side/EvapTemp_C");
     const double latent = Property(SaturatedVapourEnthalpy, te, medium) - Property(SaturatedLiquidEnthalpy, te, medium);
-    // The capacity as stated, within half a kW of the one rated.
-    const double fewest = RoundHalfUp((q - 500) / latent, 2), most = RoundHalfUp((q + 500) / latent, 2);
+    // The capacity as stated, within half a unit of its last digit of the one rated; the flow over
+    // it as a flow is stated (StatedFlowValue).
+    const double fewest = StatedFlowValue((q - qHalf) / latent), most = StatedFlowValue((q + qHalf) / latent);
     const double liquidVolume = 1 / Property(SaturatedLiquidDensity, te, medium);
     const double vapourVolume = Property(SaturatedVapourSpecificVolume, te, medium);
     // The volumes at the rated Te against the stated one: a relative 0.2 %.
@@ -211,7 +217,8 @@ TEST(EvaporatorDuty, CapacityRatingCompletesTheOutlet) {
     EXPECT_GE(capacity, 149);
     EXPECT_LE(capacity, 155);
     // The outlet of 10 kg/s at 3750 J/(kg·K) giving up the capacity, within its kW rounding.
-    EXPECT_NEAR(o.Number("plate_side/Outlet_Temp_C"), -2 - 1000 * capacity / (10 * 3750), 0.5 * 1000 / 37500 + 0.005);
+    EXPECT_NEAR(o.Number("plate_side/Outlet_Temp_C"), -2 - 1000 * capacity / (10 * 3750),
+                CapacityHalfUnitKw(o) * 1000 / 37500 + StatedTemperatureHalfUnit());
     EXPECT_EQ(o.Text("plate_side/Inlet_Temp_C"), "-2");
     EXPECT_EQ(o.Text("shell_side/EvapTemp_C"), "-10");
 }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "duties/common/stated_values.h"
 #include "support/transfer_output.h"
 
 namespace dravomant::testing {
@@ -61,12 +62,14 @@ void ExpectResultIdentities(const TransferOutput& o, double areaPerPlate) {
     // Area of the plates that carry heat: two end plates per plate pass do not.
     const double area = (plates - 2 * platePasses) * areaPerPlate;
     EXPECT_DOUBLE_EQ(o.Number("general/Heat_Transfer_Area_m2"), std::round(area * 10) / 10);
-    // Q = K · A · ΔTm, within the rounding of the reported area (0.05 m²), K (0.5) and ΔTm (0.05 K).
+    // Q = K · A · ΔTm, within the rounding of the reported area (0.05 m²), K (0.5), ΔTm (0.05 K)
+    // and Q.
     const double lmtd = o.Number("general/Logaritmic_Mean_T_K");
     const double k = o.Number("general/K-Value_W_m2K");
     const double reportedArea = o.Number("general/Heat_Transfer_Area_m2");
     const double q = 1000 * o.Number("general/Capacity_kw");
-    const double tolerance = k * lmtd * 0.05 + reportedArea * lmtd * 0.5 + k * reportedArea * 0.05 + 500;
+    const double tolerance = k * lmtd * 0.05 + reportedArea * lmtd * 0.5 + k * reportedArea * 0.05 +
+                             StatedCapacityHalfUnitW(DutyKind::Liquid, q);
     EXPECT_NEAR(lmtd * reportedArea * k, q, tolerance) << o.text;
     // Nozzle flows: the mass flow over the density, the whole shell flow through each nozzle.
     EXPECT_NEAR(o.Number("plate_side/Inlet_nozzle_flow_m3_s"),
@@ -106,7 +109,7 @@ TEST(LiquidDuty, DesignCarriesTheDutyByHand) {
     // List price: base of size 3, 15.25 per plate, two DN 50 nozzles at 100 each.
     EXPECT_EQ(o.Number("general/List_Price"), std::nearbyint(2713 + 15.25 * plates + 200));
     // Heat from the hot water: 2.98 kg/s · 4190 · 20 K is 250 kW, within the flow's rounding.
-    EXPECT_NEAR(2.98 * 4190 * 20, 250000, 0.005 * 4190 * 20);
+    EXPECT_NEAR(2.98 * 4190 * 20, 250000, StatedFlowHalfUnit(2.98) * 4190 * 20);
 }
 
 TEST(LiquidDuty, TwoPlatePassesCorrectTheMeanTemperatureDifference) {
@@ -135,9 +138,11 @@ TEST(LiquidDuty, RatingSolvesBothOutletsOfAGivenExchanger) {
     const double hotOut = o.Number("plate_side/Outlet_Temp_C");
     const double coldOut = o.Number("shell_side/Outlet_Temp_C");
     const double capacityW = 1000 * o.Number("general/Capacity_kw");
-    // Both streams exchange the rated capacity (outlets to 0.01 K, capacity to whole kW).
-    EXPECT_NEAR((80 - hotOut) * 3 * 4190, capacityW, 1500);
-    EXPECT_NEAR((coldOut - 20) * 3 * 4180, capacityW, 1500);
+    // Both streams exchange the rated capacity, within half a unit of the last digit of the
+    // capacity (whole kW) and of the outlet (0.01 K).
+    const double capacityHalf = StatedCapacityHalfUnitW(DutyKind::Liquid, capacityW);  // W
+    EXPECT_NEAR((80 - hotOut) * 3 * 4190, capacityW, capacityHalf + 3 * 4190 * StatedTemperatureHalfUnit());
+    EXPECT_NEAR((coldOut - 20) * 3 * 4180, capacityW, capacityHalf + 3 * 4180 * StatedTemperatureHalfUnit());
     // The mean temperature difference is the counter-flow mean of the reported temperatures.
     const double d1 = 80 - coldOut, d2 = hotOut - 20;
     const double lmtd = std::fabs(d1 - d2) < 1e-6 ? d1 : (d1 - d2) / std::log(d1 / d2);

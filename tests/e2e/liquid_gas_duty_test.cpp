@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/units.h"
+#include "duties/common/stated_values.h"
 #include "support/transfer_output.h"
 
 namespace dravomant::testing {
@@ -148,13 +150,15 @@ void ExpectResultIdentities(const TransferOutput& o, double areaPerPlate) {
     const double q = 1000 * o.Number("general/Capacity_kw");
     const double tolerance = k * lmtd * 0.05 + area * lmtd * 0.5 + k * area * 0.05;
     EXPECT_NEAR(lmtd * area * k, q, tolerance) << o.text;
-    // Each side's heat balance carries the capacity, within the rounding of flows (0.005 kg/s)
-    // and temperatures (0.005 K).
+    // Each side's heat balance carries the capacity, within the rounding of the flow (0.005 kg/s,
+    // less below 0.1 kg/s: StatedFlowHalfUnit) and of both temperatures (0.005 K each).
     for (const std::string side : {"plate_side", "shell_side"}) {
         const double flow = o.Number(side + "/Flow_Rate_kg_s");
         const double cp = o.Number(side + "/Spec_Heat_J_kgK");
         const double change = std::fabs(o.Number(side + "/Inlet_Temp_C") - o.Number(side + "/Outlet_Temp_C"));
-        EXPECT_NEAR(flow * cp * change, q, 0.005 * cp * change + flow * cp * 0.01) << side << "\n" << o.text;
+        EXPECT_NEAR(flow * cp * change, q,
+                    StatedFlowHalfUnit(flow) * cp * change + flow * cp * 2 * StatedTemperatureHalfUnit())
+            << side << "\n" << o.text;
     }
     // Nozzle flows: mass flow over density, the whole gas flow through each shell nozzle.
     EXPECT_NEAR(o.Number("plate_side/Inlet_nozzle_flow_m3_s"),
@@ -315,7 +319,9 @@ TEST(LiquidGasDuty, OutletsThatCrossBeyondTheCorrectionFactorAreDesignedInCounte
         EXPECT_EQ(o.HasError(102), designed < minimum) << what << "\n" << o.text;
         EXPECT_EQ(unitRated.Number("plate_side/Number_of_plates"), std::max(designed, minimum)) << what;
         // The capacity to the watt as the rating states it.
-        EXPECT_GE(unitRated.Number("general/Capacity_kw"), c.dutyKw - 0.0005) << what << "\n" << unitRated.text;
+        const double ratedKw = unitRated.Number("general/Capacity_kw");
+        EXPECT_GE(ratedKw, c.dutyKw - StatedCapacityHalfUnitW(DutyKind::LiquidGas, ratedKw * kWPerKw) / kWPerKw)
+            << what << "\n" << unitRated.text;
     }
 }
 

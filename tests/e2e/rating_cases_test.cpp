@@ -73,9 +73,11 @@ TEST(RatingCases, AnEvaporatorRatesOneCapacityWhateverCapacityIsLeftIn) {
     // the heat balance completed from 200 kW over 12 → 7 °C, 9.54 kg/s as stated.
     const TransferOutput o = RunDuty(GoldenInput("evaporator-rating"));
     const double flow = o.Number("plate_side/Flow_Rate_kg_s");
-    EXPECT_NEAR(flow, 200000.0 / (4192 * 5), 0.005) << o.text;
+    EXPECT_NEAR(flow, 200000.0 / (4192 * 5), StatedFlowHalfUnit(flow)) << o.text;
     const double water = flow * 4192 * (12 - o.Number("plate_side/Outlet_Temp_C")) / 1000;
-    EXPECT_NEAR(o.Number("general/Capacity_kw"), water, 0.5 + flow * 4192 * 0.005 / 1000 + 0.005 * 4192 * 5 / 1000)
+    EXPECT_NEAR(o.Number("general/Capacity_kw"), water,
+                CapacityHalfUnitKw(o) + flow * 4192 * StatedTemperatureHalfUnit() / 1000 +
+                    StatedFlowHalfUnit(flow) * 4192 * 5 / 1000)
         << o.text;
 }
 
@@ -123,8 +125,9 @@ TEST(RatingCases, TheSmallerStreamLimitsTheCapacity) {
     for (const auto& c : cases) {
         const TransferOutput o = RunDuty(Changed(GoldenInput(c.stored), c.changes));
         ASSERT_GT(o.Number("plate_side/Number_of_plates"), 0) << c.what << "\n" << o.text;
-        EXPECT_LE(o.Number("general/Capacity_kw"), c.mostKw + 0.5) << c.what << "\n" << o.text;
-        EXPECT_GE(o.Number("general/Capacity_kw"), 0.9 * c.mostKw - 0.5) << c.what << ": a long pack takes nearly all";
+        EXPECT_LE(o.Number("general/Capacity_kw"), c.mostKw + CapacityHalfUnitKw(o)) << c.what << "\n" << o.text;
+        EXPECT_GE(o.Number("general/Capacity_kw"), 0.9 * c.mostKw - CapacityHalfUnitKw(o))
+            << c.what << ": a long pack takes nearly all\n" << o.text;
     }
 }
 
@@ -143,8 +146,10 @@ TEST(RatingCases, BothInletsAndFlowsHaveAResultAtEveryFlowNearThePinch) {
              {"plate_side/Outlet_Temp_C", ""}, {"shell_side/Outlet_Temp_C", ""}}));
         ASSERT_GT(o.Number("plate_side/Number_of_plates"), 0) << coldFlow << " kg/s\n" << o.text;
         const double carried = std::stod(coldFlow) * 4180 * (102.8 - 24.3) / 1000;
-        EXPECT_LE(o.Number("general/Capacity_kw"), carried + 0.5) << coldFlow << " kg/s\n" << o.text;
-        EXPECT_GE(o.Number("general/Capacity_kw"), 0.9 * carried - 0.5) << coldFlow << " kg/s\n" << o.text;
+        EXPECT_LE(o.Number("general/Capacity_kw"), carried + CapacityHalfUnitKw(o))
+            << coldFlow << " kg/s\n" << o.text;
+        EXPECT_GE(o.Number("general/Capacity_kw"), 0.9 * carried - CapacityHalfUnitKw(o))
+            << coldFlow << " kg/s\n" << o.text;
         EXPECT_GT(o.Number("general/Capacity_kw"), previous) << coldFlow << " kg/s\n" << o.text;
         previous = o.Number("general/Capacity_kw");
     }
@@ -191,9 +196,7 @@ TEST(RatingCases, GivenFlowsAndTemperaturesAreRatedAndStatedAsGiven) {
         ASSERT_GT(o.Number("plate_side/Number_of_plates"), 0) << c.what << "\n" << o.text;
         EXPECT_FALSE(o.HasError(104)) << c.what << "\n" << o.text;
         EXPECT_EQ(o.Text(c.key), c.stated) << c.what << "\n" << o.text;
-        // Half a unit of the capacity's last printed digit: whole kW, and the watt for liquid/gas.
-        const double half = std::string(c.stored) == "liquid-gas-rating" ? 0.0005 : 0.5;
-        EXPECT_LE(o.Number("general/Capacity_kw"), c.mostKw + half) << c.what << "\n" << o.text;
+        EXPECT_LE(o.Number("general/Capacity_kw"), c.mostKw + CapacityHalfUnitKw(o)) << c.what << "\n" << o.text;
     }
 }
 
@@ -248,7 +251,7 @@ TEST(RatingCases, APackThatClosesTheEndDifferenceStatesThePinch) {
         ASSERT_GT(o.Number("plate_side/Number_of_plates"), 0) << c.what << "\n" << o.text;
         EXPECT_FALSE(o.HasError(104)) << c.what << "\n" << o.text;
         EXPECT_EQ(o.Text(c.pinchedOutlet), o.Text(c.otherInlet)) << c.what << "\n" << o.text;
-        EXPECT_NEAR(o.Number("general/Capacity_kw"), c.carriedKw, 0.5) << c.what;
+        EXPECT_NEAR(o.Number("general/Capacity_kw"), c.carriedKw, CapacityHalfUnitKw(o)) << c.what << "\n" << o.text;
         EXPECT_GT(o.Number("general/Logaritmic_Mean_T_K"), 0) << c.what;
         EXPECT_EQ(o.Text("general/Actual_Fouling_factor_m2K_W"), "0") << c.what << ": the unit's own K, no fouling to spare";
     }
@@ -632,7 +635,7 @@ TEST(RatingCases, ACapacityRatingAtThePinchStatesTheStreamLeavingJustShortOfSatu
         const double cp = o.Number("plate_side/Spec_Heat_J_kgK");
         const double carried = o.Number("plate_side/Flow_Rate_kg_s") * cp * std::fabs(pinchOutlet - inlet) / 1000;
         const double printed = o.Number("general/Capacity_kw");
-        EXPECT_NEAR(printed, carried, 0.5 + 1e-9) << c.what;
+        EXPECT_NEAR(printed, carried, CapacityHalfUnitKw(o) + 1e-9) << c.what << "\n" << o.text;
         // A trickle's capacity and refrigerant flow are stated, to two significant digits, never
         // as none.
         EXPECT_GT(printed, 0) << c.what;
@@ -663,8 +666,12 @@ TEST(RatingCases, UnequalPassesKeepBothStreamsBalances) {
     ASSERT_GT(o.Number("plate_side/Number_of_plates"), 0) << o.text;
     const double plate = 1 * 4190 * (140 - o.Number("plate_side/Outlet_Temp_C")) / 1000;
     const double shell = 5 * 4180 * (o.Number("shell_side/Outlet_Temp_C") - 10) / 1000;
-    EXPECT_NEAR(o.Number("general/Capacity_kw"), plate, 0.5 + 4190 * 0.005 / 1000) << o.text;
-    EXPECT_NEAR(o.Number("general/Capacity_kw"), shell, 0.5 + 5 * 4180 * 0.005 / 1000) << o.text;
+    EXPECT_NEAR(o.Number("general/Capacity_kw"), plate,
+                CapacityHalfUnitKw(o) + 4190 * StatedTemperatureHalfUnit() / 1000)
+        << o.text;
+    EXPECT_NEAR(o.Number("general/Capacity_kw"), shell,
+                CapacityHalfUnitKw(o) + 5 * 4180 * StatedTemperatureHalfUnit() / 1000)
+        << o.text;
 }
 
 TEST(RatingCases, ACondensingTemperatureRatingWithoutACrossingHasNoResult) {
@@ -896,8 +903,10 @@ TEST(RatingCases, ACondenserRatedFromItsOutletStatesThePointOfTheRatingFromItsIn
         const std::string what = std::string("liquid leaving at ") + liquid + " C\n" + outletGiven.text;
         EXPECT_GE(outlet, std::min(outlets[0], outlets[1]) - 0.005 - 1e-9) << what;
         EXPECT_LE(outlet, std::max(outlets[0], outlets[1]) + 0.005 + 1e-9) << what;
-        EXPECT_GE(capacity, std::min(capacities[0], capacities[1]) - 0.5 - 1e-9) << what;
-        EXPECT_LE(capacity, std::max(capacities[0], capacities[1]) + 0.5 + 1e-9) << what;
+        const double least = std::min(capacities[0], capacities[1]);
+        const double most = std::max(capacities[0], capacities[1]);
+        EXPECT_GE(capacity, least - CapacityHalfUnitKw(DutyKind::Condenser, least) - 1e-9) << what;
+        EXPECT_LE(capacity, most + CapacityHalfUnitKw(DutyKind::Condenser, most) + 1e-9) << what;
     }
 }
 
@@ -1273,7 +1282,7 @@ TEST(RatingCases, CapacityRatingsOfDesignedUnitsAnswerAtEveryPlateFlow) {
                 const double inlet = o.Number("plate_side/Inlet_Temp_C");
                 const double most = flow * o.Number("plate_side/Spec_Heat_J_kgK") *
                                     std::fabs(o.Number(duty.saturation) - inlet) / 1000;
-                EXPECT_LE(o.Number("general/Capacity_kw"), most + 0.5) << what;
+                EXPECT_LE(o.Number("general/Capacity_kw"), most + CapacityHalfUnitKw(o)) << what;
             }
         }
     }
@@ -1318,7 +1327,7 @@ TEST(RatingCases, LiquidRatingsOfDesignedUnitsAnswerAtEveryFlow) {
                     const double most = std::min(mp * o.Number("plate_side/Spec_Heat_J_kgK"),
                                                  ms * o.Number("shell_side/Spec_Heat_J_kgK")) *
                                         spread / 1000;
-                    EXPECT_LE(o.Number("general/Capacity_kw"), most * (1 + 1e-9) + 0.5) << what;
+                    EXPECT_LE(o.Number("general/Capacity_kw"), most * (1 + 1e-9) + CapacityHalfUnitKw(o)) << what;
                 }
             }
         }
@@ -1386,7 +1395,8 @@ TEST(RatingCases, ATemperatureRatingsAnswerGivenBackToACapacityRatingCarriesItsD
         ASSERT_GT(back.Number("plate_side/Number_of_plates"), 0) << back.text;
         // Some 60 kW per kelvin of the saturation temperature and 0.04 % of the flow's rounding for
         // the condenser, some 40 kW per kelvin for the evaporator at 1500 kW: within 0.3 %.
-        EXPECT_NEAR(back.Number("general/Capacity_kw"), c.duty, 0.5 + 0.003 * c.duty) << c.stored << "\n" << back.text;
+        EXPECT_NEAR(back.Number("general/Capacity_kw"), c.duty, CapacityHalfUnitKw(back) + 0.003 * c.duty)
+            << c.stored << "\n" << back.text;
     }
 }
 

@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include "duties/common/stated_values.h"
 #include "support/transfer_output.h"
 
 namespace dravomant::testing {
@@ -54,9 +55,18 @@ const Refrigerant kRefrigerants[] = {
     {22, "n-butane", 40, 138},    {23, "isobutane", 40, 126.66},
 };
 
+// The duty whose rules state the figures of a condenser's or an evaporator's answer.
+DutyKind RefrigerantDuty(bool condenser) { return condenser ? DutyKind::Condenser : DutyKind::Evaporator; }
+
 std::string Fixed(double value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
+}
+
+std::string Decimal(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.10g", value);
     return text;
 }
 
@@ -103,14 +113,15 @@ std::vector<Element> EvaporatorDesign(const Refrigerant& r, double state) {
 }
 
 // The heat per kilogram an answer states [kJ/kg], as the interval its printed capacity and
-// refrigerant flow allow.
+// refrigerant flow allow, each within half a unit of its last digit.
 struct Interval {
     double low, high;
 };
 Interval HeatPerKg(const TransferOutput& o) {
     const double q = o.Number("general/Capacity_kw");
     const double m = o.Number("shell_side/Flow_Rate_kg_s");
-    return {(q - 0.5) / (m + 0.005), (q + 0.5) / (m - 0.005)};
+    const double qHalf = CapacityHalfUnitKw(o), mHalf = StatedFlowHalfUnit(m);
+    return {(q - qHalf) / (m + mHalf), (q + qHalf) / (m - mHalf)};
 }
 
 // The designed unit as a rating input with `changes`.
@@ -137,7 +148,7 @@ void RoundTrip(const std::vector<Element>& design, const std::string& saturation
     }
     const TransferOutput capacity = RunDuty(RatedUnit(design, designed, streams));
     ASSERT_GT(capacity.Number("plate_side/Number_of_plates"), 0) << what << ", capacity rating\n" << capacity.text;
-    EXPECT_GE(capacity.Number("general/Capacity_kw"), designed.Number("general/Capacity_kw") - 0.5)
+    EXPECT_GE(capacity.Number("general/Capacity_kw"), designed.Number("general/Capacity_kw") - CapacityHalfUnitKw(capacity))
         << what << ": the unit carries its design duty\n" << capacity.text;
     const Interval designedHeat = HeatPerKg(designed), ratedHeat = HeatPerKg(capacity);
     EXPECT_TRUE(designedHeat.low <= ratedHeat.high && ratedHeat.low <= designedHeat.high)
@@ -239,26 +250,32 @@ TEST(RefrigerantRoundTrip, StoredAnswersFedBackGiveTheirAnswer) {
         const std::string saturationKey = s.condenser ? "shell_side/CondTemp_C" : "shell_side/EvapTemp_C";
         const double saturation = a.Number(saturationKey);
         const double capacity = a.Number("general/Capacity_kw");
+        const double capacityHalf = CapacityHalfUnitKw(RefrigerantDuty(s.condenser), capacity);
 
         // The capacity rating at the saturation temperature's printed bounds.
+        const double tHalf = StatedTemperatureHalfUnit();
         TransferOutput at[2];
         for (int k = 0; k < 2; ++k) {
             at[k] = RunDuty(UnitOf(s.folder, a,
                                    {{"general/Capacity_kw", ""}, {"plate_side/Outlet_Temp_C", ""},
                                     {"plate_side/Flow_Rate_kg_s", a.Text("plate_side/Flow_Rate_kg_s")},
                                     {"plate_side/Inlet_Temp_C", a.Text("plate_side/Inlet_Temp_C")},
-                                    {saturationKey, Fixed(saturation + (k == 0 ? -0.005 : 0.005))}}));
+                                    {saturationKey, Decimal(saturation + (k == 0 ? -tHalf : tHalf))}}));
             ASSERT_GT(at[k].Number("plate_side/Number_of_plates"), 0) << s.folder << "\n" << at[k].text;
         }
         if (s.rating) {
-            for (const char* key : {"general/Capacity_kw", "plate_side/Outlet_Temp_C", "shell_side/Flow_Rate_kg_s"}) {
-                const double half = std::string(key) == "general/Capacity_kw" ? 0.5 : 0.005;
+            const std::pair<const char*, double> halves[] = {
+                {"general/Capacity_kw", capacityHalf},
+                {"plate_side/Outlet_Temp_C", tHalf},
+                {"shell_side/Flow_Rate_kg_s", StatedFlowHalfUnit(a.Number("shell_side/Flow_Rate_kg_s"))}};
+            for (const auto& [key, half] : halves) {
                 EXPECT_TRUE(Between(a.Number(key), at[0].Number(key), at[1].Number(key), half))
                     << s.folder << ": " << key << " " << a.Text(key) << " against " << at[0].Text(key) << " .. "
                     << at[1].Text(key);
             }
         } else {
-            EXPECT_GE(std::max(at[0].Number("general/Capacity_kw"), at[1].Number("general/Capacity_kw")), capacity - 0.5)
+            const double most = std::max(at[0].Number("general/Capacity_kw"), at[1].Number("general/Capacity_kw"));
+            EXPECT_GE(most, capacity - CapacityHalfUnitKw(RefrigerantDuty(s.condenser), most))
                 << s.folder << ": the unit carries its design duty\n" << at[0].text << at[1].text;
         }
 
@@ -267,7 +284,8 @@ TEST(RefrigerantRoundTrip, StoredAnswersFedBackGiveTheirAnswer) {
         for (int k = 0; k < 2; ++k) {
             for_[k] = RunDuty(UnitOf(s.folder, a,
                                      {{saturationKey, ""}, {"plate_side/Flow_Rate_kg_s", ""},
-                                      {"general/Capacity_kw", Fixed(capacity + (k == 0 ? -0.5 : 0.5))},
+                                      {"general/Capacity_kw",
+                                       Decimal(capacity + (k == 0 ? -capacityHalf : capacityHalf))},
                                       {"plate_side/Inlet_Temp_C", a.Text("plate_side/Inlet_Temp_C")},
                                       {"plate_side/Outlet_Temp_C", a.Text("plate_side/Outlet_Temp_C")}}));
             ASSERT_GT(for_[k].Number("plate_side/Number_of_plates"), 0) << s.folder << "\n" << for_[k].text;
@@ -296,7 +314,10 @@ TEST(RefrigerantRoundTrip, StoredAnswersFedBackGiveTheirAnswer) {
         if (!s.rating) {
             EXPECT_EQ(balanced.Text("shell_side/Flow_Rate_kg_s"), flow) << s.folder << "\n" << balanced.text;
             const double perKg = capacity / a.Number("shell_side/Flow_Rate_kg_s");  // kJ/kg, as stated
-            EXPECT_NEAR(balanced.Number("general/Capacity_kw"), capacity, 0.5 + 0.5 + 0.005 * perKg * 1.01)
+            const double balancedCapacity = balanced.Number("general/Capacity_kw");
+            EXPECT_NEAR(balancedCapacity, capacity,
+                        CapacityHalfUnitKw(RefrigerantDuty(s.condenser), balancedCapacity) + capacityHalf +
+                            StatedFlowHalfUnit(a.Number("shell_side/Flow_Rate_kg_s")) * perKg * 1.01)
                 << s.folder << "\n" << balanced.text;
         }
     }
@@ -306,12 +327,6 @@ TEST(RefrigerantRoundTrip, StoredAnswersFedBackGiveTheirAnswer) {
 // The saturation-temperature ratings and the capacity ratings of one unit, given each other's
 // answers, for every refrigerant: the stored condenser rating's 4KK-70 and the stored evaporator
 // rating's 4KK-60, water on the plate side.
-
-std::string Decimal(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.10g", value);
-    return text;
-}
 
 // A saturation-temperature rating of the stored unit for a refrigerant: the water warming from
 // its inlet to its outlet below the condensing temperature, or cooling from its inlet to its
@@ -350,8 +365,8 @@ std::vector<Element> RatingInput(const SaturationRating& s, Changes changes) {
 // result, that answer given to the capacity rating at the stated temperature and flow: it gives
 // the duty back. The stated temperature stands for the interval of half a hundredth about it
 // (where it was held inside the range at its start, down to the start), and the capacity ratings
-// at that interval's ends, each stated to half a kilowatt, bracket the duty. Returns whether the
-// saturation-temperature rating had a result.
+// at that interval's ends, each within half a unit of its stated capacity's last digit, bracket
+// the duty. Returns whether the saturation-temperature rating had a result.
 bool ExpectTheDutyBack(const SaturationRating& s, double flow, const std::string& name) {
     const double duty = flow * s.SpecificHeat() * std::fabs(s.plateInlet - s.plateOutlet) / 1000;  // kW
     const TransferOutput rated = RunDuty(RatingInput(s, {{"general/Capacity_kw", Decimal(duty)}}));
@@ -379,9 +394,11 @@ bool ExpectTheDutyBack(const SaturationRating& s, double flow, const std::string
         EXPECT_GT(o.Number("plate_side/Number_of_plates"), 0) << what << o.text;
         capacities[k] = o.Number("general/Capacity_kw");
     }
-    EXPECT_GE(duty, std::min(capacities[0], capacities[1]) - 0.5 - 1e-9)
+    const double least = std::min(capacities[0], capacities[1]);
+    const double most = std::max(capacities[0], capacities[1]);
+    EXPECT_GE(duty, least - CapacityHalfUnitKw(RefrigerantDuty(s.condenser), least) - 1e-9)
         << what << "against " << capacities[0] << " .. " << capacities[1];
-    EXPECT_LE(duty, std::max(capacities[0], capacities[1]) + 0.5 + 1e-9)
+    EXPECT_LE(duty, most + CapacityHalfUnitKw(RefrigerantDuty(s.condenser), most) + 1e-9)
         << what << "against " << capacities[0] << " .. " << capacities[1];
     return true;
 }
@@ -462,13 +479,6 @@ TEST(RefrigerantRoundTrip, ACapacityRatingsPinchGivenBackToASaturationTemperatur
     }
 }
 
-// Half a unit of the last digit of a capacity [kW] as an answer prints it: whole kW, and two
-// significant digits below half a kW (".21" and ".2", which is .20, alike).
-double CapacityHalfUnit(double kw) {
-    if (kw >= 0.5) return 0.5;
-    return 0.5 * std::pow(10.0, std::floor(std::log10(kw)) - 1);
-}
-
 // A capacity rating whose plate inlet is solved from a given outlet states a point of the unit
 // that the capacity rating from its solved inlet states too: the capacity and the outlet, within
 // the printed digits, between the ratings from the stated inlet's printed bounds. A given outlet
@@ -541,7 +551,7 @@ TEST(RefrigerantRoundTrip, AnOutletGivenCapacityRatingStatesAPointItsSolvedInlet
         }
         const double capacity = o.Number("general/Capacity_kw");
         EXPECT_TRUE(Between(capacity, from[0].Number("general/Capacity_kw"), from[1].Number("general/Capacity_kw"),
-                            CapacityHalfUnit(capacity)))
+                            CapacityHalfUnitKw(o)))
             << c.what << ": " << capacity << " kW against " << from[0].Text("general/Capacity_kw") << " .. "
             << from[1].Text("general/Capacity_kw");
         EXPECT_TRUE(Between(o.Number("plate_side/Outlet_Temp_C"), from[0].Number("plate_side/Outlet_Temp_C"),
@@ -621,7 +631,7 @@ TEST(RefrigerantRoundTrip, AnOutletGivenCapacityRatingStatesThePointWhereTheOutl
         for (const auto& [upper, lower] : points) {
             stated = stated || (Between(inlet, upper->inlet, lower->inlet, 0.005) &&
                                 Between(capacity, upper->answer.Number("general/Capacity_kw"),
-                                        lower->answer.Number("general/Capacity_kw"), CapacityHalfUnit(capacity)));
+                                        lower->answer.Number("general/Capacity_kw"), CapacityHalfUnitKw(o)));
         }
         EXPECT_TRUE(stated) << outlet << ": " << capacity << " kW from " << inlet << " °C, where the scan finds "
                             << points.size() << " point(s), the first between " << points[0].first->inlet << " and "
@@ -672,7 +682,8 @@ TEST(RefrigerantRoundTrip, ACondensingTemperatureRatingAtTheBottomOfItsSpanState
             ASSERT_GT(back.Number("plate_side/Number_of_plates"), 0) << c.what << ": given back\n" << back.text;
             capacities[k] = back.Number("general/Capacity_kw");
         }
-        EXPECT_TRUE(Between(o.Number("general/Capacity_kw"), capacities[0], capacities[1], 0.5))
+        const double capacity = o.Number("general/Capacity_kw");
+        EXPECT_TRUE(Between(capacity, capacities[0], capacities[1], CapacityHalfUnitKw(o)))
             << c.what << ": " << c.capacity << " kW against " << capacities[0] << " .. " << capacities[1];
     }
 }

@@ -1,6 +1,7 @@
 // What the end-to-end duty tests share: an input element list varied by changes, a duty run on
 // a fresh transfer folder, its output read back as section/name → text with the error lines,
-// and the catalogue's heat-transfer area per plate that the result identities use.
+// the half unit of a stated capacity, and the catalogue's heat-transfer area per plate that the
+// result identities use.
 #pragma once
 
 #include <algorithm>
@@ -11,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/units.h"
+#include "duties/common/stated_values.h"
 #include "support/transfer_folder.h"
 
 namespace dravomant::testing {
@@ -124,6 +127,29 @@ inline TransferOutput RunDuty(const std::vector<Element>& input) {
     t.WriteInput(input);
     EXPECT_EQ(t.Run(), 0);
     return ParseOutput(t.Output());
+}
+
+// The duty whose rules state an answer's figures, by the Application it states: 1 liquid/liquid,
+// 2 condenser, 3 and 31 evaporator, 4 liquid/gas.
+inline DutyKind DutyOfAnswer(const TransferOutput& o) {
+    const double application = o.Number("general/Application");
+    if (application == 2) return DutyKind::Condenser;
+    if (application == 3 || application == 31) return DutyKind::Evaporator;
+    if (application == 4) return DutyKind::LiquidGas;
+    EXPECT_EQ(application, 1) << "no duty states the figures of\n" << o.text;
+    return DutyKind::Liquid;
+}
+
+// Half a unit of the last digit of a capacity [kW] as an answer of `duty` states it
+// (StatedCapacityHalfUnitW): whole kW, two significant digits below 10 kW, the liquid/gas duty's
+// to the watt (two significant digits below 10 W).
+inline double CapacityHalfUnitKw(DutyKind duty, double kw) {
+    return StatedCapacityHalfUnitW(duty, kw * kWPerKw) / kWPerKw;
+}
+
+// Half a unit of the last digit of the capacity [kW] answer `o` states.
+inline double CapacityHalfUnitKw(const TransferOutput& o) {
+    return CapacityHalfUnitKw(DutyOfAnswer(o), o.Number("general/Capacity_kw"));
 }
 
 // Heat-transfer area of one plate by size [m²], from the catalogue's plate data.
