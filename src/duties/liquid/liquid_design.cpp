@@ -90,11 +90,12 @@ DesignTrial RunTrial(const DesignBasis& b, double plates, TrialUse use) {
     return t;
 }
 
-// Counter-flow mean temperature difference, corrected when the pass counts differ.
+// Counter-flow mean temperature difference, corrected when the pass counts differ (equal ones
+// run in counter flow pass by pass, PassesInCounterflow).
 double DesignMeanTempDiff(LiquidDutyCells& duty, double platePasses, double shellPasses) {
     double meanTempDiff = Num(CounterflowLmtd(duty.shell.inletTemp, duty.shell.outletTemp,
                                               duty.plate.inletTemp, duty.plate.outletTemp));
-    if (shellPasses != platePasses) {
+    if (!PassesInCounterflow(platePasses, shellPasses)) {
         meanTempDiff = Checked(meanTempDiff * LmtdCorrectionFactor(duty.shell.inletTemp, duty.shell.outletTemp,
                                                                    duty.plate.inletTemp, duty.plate.outletTemp));
     }

@@ -11,6 +11,7 @@
 #include "duties/common/solver_shapes.h"
 #include "state/run_state.h"
 #include "thermal/channel_film.h"
+#include "thermal/mean_temperature.h"
 #include "thermal/pressure_drop.h"
 
 namespace dravomant {
@@ -65,7 +66,8 @@ bool LiquidRatingRun::Solve(int ratedCase) {
     const SinglePhaseUnit unit{
         .overall = [&](double hotFlow, double coldFlow) { return OverallAt(hotFlow, coldFlow, foulingFactor_); },
         .area = CountedArea(),
-        .unequalPasses = platePasses_ != shellPasses_,
+        // Equal passes are counter flow pass by pass: the plain counter-flow mean.
+        .unequalPasses = !PassesInCounterflow(platePasses_, shellPasses_),
     };
     const std::optional<SinglePhaseOperatingPoint> point =
         FindSinglePhaseOperatingPoint(ratedCase, given_, hot_.specificHeat, cold_.specificHeat, unit);
