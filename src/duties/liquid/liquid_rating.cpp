@@ -82,7 +82,7 @@ void LiquidRatingRun::Report() {
     const double countedArea = CountedArea();
     d.LogaritmicMeanT = at_.meanTempDiff;
     const double kValue = Div(at_.exchanged, Checked(at_.meanTempDiff * countedArea));
-    const double actualFouling = std::max(0.0, Checked(foulingFactor_ + Div(1, kValue) - Div(1, at_.overall)));
+    const double actualFouling = std::max(0.0, ActualFouling(foulingFactor_, kValue, at_.overall));
     d.ActualFoulingFactor = actualFouling;
 
     // The pressure drops at the flows of the operating point.
@@ -103,7 +103,7 @@ void LiquidRatingRun::Report() {
     if (platePressDrop.IsEmpty() || shellPressDrop.IsEmpty()) return ClearLiquidResults(kSlotCapacity);
 
     const double overallClean = OverallAt(at_.streams[kHotFlow], at_.streams[kColdFlow], 0);
-    const double extraCapacity = std::max(0.0, Checked((Div(overallClean, kValue) - 1) * 100));
+    const double extraCapacity = std::max(0.0, ExtraCapacityPercent(overallClean, kValue));
     d.ExtraCapacity = extraCapacity;
 
     WriteStreamValues(StatedStreams(ratedCase_, given_, at_), streams_);

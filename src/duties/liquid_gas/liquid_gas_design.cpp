@@ -122,9 +122,8 @@ void Design(LiquidDutyCells& duty, const ValueCell& shellDiameter, SearchPressur
 
     const double area = HeatTransferArea(plates, platePasses, geometry.areaPerPlate);
     const double kValue = Div(requiredDuty, Checked(basis.meanTempDiff * area));
-    const double actualFouling =
-        std::max(0.0, Checked(basis.foulingFactor + Div(1, kValue) - Div(1, reported.overall)));
-    const double extraCapacity = std::max(0.0, Checked((Div(reported.overallClean, kValue) - 1) * 100));
+    const double actualFouling = std::max(0.0, ActualFouling(basis.foulingFactor, kValue, reported.overall));
+    const double extraCapacity = std::max(0.0, ExtraCapacityPercent(reported.overallClean, kValue));
     d.ActualFoulingFactor = actualFouling;
     d.ExtraCapacity = extraCapacity;
     RequireStatedVolumeFlow(liquidFlow, duty.plate.density);

@@ -100,8 +100,8 @@ void LiquidGasRatingRun::Report() {
 
     const double area = CountedArea();
     const double kValue = Div(at_.exchanged, Checked(at_.meanTempDiff * area));
-    const double actualFouling = std::max(0.0, Checked(foulingFactor_ + Div(1, kValue) - Div(1, overall_)));
-    const double extraCapacity = std::max(0.0, Checked((Div(overallClean_, kValue) - 1) * 100));
+    const double actualFouling = std::max(0.0, ActualFouling(foulingFactor_, kValue, overall_));
+    const double extraCapacity = std::max(0.0, ExtraCapacityPercent(overallClean_, kValue));
     d.ActualFoulingFactor = actualFouling;
     d.ExtraCapacity = extraCapacity;
 
