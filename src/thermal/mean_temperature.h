@@ -44,8 +44,12 @@ double LmtdCorrectionFactor(ValueCell& t1, const ValueCell& t2, const ValueCell&
 // plate pass meeting its own shell pass in counter flow. Such a pack reaches every pair of
 // outlets plain counter flow reaches, crossing ones too, so where the correction factor has no
 // value for them (a logarithm of a negative number) the plain counter-flow mean is its mean;
-// unequal pass counts cannot reach such temperatures. One rule for the liquid/gas design and
-// rating.
+// unequal pass counts cannot reach such temperatures. One rule for both liquid duties: where it
+// holds, the liquid/liquid design and both ratings take the plain counter-flow mean, with no
+// correction factor, and the liquid/liquid selection tries the arrangement even where the factor
+// has no value; where it does not hold, they take the factor. The liquid/gas design keeps its own
+// means for equal counts by plate type and falls back on the plain counter-flow mean where their
+// factor has no value (LiquidGasMeanTempDiff).
 // Example: (2, 2) gives true; (2, 1) gives false.
 bool PassesInCounterflow(double platePasses, double shellPasses);
 

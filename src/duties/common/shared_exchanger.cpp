@@ -98,6 +98,16 @@ void StoreLiquidResults(const LiquidResults& r, ResultRounding rounding, FlowSlo
     SetDutyResult(kSlotExtraCapacity, RoundHalfEven(r.extraCapacity, 0));
 }
 
+double ActualFouling(double foulingFactor, double kValue, double overall) {
+    return Checked(foulingFactor + Div(1, kValue) - Div(1, overall));
+}
+
+double ActualFoulingFromFilms(double kValue, double shellFilm, double plateFilm) {
+    return Checked(Div(1, kValue) - Div(1, shellFilm) - Div(1, plateFilm) - WallResistance);
+}
+
+double ExtraCapacityPercent(double overallClean, double kValue) { return Checked((Div(overallClean, kValue) - 1) * 100); }
+
 void RequireStatedVolumeFlow(double massFlow, const ValueCell& density) { Stated(Div(massFlow, Num(density))); }
 
 void RequireStatedPressureDrop(double dropKPa, double flow) {

@@ -2,7 +2,8 @@
 // work on, the layout of their result vector, the hot and cold view of the two sides, the flow a
 // side needs for a duty, the pressure-drop unit and limit test, and the construction steps every
 // solver runs first (shell nozzle cap, minimum plate count, plate limit). The liquid/gas solvers
-// take the same cells and report in the same result layout.
+// take the same cells and report in the same result layout. The margins a result states (actual
+// fouling, extra capacity) are formed here for every duty.
 #pragma once
 
 #include <optional>
@@ -125,6 +126,34 @@ enum class ResultRounding { LiquidLiquid, LiquidGasDesign, LiquidGasRating };
 // A figure that an answer cannot state raises (no result).
 void StoreLiquidResults(const LiquidResults& results, ResultRounding rounding = ResultRounding::LiquidLiquid,
                         FlowSlots flows = FlowSlots::RoundedToStatedFlow);
+
+// The margins a result states of a unit that carries its duty Q [W] over its mean temperature
+// difference ΔTm [K] and heat-transfer area A [m²] with the K-value K = Q/(ΔTm·A) [W/(m²·K)]:
+// how much fouling the unit takes in the end, and how much more than the duty it transfers clean.
+// Each may come out below 0 (a unit that needs more than it has); a duty that states no negative
+// margin holds it at 0 itself. Throws RunTimeError (division by zero, overflow) for a K-value, a
+// coefficient or a film of 0, or a result beyond a double.
+
+// Actual fouling factor [m²·K/W] from the overall coefficient U [W/(m²·K)] at the asked fouling
+// factor R_f [m²·K/W]: the fouling the unit can carry beyond R_f and still transfer with K,
+//   R_f,act = R_f + 1/K − 1/U.
+// The liquid/liquid and liquid/gas designs and ratings form it so.
+// Example: R_f = 0.0001, K = 1600, U = 2000: 0.0001 + 0.000625 − 0.0005 = 0.000225 m²·K/W.
+double ActualFouling(double foulingFactor, double kValue, double overall);
+
+// Actual fouling factor [m²·K/W] from the film coefficients [W/(m²·K)] of the shell side α_s (the
+// refrigerant's) and of the plate side α_p: what 1/K leaves beyond the films and the wall,
+//   R_f,act = 1/K − 1/α_s − 1/α_p − R_wall.
+// The same quantity as ActualFouling, formed in the order the condenser and evaporator results
+// state it. Example: K = 1000, α_s = 5000, α_p = 4000: 0.001 − 0.0002 − 0.00025 − 0.0007/33.7 =
+// 0.00052923 m²·K/W.
+double ActualFoulingFromFilms(double kValue, double shellFilm, double plateFilm);
+
+// Extra capacity [%]: how much more the clean unit, with the overall coefficient without fouling
+// U0 [W/(m²·K)], transfers than the duty,
+//   (U0/K − 1)·100.
+// Example: U0 = 2000, K = 1600: 25 %.
+double ExtraCapacityPercent(double overallClean, double kValue);
 
 // A nozzle volume flow that an answer states (mass flow [kg/s] over the side's density [kg/m³])
 // must be a stated figure too: a density of 1E-300 kg/m³ is no fluid, whatever its pressure

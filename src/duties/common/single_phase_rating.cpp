@@ -13,6 +13,7 @@
 #include "duties/common/input_preparation.h"
 #include "duties/common/solver_shapes.h"
 #include "duties/common/stated_values.h"
+#include "thermal/mean_temperature.h"
 
 namespace dravomant {
 
@@ -531,6 +532,61 @@ StreamValues StatedStreams(int ratedCase, const StreamValues& given, const Singl
         stated[unknown] = StatedSolvedTemperature(solved, lowest, highest, point.pinch);
     }
     return stated;
+}
+
+void StoreSinglePhaseRatingResults(int ratedCase, const StreamValues& given, const SinglePhaseOperatingPoint& point,
+                                   const HotAndCold<LiquidSideCells>& streams, const LiquidDutyCells& duty,
+                                   const RatedUnitFigures& unit, ResultRounding rounding) {
+    WriteStreamValues(StatedStreams(ratedCase, given, point), streams);
+
+    const double plateFlow = Num(duty.plate.flow);
+    const double shellFlow = Num(duty.shell.flow);
+    RequireStatedVolumeFlow(plateFlow, duty.plate.density);
+    RequireStatedVolumeFlow(shellFlow, duty.shell.density);
+    StoreLiquidResults(
+        {
+            .plates = unit.plates,
+            .plateFlow = plateFlow,
+            .shellFlow = shellFlow,
+            .platePressDrop = unit.platePressDrop,
+            .shellPressDrop = unit.shellPressDrop,
+            .area = unit.area,
+            .meanTempDiff = point.meanTempDiff,
+            .kValue = unit.kValue,
+            .actualFouling = unit.actualFouling,
+            .extraCapacity = unit.extraCapacity,
+        },
+        rounding, FlowSlots::AsStated);
+}
+
+SinglePhaseRatingRun::SinglePhaseRatingRun(LiquidDutyCells& duty, double plates)
+    : duty_(duty),
+      streams_(HotAndColdOf(Run().Transfer.HotSide, duty.plate, duty.shell)),
+      geometry_(ChannelGeometryOf(Run().PlateGeometry, duty.size)),
+      plates_(plates),
+      platePasses_(Num(duty.plate.passes)),
+      shellPasses_(Num(duty.shell.passes)),
+      foulingFactor_(Num(duty.foulingFactor)) {}
+
+double SinglePhaseRatingRun::CountedArea() const {
+    return HeatTransferArea(plates_, platePasses_, geometry_.areaPerPlate);
+}
+
+bool SinglePhaseRatingRun::FindOperatingPoint(const std::function<double(double, double)>& overall) {
+    const SinglePhaseUnit unit{
+        .overall = overall,
+        .area = CountedArea(),
+        .unequalPasses = !PassesInCounterflow(platePasses_, shellPasses_),
+    };
+    const std::optional<SinglePhaseOperatingPoint> point = FindSinglePhaseOperatingPoint(
+        ratedCase_, given_, Num(streams_.hot.specificHeat), Num(streams_.cold.specificHeat), unit);
+    if (!point) return false;
+    at_ = *point;
+    return true;
+}
+
+void SinglePhaseRatingRun::StoreResults(const RatedUnitFigures& unit, ResultRounding rounding) {
+    StoreSinglePhaseRatingResults(ratedCase_, given_, at_, streams_, duty_, unit, rounding);
 }
 
 }  // namespace dravomant

@@ -1,9 +1,10 @@
 // One rating of two single-phase streams, for the liquid/liquid and the liquid/gas duty: which two
 // of the six process values a rating solves for (the performance case, one table), what it works
 // from, and the one search for the unit's operating point, where the heat the streams exchange by
-// their balances meets the heat the unit transfers, K·A·ΔTm. The two duties differ only in the
-// unit's overall coefficient (the film of the shell side) and in their pressure drops and result
-// slots, which stay in their own files.
+// their balances meets the heat the unit transfers, K·A·ΔTm, and the end of the answer it states
+// there. The two duties differ only in the unit's overall coefficient (the film of the shell
+// side), in their pressure drops and in the rounding of their result slots and the slots beyond
+// 10, which stay in their own files.
 //
 // The range searched. Every operating point has unknown temperatures between absolute zero and
 // kHottestSolvedTemperature, heat flowing from the hot stream to the cold one at both ends of the
@@ -153,5 +154,59 @@ std::optional<SinglePhaseOperatingPoint> FindSinglePhaseOperatingPoint(int rated
 // stream closes on it (a pinch), and otherwise to the fewest further decimals that keep it on its
 // side (a given temperature with more decimals next to it).
 StreamValues StatedStreams(int ratedCase, const StreamValues& given, const SinglePhaseOperatingPoint& point);
+
+// What a rating states of the unit itself beside its streams, unrounded.
+struct RatedUnitFigures {
+    double plates;
+    double platePressDrop, shellPressDrop;  // kPa
+    double area;                            // (N − 2·pp)·a [m²]
+    double kValue;                          // Q/(ΔTm·A) [W/(m²·K)]
+    double actualFouling;                   // m²·K/W
+    double extraCapacity;                   // %
+};
+
+// The end of a rating's answer at its operating point `point` of the case, once its pressure drops
+// and margins are formed: the case's two unknowns written back into the cells of the hot and the
+// cold stream as the answer states them (StatedStreams); then, from the flows of duty's plate and
+// shell side as they then stand [kg/s], each side's nozzle volume flow required to be a stated
+// figure (RequireStatedVolumeFlow) and slots 1 to 10 filled with those flows, `unit` and the
+// point's ΔTm (StoreLiquidResults, the flows as stated, slots 4 and 6 to 9 rounded as `rounding`
+// says). `streams` are duty's sides as hot and cold stream (HotAndColdOf). The slots beyond 10
+// stay the duty's. Raises RunTimeError (no result) for a figure the answer cannot state.
+void StoreSinglePhaseRatingResults(int ratedCase, const StreamValues& given, const SinglePhaseOperatingPoint& point,
+                                   const HotAndCold<LiquidSideCells>& streams, const LiquidDutyCells& duty,
+                                   const RatedUnitFigures& unit, ResultRounding rounding);
+
+// What one rating of a given unit works on and finds, for the liquid/liquid and the liquid/gas
+// rating to build on with the unit's coefficients, pressure drops and result slots of its duty:
+// the duty's cells, its sides as hot and cold stream (HotAndColdOf by Hot_side), the plate
+// geometry of the size, the plate count rated, both pass counts and the fouling factor [m²·K/W]
+// (read as the rating starts), the case it runs, the values given and the operating point found.
+class SinglePhaseRatingRun {
+protected:
+    SinglePhaseRatingRun(LiquidDutyCells& duty, double plates);
+
+    // The heat-transfer area of the plates that transfer heat, (N − 2·pp)·a [m²].
+    double CountedArea() const;
+    // The operating point of ratedCase_ over given_ (FindSinglePhaseOperatingPoint), with the
+    // streams' specific heats, CountedArea and U at the hot and cold flows [kg/s] from `overall`
+    // [W/(m²·K)]; ΔTm in counter flow, times the correction factor where the pass counts differ
+    // (equal ones run in counter flow pass by pass, PassesInCounterflow). Sets at_; false where
+    // there is none.
+    bool FindOperatingPoint(const std::function<double(double hotFlow, double coldFlow)>& overall);
+    // StoreSinglePhaseRatingResults at the point found.
+    void StoreResults(const RatedUnitFigures& unit, ResultRounding rounding);
+
+    LiquidDutyCells& duty_;
+    HotAndCold<LiquidSideCells> streams_;
+    ChannelGeometry geometry_;
+    double plates_;
+    double platePasses_;
+    double shellPasses_;
+    double foulingFactor_;  // m²·K/W
+    int ratedCase_ = 0;
+    StreamValues given_{};
+    SinglePhaseOperatingPoint at_;
+};
 
 }  // namespace dravomant

@@ -208,10 +208,9 @@ void StoreCondenserResults(double duty, const RefrigerantPlateSide& b, const Con
                            double shellPressDropPa) {
     // The coefficient the condensing zone needs with its share of the area.
     const double needed = Div(z.condensingDuty, Checked(z.condensingMeanDiff * trial.areaCondensing));
-    double actualFouling =
-        Checked(Div(1, needed) - Div(1, trial.condensingFilm) - Div(1, trial.plateFilm) - WallResistance);
+    double actualFouling = ActualFoulingFromFilms(needed, trial.condensingFilm, trial.plateFilm);
     if (actualFouling < 0) actualFouling = 0;
-    const double extraCapacity = Checked(100 * (Div(trial.overallCondensingClean, needed) - 1));
+    const double extraCapacity = ExtraCapacityPercent(trial.overallCondensingClean, needed);
     Run().Transfer.ExtraCapacity = extraCapacity;
 
     const double weightedMeanDiff =

@@ -209,8 +209,8 @@ CondenserTrial EvaluateCondenserZones(const CondenserDutyCells& duty, const Refr
 double CondenserShellPressDrop(const CondenserDutyCells& duty, double refrigerantFlow, double plates);
 
 // The result step of the three solvers, from the last evaluation at `plates` and the duty Q [W]:
-//   Kc = Qc/(ΔTc·Ac), actual fouling 1/Kc − 1/αc − 1/αP − R_wall (never below 0),
-//   ExtraCapacity := 100·(Uc0/Kc − 1) in the run state,
+//   Kc = Qc/(ΔTc·Ac), actual fouling 1/Kc − 1/αc − 1/αP − R_wall (ActualFoulingFromFilms, never
+//   below 0), ExtraCapacity := 100·(Uc0/Kc − 1) in the run state (ExtraCapacityPercent),
 //   ΔTw = Q/(Qd/ΔTd + Qc/ΔTc + Qs/ΔTs), K = Q/(ΔTw·A);
 // slots 1 to 9 and 12. platePressDropKPa and shellPressDropPa as computed by the solver.
 // Run-time errors reach the caller.

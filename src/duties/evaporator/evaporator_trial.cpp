@@ -94,8 +94,8 @@ void StoreEvaporatorResults(EvaporatorDutyCells& duty, const EvaporatorBasis& b,
     if (t.meanTempDiff > 0) kValue = Div(trialDuty, Checked(t.meanTempDiff * area));
     double fouling = Num(duty.foulingFactor);
     if (kValue > 0) {
-        fouling = Checked(Div(1, kValue) - Div(1, t.boilingFilm) - Div(1, t.plateFilm) - WallResistance);
-        d.ExtraCapacity = Checked((Div(t.overallClean, kValue) - 1) * 100);
+        fouling = ActualFoulingFromFilms(kValue, t.boilingFilm, t.plateFilm);
+        d.ExtraCapacity = ExtraCapacityPercent(t.overallClean, kValue);
     }
     if (fouling < 0) fouling = 0;
     duty.foulingFactor = fouling;

@@ -123,8 +123,9 @@ void RunEvaporatorTrial(EvaporatorDutyCells& duty, const EvaporatorBasis& basis,
 
 // The result step shared by the three solvers, from the last trial at `plates` and the duty
 // trialDuty Q [W]: K = Q/(ΔT_m·a·(N − 2·passes)) when ΔT_m > 0; when K > 0 the actual fouling
-// 1/K − 1/α_b − 1/α_p − R_wall (never below 0) goes back into duty.foulingFactor and
-// ExtraCapacity := (U0/K − 1)·100; slots 1 to 9, 12 and 13. The vapour velocity of slot 12 is
+// 1/K − 1/α_b − 1/α_p − R_wall (ActualFoulingFromFilms, never below 0) goes back into
+// duty.foulingFactor and ExtraCapacity := (U0/K − 1)·100 (ExtraCapacityPercent); slots 1 to 9,
+// 12 and 13. The vapour velocity of slot 12 is
 // taken at duty.evapTemp as it stands. Run-time errors reach the caller.
 void StoreEvaporatorResults(EvaporatorDutyCells& duty, const EvaporatorBasis& basis,
                             const EvaporatorTrialState& trial, double plates, double trialDuty);

@@ -11,7 +11,8 @@ namespace dravomant {
 
 // Finds the plate count by bisection between 20 and the size's largest count plus 2, raises it to
 // a whole multiple of 2·max(plate passes, shell passes) (EqualPassMultiple) that passes too
-// (EqualPassCount) and evaluates it once more.
+// (EqualPassCount) and evaluates it once more: the one design of two single-phase streams
+// (single_phase_design.h) with this duty's trial and mean temperature difference.
 // A count passes when
 //   Q_t = ΔTm·A·U ≥ Q,  Δp_plate ≤ its limit,  Δp_shell ≤ its limit,
 // with A = (N − 2·pp)·a the heat-transfer area (HeatTransferArea),

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "base/numbers.h"
 #include "base/run_error.h"
@@ -20,18 +19,10 @@ namespace {
 // A rating takes its pressure drops without limits, so the port model always runs.
 constexpr double kNoLimit = 1e35;
 
-class LiquidRatingRun {
+class LiquidRatingRun : SinglePhaseRatingRun {
 public:
     LiquidRatingRun(LiquidDutyCells& duty, double plates)
-        : duty_(duty),
-          streams_(HotAndColdOf(Run().Transfer.HotSide, duty.plate, duty.shell)),
-          geometry_(ChannelGeometryOf(Run().PlateGeometry, duty.size)),
-          plates_(plates),
-          platePasses_(Num(duty.plate.passes)),
-          shellPasses_(Num(duty.shell.passes)),
-          foulingFactor_(Num(duty.foulingFactor)),
-          hot_(PropertiesOf(streams_.hot)),
-          cold_(PropertiesOf(streams_.cold)) {}
+        : SinglePhaseRatingRun(duty, plates), hot_(PropertiesOf(streams_.hot)), cold_(PropertiesOf(streams_.cold)) {}
 
     // Finds the operating point of the case (1 to 12); false when there is none.
     bool Solve(int ratedCase);
@@ -43,35 +34,17 @@ private:
         return LiquidOverallU(plates_, duty_.size, Run().Transfer.HotSide, hotFlow, coldFlow, platePasses_,
                               shellPasses_, foulingFactor, duty_.plateType, hot_, cold_);
     }
-    double CountedArea() const { return HeatTransferArea(plates_, platePasses_, geometry_.areaPerPlate); }
 
-    LiquidDutyCells& duty_;
-    HotAndCold<LiquidSideCells> streams_;
-    ChannelGeometry geometry_;
-    double plates_;
-    double platePasses_;
-    double shellPasses_;
-    double foulingFactor_;
     LiquidProperties hot_;
     LiquidProperties cold_;
-    int ratedCase_ = 1;
-    StreamValues given_{};
-    SinglePhaseOperatingPoint at_;
 };
 
 bool LiquidRatingRun::Solve(int ratedCase) {
     ratedCase_ = ratedCase;
     given_ = StreamValuesOf(streams_);
-    const SinglePhaseUnit unit{
-        .overall = [&](double hotFlow, double coldFlow) { return OverallAt(hotFlow, coldFlow, foulingFactor_); },
-        .area = CountedArea(),
-        .unequalPasses = platePasses_ != shellPasses_,
-    };
-    const std::optional<SinglePhaseOperatingPoint> point =
-        FindSinglePhaseOperatingPoint(ratedCase, given_, hot_.specificHeat, cold_.specificHeat, unit);
-    if (!point) return false;
-    at_ = *point;
-    return true;
+    // U at each state's flows.
+    return FindOperatingPoint(
+        [&](double hotFlow, double coldFlow) { return OverallAt(hotFlow, coldFlow, foulingFactor_); });
 }
 
 void LiquidRatingRun::Report() {
@@ -80,7 +53,7 @@ void LiquidRatingRun::Report() {
     const double countedArea = CountedArea();
     d.LogaritmicMeanT = at_.meanTempDiff;
     const double kValue = Div(at_.exchanged, Checked(at_.meanTempDiff * countedArea));
-    const double actualFouling = std::max(0.0, Checked(foulingFactor_ + Div(1, kValue) - Div(1, at_.overall)));
+    const double actualFouling = std::max(0.0, ActualFouling(foulingFactor_, kValue, at_.overall));
     d.ActualFoulingFactor = actualFouling;
 
     // The pressure drops at the flows of the operating point.
@@ -101,27 +74,20 @@ void LiquidRatingRun::Report() {
     if (platePressDrop.IsEmpty() || shellPressDrop.IsEmpty()) return ClearLiquidResults(kSlotCapacity);
 
     const double overallClean = OverallAt(at_.streams[kHotFlow], at_.streams[kColdFlow], 0);
-    const double extraCapacity = std::max(0.0, Checked((Div(overallClean, kValue) - 1) * 100));
+    const double extraCapacity = std::max(0.0, ExtraCapacityPercent(overallClean, kValue));
     d.ExtraCapacity = extraCapacity;
 
-    WriteStreamValues(StatedStreams(ratedCase_, given_, at_), streams_);
-
-    RequireStatedVolumeFlow(Num(duty_.plate.flow), duty_.plate.density);
-    RequireStatedVolumeFlow(Num(duty_.shell.flow), duty_.shell.density);
-    StoreLiquidResults(
+    StoreResults(
         {
             .plates = plates_,
-            .plateFlow = Num(duty_.plate.flow),
-            .shellFlow = Num(duty_.shell.flow),
             .platePressDrop = Num(platePressDrop) / kPaPerKPa,
             .shellPressDrop = Num(shellPressDrop) / kPaPerKPa,
             .area = countedArea,
-            .meanTempDiff = at_.meanTempDiff,
             .kValue = kValue,
             .actualFouling = actualFouling,
             .extraCapacity = extraCapacity,
         },
-        ResultRounding::LiquidLiquid, FlowSlots::AsStated);
+        ResultRounding::LiquidLiquid);
     // The rated capacity [W] as found: the driver rounds it once, to the figure it states.
     DutyResult(kSlotCapacity) = Stated(at_.exchanged);
 }

@@ -23,13 +23,14 @@ struct LiquidCandidate {
 };
 
 std::vector<LiquidCandidate> CandidatesOf(double size, LiquidDutyCells& duty) {
-    // Unequal pass counts need the correction factor of the mean temperature difference.
+    // Unequal pass counts need the correction factor of the mean temperature difference; equal
+    // ones run in counter flow pass by pass (PassesInCounterflow) and need none.
     const bool unequalPassesAllowed = CorrectionFactorValid(duty.shell.inletTemp, duty.shell.outletTemp,
                                                             duty.plate.inletTemp, duty.plate.outletTemp) == 1;
     std::vector<LiquidCandidate> candidates;
     for (int platePasses = 1; platePasses <= kMostPasses; ++platePasses) {
         for (int shellPasses = 1; shellPasses <= kMostPasses; ++shellPasses) {
-            if (!unequalPassesAllowed && shellPasses != platePasses) continue;
+            if (!unequalPassesAllowed && !PassesInCounterflow(platePasses, shellPasses)) continue;
             for (const double plateType : CataloguePlateTypes(size)) {
                 candidates.push_back({static_cast<double>(platePasses), static_cast<double>(shellPasses), plateType});
             }

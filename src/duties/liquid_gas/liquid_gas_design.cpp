@@ -1,63 +1,29 @@
 #include "duties/liquid_gas/liquid_gas_design.h"
 
-#include <algorithm>
-#include <cstddef>
-#include <cstdint>
-#include <optional>
-
 #include "thermal/channel_film.h"
 #include "duties/liquid_gas/liquid_gas_exchanger.h"
-#include "duties/common/solver_shapes.h"
+#include "duties/common/single_phase_design.h"
 #include "base/numbers.h"
 #include "base/run_error.h"
 #include "state/run_state.h"
-#include "thermal/coefficient_tables.h"
 #include "thermal/mean_temperature.h"
 
 namespace dravomant {
 
 namespace {
 
-// The smallest plate pack the search starts from.
-constexpr double kFewestPlates = 20;
-
-// What every trial of one design shares.
-struct DesignBasis {
-    LiquidDutyCells& duty;
-    SearchPressureDrops& drops;
-    const ValueCell& shellDiameter;  // m
-    ChannelGeometry geometry;
-    double requiredDuty;   // Q [W]
-    double liquidFlow;     // kg/s that the duty needs in the plates
-    double gasFlow;        // kg/s of gas on the shell side
-    double meanTempDiff;   // ΔTm [K]
-    double platePasses;
-    double foulingFactor;  // m²·K/W
-    LiquidProperties liquid;
-    LiquidProperties gas;
-};
-
-struct DesignTrial {
-    double overall;            // U [W/(m²·K)]
-    double overallClean;       // U without fouling [W/(m²·K)]
-    double transferable;       // Q_t [W]
-    ValueCell platePressDrop;  // kPa; empty when the model failed
-    ValueCell gasPressDrop;    // kPa; empty when the model failed
-    bool passes;
-};
-
-// What a trial is run for: the search needs only pass or fail, so a trial short of the duty
-// leaves both pressure drops unformed; the reported trial forms every value.
-enum class TrialUse : std::uint8_t { Search, Report };
-
-DesignTrial RunTrial(const DesignBasis& b, double plates, TrialUse use) {
+// One trial at `plates` plates: the liquid in the plates, the gas on the shell side of the shell
+// of inner diameter shellDiameter [m]. In the search a trial short of the duty leaves both
+// pressure drops unformed (unless the search's drops are told to ask every drop).
+SinglePhaseDesignTrial RunTrial(const SinglePhaseDesignBasis& b, const ValueCell& shellDiameter, double plates,
+                                TrialUse use) {
     LiquidDutyCells& duty = b.duty;
     if (use == TrialUse::Search) b.drops.NoteTrial(plates);
     Run().Transfer.PlateNumberOfPlates = plates;
-    const double liquidFilm = LiquidFilmCoefficient(Run(), duty.size, duty.plateType, b.geometry, b.liquidFlow, plates,
-                                                    b.platePasses, kPlateSide, b.liquid);
-    const double gasFilm = GasFilmCoefficient(duty, b.shellDiameter, plates, b.gasFlow, b.gas);
-    DesignTrial t{};
+    const double liquidFilm = LiquidFilmCoefficient(Run(), duty.size, duty.plateType, b.geometry, b.plateFlow, plates,
+                                                    b.platePasses, kPlateSide, b.plate);
+    const double gasFilm = GasFilmCoefficient(duty, shellDiameter, plates, b.shellFlow, b.shell);
+    SinglePhaseDesignTrial t{};
     t.overall = OverallCoefficient(liquidFilm, gasFilm, b.foulingFactor);
     t.overallClean = OverallCoefficient(liquidFilm, gasFilm, 0);
     t.transferable =
@@ -69,81 +35,22 @@ DesignTrial RunTrial(const DesignBasis& b, double plates, TrialUse use) {
         return t;
     }
     t.platePressDrop =
-        PlateSidePressDropKPa(duty, b.shellDiameter, plates, b.liquidFlow, duty.plate.maxPressDrop, &b.drops);
-    t.gasPressDrop = GasSidePressDropKPa(duty, b.shellDiameter, plates, b.gasFlow, duty.shell.maxPressDrop);
+        PlateSidePressDropKPa(duty, shellDiameter, plates, b.plateFlow, duty.plate.maxPressDrop, &b.drops);
+    t.shellPressDrop = GasSidePressDropKPa(duty, shellDiameter, plates, b.shellFlow, duty.shell.maxPressDrop);
     t.passes = t.transferable >= b.requiredDuty &&
                PressDropWithinLimit(t.platePressDrop, duty.plate.maxPressDrop) &&
-               PressDropWithinLimit(t.gasPressDrop, duty.shell.maxPressDrop);
+               PressDropWithinLimit(t.shellPressDrop, duty.shell.maxPressDrop);
     return t;
 }
 
 void Design(LiquidDutyCells& duty, const ValueCell& shellDiameter, SearchPressureDrops& drops) {
-    TransferData& d = Run().Transfer;
-    CapLiquidShellNozzles(duty);
-    const ChannelGeometry geometry = ChannelGeometryOf(Run().PlateGeometry, duty.size);
-    LoadNusseltCoefficients(Run(), duty.size, duty.plateType);
-    LoadFrictionCoefficients(Run(), duty.size, duty.plateType);
-
-    const double requiredDuty = Num(duty.capacity);
-    const double platePasses = Num(duty.plate.passes);
-    const double shellPasses = Num(duty.shell.passes);
-    // The flows the answer states: as given, or as the heat balance completed them from the duty.
-    const double liquidFlow = FlowForDuty(requiredDuty, duty.plate);
-    const double gasFlow = FlowForDuty(requiredDuty, duty.shell);
-    const DesignBasis basis{
-        .duty = duty,
-        .drops = drops,
-        .shellDiameter = shellDiameter,
-        .geometry = geometry,
-        .requiredDuty = requiredDuty,
-        .liquidFlow = liquidFlow,
-        .gasFlow = gasFlow,
-        .meanTempDiff = LiquidGasMeanTempDiff(duty),
-        .platePasses = platePasses,
-        .foulingFactor = Num(duty.foulingFactor),
-        .liquid = PropertiesOf(duty.plate),
-        .gas = PropertiesOf(duty.shell),
-    };
-    d.LogaritmicMeanT = basis.meanTempDiff;
-
-    const double bound = PlateCountBound(duty.size, duty.arrangement);
-    const auto passes = [&](double plates) { return RunTrial(basis, plates, TrialUse::Search).passes; };
-    const auto lowestPassing = BisectPlateCount(kFewestPlates, bound, passes);
-    if (!lowestPassing) return ClearLiquidResults(kSlotCapacity);
-
-    // Every pass on either side takes the same number of plates; the count stated passes in turn
-    // (a pressure drop that cannot be formed is no result, never 0 kPa).
-    const double multiple = EqualPassMultiple(std::max(platePasses, shellPasses));
-    const std::optional<double> stated = EqualPassCount(*lowestPassing, multiple, bound, passes);
-    if (!stated) return ClearLiquidResults(kSlotExtraCapacity);
-    const double plates = *stated;
-    const DesignTrial reported = RunTrial(basis, plates, TrialUse::Report);
-    if (!reported.passes) return ClearLiquidResults(kSlotExtraCapacity);
-
-    const double area = HeatTransferArea(plates, platePasses, geometry.areaPerPlate);
-    const double kValue = Div(requiredDuty, Checked(basis.meanTempDiff * area));
-    const double actualFouling =
-        std::max(0.0, Checked(basis.foulingFactor + Div(1, kValue) - Div(1, reported.overall)));
-    const double extraCapacity = std::max(0.0, Checked((Div(reported.overallClean, kValue) - 1) * 100));
-    d.ActualFoulingFactor = actualFouling;
-    d.ExtraCapacity = extraCapacity;
-    RequireStatedVolumeFlow(liquidFlow, duty.plate.density);
-    RequireStatedVolumeFlow(gasFlow, duty.shell.density);
-    StoreLiquidResults(
-        {
-            .plates = plates,
-            .plateFlow = liquidFlow,
-            .shellFlow = gasFlow,
-            .platePressDrop = Num(reported.platePressDrop),
-            .shellPressDrop = Num(reported.gasPressDrop),
-            .area = area,
-            .meanTempDiff = basis.meanTempDiff,
-            .kValue = kValue,
-            .actualFouling = actualFouling,
-            .extraCapacity = extraCapacity,
-        },
-        ResultRounding::LiquidGasDesign);
-    DutyResult(kSlotCapacity) = Stated(requiredDuty);
+    const SinglePhaseDesignBasis basis = PrepareSinglePhaseDesign(duty, drops, LiquidGasMeanTempDiff);
+    const SinglePhaseDesignCount found = FindSinglePhaseDesignCount(
+        basis, [&](double plates, TrialUse use) { return RunTrial(basis, shellDiameter, plates, use); });
+    if (!found.converged) return ClearLiquidResults(kSlotCapacity);
+    if (!found.plates) return ClearLiquidResults(kSlotExtraCapacity);
+    StoreSinglePhaseDesignResults(basis, *found.plates, found.reported, ResultRounding::LiquidGasDesign);
+    DutyResult(kSlotCapacity) = Stated(basis.requiredDuty);
 }
 
 }  // namespace

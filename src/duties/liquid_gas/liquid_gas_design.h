@@ -23,7 +23,9 @@ double LiquidGasMeanTempDiff(LiquidDutyCells& duty);
 
 // Finds the plate count by bisection between 20 and the size's largest count plus 2, raises it to
 // a whole multiple of 2·max(plate passes, shell passes) (EqualPassMultiple) that passes too
-// (EqualPassCount) and evaluates it once more.
+// (EqualPassCount) and evaluates it once more: the one design of two single-phase streams
+// (single_phase_design.h) with this duty's trial and mean temperature difference
+// (LiquidGasMeanTempDiff).
 // A count N passes when
 //   Q_t = ΔTm·A·U ≥ Q,  Δp_plate ≤ its limit,  Δp_gas ≤ its limit,
 // with A = (N − 2·pp)·a the heat-transfer area (HeatTransferArea),

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "base/numbers.h"
 #include "base/run_error.h"
@@ -11,7 +10,6 @@
 #include "state/run_state.h"
 #include "thermal/channel_film.h"
 #include "thermal/coefficient_tables.h"
-#include "thermal/mean_temperature.h"
 
 namespace dravomant {
 
@@ -20,17 +18,11 @@ namespace {
 // The rating gives no result; the caller clears slots 1 to 10.
 struct NoRatingResult {};
 
-class LiquidGasRatingRun {
+class LiquidGasRatingRun : SinglePhaseRatingRun {
 public:
     LiquidGasRatingRun(LiquidDutyCells& duty, const ValueCell& shellDiameter, double plates)
-        : duty_(duty),
+        : SinglePhaseRatingRun(duty, plates),
           shellDiameter_(shellDiameter),
-          streams_(HotAndColdOf(Run().Transfer.HotSide, duty.plate, duty.shell)),
-          geometry_(ChannelGeometryOf(Run().PlateGeometry, duty.size)),
-          plates_(plates),
-          platePasses_(Num(duty.plate.passes)),
-          shellPasses_(Num(duty.shell.passes)),
-          foulingFactor_(Num(duty.foulingFactor)),
           liquidFlow_(Num(duty.plate.flow)),
           gasFlow_(Num(duty.shell.flow)) {}
 
@@ -42,23 +34,11 @@ public:
     void Report();
 
 private:
-    double CountedArea() const { return HeatTransferArea(plates_, platePasses_, geometry_.areaPerPlate); }
-
-    LiquidDutyCells& duty_;
     const ValueCell& shellDiameter_;
-    HotAndCold<LiquidSideCells> streams_;
-    ChannelGeometry geometry_;
-    double plates_;
-    double platePasses_;
-    double shellPasses_;
-    double foulingFactor_;
     double liquidFlow_;        // kg/s in the plates
     double gasFlow_;           // kg/s on the shell side
     double overall_ = 0;       // U [W/(m²·K)]
     double overallClean_ = 0;  // U without fouling [W/(m²·K)]
-    int ratedCase_ = 0;
-    StreamValues given_{};
-    SinglePhaseOperatingPoint at_;
 };
 
 void LiquidGasRatingRun::SetCoefficients() {
@@ -74,16 +54,7 @@ bool LiquidGasRatingRun::Solve() {
     ratedCase_ = LiquidGasRatedCase(given_);
     if (ratedCase_ == 0) return false;
     // Every case of this rating works from both flows: U is the one at the given flows.
-    const SinglePhaseUnit unit{
-        .overall = [&](double, double) { return overall_; },
-        .area = CountedArea(),
-        // Equal passes are counter flow pass by pass: the plain counter-flow mean.
-        .unequalPasses = !PassesInCounterflow(platePasses_, shellPasses_),
-    };
-    const std::optional<SinglePhaseOperatingPoint> point = FindSinglePhaseOperatingPoint(
-        ratedCase_, given_, Num(streams_.hot.specificHeat), Num(streams_.cold.specificHeat), unit);
-    if (!point) return false;
-    at_ = *point;
+    if (!FindOperatingPoint([&](double, double) { return overall_; })) return false;
     Run().Transfer.LogaritmicMeanT = at_.meanTempDiff;
     return true;
 }
@@ -100,29 +71,23 @@ void LiquidGasRatingRun::Report() {
 
     const double area = CountedArea();
     const double kValue = Div(at_.exchanged, Checked(at_.meanTempDiff * area));
-    const double actualFouling = std::max(0.0, Checked(foulingFactor_ + Div(1, kValue) - Div(1, overall_)));
-    const double extraCapacity = std::max(0.0, Checked((Div(overallClean_, kValue) - 1) * 100));
+    const double actualFouling = std::max(0.0, ActualFouling(foulingFactor_, kValue, overall_));
+    const double extraCapacity = std::max(0.0, ExtraCapacityPercent(overallClean_, kValue));
     d.ActualFoulingFactor = actualFouling;
     d.ExtraCapacity = extraCapacity;
 
-    WriteStreamValues(StatedStreams(ratedCase_, given_, at_), streams_);
-
-    RequireStatedVolumeFlow(liquidFlow_, duty_.plate.density);
-    RequireStatedVolumeFlow(gasFlow_, duty_.shell.density);
-    StoreLiquidResults(
+    // Both flows are given: the answer states them as given.
+    StoreResults(
         {
             .plates = plates_,
-            .plateFlow = liquidFlow_,
-            .shellFlow = gasFlow_,
             .platePressDrop = Num(platePressDrop),
             .shellPressDrop = Num(gasPressDrop),
             .area = area,
-            .meanTempDiff = at_.meanTempDiff,
             .kValue = kValue,
             .actualFouling = actualFouling,
             .extraCapacity = extraCapacity,
         },
-        ResultRounding::LiquidGasRating, FlowSlots::AsStated);
+        ResultRounding::LiquidGasRating);
     DutyResult(kSlotShellOutletTemp) = duty_.shell.outletTemp;
     DutyResult(kSlotPlateOutletTemp) = duty_.plate.outletTemp;
     // The rated capacity [W] as found: the driver rounds it once, to the figure it states.

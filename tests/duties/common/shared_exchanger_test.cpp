@@ -1,6 +1,7 @@
 // What the liquid/liquid and liquid/gas solvers share: the plate limit of a size, the
 // construction steps before a design or rating, the rounding of the result slots, the flow a side
-// needs for a duty, the pressure-drop helpers and the hot-side rule.
+// needs for a duty, the pressure-drop helpers and the hot-side rule; the margins every duty's result
+// states.
 #include "duties/common/shared_exchanger.h"
 
 #include <gtest/gtest.h>
@@ -203,6 +204,39 @@ TEST(FlowForDuty, TheDutyOverTheSidesHeatCapacityRate) {
     EXPECT_NEAR(FlowForDuty(250000, a.cells.shell), 250000 / (4180.0 * 20), 1e-12) << "cooling water 20 → 40 °C";
     a.cells.plate.outletTemp = 80;
     ExpectFailure(ErrorKind::DivisionByZero, [&] { FlowForDuty(250000, a.cells.plate); });
+}
+
+// The margins of a result: each one's worked example, a unit that needs more than it has (a margin
+// below 0, which a duty that states none holds at 0 itself), and the two forms of the actual
+// fouling agreeing on a unit whose U is formed from the same films.
+TEST(ResultMargins, WorkedExamplesAndAUnitShortOfItsDuty) {
+    struct Case {
+        const char* what;
+        double margin, expected, tolerance;
+    };
+    const Case cases[] = {
+        {"fouling R_f + 1/K − 1/U: 0.0001 + 0.000625 − 0.0005", ActualFouling(0.0001, 1600, 2000), 0.000225, 1e-15},
+        {"fouling of a unit that needs a K above its U: 0.0001 + 0.00025 − 0.0005", ActualFouling(0.0001, 4000, 2000),
+         -0.00015, 1e-15},
+        {"fouling from the films 1/K − 1/α_s − 1/α_p − R_wall", ActualFoulingFromFilms(1000, 5000, 4000),
+         0.001 - 0.0002 - 0.00025 - 0.0007 / 33.7, 1e-15},
+        {"fouling from films that need more than K allows", ActualFoulingFromFilms(4000, 5000, 4000),
+         0.00025 - 0.0002 - 0.00025 - 0.0007 / 33.7, 1e-15},
+        {"extra capacity (U0/K − 1)·100", ExtraCapacityPercent(2000, 1600), 25, 1e-12},
+        {"no extra capacity at U0 = K", ExtraCapacityPercent(1600, 1600), 0, 0},
+        {"a clean unit short of the duty", ExtraCapacityPercent(1000, 1600), -37.5, 1e-12},
+    };
+    for (const auto& c : cases) EXPECT_NEAR(c.margin, c.expected, c.tolerance) << c.what;
+
+    // U from the films at the asked fouling: both forms give the same actual fouling.
+    const double overall = OverallCoefficient(4000, 5000, 0.0001);
+    EXPECT_NEAR(ActualFouling(0.0001, 1000, overall), ActualFoulingFromFilms(1000, 5000, 4000), 1e-15);
+
+    ExpectFailure(ErrorKind::DivisionByZero, [] { ActualFouling(0.0001, 0, 2000); });
+    ExpectFailure(ErrorKind::DivisionByZero, [] { ActualFouling(0.0001, 1600, 0); });
+    ExpectFailure(ErrorKind::DivisionByZero, [] { ActualFoulingFromFilms(1000, 0, 4000); });
+    ExpectFailure(ErrorKind::DivisionByZero, [] { ExtraCapacityPercent(2000, 0); });
+    ExpectFailure(ErrorKind::Overflow, [] { ExtraCapacityPercent(1e300, 1e-300); });
 }
 
 TEST(PressDropHelpers, AFailedModelNeverPasses) {

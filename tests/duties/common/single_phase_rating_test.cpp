@@ -13,6 +13,7 @@
 
 #include "base/units.h"
 #include "base/numbers.h"
+#include "duties/liquid/liquid_duty_fixture.h"
 #include "state/run_state.h"
 
 namespace dravomant {
@@ -529,6 +530,61 @@ TEST(StatedStreams, ASolvedTemperatureRoundedPastAGivenOneIsStatedAtIt) {
         EXPECT_GE(stated[kHotOut], stated[kColdIn]) << c.what;
         EXPECT_GE(stated[kHotIn], stated[kColdOut]) << c.what;
         EXPECT_GE(stated[kColdOut], stated[kColdIn]) << c.what;
+    }
+}
+
+// The end of a rating's answer: the unknowns written back as stated into the sides the hot-side
+// rule maps the streams to, and slots 2 and 3 taking each side's flow as it then stands (a solved
+// one as stated, a given one as given).
+TEST(StoreSinglePhaseRatingResults, TheStatedUnknownsWrittenBackAndTheFlowsAsTheyThenStand) {
+    struct Case {
+        const char* what;
+        double hotSide;
+        int ratedCase;
+        StreamValues given, solved;
+        double plateOutlet, shellOutlet, plateFlow, shellFlow;  // as they then stand
+    };
+    const Case cases[] = {
+        {"the plate side hot, its outlet and the cold flow solved", 1, 9, {80, M, 20, 40, 3, M},
+         {80, 60.004, 20, 40, 3, 3.00678}, 60, 40, 3, 3.01},
+        {"the shell side hot, both outlets solved", 2, 1, {80, M, 20, M, 3, 2.5},
+         {80, 55.557, 20, 49.999, 3, 2.5}, 50, 55.56, 2.5, 3},
+    };
+    for (const auto& c : cases) {
+        testing::LoadWaterDuty();
+        TransferData& d = dravomant::Run().Transfer;
+        d.HotSide = c.hotSide;
+        testing::SolverArguments args;
+        const HotAndCold<LiquidSideCells> streams = HotAndColdOf(d.HotSide, args.cells.plate, args.cells.shell);
+        WriteStreamValues(c.given, streams);
+        SinglePhaseOperatingPoint point;
+        point.streams = c.solved;
+        point.meanTempDiff = 23.456;
+        StoreSinglePhaseRatingResults(c.ratedCase, c.given, point, streams, args.cells,
+                                      {
+                                          .plates = 58,
+                                          .platePressDrop = 12.3456,
+                                          .shellPressDrop = 6.789,
+                                          .area = 4.28288,
+                                          .kValue = 1459.3,
+                                          .actualFouling = 0.00012345678,
+                                          .extraCapacity = 37.4,
+                                      },
+                                      ResultRounding::LiquidLiquid);
+        EXPECT_NEAR(Num(d.PlateOutletTemp), c.plateOutlet, 0.005) << c.what;
+        EXPECT_NEAR(Num(d.ShellOutletTemp), c.shellOutlet, 0.005) << c.what;
+        EXPECT_NEAR(Num(d.PlateFlowRate), c.plateFlow, 0.005) << c.what;
+        EXPECT_NEAR(Num(d.ShellFlowRate), c.shellFlow, 0.005) << c.what;
+        EXPECT_EQ(testing::Slot(kSlotPlates), 58) << c.what;
+        EXPECT_NEAR(testing::Slot(kSlotPlateFlow), c.plateFlow, 0.005) << c.what;
+        EXPECT_NEAR(testing::Slot(kSlotShellFlow), c.shellFlow, 0.005) << c.what;
+        EXPECT_NEAR(testing::Slot(kSlotPlatePressDrop), 12.35, 0.005) << c.what;
+        EXPECT_NEAR(testing::Slot(kSlotShellPressDrop), 6.79, 0.005) << c.what;
+        EXPECT_NEAR(testing::Slot(kSlotArea), 4.3, 0.05) << c.what;
+        EXPECT_NEAR(testing::Slot(kSlotMeanTempDiff), 23.5, 0.05) << c.what << ": the point's ΔTm";
+        EXPECT_NEAR(testing::Slot(kSlotKValue), 1459, 0.5) << c.what;
+        EXPECT_NEAR(testing::Slot(kSlotActualFouling), 0.00012346, 5e-9) << c.what;
+        EXPECT_NEAR(testing::Slot(kSlotExtraCapacity), 37, 0.5) << c.what;
     }
 }
 

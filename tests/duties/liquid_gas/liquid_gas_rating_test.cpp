@@ -136,8 +136,11 @@ TEST(LiquidGasRating, UnequalPassesCorrectTheMeanDifference) {
     GasRatingArguments args;
     LiquidGasRating(args.cells, kShellDiameterSize4);
     const TransferData& d = dravomant::Run().Transfer;
-    ASSERT_GT(Slot(kSlotPlates), 0);
+    ASSERT_EQ(Slot(kSlotPlates), 214);
     EXPECT_EQ(Num(args.arrangement), 2) << "Z for a multi-pass plate side";
+    // Each plate pass leaves two plates out of the heat transfer: (214 − 2·2)·a, whatever the
+    // shell passes.
+    EXPECT_DOUBLE_EQ(Slot(kSlotArea), std::floor(210 * kAreaPerPlateSize4 * 10 + 0.5) / 10);
     const double counterflow = Num(CounterflowLmtd(d.ShellInletTemp, d.ShellOutletTemp, d.PlateInletTemp,
                                                    d.PlateOutletTemp));
     EXPECT_LT(Num(d.LogaritmicMeanT), counterflow - 0.1);
