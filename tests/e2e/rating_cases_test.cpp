@@ -1150,28 +1150,19 @@ TEST(RatingCases, WhatARatingSolvesLeftInTheInputChangesNothing) {
         Changes rating;
         std::vector<Changes> leftIn;
     };
-    const auto liquid = [](Changes more) {
-        Changes all = {{"plate_side/Flow_Rate_kg_s", "2.98"}, {"shell_side/Flow_Rate_kg_s", "2.99"},
-                       {"general/Capacity_kw", ""}};
-        for (const auto& [key, value] : more) all[key] = value;
-        return all;
+    // Each duty's rating: the values it works from, and `more`.
+    const auto rating = [](Changes values) {
+        return [values](const Changes& more) {
+            Changes all = values;
+            all["general/Capacity_kw"] = "";
+            for (const auto& [key, value] : more) all[key] = value;
+            return all;
+        };
     };
-    const auto gas = [](Changes more) {
-        Changes all = {{"shell_side/Flow_Rate_kg_s", ".55"}, {"general/Capacity_kw", ""}};
-        for (const auto& [key, value] : more) all[key] = value;
-        return all;
-    };
-    const auto condenser = [](Changes more) {
-        Changes all = {{"shell_side/CondTemp_C", "35"}, {"plate_side/Flow_Rate_kg_s", "14.35"},
-                       {"general/Capacity_kw", ""}};
-        for (const auto& [key, value] : more) all[key] = value;
-        return all;
-    };
-    const auto evaporator = [](Changes more) {
-        Changes all = {{"plate_side/Flow_Rate_kg_s", "9.54"}, {"general/Capacity_kw", ""}};
-        for (const auto& [key, value] : more) all[key] = value;
-        return all;
-    };
+    const auto liquid = rating({{"plate_side/Flow_Rate_kg_s", "2.98"}, {"shell_side/Flow_Rate_kg_s", "2.99"}});
+    const auto gas = rating({{"shell_side/Flow_Rate_kg_s", ".55"}});
+    const auto condenser = rating({{"shell_side/CondTemp_C", "35"}, {"plate_side/Flow_Rate_kg_s", "14.35"}});
+    const auto evaporator = rating({{"plate_side/Flow_Rate_kg_s", "9.54"}});
     const Case cases[] = {
         {"liquid/liquid case 1, inlets 80 and 20 C", "liquid-liquid-rating",
          liquid({{"plate_side/Outlet_Temp_C", ""}, {"shell_side/Outlet_Temp_C", ""}}),
