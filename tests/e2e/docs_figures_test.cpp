@@ -312,6 +312,21 @@ const DocFigures kDocFigures[] = {
     {kTransferFiles, "a fouling factor of 2E+34 is refused as a missing one is",
      kLiquidExample, {{kFouling, "2E+34"}},
      {{kFouling, "2E+34"}}, {103, 104}},
+    {kTransferFiles, "the liquid/liquid example with a shell-side `Max_Press_drop_kPa` of 1E+34 or 2E+34 answers "
+     "`3KK-26/1/1` with that limit written back as given, and with 1E+35 without it",
+     kLiquidExample, {{kShellLimit, "1E+34"}},
+     {{kShellLimit, "1E+34"}, {kDesignation, "3KK-26/1/1"}}, {102}},
+    {kTransferFiles, "the liquid/liquid example with a shell-side `Max_Press_drop_kPa` of 1E+34 or 2E+34 answers "
+     "`3KK-26/1/1` with that limit written back as given, and with 1E+35 without it",
+     kLiquidExample, {{kShellLimit, "2E+34"}},
+     {{kShellLimit, "2E+34"}, {kDesignation, "3KK-26/1/1"}}, {102}},
+    {kTransferFiles, "the liquid/liquid example with a shell-side `Max_Press_drop_kPa` of 1E+34 or 2E+34 answers "
+     "`3KK-26/1/1` with that limit written back as given, and with 1E+35 without it",
+     kLiquidExample, {{kShellLimit, "1E+35"}},
+     {{kShellLimit, "<absent>", kInWords}, {kDesignation, "3KK-26/1/1"}}, {102}},
+    {kTransferFiles, "(an answer without a result writes 1E+35 back as well)",
+     kLiquidExample, {{kShellLimit, "1E+35"}, {kPlateLimit, kNoDrop}},
+     {{kShellLimit, "1E+35"}}, {103}},
 
     // transfer-files.md: what every duty reads
     {kTransferFiles, "the liquid/liquid rating of 4 plates in two passes rates 32 plates at size 3",
