@@ -89,6 +89,15 @@ Changes With(Changes changes, const Changes& more) {
 // The stored condenser rating (4KK-70, ammonia from 70 °C, liquid out at 33 °C) rated for its
 // capacity at 35 °C from 14.35 kg/s of water entering at 25 °C.
 const Changes kCapacityAt35C = {{kCondTemp, "35"}, {kCapacity, ""}, {kPlateOutlet, ""}, {kPlateFlow, "14.35"}};
+// The stored condenser rating condensing ammonia at −49.97 °C for 305 kW against water from −60 to
+// −55 °C, its answer given back whole: 70 plates, the water flow it completed, the solved capacity
+// and outlet left in, the default vapour inlet and the liquid it stated, and the shell nozzles it
+// chose by velocity.
+const Changes kAmmoniaAtMinus49_97CGivenBack = {
+    {kCapacity, "305"}, {kCondTemp, "-49.97"}, {kPlateFlow, "14.59"}, {kPlateInlet, "-60"}, {kPlateOutlet, "-55"},
+    {kSubcooled, "-50"}, {kVapourIn, "50.03"}, {kShellFlow, ".19"}, {kShellDnInlet, "200"}, {kShellDnOutlet, "25"},
+    {kInlets, "1"}, {kOutlets, "1"},
+};
 // Water condensing against cooling water from 20 to 25 °C.
 const Changes kWaterFrom20To25 = {{kMedium, "4"}, {kPlateInlet, "20"}, {kPlateOutlet, "25"}};
 // The stored condenser rating as 2KK-24/1/1 condensing n-butane for 5.8 kW against water from
@@ -213,6 +222,26 @@ const Changes kEqualOutletsAt93_01C = {
     {kPlateOutlet, "93.01"}, {kPlateFlow, ""},
 };
 
+// The stored liquid/liquid rating's inlets, 80 and 20 °C, through 3KK-340/1/1 with 5397 kg/s of hot
+// water and 0.2 kg/s of cold, both outlets solved (case 1).
+const Changes k5397KgPerSecondThrough3KK340 = {
+    {kCapacity, ""}, {kPlates, "340"}, {kPlateFlow, "5397"}, {kShellFlow, "0.2"}, {kPlateOutlet, ""}, {kShellOutlet, ""},
+};
+
+// The stored liquid/liquid rating's 3KK-36/1/1 with inlets of 80 and 20 °C, 2.98 kg/s of hot water
+// and 0.01 kg/s of cold, both outlets solved (case 1): the cold water closes on the hot inlet.
+const Changes kTrickleClosingOn80C = {
+    {kCapacity, ""}, {kPlateFlow, "2.98"}, {kShellFlow, "0.01"}, {kPlateOutlet, ""}, {kShellOutlet, ""},
+};
+
+// The stored liquid/liquid rating as 4TT-458/2/1 with 131.3 kg/s of its hot water entering at
+// 146.84 °C and 0.004833 kg/s of a cold liquid of cp 3700 entering at 20 °C (case 1).
+const Changes kTrickleThrough4TT458 = {
+    {kCapacity, ""}, {kSize, "4"}, {kPlateType, "2"}, {kPlatePasses, "2"}, {kPlates, "458"},
+    {kPlateFlow, "131.3"}, {kShellFlow, "0.004833"}, {"shell_side/Spec_Heat_J_kgK", "3700"},
+    {kPlateInlet, "146.84"}, {kPlateOutlet, ""}, {kShellOutlet, ""},
+};
+
 struct DocFigures {
     const char* doc;     // path of the doc in the repository
     const char* phrase;  // the doc's words that quote the figures
@@ -245,6 +274,20 @@ const DocFigures kDocFigures[] = {
      kCondenserExample, {{kCondTemp, "-60"}, {kMedium, "7"}, {kPlateInlet, "-70"}, {kPlateOutlet, "-65"},
       {kSubcooled, "-62"}, {kVapourIn, "-40"}},
      {{kCondTemp, "-60"}, {kDesignation, "4KK-200/1/1", kInWords}}},
+
+    {kReadme, "size 2, which computes nothing, states no 103, and 0 plates only where the input held a "
+     "`Number_of_plates`)",
+     kLiquidGasExample, {{kSize, "2"}},
+     {{kPlates, "<absent>", kInWords}}},
+    {kReadme, "size 2, which computes nothing, states no 103, and 0 plates only where the input held a "
+     "`Number_of_plates`)",
+     kLiquidGasRating, {{kSize, "2"}, {kPlates, "60"}},
+     {{kPlates, "0"}}},
+
+    {kReadme, "(a rating of two single-phase streams at its pinch, given back in a case that works from that outlet "
+     "and that inlet, is refused, 104:",
+     kLiquidRating, With(kTrickleClosingOn80C, {{kPlateOutlet, "79.8"}, {kShellInlet, ""}, {kShellOutlet, "80"}}),
+     {}, {103, 104}},
 
     // examples/README.md: the examples
     {kExamples, "Answers 3KK-36/1/1: 2.6 m², ΔTm 40 K, K 2404 W/(m²·K), the shell side at 19.8 kPa of its 20",
@@ -587,10 +630,18 @@ const DocFigures kDocFigures[] = {
      kCondenserRating, {{kCapacity, "305"}, {kPlateInlet, "-60"}, {kPlateOutlet, "-55"}, {kSubcooled, ""},
       {kVapourIn, ""}},
      {{kCondTemp, "-49.97"}, {kSubcooled, "-50"}}, {102}},
-    {kTransferFiles, "and that answer given back rates 305 kW",
-     kCondenserRating, {{kCapacity, ""}, {kCondTemp, "-49.97"}, {kPlateFlow, "14.59"}, {kPlateInlet, "-60"},
-      {kPlateOutlet, ""}, {kSubcooled, "-50"}, {kVapourIn, ""}},
-     {{kCapacity, "305"}}, {102}},
+    {kTransferFiles, "with error 102: the shell nozzles it chose by velocity, DN 200 and 25, need 98 plates",
+     kCondenserRating, {{kCapacity, "305"}, {kPlateInlet, "-60"}, {kPlateOutlet, "-55"}, {kSubcooled, ""},
+      {kVapourIn, ""}},
+     {{kShellDnInlet, "200"}, {kShellDnOutlet, "25"}, {kMinPlates, "98"}, {kPlates, "70", kInWords},
+      {kPlateFlow, "14.59", kInWords}, {kShellFlow, ".19", kInWords}, {kVapourIn, "50.03", kInWords}}, {102}},
+    {kTransferFiles, "that answer given back without its shell nozzles rates 305 kW",
+     kCondenserRating, With(kAmmoniaAtMinus49_97CGivenBack, {{kShellDnInlet, ""}, {kShellDnOutlet, ""}}),
+     {{kCapacity, "305"}, {kDesignation, "4KK-70/1/1", kInWords}}, {102}},
+    {kTransferFiles, "and given back whole is rated at the count its nozzles need, as every rating is: 4KK-98/1/1, "
+     "369 kW)",
+     kCondenserRating, kAmmoniaAtMinus49_97CGivenBack,
+     {{kDesignation, "4KK-98/1/1"}, {kCapacity, "369"}, {kMinPlates, "98", kInWords}}},
     {kTransferFiles, "(7KK-100 for 1000 kW with water 25 → 55 °C states 7.97 kg/s, and 7.97 given back gives the "
      "same answer;",
      kCondenserRating, {{kCapacity, "1000"}, {kPlateOutlet, "55"}, {kPlates, "100"}, {kSize, "7"}},
@@ -625,6 +676,16 @@ const DocFigures kDocFigures[] = {
      kEvaporatorExample, {{kOperation, "3"}},
      {{kDesignation, "3KK-178/1/1"}, {kShellDnInlet, "25"}, {kShellDnOutlet, "25"}, {kMinPlates, "23"},
       {kListPrice, "5793"}, {kOperation, "0", kInWords}}},
+    {kTransferFiles, "the evaporator example without `Operation` answers as with 3, DN 25 and 25, minimum 23 and list "
+     "price 5793, not as with 1, DN 40 and 100, minimum 51 and 5952",
+     kEvaporatorExample, {{kOperation, ""}},
+     {{kShellDnInlet, "25"}, {kShellDnOutlet, "25"}, {kMinPlates, "23"}, {kListPrice, "5793"},
+      {kDesignation, "3KK-178/1/1", kInWords}, {kOperation, "0", kInWords}}},
+    {kTransferFiles, "the evaporator example without `Operation` answers as with 3, DN 25 and 25, minimum 23 and list "
+     "price 5793, not as with 1, DN 40 and 100, minimum 51 and 5952",
+     kEvaporatorExample, {{kOperation, "1"}},
+     {{kShellDnInlet, "40"}, {kShellDnOutlet, "100"}, {kMinPlates, "51"}, {kListPrice, "5952"},
+      {kDesignation, "3KK-178/1/1", kInWords}}},
     {kTransferFiles, "with Operation 1 DN 40 and 100, minimum 51 and 5952",
      kEvaporatorExample, {{kOperation, "1"}},
      {{kShellDnInlet, "40"}, {kShellDnOutlet, "100"}, {kMinPlates, "51"}, {kListPrice, "5952"},
@@ -729,6 +790,37 @@ const DocFigures kDocFigures[] = {
      kLiquidRating, With(kHotOutlet60ColdInlet20, {{kCapacity, "100"}}),
      {{kCapacity, "472"}}},
     // transfer-files.md: ratings of two single-phase streams
+    {kTransferFiles, "with 131.3 kg/s of its hot water entering at 146.84 °C and 0.004833 kg/s of a cold liquid of cp "
+     "3700 entering at 20 °C (case 1) answers 2.3 kW with K 168, both outlets stated at 146.84 °C;",
+     kLiquidRating, kTrickleThrough4TT458,
+     {{kDesignation, "4TT-458/2/1", kInWords}, {kCapacity, "2.3"}, {kKValue, "168"}, {kPlateOutlet, "146.84"},
+      {kShellOutlet, "146.84"}}, {105}},
+    {kTransferFiles, "those outlets given back with the two flows (case 2) answer 1.4E-11 kW with K 3, where the unit's "
+     "K at those flows is 168, an actual fouling of .3762677 m²·K/W and an extra capacity of 6312 %",
+     kLiquidRating, With(kTrickleThrough4TT458, {{kPlateInlet, ""}, {kShellInlet, ""}, {kPlateOutlet, "146.84"},
+                                                 {kShellOutlet, "146.84"}}),
+     {{kDesignation, "4TT-458/2/1", kInWords}, {kCapacity, "1.4E-11"}, {kKValue, "3"},
+      {"general/Actual_Fouling_factor_m2K_W", ".3762677"}, {"general/Extra_capacity", "6312"}}, {105}},
+    {kTransferFiles, "2.98 kg/s of hot water and 0.01 kg/s of cold answers 2.5 kW, the cold water leaving at 80 °C;",
+     kLiquidRating, kTrickleClosingOn80C,
+     {{kCapacity, "2.5"}, {kShellOutlet, "80"}, {kPlateInlet, "80"}, {kPlateOutlet, "79.8", kInWords}}, {105}},
+    {kTransferFiles, "given back with its cold inlet left out (case 4: the hot inlet and the cold outlet, both 80 °C) it "
+     "is refused (104)",
+     kLiquidRating, With(kTrickleClosingOn80C, {{kCapacity, "2.5"}, {kPlateOutlet, "79.8"}, {kShellInlet, ""},
+                                                {kShellOutlet, "80"}}),
+     {{kPlateInlet, "80"}, {kShellOutlet, "80"}}, {103, 104}},
+    {kTransferFiles, "while given back whole it is rated from both inlets again",
+     kLiquidRating, With(kTrickleClosingOn80C, {{kCapacity, "2.5"}, {kPlateOutlet, "79.8"}, {kShellOutlet, "80"}}),
+     {{kCapacity, "2.5", kInWords}, {kShellOutlet, "80", kInWords}}, {105}},
+    {kTransferFiles, "through 3KK-340/1/1 with 5397 kg/s of hot water and 0.2 kg/s of cold answer 50 kW, both outlets "
+     "printed 80 °C (with 105 for the approach)",
+     kLiquidRating, k5397KgPerSecondThrough3KK340,
+     {{kDesignation, "3KK-340/1/1"}, {kPlateFlow, "5397"}, {kShellFlow, ".2"}, {kCapacity, "50"},
+      {kPlateOutlet, "80"}, {kShellOutlet, "80"}}, {105}},
+    {kTransferFiles, "and those outlets given back with the two flows (case 2) answer 103",
+     kLiquidRating, With(k5397KgPerSecondThrough3KK340,
+                         {{kPlateInlet, ""}, {kShellInlet, ""}, {kPlateOutlet, "80"}, {kShellOutlet, "80"}}),
+     {{kPlateOutlet, "80", kInWords}, {kShellOutlet, "80", kInWords}}, {103}},
     {kTransferFiles, "answers 13 kW, the water entering at 235.11 °C and the liquid at 73.03 °C (`5TZ-152/1/1`, "
      "the count made even)",
      kLiquidRating, kCrossingOutletsAt235C,
@@ -1051,6 +1143,22 @@ const DocFigures kDocFigures[] = {
     {kTransferFiles, "in exponent form from 1E+15 up and below 1E-4 (`1E-05`)",
      kEchoExample, {{kCapacity, "1234567890123456"}},
      {{kCapacity, "1.23456789012346E+15", kInWords}}},
+
+    // transfer-files.md: result elements
+    {kTransferFiles, "(the liquid/liquid example refused for a fouling factor of −1, and its selection that finds no "
+     "exchanger: `End_Plate_No` 1)",
+     kLiquidExample, {{kFouling, "-1"}},
+     {{kEndPlate, "1"}, {kPlates, "0", kInWords}}, {103, 104}},
+    {kTransferFiles, "(the liquid/liquid example refused for a fouling factor of −1, and its selection that finds no "
+     "exchanger: `End_Plate_No` 1)",
+     kLiquidExample, {{kOperation, "1"}, {kPlateLimit, kNoDrop}},
+     {{kEndPlate, "1"}, {kDesignation, "9999-0/0/0", kInWords}}, {103}},
+    {kTransferFiles, "and where the input left it out its default 1, in every duty and route, whatever the pass count",
+     kLiquidRating, {{kFouling, "-1"}, {kPlatePasses, "2"}},
+     {{kEndPlate, "1"}, {kPlatePasses, "2", kInWords}}, {103, 104}},
+    {kTransferFiles, "and where the input left it out its default 1, in every duty and route, whatever the pass count",
+     kCondenserRating, {{kCapacity, "100000"}, {kPlatePasses, "2"}},
+     {{kEndPlate, "1"}, {kPlates, "0", kInWords}}, {103}},
 
     // transfer-files.md: every element
     {kTransferFiles, "(the stored condenser rating: 33 stays 33 at 34.91 °C;",
