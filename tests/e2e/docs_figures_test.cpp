@@ -284,8 +284,8 @@ const DocFigures kDocFigures[] = {
      kLiquidGasRating, {{kSize, "2"}, {kPlates, "60"}},
      {{kPlates, "0"}}},
 
-    {kReadme, "(a rating of two single-phase streams at its pinch, given back in a case that works from that outlet "
-     "and that inlet, is refused, 104:",
+    {kReadme, "(the answer of a rating of two single-phase streams at its pinch, given back in a case that works "
+     "from that outlet and that inlet, is refused, 104:",
      kLiquidRating, With(kTrickleClosingOn80C, {{kPlateOutlet, "79.8"}, {kShellInlet, ""}, {kShellOutlet, "80"}}),
      {}, {103, 104}},
 
