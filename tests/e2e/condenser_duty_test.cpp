@@ -252,10 +252,11 @@ TEST(CondenserDuty, CondensingTemperatureRatingFindsTheDesignTemperature) {
     const double tc = o.Number("shell_side/CondTemp_C");
     EXPECT_LE(tc, 35 + StatedTemperatureHalfUnit());
     EXPECT_GT(tc, 34);
-    // The printed temperature is the unit's to its half hundredth: rated for its capacity at the
-    // water flow that carries 300 kW from 25 to 30 °C, the unit condensing half a hundredth lower
-    // warms the water to 30 °C or below (it carries at most the 300 kW), half a hundredth higher
-    // to 30 °C or above.
+    // The printed temperature is the unit's: rated for its capacity at the water flow that carries
+    // 300 kW from 25 to 30 °C, the unit condensing half a hundredth lower warms the water to 30 °C
+    // or below (it carries at most the 300 kW), half a hundredth higher to 30 °C or above. The
+    // water outlet, printed to the hundredth, moves some 0.6 K per kelvin of condensing
+    // temperature here: a stated temperature off by more than about 0.013 K fails this.
     char flow[32];
     std::snprintf(flow, sizeof flow, "%.17g", 300000.0 / (4180 * 5));
     for (const double side : {-1.0, 1.0}) {

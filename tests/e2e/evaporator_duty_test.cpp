@@ -240,9 +240,11 @@ TEST(EvaporatorDuty, EvaporatingTemperatureRatingFindsTheDesignTemperature) {
     EXPECT_GE(te, -10 - StatedTemperatureHalfUnit());
     EXPECT_LT(te, -9.5);
     EXPECT_EQ(o.Text("general/Capacity_kw"), "150");
-    // The printed temperature is the unit's to its half hundredth: rated for its capacity at the
-    // same 10 kg/s from -2 °C, the unit evaporating half a hundredth colder cools the brine to
-    // -6 °C or below (it carries at least the 150 kW), half a hundredth warmer to -6 °C or above.
+    // The printed temperature is the unit's: rated for its capacity at the same 10 kg/s from
+    // -2 °C, the unit evaporating half a hundredth colder cools the brine to -6 °C or below (it
+    // carries at least the 150 kW), half a hundredth warmer to -6 °C or above. The brine outlet,
+    // printed to the hundredth, moves some 0.7 K per kelvin of evaporating temperature here: a
+    // stated temperature off by more than about 0.012 K fails this.
     for (const double side : {-1.0, 1.0}) {
         char evaporating[32];
         std::snprintf(evaporating, sizeof evaporating, "%.3f", te + side * StatedTemperatureHalfUnit());
