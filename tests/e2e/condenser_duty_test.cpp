@@ -8,6 +8,7 @@
 // nothing.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -206,7 +207,10 @@ TEST(CondenserDuty, AmmoniaDesignCarriesTheDuty) {
     // 25 → 30 °C alone would give 5/ln 2 = 7.21 K; the superheat raises it.
     EXPECT_GT(o.Number("general/Logaritmic_Mean_T_K"), 7.21);
     EXPECT_LT(o.Number("general/Logaritmic_Mean_T_K"), 9);
-    // Ammonia condensing on plates against water: a few thousand W/(m²·K).
+    // Ammonia condensing on plates against water: a few thousand W/(m²·K). K is the correlations'
+    // figure, which no hand calculation gives: the band says what the physics allows. Its printed
+    // digit is held by the example's stored answer (tests/e2e/golden/condenser-design), and
+    // K·A·ΔTm to the capacity within the half units of the printed figures by the identities.
     EXPECT_GT(o.Number("general/K-Value_W_m2K"), 1500);
     EXPECT_LT(o.Number("general/K-Value_W_m2K"), 6000);
     // The search steps by 2 from the last failing multiple of 10: the design has little to spare.
@@ -243,10 +247,34 @@ TEST(CondenserDuty, CondensingTemperatureRatingFindsTheDesignTemperature) {
     EXPECT_TRUE(o.errors.empty()) << o.text;
     EXPECT_EQ(o.Text("plate_side/Number_of_plates"), plates);
     EXPECT_EQ(o.Text("general/Capacity_kw"), "300");
-    // The design's exchanger has a little to spare at 35 °C: it condenses a little lower.
+    // The design's exchanger has a little to spare at 35 °C: it condenses no warmer, to the half
+    // hundredth the temperature is printed to, and a little lower.
     const double tc = o.Number("shell_side/CondTemp_C");
-    EXPECT_LE(tc, 35.05);
+    EXPECT_LE(tc, 35 + StatedTemperatureHalfUnit());
     EXPECT_GT(tc, 34);
+    // The printed temperature is the unit's: rated for its capacity at the water flow that carries
+    // 300 kW from 25 to 30 °C, the unit condensing half a hundredth lower warms the water to 30 °C
+    // or below (it carries at most the 300 kW), half a hundredth higher to 30 °C or above. The
+    // water outlet, printed to the hundredth, moves some 0.6 K per kelvin of condensing
+    // temperature here: a stated temperature off by more than about 0.013 K fails this.
+    char flow[32];
+    std::snprintf(flow, sizeof flow, "%.17g", 300000.0 / (4180 * 5));
+    for (const double side : {-1.0, 1.0}) {
+        char condensing[32];
+        std::snprintf(condensing, sizeof condensing, "%.3f", tc + side * StatedTemperatureHalfUnit());
+        const TransferOutput rated = RunDuty(AmmoniaCondenser({{"general/Operation", "2"},
+                                                               {"general/Capacity_kw", ""},
+                                                               {"plate_side/Outlet_Temp_C", ""},
+                                                               {"plate_side/Number_of_plates", plates},
+                                                               {"plate_side/Flow_Rate_kg_s", flow},
+                                                               {"shell_side/CondTemp_C", condensing}}));
+        const double outlet = rated.Number("plate_side/Outlet_Temp_C");
+        if (side < 0) {
+            EXPECT_LE(outlet, 30 + StatedTemperatureHalfUnit()) << condensing << "\n" << rated.text;
+        } else {
+            EXPECT_GE(outlet, 30 - StatedTemperatureHalfUnit()) << condensing << "\n" << rated.text;
+        }
+    }
     EXPECT_EQ(o.Text("shell_side/T_subcooled_condenser_C"), "33") << "below Tc − 0.1 at every trial";
     EXPECT_EQ(o.Text("shell_side/T_vapor_IN_condenser_C"), "70");
 }

@@ -3,6 +3,7 @@
 // temperature, and the runs that end without a result, checked against hand calculations and
 // against the identities every result must satisfy.
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -212,9 +213,12 @@ TEST(EvaporatorDuty, CapacityRatingCompletesTheOutlet) {
     EXPECT_TRUE(o.errors.empty()) << o.text;
     EXPECT_EQ(o.Text("general/Operation"), "2");
     EXPECT_EQ(o.Text("plate_side/Number_of_plates"), plates);
-    // The design's exchanger has a little to spare at 150 kW and -10 °C.
+    // The design's exchanger carries its 150 kW at -10 °C (to the half kW its capacity is printed
+    // to) and has a little to spare. How much more it carries is the correlations' figure (its
+    // margin, and the boiling coefficient moving with the heat flux), not one a hand calculation
+    // gives: 155 kW bounds it, and the balance below holds the printed capacity to the outlet.
     const double capacity = o.Number("general/Capacity_kw");
-    EXPECT_GE(capacity, 149);
+    EXPECT_GE(capacity, 150 - CapacityHalfUnitKw(o));
     EXPECT_LE(capacity, 155);
     // The outlet of 10 kg/s at 3750 J/(kg·K) giving up the capacity, within its kW rounding.
     EXPECT_NEAR(o.Number("plate_side/Outlet_Temp_C"), -2 - 1000 * capacity / (10 * 3750),
@@ -231,9 +235,32 @@ TEST(EvaporatorDuty, EvaporatingTemperatureRatingFindsTheDesignTemperature) {
     ExpectResultIdentities(o, kAreaPerPlateSize4, kRefrigerant2, 350);
     EXPECT_TRUE(o.errors.empty()) << o.text;
     const double te = o.Number("shell_side/EvapTemp_C");
-    EXPECT_GE(te, -10.05);
+    // The design's exchanger carries the duty at -10 °C: it evaporates no colder, to the half
+    // hundredth the temperature is printed to, and a little warmer.
+    EXPECT_GE(te, -10 - StatedTemperatureHalfUnit());
     EXPECT_LT(te, -9.5);
     EXPECT_EQ(o.Text("general/Capacity_kw"), "150");
+    // The printed temperature is the unit's: rated for its capacity at the same 10 kg/s from
+    // -2 °C, the unit evaporating half a hundredth colder cools the brine to -6 °C or below (it
+    // carries at least the 150 kW), half a hundredth warmer to -6 °C or above. The brine outlet,
+    // printed to the hundredth, moves some 0.7 K per kelvin of evaporating temperature here: a
+    // stated temperature off by more than about 0.012 K fails this.
+    for (const double side : {-1.0, 1.0}) {
+        char evaporating[32];
+        std::snprintf(evaporating, sizeof evaporating, "%.3f", te + side * StatedTemperatureHalfUnit());
+        const TransferOutput rated = RunDuty(BrineChiller({{"general/Operation", "2"},
+                                                           {"general/Capacity_kw", ""},
+                                                           {"plate_side/Outlet_Temp_C", ""},
+                                                           {"plate_side/Number_of_plates", plates},
+                                                           {"plate_side/Flow_Rate_kg_s", "10"},
+                                                           {"shell_side/EvapTemp_C", evaporating}}));
+        const double outlet = rated.Number("plate_side/Outlet_Temp_C");
+        if (side < 0) {
+            EXPECT_LE(outlet, -6 + StatedTemperatureHalfUnit()) << evaporating << "\n" << rated.text;
+        } else {
+            EXPECT_GE(outlet, -6 - StatedTemperatureHalfUnit()) << evaporating << "\n" << rated.text;
+        }
+    }
 }
 
 TEST(EvaporatorDuty, AmmoniaExampleOfTheExamplesFolder) {

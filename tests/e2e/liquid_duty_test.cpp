@@ -156,24 +156,40 @@ TEST(LiquidDuty, RatingSolvesBothOutletsOfAGivenExchanger) {
 // A selection states the unit its own design gives: designing the chosen size, plate pattern and
 // pass counts from the same input gives the same plates, designation and nozzles, also where the
 // selection settled on another size than the input's (whose shell diameter and nozzles differ).
+// Each row names the unit the selection chooses: the fewest plates over every pass pair, unequal
+// pass counts among them, the later candidate of a tie kept. Held to 50 kPa on the plate side and
+// 5 kPa on the shell side, 3TT carries 250 kW with 44 plates both in one pass a side and in two
+// plate passes against one shell pass; the selection names the two plate passes, tried later.
 TEST(LiquidDuty, ASelectionNamesTheUnitItsDesignGives) {
-    const Changes duties[] = {
-        {{"general/Size", "6"}, {"shell_side/DN_inlet", "150"}, {"shell_side/DN_outlet", "150"}},
-        {{"general/Size", "7"}, {"general/Capacity_kw", "900"}, {"shell_side/DN_inlet", "200"},
-         {"shell_side/DN_outlet", "200"}},
-        {{"general/Size", "5"}, {"general/Capacity_kw", "1500"}, {"plate_side/Max_Press_drop_kPa", "40"},
-         {"shell_side/Max_Press_drop_kPa", "40"}},
-        {{"general/Size", "2"}, {"general/Capacity_kw", "1200"}, {"shell_side/Outlet_Temp_C", "55"},
-         {"shell_side/DN_inlet", "300"}},
-        {{"general/Size", "3"}, {"general/Capacity_kw", "60"}, {"plate_side/Outlet_Temp_C", "30"},
-         {"shell_side/Outlet_Temp_C", "70"}},
+    struct Case {
+        Changes duty;
+        const char* designation;  // the unit the selection names
+    };
+    const Case cases[] = {
+        {{{"general/Size", "6"}, {"shell_side/DN_inlet", "150"}, {"shell_side/DN_outlet", "150"}}, "2KZ-124/1/1"},
+        {{{"general/Size", "7"}, {"general/Capacity_kw", "900"}, {"shell_side/DN_inlet", "200"},
+          {"shell_side/DN_outlet", "200"}},
+         "3TT-88/1/1"},
+        {{{"general/Size", "5"}, {"general/Capacity_kw", "1500"}, {"plate_side/Max_Press_drop_kPa", "40"},
+          {"shell_side/Max_Press_drop_kPa", "40"}},
+         "3TT-236/1/1"},
+        {{{"general/Size", "2"}, {"general/Capacity_kw", "1200"}, {"shell_side/Outlet_Temp_C", "55"},
+          {"shell_side/DN_inlet", "300"}},
+         "3TT-278/1/1"},
+        {{{"general/Size", "3"}, {"general/Capacity_kw", "60"}, {"plate_side/Outlet_Temp_C", "30"},
+          {"shell_side/Outlet_Temp_C", "70"}},
+         "3KK-70/5/5"},
+        {{{"general/Size", "3"}, {"plate_side/Max_Press_drop_kPa", "50"}, {"shell_side/Max_Press_drop_kPa", "5"}},
+         "3TT-44/2/1"},
     };
     int movedOff = 0;
-    for (const Changes& duty : duties) {
+    for (const Case& c : cases) {
+        const Changes& duty = c.duty;
         Changes selection = duty;
         selection["general/Operation"] = "1";
         const TransferOutput s = RunDuty(WaterDuty(selection));
         ASSERT_GT(s.Number("plate_side/Number_of_plates"), 0) << s.text;
+        EXPECT_EQ(s.Text("general/KVDX_Type"), c.designation) << s.text;
         if (s.Text("general/Size") != duty.at("general/Size")) ++movedOff;
         Changes design = duty;
         design["general/Operation"] = "0";

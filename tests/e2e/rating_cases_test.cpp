@@ -1139,10 +1139,12 @@ TEST(RatingCases, EqualOutletsWithAnOperatingPointAtATrickleHaveAResult) {
 // of temperatures the input gives (both inlets, the hot inlet and the cold outlet, the hot outlet
 // and the cold inlet, both outlets); a condenser's or evaporator's capacity rating given the plate
 // flow from the plate inlet, or the outlet where no inlet is given; a saturation-temperature
-// rating from its capacity and plate stream. Whatever else the input holds, an earlier answer's
-// solved values or stale ones (an outlet on the wrong side of its inlet, a refrigerant flow of 0,
-// a negative capacity), completes nothing, is not tested, and leaves the answer as it is without
-// them, to the byte: the answer states the solved values in their place.
+// rating from its capacity and plate stream; a two-stream rating given one stream whole and the
+// other's inlet, for the other's flow at the duty the whole stream carries. Whatever else the
+// input holds, an earlier answer's solved values or stale ones (an outlet on the wrong side of its
+// inlet, a refrigerant flow of 0, a negative capacity or one of 0), completes nothing, is not
+// tested, and leaves the answer as it is without them, to the byte: the answer states the solved
+// values in their place.
 TEST(RatingCases, WhatARatingSolvesLeftInTheInputChangesNothing) {
     struct Case {
         const char* what;
@@ -1178,6 +1180,10 @@ TEST(RatingCases, WhatARatingSolvesLeftInTheInputChangesNothing) {
          liquid({{"plate_side/Inlet_Temp_C", "79.99"}, {"plate_side/Outlet_Temp_C", ""},
                  {"shell_side/Inlet_Temp_C", ""}, {"shell_side/Outlet_Temp_C", "49.14"}}),
          {{{"plate_side/Outlet_Temp_C", "57.9"}}, {{"plate_side/Outlet_Temp_C", "85"}}}},
+        {"liquid/liquid, the hot flow and outlet solved, the cold water given whole, 3 kg/s from 20 to 40 C",
+         "liquid-liquid-rating",
+         liquid({{"plate_side/Flow_Rate_kg_s", ""}, {"plate_side/Outlet_Temp_C", ""}, {"shell_side/Flow_Rate_kg_s", "3"}}),
+         {{{"general/Capacity_kw", "0"}}}},
         {"liquid/liquid case 3, the shell side hot", "liquid-liquid-rating",
          liquid({{"general/Hot_side", "2"}, {"shell_side/Inlet_Temp_C", ""}, {"shell_side/Outlet_Temp_C", "50"},
                  {"plate_side/Inlet_Temp_C", "20"}, {"plate_side/Outlet_Temp_C", ""}}),

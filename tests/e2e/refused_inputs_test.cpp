@@ -152,6 +152,8 @@ const Variant kRefusals[] = {
     {"a flow that rounds to zero", "liquid-liquid-design", {{"plate_side/Flow_Rate_kg_s", "-0.005"}}},
     {"a flow that rounds to zero", "liquid-liquid-selection", {{"shell_side/Flow_Rate_kg_s", "-0.004"}}},
     {"the smallest negative flow", "liquid-liquid-design", {{"shell_side/Flow_Rate_kg_s", "-1E-300"}}},
+    {"a capacity of -0.001 kW beside both streams given whole", "liquid-liquid-design",
+     {{"general/Capacity_kw", "-0.001"}, {"plate_side/Flow_Rate_kg_s", "2.98"}, {"shell_side/Flow_Rate_kg_s", "2.99"}}},
     {"the lowest vapour temperature", "condenser-design", {{"shell_side/T_vapor_IN_condenser_C", kLowest}}},
     {"the lowest capacity", "liquid-liquid-design", {{"general/Capacity_kw", kLowest}}},
     {"the lowest capacity", "liquid-gas-design", {{"general/Capacity_kw", kLowest}}},
@@ -361,6 +363,8 @@ const Variant kRefusalsOfTheData[] = {
     {"a shell nozzle beyond a double", "condenser-design", {{"shell_side/DN_inlet", "1E400"}}},
     {"a Hot_side beyond a double", "liquid-gas-rating", {{"general/Hot_side", "1E400"}}},
     {"a condensing temperature beyond a double", "condenser-design", {{"shell_side/CondTemp_C", "1E400"}}},
+    {"a vapour inlet beyond a double, not taken as one left out", "condenser-design",
+     {{"shell_side/T_vapor_IN_condenser_C", "1E400"}}},
     {"a pass count beyond a double", "condenser-design", {{"plate_side/Number_of_passes", "1E400"}}},
     {"a pass count beyond a double", "liquid-liquid-design", {{"plate_side/Number_of_passes", "1E400"}}},
     // The pressure-drop limits a design or a selection searches under: 1.8E308 lies above the

@@ -13,6 +13,7 @@
 
 #include "base/units.h"
 #include "base/numbers.h"
+#include "duties/common/stated_values.h"
 #include "duties/liquid/liquid_duty_fixture.h"
 #include "state/run_state.h"
 
@@ -410,7 +411,11 @@ TEST(FindSinglePhaseOperatingPoint, TheRangeSearched) {
     };
     const auto within = hotInletFor(8800);
     ASSERT_TRUE(within);
-    EXPECT_NEAR(within->streams[kHotIn], 600, 10);
+    // The inlet the unit needs in counter flow, 599.63 °C: the hot stream, the smaller, leaves at
+    // 100 = Th − ε·(Th − 20), so Th = (100 − 20·ε)/(1 − ε) with the effectiveness ε of 8800 W/K.
+    const double effectiveness = CounterflowDuty(8800, kWaterCp, 10 * kWaterCp, 1, 0) / kWaterCp;
+    const double hotInlet = (100 - 20 * effectiveness) / (1 - effectiveness);
+    EXPECT_NEAR(within->streams[kHotIn], hotInlet, StatedTemperatureHalfUnit());
     EXPECT_FALSE(hotInletFor(12000)) << "a hot inlet beyond 1000 °C";
 
     // Case 5: the hot stream given whole (80 → 60 °C at 3 kg/s), the cold flow and outlet

@@ -82,9 +82,7 @@ TEST(EvaporatorDesign, BrineChillerResultsCarryTheDutyByHand) {
     EXPECT_GT(EvapSlot(kEvapSlotMeanTempDiff), 5.5);
     EXPECT_LE(EvapSlot(kEvapSlotMeanTempDiff), 5.8);
     // K · A · ΔTm is the duty, within the rounding of the three.
-    const double kValue = EvapSlot(kEvapSlotKValue);
-    const double transferred = kValue * EvapSlot(kEvapSlotArea) * EvapSlot(kEvapSlotMeanTempDiff);
-    EXPECT_NEAR(transferred / kBrineDuty, 1, 0.012);
+    EXPECT_NEAR(StatedTransferW(), kBrineDuty, StatedTransferHalfUnitsW());
 
     EXPECT_LT(EvapSlot(kEvapSlotPlatePressDrop), 60);
     EXPECT_GT(EvapSlot(kEvapSlotShellPressDrop), 0);

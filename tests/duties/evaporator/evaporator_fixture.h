@@ -90,6 +90,18 @@ struct EvaporatorArguments {
 
 inline double EvapSlot(int k) { return Num(Run().DutyResults[static_cast<std::size_t>(k)]); }
 
+// K · A · ΔTm of a result's slots [W], and how far the rounding of the three as the slots state
+// them may move it: half a unit of K (whole W/(m²·K)), of the area (0.1 m²) and of the mean
+// difference (0.1 K), each times the other two.
+inline double StatedTransferW() {
+    return EvapSlot(kEvapSlotKValue) * EvapSlot(kEvapSlotArea) * EvapSlot(kEvapSlotMeanTempDiff);
+}
+inline double StatedTransferHalfUnitsW() {
+    const double k = EvapSlot(kEvapSlotKValue), area = EvapSlot(kEvapSlotArea);
+    const double meanDiff = EvapSlot(kEvapSlotMeanTempDiff);
+    return 0.5 * area * meanDiff + 0.05 * k * meanDiff + 0.05 * k * area;
+}
+
 // Latent heat of a refrigerant at t [J/kg].
 inline double LatentHeat(double t, int medium) {
     return Num(SaturatedVapourEnthalpy(t, medium)) - Num(SaturatedLiquidEnthalpy(t, medium));

@@ -13,6 +13,7 @@
 
 #include "base/run_error.h"
 #include "construction/demister.h"
+#include "duties/common/stated_values.h"
 #include "duties/evaporator/evaporator_design.h"
 #include "properties/refrigerants/refrigerant_range.h"
 #include "duties/evaporator/evaporator_fixture.h"
@@ -43,12 +44,12 @@ TEST(EvaporatorSolveEvapTemp, TheDesignedExchangerMeetsItsDutyAtTheDesignTempera
     EXPECT_EQ(Num(rated), plates);
     const double evapTemp = EvapSlot(kEvapSlotRated);
     // The design carries the duty at -10 °C with a little to spare, so the rated temperature lies
-    // at or a little above it (within the 0.05 K resolution).
-    EXPECT_GE(evapTemp, kBrineEvapTemp - 0.05);
+    // at or a little above it (within the half hundredth it is stated to).
+    EXPECT_GE(evapTemp, kBrineEvapTemp - StatedTemperatureHalfUnit());
     EXPECT_LT(evapTemp, kBrineEvapTemp + 0.5);
     EXPECT_EQ(EvapSlot(kEvapSlotPlates), plates);
-    const double transferred = EvapSlot(kEvapSlotKValue) * EvapSlot(kEvapSlotArea) * EvapSlot(kEvapSlotMeanTempDiff);
-    EXPECT_NEAR(transferred / kBrineDuty, 1, 0.012);
+    // K · A · ΔTm is the duty, within the rounding of the three.
+    EXPECT_NEAR(StatedTransferW(), kBrineDuty, StatedTransferHalfUnitsW());
 }
 
 // The evaporating temperature stated is the crossing to the nearest hundredth: the unit carries
@@ -117,8 +118,8 @@ TEST(EvaporatorSolveCapacity, TheDesignedExchangerTransfersItsDutyAtTheDesignTem
     EXPECT_EQ(EvapSlot(kEvapSlotRatedPlateInlet), -2);
     EXPECT_NEAR(Num(args.plateOutlet), -2 - running / (10 * 3750), 1e-12) << "written back to the caller";
     EXPECT_EQ(EvapSlot(kEvapSlotRatedPlateOutlet), RoundHalfEven(Num(args.plateOutlet), 2));
-    const double transferred = EvapSlot(kEvapSlotKValue) * EvapSlot(kEvapSlotArea) * EvapSlot(kEvapSlotMeanTempDiff);
-    EXPECT_NEAR(transferred / capacity, 1, 0.012);
+    // K · A · ΔTm is the capacity found, within the rounding of the three.
+    EXPECT_NEAR(StatedTransferW(), capacity, StatedTransferHalfUnitsW());
     EXPECT_EQ(EvapSlot(kEvapSlotPlateFlow), 10);
 }
 
