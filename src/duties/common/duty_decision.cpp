@@ -466,8 +466,9 @@ bool WithinWhereGiven(const ValueCell& temperature, double lowest, double highes
 // and the temperatures besides the pair it works from (TwoStreamValuesSolved); a condenser's or an
 // evaporator's, the refrigerant flow, and in a capacity rating given the plate flow also the
 // capacity and the plate temperature it solves (CapacityRatingSolvesFor: the outlet where the
-// host gave the inlet, else the inlet). A value that cannot be read as a number counts as not
-// given; values whose roles cannot be read are set aside for none (the decision refuses them).
+// host gave the inlet, else the inlet). A stream temperature that cannot be read as a number
+// (1E400) holds its place as written (WrittenValue): set aside where the rating solves for it,
+// refused where it works from it.
 std::vector<ValueCell TransferData::*> ValuesTheRatingSolves(DutyKind kind, const TransferData& d) {
     try {
         if (LiquidKind(kind)) return TwoStreamValuesSolved(d);
