@@ -491,6 +491,15 @@ void SetAside(TransferData& d, const std::vector<ValueCell TransferData::*>& val
     for (ValueCell TransferData::*const value : values) d.*value = MissingValue;
 }
 
+// Notes in Run().SetAsideByRating which duty values the rating set aside.
+void NoteWhatTheRatingSetAside(TransferData& d, const std::vector<ValueCell TransferData::*>& values) {
+    RunState& run = Run();
+    run.SetAsideByRating.fill(false);
+    for (ValueCell TransferData::*const value : values) {
+        run.SetAsideByRating[static_cast<std::size_t>(ElementNumberOf(d, d.*value))] = true;
+    }
+}
+
 }  // namespace
 
 bool RefrigerantStatesTabulated(DutyKind kind) {
@@ -538,6 +547,7 @@ PreparedDuty PrepareDuty(DutyKind kind, DutyRoute route, const std::function<voi
     // it solves in its place, and one without a result gives the host's values back.
     const std::vector<ValueCell TransferData::*> solved =
         route == DutyRoute::Rating ? ValuesTheRatingSolves(kind, d) : std::vector<ValueCell TransferData::*>{};
+    NoteWhatTheRatingSetAside(d, solved);
     SetAside(d, solved);
     run.TransferPrepared = d;
     run.PreparedCapacityInW = false;
