@@ -670,7 +670,7 @@ TEST(AnswerRulesTest, APlateCountGivenBackBesideAFailureIsNoResult) {
     const Case cases[] = {
         {"no Size", {{"general", "Size", ""}}},
         {"an Operation beyond a double", {{"general", "Operation", "1E400"}}},
-        {"a size without plate data", {{"general", "Size", "31"}}},
+        {"a plate type outside the tables", {{"plate_side", "Plate_type", "11"}}},
         {"a plate type without plate data at size 14", {{"general", "Size", "14"}, {"plate_side", "Plate_type", "99"}}},
     };
     for (const auto& c : cases) {
