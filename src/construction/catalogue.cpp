@@ -1,6 +1,12 @@
 #include "construction/catalogue.h"
 
+#include <algorithm>
+
 namespace dravomant {
+
+bool IsCatalogueSize(double size) {
+    return std::find(kSelectionSizes.begin(), kSelectionSizes.end(), size) != kSelectionSizes.end();
+}
 
 std::vector<double> CataloguePlateTypes(double size) {
     if (size == 2) return {3};

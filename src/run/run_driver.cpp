@@ -7,6 +7,8 @@
 #include "duties/duty_drivers.h"
 #include "duties/common/input_preparation.h"
 #include "base/common_helpers.h"
+#include "base/numbers.h"
+#include "construction/catalogue.h"
 #include "run/registry.h"
 #include "base/run_error.h"
 #include "state/run_state.h"
@@ -64,6 +66,16 @@ void RestorePlateType5() {
     }
 }
 
+// A size of the coefficient tables that holds no data: its coefficients are all 0.
+constexpr double kSizeWithoutData = 0;
+
+// Loads the plate geometry and the coefficients of the run's size and plate type. A size that
+// names no exchanger of the range (IsCatalogueSize) has no data to load: the coefficients of a
+// size without data are loaded, zeros, whatever the size's figure (13 or 15, 100 or −4), so that
+// the duty decision refuses a design or a rating of it as it refuses every size without data,
+// and an automatic selection, which loads each size it tries, chooses as it does from any other.
+// A size or plate type missing or beyond a double, and a plate type outside the tables, end the
+// run here (error 101).
 void LoadPlateData() {
     RunState& run = Run();
     FillPlateGeometry(Run());
@@ -72,8 +84,10 @@ void LoadPlateData() {
         run.PlateType5Flag = 1;
         run.Transfer.PlateType = 1;
     }
-    LoadNusseltCoefficients(Run(), run.Transfer.Size, run.Transfer.PlateType);
-    LoadFrictionCoefficients(Run(), run.Transfer.Size, run.Transfer.PlateType);
+    const double size = Num(run.Transfer.Size);
+    const ValueCell loaded = IsGiven(size) && !IsCatalogueSize(size) ? ValueCell(kSizeWithoutData) : run.Transfer.Size;
+    LoadNusseltCoefficients(Run(), loaded, run.Transfer.PlateType);
+    LoadFrictionCoefficients(Run(), loaded, run.Transfer.PlateType);
     FillPlateGeometry(Run());
 }
 

@@ -129,6 +129,11 @@ struct RunState : PlateData {
     // and the balance computed them from the others. The solvers compute with them unrounded; an
     // answer states them rounded as it states a figure it computed.
     std::array<bool, kSlots> CompletedByBalance{};
+    // By element number, the duty values a rating set aside before its heat balance: what it
+    // solves for, left in the input (an earlier answer's). The rating works from the rest; an
+    // answer without a result gives them back as the host wrote them, and its closing checks
+    // hold them as not given.
+    std::array<bool, kSlots> SetAsideByRating{};
 
     std::array<ValueCell, kSlots> DutyResults;
 

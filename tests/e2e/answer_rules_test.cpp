@@ -649,14 +649,15 @@ struct RunAnswer {
     std::string transIn;
     std::string transOut;
 };
-RunAnswer LiquidRatingWith(const std::vector<Edit>& changes) {
-    std::string transIn = Stored("liquid-liquid-rating", "TransIN.xml");
+RunAnswer StoredInputWith(const std::string& folder, const std::vector<Edit>& changes) {
+    std::string transIn = Stored(folder, "TransIN.xml");
     for (const auto& e : changes) transIn = WithElement(transIn, e.section, e.name, e.value);
     TransferFolder t;
     t.WriteInput(transIn);
     EXPECT_EQ(t.Run(), 0);
     return {transIn, t.Output()};
 }
+RunAnswer LiquidRatingWith(const std::vector<Edit>& changes) { return StoredInputWith("liquid-liquid-rating", changes); }
 
 // A run that fails before its duty gives the host's values back with error 101, the plate count
 // of a rating among them: no result, whatever error 101 says, and none of the result's rules
@@ -669,7 +670,7 @@ TEST(AnswerRulesTest, APlateCountGivenBackBesideAFailureIsNoResult) {
     const Case cases[] = {
         {"no Size", {{"general", "Size", ""}}},
         {"an Operation beyond a double", {{"general", "Operation", "1E400"}}},
-        {"a size without plate data", {{"general", "Size", "31"}}},
+        {"a plate type outside the tables", {{"plate_side", "Plate_type", "11"}}},
         {"a plate type without plate data at size 14", {{"general", "Size", "14"}, {"plate_side", "Plate_type", "99"}}},
     };
     for (const auto& c : cases) {
@@ -704,6 +705,57 @@ TEST(AnswerRulesTest, ASizeFourteenResultIsHeldToEveryRuleButThePrice) {
     EXPECT_FALSE(AnswerHasResult(run.transIn, overflow));
     const auto unchecked = AnswerRuleViolations(run.transIn, overflow);
     EXPECT_TRUE(unchecked.empty()) << Joined(unchecked);
+}
+
+// A rating without a result gives back what it set aside (what it solves for, left in the input)
+// as written, and its closing checks read none of it: the program's answer keeps the rules, and
+// error 105 beside such a temperature breaks rule 11, though the answer states every temperature
+// the approach test reads.
+TEST(AnswerRulesTest, Error105WithoutAResultReadsNoTemperatureTheRatingSetAside) {
+    struct Case {
+        const char* shows;
+        const char* folder;
+        std::vector<Edit> changes;
+        const char* setAside;  // as rule 11 names it
+    };
+    const Case cases[] = {
+        {"a liquid/liquid rating without a plate count given both outlets of an earlier answer", "liquid-liquid-rating",
+         {{"plate_side", "Number_of_plates", ""},
+          {"general", "Capacity_kw", ""},
+          {"plate_side", "Flow_Rate_kg_s", "2.98"},
+          {"shell_side", "Flow_Rate_kg_s", "2.99"}},
+         "plate_side/Outlet_Temp_C 60, shell_side/Outlet_Temp_C 40"},
+        {"a condenser 4KK-70 with 20 vapour inlets given an outlet at its condensing temperature", "condenser-rating",
+         {{"shell_side", "CondTemp_C", "35"},
+          {"general", "Capacity_kw", ""},
+          {"plate_side", "Flow_Rate_kg_s", "100"},
+          {"plate_side", "Outlet_Temp_C", "35"},
+          {"shell_side", "Number_of_inlets", "20"}},
+         "plate_side/Outlet_Temp_C 35"},
+        {"an evaporator 4KK-76 with 20 vapour outlets given an outlet 0.1 K above evaporating", "evaporator-rating",
+         {{"plate_side", "Number_of_plates", "76"},
+          {"general", "Capacity_kw", ""},
+          {"plate_side", "Flow_Rate_kg_s", "15"},
+          {"plate_side", "Outlet_Temp_C", "2.1"},
+          {"shell_side", "Number_of_outlets", "20"}},
+         "plate_side/Outlet_Temp_C 2.1"},
+    };
+    const std::string approach =
+        "105 - Temp.diff of prim.side inlet and sec.side outlet too close. Outlet temp may not be attained!";
+    for (const auto& c : cases) {
+        const RunAnswer run = StoredInputWith(c.folder, c.changes);
+        ASSERT_FALSE(AnswerHasResult(run.transIn, run.transOut)) << c.shows << "\n" << run.transOut;
+        ASSERT_EQ(run.transOut.find("<ERROR>105"), std::string::npos) << c.shows << "\n" << run.transOut;
+        // The error joins the answer's own list, after its 103.
+        std::string with105 = run.transOut;
+        const auto close = with105.rfind('\n', with105.find("</Errors>")) + 1;
+        with105.insert(close, "     <ERROR>" + approach + "</ERROR>\r\n");
+        const auto violations = AnswerRuleViolations(run.transIn, with105);
+        ASSERT_EQ(violations.size(), 1u) << c.shows << "\n" << Joined(violations) << with105;
+        EXPECT_EQ(violations.front(), "rule 11: error 105 (approach too close) without a result beside temperatures "
+                                      "the rating set aside (" + std::string(c.setAside) + ")")
+            << c.shows;
+    }
 }
 
 }  // namespace

@@ -1212,6 +1212,24 @@ const DocFigures kDocFigures[] = {
      kLiquidExample, {{"shell_side/Density_kg_m3", "1E-300"}},
      {}, {103}},
 
+    // transfer-files.md: a size that names no exchanger
+    {kTransferFiles, "(the stored liquid/liquid rating's 3KK-36/1/1 at `Size` 15: 0 plates, 103 and 104, its values "
+     "back with `Size` 15)",
+     kLiquidRating, {{kSize, "15"}},
+     {{kPlates, "0"}, {kSize, "15"}, {kDesignation, "15KK-0/1/1", kInWords}, {kCapacity, "250", kInWords}}, {103, 104}},
+
+    // transfer-files.md: what a rating sets aside, tested nowhere
+    {kTransferFiles, "liquid/liquid rating's 3KK-36/1/1 with 2.98 and 2.99 kg/s from 80 and 20 °C answers 364 kW with a "
+     "hot outlet of 1E400 left in, as without it)",
+     kLiquidRating,
+     {{kCapacity, ""}, {kPlateFlow, "2.98"}, {kShellFlow, "2.99"}, {kPlateOutlet, "1E400"}, {kShellOutlet, ""}},
+     {{kCapacity, "364"}, {kDesignation, "3KK-36/1/1"}, {kPlateOutlet, "50.83", kInWords}}},
+    {kTransferFiles, "answers 103 alone, also with an earlier answer's cold outlet of 18.5 °C left in, which comes "
+     "back as `18.5`)",
+     kLiquidRating,
+     {{kCapacity, ""}, {kPlateFlow, "0.3"}, {kPlateInlet, ""}, {kShellFlow, "2.99"}, {kShellOutlet, "18.5"}},
+     {{kShellOutlet, "18.5"}, {kPlates, "0", kInWords}}, {103}},
+
     // transfer-files.md: failures that stand as the catalogue has them
     {kTransferFiles, "of size 14 ends with `101 - Syntax errorSubscript out of range` when it comes to the price",
      kLiquidExample, {{kSize, "14"}},

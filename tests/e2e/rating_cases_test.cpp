@@ -1170,7 +1170,12 @@ TEST(RatingCases, WhatARatingSolvesLeftInTheInputChangesNothing) {
          liquid({{"plate_side/Outlet_Temp_C", ""}, {"shell_side/Outlet_Temp_C", ""}}),
          {{{"plate_side/Outlet_Temp_C", "60"}, {"shell_side/Outlet_Temp_C", "40"}},
           {{"shell_side/Outlet_Temp_C", "15"}},
-          {{"plate_side/Outlet_Temp_C", "90"}, {"general/Capacity_kw", "-5"}}}},
+          {{"plate_side/Outlet_Temp_C", "90"}, {"general/Capacity_kw", "-5"}},
+          // Leftovers that no double holds, or no temperature is: set aside like any other.
+          {{"plate_side/Outlet_Temp_C", "1E400"}},
+          {{"shell_side/Outlet_Temp_C", "1.8E308"}},
+          {{"general/Capacity_kw", "1E400"}},
+          {{"plate_side/Outlet_Temp_C", "-300"}}}},
         {"liquid/liquid case 3, hot outlet 50.83 C, cold inlet 20 C", "liquid-liquid-rating",
          liquid({{"plate_side/Inlet_Temp_C", ""}, {"plate_side/Outlet_Temp_C", "50.83"}, {"shell_side/Outlet_Temp_C", ""}}),
          {{{"shell_side/Outlet_Temp_C", "57.9"}},
@@ -1193,7 +1198,8 @@ TEST(RatingCases, WhatARatingSolvesLeftInTheInputChangesNothing) {
          {{{"plate_side/Outlet_Temp_C", "15.4"}}, {{"plate_side/Outlet_Temp_C", "30"}, {"general/Capacity_kw", "50"}}}},
         {"liquid/gas case 4, gas entering at 150 C, water leaving at 26 C", "liquid-gas-rating",
          gas({{"shell_side/Outlet_Temp_C", ""}, {"plate_side/Inlet_Temp_C", ""}, {"plate_side/Outlet_Temp_C", "26"}}),
-         {{{"shell_side/Outlet_Temp_C", "60"}}, {{"shell_side/Outlet_Temp_C", "160"}}}},
+         {{{"shell_side/Outlet_Temp_C", "60"}}, {{"shell_side/Outlet_Temp_C", "160"}},
+          {{"shell_side/Outlet_Temp_C", "1E400"}}}},
         {"condenser from its inlet", "condenser-rating", condenser({{"plate_side/Outlet_Temp_C", ""}}),
          {{{"plate_side/Outlet_Temp_C", "30"}},
           {{"plate_side/Outlet_Temp_C", "20"}, {"shell_side/Flow_Rate_kg_s", "0"}},
@@ -1241,6 +1247,93 @@ TEST(RatingCases, ATwoStreamRatingWithoutAResultCompletesNothingFromWhatItSolves
     EXPECT_FALSE(o.Has("general/Capacity_kw")) << o.text;
     EXPECT_EQ(o.Text("plate_side/Outlet_Temp_C"), "60") << o.text;
     EXPECT_FALSE(o.Has("shell_side/Outlet_Temp_C")) << o.text;
+}
+
+// A rating without a result gives back what it set aside (what it solves for, left in the input
+// from an earlier answer) as the host wrote it, and tests it nowhere: its errors are those of the
+// values it worked from, the answer's as without the leftover (103 alone where those describe a
+// duty), and every other element as without it. Each row: a rating without a result, and the
+// leftovers that once added 104 (an outlet across its stream's inlet) or 105 (an outlet at the
+// saturation temperature, as an answer at the pinch states it) beside the 103.
+TEST(RatingCases, WhatARatingWithoutAResultSetAsideIsTestedNowhere) {
+    struct Case {
+        const char* what;
+        const char* stored;
+        Changes rating;
+        std::vector<int> errors;  // of the rating without the leftovers
+        std::vector<Changes> leftIn;
+    };
+    const Case cases[] = {
+        {"liquid/liquid 3KK-36/1/1 in case 3: hot water 0.3 kg/s leaving at 60 C, cold 2.99 kg/s from 20 C",
+         "liquid-liquid-rating",
+         {{"general/Capacity_kw", ""}, {"plate_side/Flow_Rate_kg_s", "0.3"}, {"plate_side/Inlet_Temp_C", ""},
+          {"shell_side/Flow_Rate_kg_s", "2.99"}, {"shell_side/Outlet_Temp_C", ""}},
+         {103},
+         {{{"shell_side/Outlet_Temp_C", "18.5"}},
+          {{"shell_side/Outlet_Temp_C", "18.5"}, {"general/Capacity_kw", "-5"}},
+          {{"shell_side/Outlet_Temp_C", "1E400"}}}},
+        {"liquid/liquid without a plate count, both inlets and flows", "liquid-liquid-rating",
+         {{"plate_side/Number_of_plates", ""}, {"general/Capacity_kw", ""}, {"plate_side/Flow_Rate_kg_s", "2.98"},
+          {"plate_side/Outlet_Temp_C", ""}, {"shell_side/Flow_Rate_kg_s", "2.99"}, {"shell_side/Outlet_Temp_C", ""}},
+         {103},
+         {{{"plate_side/Outlet_Temp_C", "1E400"}},
+          {{"plate_side/Outlet_Temp_C", "79.99"}, {"shell_side/Outlet_Temp_C", "79.98"}},
+          {{"shell_side/Outlet_Temp_C", "15"}}}},
+        {"liquid/gas 4KK-214 at size 9: gas 0.55 kg/s leaving at 60 C, water from 20 C", "liquid-gas-rating",
+         {{"general/Size", "9"}, {"general/Capacity_kw", ""}, {"shell_side/Flow_Rate_kg_s", ".55"},
+          {"shell_side/Inlet_Temp_C", ""}},
+         {103},
+         {{{"plate_side/Outlet_Temp_C", "15.4"}}, {{"plate_side/Outlet_Temp_C", "15.4"}, {"general/Capacity_kw", "50"}}}},
+        {"evaporator 4KK-76 with 20 vapour outlets left to the program, 15 kg/s from 12 C", "evaporator-rating",
+         {{"plate_side/Number_of_plates", "76"}, {"general/Capacity_kw", ""}, {"plate_side/Flow_Rate_kg_s", "15"},
+          {"plate_side/Outlet_Temp_C", ""}, {"shell_side/Number_of_outlets", "20"}},
+         {103},
+         {{{"plate_side/Outlet_Temp_C", "2.1"}},
+          {{"plate_side/Outlet_Temp_C", "13"}},
+          {{"plate_side/Outlet_Temp_C", "2.1"}, {"shell_side/Flow_Rate_kg_s", "0"}}}},
+        {"condenser 4KK-70 with 20 vapour inlets, 100 kg/s from 25 C condensing at 35 C", "condenser-rating",
+         {{"shell_side/CondTemp_C", "35"}, {"general/Capacity_kw", ""}, {"plate_side/Flow_Rate_kg_s", "100"},
+          {"plate_side/Outlet_Temp_C", ""}, {"shell_side/Number_of_inlets", "20"}},
+         {103},
+         {{{"plate_side/Outlet_Temp_C", "35"}},
+          {{"plate_side/Outlet_Temp_C", "20"}},
+          {{"plate_side/Outlet_Temp_C", "34.9"}, {"general/Capacity_kw", "1E400"}}}},
+        // Refused for what it works from (a negative fouling factor): 104 stands, and no 105 joins it.
+        {"condenser 4KK-70 refused for a negative fouling factor", "condenser-rating",
+         {{"shell_side/CondTemp_C", "35"}, {"general/Capacity_kw", ""}, {"plate_side/Flow_Rate_kg_s", "14.35"},
+          {"plate_side/Outlet_Temp_C", ""}, {"general/Fouling_factor_m2K_W", "-0.0001"}},
+         {103, 104},
+         {{{"plate_side/Outlet_Temp_C", "35"}}, {{"plate_side/Outlet_Temp_C", "20"}}}},
+        // A plate inlet beyond a double is the end it works from, refused; the outlet is set aside.
+        {"condenser 4KK-70 refused for a plate inlet of 1E400", "condenser-rating",
+         {{"shell_side/CondTemp_C", "35"}, {"general/Capacity_kw", ""}, {"plate_side/Flow_Rate_kg_s", "14.35"},
+          {"plate_side/Inlet_Temp_C", "1E400"}, {"plate_side/Outlet_Temp_C", ""}},
+         {103, 104},
+         {{{"plate_side/Outlet_Temp_C", "35"}}, {{"plate_side/Outlet_Temp_C", "34.9"}}}},
+    };
+    for (const auto& c : cases) {
+        const TransferOutput without = RunDuty(Changed(GoldenInput(c.stored), c.rating));
+        ASSERT_EQ(without.Text("plate_side/Number_of_plates"), "0") << c.what << "\n" << without.text;
+        EXPECT_EQ(without.errors, c.errors) << c.what << "\n" << without.text;
+        for (const Changes& leftIn : c.leftIn) {
+            Changes changes = c.rating;
+            std::string what = c.what;
+            for (const auto& [key, value] : leftIn) {
+                changes[key] = value;
+                what += ", " + key + " " + value;
+            }
+            const TransferOutput with = RunDuty(Changed(GoldenInput(c.stored), changes));
+            EXPECT_EQ(with.errors, without.errors) << what << " left in\n" << with.text;
+            std::map<std::string, std::string> others = with.values;
+            for (const auto& [key, value] : leftIn) {
+                EXPECT_EQ(with.Text(key), value) << what << " left in: given back as written\n" << with.text;
+                others.erase(key);
+            }
+            std::map<std::string, std::string> expected = without.values;
+            for (const auto& [key, value] : leftIn) expected.erase(key);
+            EXPECT_EQ(others, expected) << what << " left in\n" << with.text;
+        }
+    }
 }
 
 // Capacity ratings of designed condenser and evaporator units of one, two and three plate passes

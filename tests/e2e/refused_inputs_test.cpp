@@ -399,6 +399,62 @@ TEST(RefusedInputs, ValuesTheDutyUsesThatItsDataDoNotCover) {
     for (const Variant& v : kRefusalsOfTheData) ExpectRefused(v);
 }
 
+// The sizes of the range are 2, 3, 4, 5, 6, 7, 9 and 14; any other names no exchanger, whether
+// the tables of plate data reach its figure or not (0 to 14 they do, 15 and −1 they do not), and
+// whether it is whole or not.
+const char* const kSizesOfNoExchanger[] = {"0", "1", "8", "10", "13", "14.5", "15", "16", "20", "100", "-1", "-4",
+                                           "9999", "1E20"};
+
+// A design or a rating of a size that names no exchanger is refused in the one shape of a
+// refusal (0 plates, 103 and 104, the host's values back, the plate count a rating held among
+// them), in every duty; no run ends on the size with error 101.
+TEST(RefusedInputs, ASizeThatNamesNoExchangerIsRefusedInEveryDesignAndRating) {
+    const Variant duties[] = {
+        {"", "liquid-liquid-design", {}},
+        {"", "liquid-liquid-rating", {}},
+        {"", "liquid-gas-design", {}},
+        {"", "liquid-gas-rating", {}},
+        {"", "condenser-design", {}},
+        {"", "condenser-rating", {}},
+        {"", "evaporator-design", {}},
+        {"", "evaporator-rating", {}},
+        {"of the variant range", "evaporator-design", {{"general/Application", "31"}}},
+        {"of the variant range", "evaporator-rating", {{"general/Application", "31"}}},
+    };
+    for (const Variant& duty : duties) {
+        for (const char* size : kSizesOfNoExchanger) {
+            Variant v = duty;
+            v.changes["general/Size"] = size;
+            const std::string what = std::string("size ") + size + " " + duty.what;
+            v.what = what.c_str();
+            ExpectRefused(v);
+        }
+    }
+}
+
+// An automatic selection chooses its own size and does not read the one given: given a size that
+// names no exchanger, it answers to the byte as given the stored input's size.
+TEST(RefusedInputs, ASelectionGivenASizeThatNamesNoExchangerChoosesItsOwn) {
+    const Variant selections[] = {
+        {"Operation 1", "liquid-liquid-selection", {}},
+        {"Operation 1", "condenser-selection", {}},
+        {"Operation 3", "condenser-selection", {{"general/Operation", "3"}}},
+        {"Operation 1", "evaporator-selection", {}},
+        {"Operation 3", "evaporator-selection", {{"general/Operation", "3"}}},
+        {"Operation 1, the variant range", "evaporator-selection", {{"general/Application", "31"}}},
+    };
+    for (const Variant& selection : selections) {
+        const TransferOutput stored = RunDuty(Changed(GoldenInput(selection.stored), selection.changes));
+        ASSERT_GT(stored.Number("plate_side/Number_of_plates"), 0) << selection.stored << "\n" << stored.text;
+        for (const char* size : kSizesOfNoExchanger) {
+            Changes changes = selection.changes;
+            changes["general/Size"] = size;
+            const TransferOutput o = RunDuty(Changed(GoldenInput(selection.stored), changes));
+            EXPECT_EQ(o.text, stored.text) << selection.stored << ", " << selection.what << ", size " << size;
+        }
+    }
+}
+
 TEST(RefusedInputs, ARefusedDutyKeepsTheCapacityAsGiven) {
     const TransferOutput o = RunDuty(Changed(GoldenInput("liquid-liquid-design"), {{"general/Capacity_kw", "-25"}}));
     EXPECT_TRUE(o.HasError(104)) << o.text;

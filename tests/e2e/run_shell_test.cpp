@@ -155,7 +155,7 @@ TEST(RunShell, FailuresOfThePlateDataLoadAreError101) {
     const Case cases[] = {
         {"size missing", nullptr, "1", "<ERROR>101 - Syntax errorOverflow</ERROR>"},
         {"plate type missing", "3", nullptr, "<ERROR>101 - Syntax errorOverflow</ERROR>"},
-        {"size outside the tables", "15", "1", "<ERROR>101 - Syntax errorSubscript out of range</ERROR>"},
+        {"size beyond a double", "1E400", "1", "<ERROR>101 - Syntax errorOverflow</ERROR>"},
         {"plate type outside the tables", "3", "11", "<ERROR>101 - Syntax errorSubscript out of range</ERROR>"},
     };
     for (const auto& c : cases) {

@@ -942,11 +942,20 @@ private:
         return false;
     }
 
+    // Whether the input holds a value for the element that is no mark of a missing one: a given
+    // number, or one beyond a double (1E400), which keeps its place among a rating's values.
+    bool Written(const std::string& key) const {
+        if (input_.find(key) == input_.end()) return false;
+        const auto value = InputValue(input_, key);
+        return !value || *value < kGivenBelow;
+    }
+
     // The stream temperatures a rating works from beside the given inlets: a two-stream rating
-    // given both flows, the first pair of temperatures the input gives, in the order both
-    // inlets, the hot inlet and the cold outlet, the hot outlet and the cold inlet, both outlets
-    // (Hot_side 2: the shell side hot); a condenser's or evaporator's capacity rating without a
-    // plate inlet, the plate outlet. What else the input holds the rating solves for.
+    // given both flows, the first pair of temperatures the input writes (a value beyond a double
+    // holds its place), in the order both inlets, the hot inlet and the cold outlet, the hot
+    // outlet and the cold inlet, both outlets (Hot_side 2: the shell side hot); a condenser's or
+    // evaporator's capacity rating without a plate inlet, the plate outlet. What else the input
+    // holds the rating solves for.
     std::vector<std::string> RatedTemperaturesWorkedFrom() const {
         if (!TwoLiquidStreams()) {
             if (SaturationTemperatureRating() || GivenValue("plate_side/inlet_temp_c")) return {};
@@ -963,9 +972,34 @@ private:
             {"outlet_temp_c", "outlet_temp_c"},
         };
         for (const auto& [hotEnd, coldEnd] : pairsInOrder) {
-            if (GivenValue(hot + hotEnd) && GivenValue(cold + coldEnd)) return {hot + hotEnd, cold + coldEnd};
+            if (Written(hot + hotEnd) && Written(cold + coldEnd)) return {hot + hotEnd, cold + coldEnd};
         }
         return {};
+    }
+
+    // The stream temperatures a rating sets aside, the input's besides those it works from: given
+    // both flows and a pair, a two-stream rating's others; given the plate flow, a condenser's or
+    // evaporator's capacity rating from its plate inlet, the plate outlet. It works without them,
+    // and an answer without a result gives them back as written.
+    std::vector<std::string> RatedTemperaturesSetAside() const {
+        if (route_ != DutyRoute::Rating) return {};
+        std::vector<std::string> setAside;
+        if (!TwoLiquidStreams()) {
+            if (RefrigerantRatingOf(input_) == RefrigerantRating::CapacityFromPlateInlet &&
+                GivenValue("plate_side/flow_rate_kg_s") && Written("plate_side/outlet_temp_c")) {
+                setAside.push_back("plate_side/outlet_temp_c");
+            }
+            return setAside;
+        }
+        const std::vector<std::string> workedFrom = RatedTemperaturesWorkedFrom();
+        if (workedFrom.empty()) return setAside;
+        for (const char* key : {"plate_side/inlet_temp_c", "plate_side/outlet_temp_c", "shell_side/inlet_temp_c",
+                                "shell_side/outlet_temp_c"}) {
+            if (Written(key) && std::find(workedFrom.begin(), workedFrom.end(), key) == workedFrom.end()) {
+                setAside.push_back(key);
+            }
+        }
+        return setAside;
     }
 
     // Rule 7: the values the host gave that the route works from stand as given.
@@ -1054,6 +1088,17 @@ private:
         }
         if (!unstated.empty()) {
             Report(11, "error 105 (approach too close) beside temperatures not stated (" + unstated + ")");
+        }
+        // Without a result the answer gives back what the rating set aside, which no check reads.
+        if (HasResult(answer_)) return;
+        std::string setAside;
+        for (const std::string& key : RatedTemperaturesSetAside()) {
+            if (std::find(keys.begin(), keys.end(), key) == keys.end()) continue;
+            setAside += (setAside.empty() ? "" : ", ") + Shown(key);
+        }
+        if (!setAside.empty()) {
+            Report(11, "error 105 (approach too close) without a result beside temperatures the rating set aside (" +
+                           setAside + ")");
         }
     }
 

@@ -64,7 +64,11 @@
 //  11. Error 105 (an approach too close) stands only beside the temperatures its approach test
 //      reads, each stated in the answer as a number of magnitude below 1E30: both sides' inlet
 //      and outlet for Applications 1 and 4; CondTemp_C and the plate outlet for the condenser;
-//      the plate inlet and outlet and EvapTemp_C for the evaporator.
+//      the plate inlet and outlet and EvapTemp_C for the evaporator. In an answer without a
+//      result of a rating, none of them is one the rating set aside (what it solves for, left in
+//      the input, which the answer gives back as written): given both flows, a stream temperature
+//      of Applications 1 and 4 besides the first pair rule 7 names; given the plate flow, the
+//      plate outlet of a condenser's or evaporator's capacity rating from its plate inlet.
 //  12. The refrigerant's balance of a condenser or evaporator result without error 101 (refrigerants
 //      1 to 23) closes within the rounding of the printed figures: the capacity is the refrigerant
 //      flow times the heat one kilogram exchanges between the states the answer states, from the

@@ -466,8 +466,9 @@ bool WithinWhereGiven(const ValueCell& temperature, double lowest, double highes
 // and the temperatures besides the pair it works from (TwoStreamValuesSolved); a condenser's or an
 // evaporator's, the refrigerant flow, and in a capacity rating given the plate flow also the
 // capacity and the plate temperature it solves (CapacityRatingSolvesFor: the outlet where the
-// host gave the inlet, else the inlet). A value that cannot be read as a number counts as not
-// given; values whose roles cannot be read are set aside for none (the decision refuses them).
+// host gave the inlet, else the inlet). A stream temperature that cannot be read as a number
+// (1E400) holds its place as written (WrittenValue): set aside where the rating solves for it,
+// refused where it works from it.
 std::vector<ValueCell TransferData::*> ValuesTheRatingSolves(DutyKind kind, const TransferData& d) {
     try {
         if (LiquidKind(kind)) return TwoStreamValuesSolved(d);
@@ -488,6 +489,15 @@ std::vector<ValueCell TransferData::*> ValuesTheRatingSolves(DutyKind kind, cons
 // Sets the values aside: the run holds them as not given.
 void SetAside(TransferData& d, const std::vector<ValueCell TransferData::*>& values) {
     for (ValueCell TransferData::*const value : values) d.*value = MissingValue;
+}
+
+// Notes in Run().SetAsideByRating which duty values the rating set aside.
+void NoteWhatTheRatingSetAside(TransferData& d, const std::vector<ValueCell TransferData::*>& values) {
+    RunState& run = Run();
+    run.SetAsideByRating.fill(false);
+    for (ValueCell TransferData::*const value : values) {
+        run.SetAsideByRating[static_cast<std::size_t>(ElementNumberOf(d, d.*value))] = true;
+    }
 }
 
 }  // namespace
@@ -537,6 +547,7 @@ PreparedDuty PrepareDuty(DutyKind kind, DutyRoute route, const std::function<voi
     // it solves in its place, and one without a result gives the host's values back.
     const std::vector<ValueCell TransferData::*> solved =
         route == DutyRoute::Rating ? ValuesTheRatingSolves(kind, d) : std::vector<ValueCell TransferData::*>{};
+    NoteWhatTheRatingSetAside(d, solved);
     SetAside(d, solved);
     run.TransferPrepared = d;
     run.PreparedCapacityInW = false;

@@ -30,9 +30,10 @@ struct PreparedDuty {
 // flows, the capacity and the temperatures besides the pair it works from; a condenser's or an
 // evaporator's, the refrigerant flow, and in a capacity rating given the plate flow the capacity
 // and the plate temperature it solves), left in the input from an earlier answer, is set aside
-// before the balance: it completes nothing, the balance completes none of it, and it is not
-// tested. The answer states the solved value in its place; one without a result gives the host's
-// back (GiveBackHostValues).
+// before the balance, also one that cannot be read as a number (1E400): it completes nothing, the
+// balance completes none of it, and it is not tested, by the decision nor by the closing checks
+// (Run().SetAsideByRating). The answer states the solved value in its place; one without a result
+// gives the host's back as written (GiveBackHostValues).
 // A design or a selection computes with one duty that lies within the rounding of every set of
 // given values that fixes it (the capacity, each stream given whole, the refrigerant flow with
 // refrigerantHeat): where the duty the balance completed from one set lies outside another's

@@ -56,10 +56,18 @@ bool GivenNumber(const ValueCell& cell) {
     }
 }
 
+bool WrittenValue(const ValueCell& cell) {
+    try {
+        return Given(cell);
+    } catch (const RunTimeError&) {
+        return true;
+    }
+}
+
 bool HostGave(const ValueCell TransferData::*value) { return GivenNumber(Run().TransferAsRead.*value); }
 
 RatedPlateEnd CapacityRatingSolvesFor(const TransferData& asRead) {
-    return Given(asRead.PlateInletTemp) ? RatedPlateEnd::Outlet : RatedPlateEnd::Inlet;
+    return WrittenValue(asRead.PlateInletTemp) ? RatedPlateEnd::Outlet : RatedPlateEnd::Inlet;
 }
 
 const ValueCell& CapacityRatingKnownPlateTemp(const TransferData& d, const TransferData& asRead) {

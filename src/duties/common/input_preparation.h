@@ -35,7 +35,8 @@ ValueCell ConnectionArrangement(const TransferData& d);
 // The plate-side temperature that a capacity rating of the condenser or the evaporator solves for
 // (the other one it works from): the outlet where the host gave the inlet, the inlet where it
 // gave only the outlet. The plate flow and the inlet being given, the outlet and the capacity are
-// what is rated, whatever outlet or capacity the input also holds.
+// what is rated, whatever outlet or capacity the input also holds. An inlet that cannot be read
+// as a number (WrittenValue) is the one the rating works from, and is refused.
 enum class RatedPlateEnd { Outlet, Inlet };
 RatedPlateEnd CapacityRatingSolvesFor(const TransferData& asRead);
 
@@ -46,6 +47,12 @@ const ValueCell& CapacityRatingKnownPlateTemp(const TransferData& d, const Trans
 // Whether the cell holds a number below 1E+34: a given value, not the marker of a missing one;
 // false for a value that cannot be read as a number.
 bool GivenNumber(const ValueCell& cell);
+
+// Whether the cell holds a value the host wrote that is no mark of a missing one: a number below
+// 1E+34, or a value that cannot be read as a number (1E400, beyond a double). Such a value keeps
+// its place among the values a rating works from or sets aside: refused where the rating works
+// from it, set aside like any other where it solves for it.
+bool WrittenValue(const ValueCell& cell);
 
 // Whether the host gave the value: the input held it as a number below 1E+34 (Run().TransferAsRead).
 bool HostGave(const ValueCell TransferData::*value);

@@ -108,6 +108,36 @@ void GiveBackHostValues(DutyKind kind) {
     }
 }
 
+namespace {
+
+// Runs the closing checks on what the duty worked from. An answer without a result gives back the
+// values a rating set aside as the host wrote them (GiveBackHostValues), though the rating
+// searched without them: the checks hold them as not given while they run, so that an outlet left
+// in from an earlier answer (18.5 °C beside a cold inlet of 20 °C) adds no 104 or 105 to the 103.
+// An answer with a result states the solved values in their place, and the checks test those.
+void RunClosingChecks(const std::function<void()>& checks) {
+    RunState& run = Run();
+    TransferData& d = run.Transfer;
+    if (AnswerHasResult(d)) return checks();
+    TransferData answer = d;
+    const auto forEachSetAside = [&](const std::function<void(int)>& act) {
+        for (int n = 1; n < kSlots; ++n) {
+            if (run.SetAsideByRating[static_cast<std::size_t>(n)] && TransferCell(d, n)) act(n);
+        }
+    };
+    forEachSetAside([&](int n) { *TransferCell(d, n) = MissingValue; });
+    const auto giveBack = [&] { forEachSetAside([&](int n) { *TransferCell(d, n) = *TransferCell(answer, n); }); };
+    try {
+        checks();
+    } catch (...) {
+        giveBack();
+        throw;
+    }
+    giveBack();
+}
+
+}  // namespace
+
 void AnswerDuty(DutyKind kind, const std::function<void()>& compute, const std::function<void()>& checks) {
     // The figures a duty forms only where it computes them start as an input without them has
     // them: one the input held (a host sending an earlier answer back) is none of this answer's.
@@ -128,7 +158,7 @@ void AnswerDuty(DutyKind kind, const std::function<void()>& compute, const std::
     StateCompletedDutyValues();
     if (computed) {
         try {
-            checks();
+            RunClosingChecks(checks);
         } catch (const RunTimeError& error) {
             RecordError(1, error.Description());
         }

@@ -33,7 +33,9 @@ void GiveBackHostValues(DutyKind kind);
 // (preparation, solver, results, construction) runs; a run-time error ends it and records
 // message 1 with the error's description. An answer without a result then gives the host's
 // values back (GiveBackHostValues), and `checks` (the closing tests for errors 103 to 105) run
-// on the answer, unless a run-time error ended `compute`. A result takes back the 103 that
+// on the answer, unless a run-time error ended `compute`; on an answer without a result they hold
+// the values a rating set aside (Run().SetAsideByRating) as not given, since it worked without
+// them, though the answer gives them back as the host wrote them. A result takes back the 103 that
 // candidates of an automatic selection recorded on the way to it, also where a run-time error
 // ended the duty after the result was found. Every answer states the values the heat
 // balance completed as it states a value it computed (StateCompletedDutyValues).

@@ -343,16 +343,18 @@ std::vector<ValueCell TransferData::*> TwoStreamValuesSolved(const TransferData&
     const std::array<ValueCell TransferData::*, 4> temperatures = ShellSideIsHot(d.HotSide)
                                                                       ? std::array{shellIn, shellOut, plateIn, plateOut}
                                                                       : std::array{plateIn, plateOut, shellIn, shellOut};
-    StreamValues values{};
-    values.fill(MissingValue);
+    // Which temperatures the host wrote decides the pair; their figures do not (a value beyond a
+    // double holds its place as 0 does).
+    StreamValues written{};
+    written.fill(MissingValue);
     for (std::size_t t = 0; t < temperatures.size(); ++t) {
-        if (GivenNumber(d.*temperatures[t])) values[t] = Num(d.*temperatures[t]);
+        if (WrittenValue(d.*temperatures[t])) written[t] = 0;
     }
-    const std::optional<TemperaturePair> pair = TemperaturePairWorkedFrom(values);
+    const std::optional<TemperaturePair> pair = TemperaturePairWorkedFrom(written);
     if (!pair) return solved;
     for (std::size_t t = 0; t < temperatures.size(); ++t) {
         const bool workedFrom = static_cast<int>(t) == pair->hot || static_cast<int>(t) == pair->cold;
-        if (!workedFrom && IsGiven(values[t])) solved.push_back(temperatures[t]);
+        if (!workedFrom && IsGiven(written[t])) solved.push_back(temperatures[t]);
     }
     return solved;
 }

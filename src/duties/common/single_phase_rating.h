@@ -82,10 +82,12 @@ std::optional<TemperaturePair> TemperaturePairWorkedFrom(const StreamValues& val
 // every stream temperature but the pair it works from (TemperaturePairWorkedFrom). Such a value
 // completes nothing and is not checked; the answer states the solved one in its place. Nothing
 // where a flow is left out: the heat balance then completes it from a given capacity and its
-// side's two temperatures, as in a design, and the rating works from what follows. A value that
-// cannot be read as a number counts as not given.
+// side's two temperatures, as in a design, and the rating works from what follows. A temperature
+// that cannot be read as a number (1E400) holds its place as written (WrittenValue): set aside
+// where it lies outside the pair, refused by the duty decision where the pair holds it.
 // Example: both flows, the hot outlet and the cold inlet given (case 3) with a cold outlet and a
-// capacity left in: the capacity and the cold outlet.
+// capacity left in: the capacity and the cold outlet. Both inlets given with a hot outlet of
+// 1E400 left in: the capacity and that outlet.
 std::vector<ValueCell TransferData::*> TwoStreamValuesSolved(const TransferData& d);
 
 // The two process values a rating of the case (1..12) solves for; it works from the other four.
