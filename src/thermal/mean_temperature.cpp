@@ -21,14 +21,14 @@ constexpr double kEqualEndsRelative = 0.000001;
 constexpr double kTemperatureRaise = 0.000001;
 // Stand-in for a vanishing logarithm argument in the correction factor.
 constexpr double kVanishingArgument = 0.000001;
-// The correction factor is a smooth function of the heat-capacity-rate ratio R, but its formula
-// divides ln X by R − 1, and ln X ≈ P·(R − 1)/(1 − P) keeps no digits where R lies within a few
-// units of the last place of 1 (equal rates whose temperature changes come from two different
-// differences of doubles). Within this band of 1 the logarithm resolves nothing worth having, and
-// R is taken as kEqualRatesRatio, the stand-in for equal rates: the factor, its validity test and
-// the zones' mean run continuously through R = 1.
+// Equal heat-capacity rates: the correction factor is a smooth function of the rate ratio R, but
+// its formula divides ln X by R − 1, where ln X ≈ P·(R − 1)/(1 − P) keeps fewer digits the closer R
+// comes to 1, and none a few units of the last place from it (equal temperature changes that come
+// from two different differences of doubles): the factor is then 0 or any number. Closer to 1 than
+// this band the logarithm resolves nothing the stand-in does not give (the factor moves by less
+// than its slope times 2E-6), so R is taken as kEqualRatesRatio there, as for R = 1 itself.
 constexpr double kEqualRatesBand = 0.000001;
-// The ratio at which the factor of equal heat-capacity rates is formed.
+// The stand-in ratio at which the factor of equal heat-capacity rates is formed.
 constexpr double kEqualRatesRatio = 1.000001;
 // A zone whose correction factor or mean difference is at most this is degenerate.
 constexpr double kZoneLimit = 0.1;
