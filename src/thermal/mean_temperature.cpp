@@ -21,6 +21,15 @@ constexpr double kEqualEndsRelative = 0.000001;
 constexpr double kTemperatureRaise = 0.000001;
 // Stand-in for a vanishing logarithm argument in the correction factor.
 constexpr double kVanishingArgument = 0.000001;
+// Equal heat-capacity rates: the correction factor is a smooth function of the rate ratio R, but
+// its formula divides ln X by R − 1, where ln X ≈ P·(R − 1)/(1 − P) keeps fewer digits the closer R
+// comes to 1, and none a few units of the last place from it (equal temperature changes that come
+// from two different differences of doubles): the factor is then 0 or any number. Closer to 1 than
+// this band the logarithm resolves nothing the stand-in does not give (the factor moves by less
+// than its slope times 2E-6), so R is taken as kEqualRatesRatio there, as for R = 1 itself.
+constexpr double kEqualRatesBand = 0.000001;
+// The stand-in ratio at which the factor of equal heat-capacity rates is formed.
+constexpr double kEqualRatesRatio = 1.000001;
 // A zone whose correction factor or mean difference is at most this is degenerate.
 constexpr double kZoneLimit = 0.1;
 // A stream change above this part of the inlet-to-inlet difference cannot be attained.
@@ -55,7 +64,7 @@ FactorTerms CorrectionFactorTerms(ValueCell& t1, const ValueCell& t2, const Valu
     const double a = Num(t1), b = Num(t2), c = Num(t3), d = Num(t4);
     double r = Div(Checked(a - b), Checked(d - c));
     const double p = Div(Checked(d - c), Checked(a - c));
-    if (r == 1.0) r = 1.000001;
+    if (std::fabs(r - 1.0) <= kEqualRatesBand) r = kEqualRatesRatio;
     const double s = Pow(Checked(r * r + 1.0), 0.5);
 
     const double xDenominator = Checked(1.0 - p * r);

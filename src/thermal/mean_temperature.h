@@ -34,7 +34,10 @@ double PlainLmtd(const ValueCell& t1, const ValueCell& t2, const ValueCell& t3, 
 double LogMeanTempDiff(double x, double y);
 
 // Correction factor F (0..1) of the logarithmic mean for a pass arrangement that is not pure
-// counter flow, from R = (t1 − t2)/(t4 − t3) and P = (t4 − t3)/(t1 − t3).
+// counter flow, from R = (t1 − t2)/(t4 − t3) and P = (t4 − t3)/(t1 − t3). Equal heat-capacity
+// rates have no value of the formula: R within 1E-6 of 1 (equal temperature changes, whatever
+// their differences of doubles make of R) is taken as 1.000001, so that the factor runs
+// continuously through R = 1.
 // Changes its arguments: t1 is raised by 1E-6 when it equals t2, then t4 by 1E-6 when it
 // equals t3 (so the caller's temperatures stay raised). 0 on any run-time error.
 // Example: (80, 60, 20, 40): R = 1 is taken as 1.000001, P = 1/3, F = 0.9568.

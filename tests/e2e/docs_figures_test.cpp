@@ -176,6 +176,18 @@ const Changes kCrossingOutletsAt235C = {
 // capacity given.
 const Changes kCaseOneInlets = {{kCapacity, ""}, {kPlateOutlet, ""}, {kShellOutlet, ""}};
 
+// Water on both sides of the liquid/liquid duty: the stored inputs' shell-side water in the plates.
+const Changes kWaterInThePlates = {{"plate_side/Dyn_viscosity_kg_ms", "0.000798"},
+                                   {"plate_side/Density_kg_m3", "995.7"},
+                                   {"plate_side/Spec_Heat_J_kgK", "4180"},
+                                   {"plate_side/Conduct_W_mK", "0.615"}};
+// The stored liquid/liquid rating with water in the plates, two plate passes, both outlets
+// solved and no capacity given.
+const Changes kWaterInTwoPlatePassesRated = With(kWaterInThePlates, {{kPlatePasses, "2"},
+                                                                      {kCapacity, ""},
+                                                                      {kPlateOutlet, ""},
+                                                                      {kShellOutlet, ""}});
+
 // How a phrase writes a figure that it states in words, or does not repeat beside the figures it
 // quotes (a designation it names, a flow it gives back "as given").
 constexpr const char* kInWords = "";
@@ -1247,6 +1259,17 @@ const DocFigures kDocFigures[] = {
      {{"plate_side/Conduct_W_mK", "1E400", kInWords}}, {103, 104}},
 
     // host-maintainers.md: searches and ratings
+    {kHostMaintainers, "designs `3KK-36/2/1` at 39 K;",
+     kLiquidExample,
+     With(kWaterInThePlates, {{kPlatePasses, "2"}, {kPlateInlet, "81.1"}, {kPlateOutlet, "60.9"}, {kShellInlet, "20.2"},
+                              {kShellOutlet, "40.4"}, {kPlateLimit, "100"}, {kShellLimit, "100"}}),
+     {{kDesignation, "3KK-36/2/1"}, {kMeanDifference, "39"}}},
+    {kHostMaintainers, "rates 242 kW, the water leaving at 51.01 and 48.99 °C;",
+     kLiquidRating, With(kWaterInTwoPlatePassesRated, {{kPlateFlow, "2"}, {kShellFlow, "2"}}),
+     {{kCapacity, "242"}, {kPlateOutlet, "51.01"}, {kShellOutlet, "48.99"}}},
+    {kHostMaintainers, "it takes 0.4 kg/s of cold water from 20 °C to 70.19 °C",
+     kLiquidRating, With(kWaterInTwoPlatePassesRated, {{kPlateFlow, "2"}, {kShellFlow, ""}, {kPlateOutlet, "70"}}),
+     {{kShellFlow, ".4"}, {kShellOutlet, "70.19"}}},
     {kHostMaintainers, "the next even whole number (36.5 is rated as 38)",
      kLiquidRating, {{kPlates, "36.5"}},
      {{kPlates, "38"}}},

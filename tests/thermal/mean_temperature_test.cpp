@@ -87,6 +87,61 @@ TEST(LmtdCorrectionFactor, WorkedExamplesAndWriteBack) {
     EXPECT_EQ(Num(t4ValidEqual), 30 + 0.000001);
 }
 
+// Equal heat-capacity rates: both streams change by the same amount, but the two differences of
+// doubles rarely agree to the last digit, so R lands a few units of the last place from 1, where
+// ln X and R − 1 are rounding residue. Within 1E-6 of 1 the factor and its validity test are those
+// of R = 1 itself, on both sides of 1; the first stream's outlet moves R while P stays fixed.
+TEST(LmtdCorrectionFactor, EqualRatesWithinRoundingTakeTheFactorOfRIsOne) {
+    struct Duty {
+        const char* name;
+        double t1, t3, t4;  // R = (t1 − t2)/(t4 − t3) moves with t2 alone
+    };
+    const Duty duties[] = {
+        {"80 → 60 against 20 → 40, P = 1/3", 80, 20, 40},
+        {"81.1 → 60.9 against 20.2 → 40.4 (R = 1 − 2E-16 in doubles)", 81.1, 20.2, 40.4},
+        {"a cold stream warming by 0.5 K of 100, P = 0.005", 100, 0, 0.5},
+        {"the cold stream first, both changes negative", 20, 80, 60},
+        // P between the edges where Y's denominator closes at R = 1.000001 and at R = 1: no value at
+        // R = 1, but a finite one a few units of the last place away from it.
+        {"at the edge where the second logarithm has no argument", 100, 0, 58.578629},
+    };
+    // R − 1 from a unit in the last place to a billionth, either side of 1.
+    const double offsets[] = {2.2e-16, 4.4e-16, 1.1e-15, 1e-14, 3e-13, 1e-11, 1e-9};
+    for (const Duty& d : duties) {
+        const double change = d.t4 - d.t3;
+        ValueCell t1Equal = d.t1, t4Equal = d.t4;
+        const double atOne = LmtdCorrectionFactor(t1Equal, d.t1 - change, d.t3, t4Equal);
+        ValueCell t1Valid = d.t1, t4Valid = d.t4;
+        const int validAtOne = CorrectionFactorValid(t1Valid, d.t1 - change, d.t3, t4Valid);
+        for (const double offset : offsets) {
+            for (const double side : {-1.0, 1.0}) {
+                const double t2 = d.t1 - change * (1 + side * offset);
+                ValueCell t1 = d.t1, t4 = d.t4;
+                const double r = (d.t1 - t2) / change;
+                const double factor = LmtdCorrectionFactor(t1, t2, d.t3, t4);
+                EXPECT_NEAR(factor, atOne, 1e-12) << d.name << ", R − 1 = " << r - 1;
+                ValueCell v1 = d.t1, v4 = d.t4;
+                EXPECT_EQ(CorrectionFactorValid(v1, t2, d.t3, v4), validAtOne) << d.name << ", R − 1 = " << r - 1;
+            }
+        }
+    }
+    ValueCell t1 = 80, t4 = 40;
+    EXPECT_NEAR(LmtdCorrectionFactor(t1, 60, 20, t4), 0.9568453304260416, 1e-9) << "R = 1 itself";
+}
+
+// Beyond the band the formula resolves R: the factor moves smoothly away from its value at R = 1,
+// no farther than its slope over the step in R allows (|dF/dR| stays below 0.1 at P = 1/3).
+TEST(LmtdCorrectionFactor, RatiosJustBeyondEqualRatesStayNextToIt) {
+    ValueCell a1 = 80, a4 = 40;
+    const double atOne = LmtdCorrectionFactor(a1, 60, 20, a4);
+    for (const double offset : {-1e-5, -2e-6, 2e-6, 1e-5}) {
+        ValueCell t1 = 80, t4 = 40;
+        const double factor = LmtdCorrectionFactor(t1, 80 - 20 * (1 + offset), 20, t4);
+        EXPECT_NEAR(factor, atOne, 0.1 * std::fabs(offset) + 1e-9) << "R − 1 = " << offset;
+        EXPECT_NE(factor, atOne) << "R − 1 = " << offset << " is formed at its own R";
+    }
+}
+
 TEST(LmtdCorrectionFactor, RaisedStaysInTheCallersRunStateField) {
     ResetRun();
     auto& t = dravomant::Run().Transfer;
@@ -115,6 +170,27 @@ TEST(MultipassMeanTempDiff, ZonesInSeries) {
     EXPECT_EQ(MultipassMeanTempDiff(0, 80, 60, 20, 40), 0.0);
     EXPECT_EQ(MultipassMeanTempDiff(-2, 80, 60, 20, 40), 0.0);
     EXPECT_EQ(MultipassMeanTempDiff(2, 80, 79.9, 79.85, 79.95), 0.0) << "a zone mean of at most 0.1 K";
+}
+
+// Zones in series of two streams that change alike: each zone's boundaries come from differences
+// of doubles, so its R lands within rounding of 1. The mean runs through it as through its
+// neighbours a microkelvin away on either side (air 150.7 → 110.3 °C against water 20.1 → 60.5 °C,
+// and 150.3 → 110.1 against 20.2 → 60.4: both ends 90.2 K and 89.9 K).
+TEST(MultipassMeanTempDiff, StreamsThatChangeAlikeRunThroughEqualRates) {
+    ResetWithMessages();
+    struct Duty {
+        double hotIn, hotOut, coldIn, coldOut;
+    };
+    for (const Duty& d : {Duty{150.7, 110.3, 20.1, 60.5}, Duty{150.3, 110.1, 20.2, 60.4}}) {
+        for (const double zones : {2.0, 3.0, 4.0}) {
+            const double mean = MultipassMeanTempDiff(zones, d.hotIn, d.hotOut, d.coldIn, d.coldOut);
+            const double below = MultipassMeanTempDiff(zones, d.hotIn, d.hotOut, d.coldIn, d.coldOut - 1e-6);
+            const double above = MultipassMeanTempDiff(zones, d.hotIn, d.hotOut, d.coldIn, d.coldOut + 1e-6);
+            ASSERT_GT(below, 0) << zones << " zones, water to " << d.coldOut;
+            EXPECT_NEAR(below, above, 1e-5) << zones << " zones, water to " << d.coldOut;
+            EXPECT_NEAR(mean, (below + above) / 2, 1e-5) << zones << " zones, water to " << d.coldOut;
+        }
+    }
 }
 
 TEST(EvaporatorMeanTempDiff, OutletEndRaisedByThePressureDrop) {
