@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "construction/nozzles.h"
-#include "construction/plate_limit_and_price.h"
 #include "duties/condenser/condenser_design.h"
 #include "duties/condenser/condenser_nozzles.h"
 #include "duties/condenser/condenser_rating.h"
@@ -186,10 +185,8 @@ private:
     // (error 102 where the pack of a result is shorter), and the list price.
     void Construction(TransferData& d) override {
         StateShellNozzleMinimum(d);
-        const ValueCell priceFlag = Num(d.Size) == 2 ? 1 : 0;
-        d.ListPrice = RoundHalfEven(ComputeListPrice(d.Size, d.PlateNumberOfPlates, d.ShellDnInlet, d.ShellDnOutlet,
-                                                     d.ShellNumberOfInlets, d.ShellNumberOfOutlets, priceFlag),
-                                    0);
+        // Size 2 is priced with the factor; a size without a price raises (error 101).
+        StateListPrice(d, Num(d.Size) == 2 ? PriceList::WithFactor : PriceList::Standard);
     }
 
     // The closing checks: the stated temperatures (104), no plates (103), a condensing

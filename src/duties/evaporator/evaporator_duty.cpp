@@ -6,7 +6,6 @@
 
 #include "construction/demister.h"
 #include "construction/nozzles.h"
-#include "construction/plate_limit_and_price.h"
 #include "duties/duty_drivers.h"
 #include "duties/evaporator/evaporator_design.h"
 #include "duties/evaporator/evaporator_nozzles.h"
@@ -186,17 +185,8 @@ private:
     // solver formed, and none where it formed none (a refused duty runs no solver).
     void Construction(TransferData& d) override {
         if (HasResult()) StateShellNozzleMinimum(d);
-        if (Run().EvaporatorVariant == 3) {
-            d.ListPrice = RoundHalfEven(ComputeVariantListPrice(d.Size, d.PlateNumberOfPlates, d.ShellDnInlet,
-                                                                d.ShellDnOutlet, d.ShellNumberOfInlets,
-                                                                d.ShellNumberOfOutlets),
-                                        0);
-        } else {
-            d.ListPrice = RoundHalfEven(ComputeListPrice(d.Size, d.PlateNumberOfPlates, d.ShellDnInlet,
-                                                         d.ShellDnOutlet, d.ShellNumberOfInlets,
-                                                         d.ShellNumberOfOutlets, 1),
-                                        0);
-        }
+        // A size without a price raises (error 101).
+        StateListPrice(d, Run().EvaporatorVariant == 3 ? PriceList::EvaporatorVariant : PriceList::WithFactor);
         if (HasResult() && SizeHasDemister(d.Size)) {
             DemisterVelocities(d.Size, d.ShellDnOutlet, d.ShellNumberOfOutlets, kDemisterPitchMm,
                                d.PlateNumberOfPlates, d.ShellFlowRate, d.ShellEvapTemp, medium_, d.ShellDemVel,
