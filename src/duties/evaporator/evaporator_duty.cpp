@@ -218,40 +218,12 @@ private:
 }  // namespace
 
 void EvaporatorHeatBalance() {
-    TransferData& d = Run().Transfer;
-    try {
-        // Without an evaporating temperature there is no heat to balance the refrigerant.
-        const bool heatKnown = IsGiven(Num(d.ShellEvapTemp));
-        const double heat = heatKnown ? EvaporatorRefrigerantHeat(d.ShellEvapTemp, d.ShellCondTemp, ShellMedium()) : 0;
-        ValueCell inlet = d.PlateInletTemp;
-        ValueCell outlet = d.PlateOutletTemp;
-        for (int round = 0; round < 2; ++round) {
-            const double cp = Num(d.PlateSpecHeat);
-            auto tin = [&] { return Num(inlet); };
-            auto tout = [&] { return Num(outlet); };
-            auto q = [&] { return Num(d.Capacity); };
-            auto m = [&] { return Num(d.PlateFlowRate); };
-            auto fs = [&] { return Num(d.ShellFlowRate); };
-            if (IsMissing(tout()) && IsGiven(tin()) && IsGiven(q()) && IsGiven(m())) {
-                outlet = Checked(tin() - Div(q(), Checked(m() * cp)));
-            }
-            if (IsMissing(tin()) && IsGiven(tout()) && IsGiven(q()) && IsGiven(m())) {
-                inlet = Checked(tout() + Div(q(), Checked(m() * cp)));
-            }
-            if (IsMissing(q()) && IsGiven(tin()) && IsGiven(tout()) && IsGiven(m())) {
-                d.Capacity = Checked(m() * cp * (tin() - tout()));
-            }
-            if (heatKnown && IsMissing(q()) && IsGiven(fs())) d.Capacity = Checked(heat * fs());
-            if (IsMissing(m()) && IsGiven(tin()) && IsGiven(tout()) && IsGiven(q())) {
-                d.PlateFlowRate = Div(q(), Checked(cp * (tin() - tout())));
-            }
-            if (heatKnown && IsMissing(fs()) && IsGiven(q())) d.ShellFlowRate = Div(q(), heat);
-        }
-        d.PlateInletTemp = inlet;
-        d.PlateOutletTemp = outlet;
-    } catch (const RunTimeError&) {
-        RecordError(4);
-    }
+    // Without an evaporating temperature there is no heat to balance the refrigerant.
+    RefrigerantHeatBalance(PlateStreamChange::Cools, []() -> std::optional<double> {
+        const TransferData& d = Run().Transfer;
+        if (!IsGiven(Num(d.ShellEvapTemp))) return std::nullopt;
+        return EvaporatorRefrigerantHeat(d.ShellEvapTemp, d.ShellCondTemp, ShellMedium());
+    });
 }
 
 std::string EvaporatorDesignation(std::string_view sizeText, const ValueCell& plateType,
