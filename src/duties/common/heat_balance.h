@@ -46,10 +46,9 @@ enum class PlateStreamChange { Warms, Cools };
 //   m_p = Q/(ΔT·cp),  m_s = Q/Δh
 // The condenser forms m_p·cp·ΔT as (ΔT·m_p)·cp, the evaporator as (m_p·cp)·ΔT: each duty's
 // completed capacity keeps its own order of products to the last digit. The two rules with Δh
-// are skipped where
-// refrigerantHeat() gives none. What it completes stays unrounded (an answer rounds it where it
-// states it). A run-time error (refrigerantHeat's among them) records error 104 and leaves the
-// plate temperatures as they were.
+// are skipped where refrigerantHeat() gives none. What it completes stays unrounded (an answer
+// rounds it where it states it). A run-time error (refrigerantHeat's among them) records error
+// 104 and leaves the plate temperatures as they were.
 void RefrigerantHeatBalance(PlateStreamChange plate, const std::function<std::optional<double>()>& refrigerantHeat);
 
 // Whether the plate inlet and outlet and shell inlet and outlet temperatures [°C] describe a hot

@@ -58,6 +58,13 @@ bool SizeHasDemister(const ValueCell& size) {
     return s >= 2 && s <= 7 && s == std::floor(s);
 }
 
+// The heat a kilogram takes up from the liquid arriving at CondTemp to the vapour at EvapTemp,
+// where the evaporating temperature is given.
+std::optional<double> HeatTakenUpPerKg(const TransferData& d) {
+    if (!IsGiven(Num(d.ShellEvapTemp))) return std::nullopt;
+    return EvaporatorRefrigerantHeat(d.ShellEvapTemp, d.ShellCondTemp, ShellMedium());
+}
+
 class EvaporatorDriver final : public RefrigerantDutyDriver {
 public:
     EvaporatorDriver() : RefrigerantDutyDriver(DutyKind::Evaporator, kEvaporatorSlots) {}
@@ -65,12 +72,7 @@ public:
 private:
     void HeatBalance() override { EvaporatorHeatBalance(); }
 
-    // The heat a kilogram takes up from the liquid arriving at CondTemp to the vapour at EvapTemp,
-    // where the evaporating temperature is given.
-    std::optional<double> RefrigerantHeatPerKg(const TransferData& d) override {
-        if (!IsGiven(Num(d.ShellEvapTemp))) return std::nullopt;
-        return EvaporatorRefrigerantHeat(d.ShellEvapTemp, d.ShellCondTemp, ShellMedium());
-    }
+    std::optional<double> RefrigerantHeatPerKg(const TransferData& d) override { return HeatTakenUpPerKg(d); }
     ValueCell& SaturationTemperature(TransferData& d) override { return d.ShellEvapTemp; }
     // The condensing temperature at which the liquid refrigerant arrives.
     void PrepareRefrigerantSide(TransferData& d) override { condTemp_ = d.ShellCondTemp; }
@@ -219,11 +221,7 @@ private:
 
 void EvaporatorHeatBalance() {
     // Without an evaporating temperature there is no heat to balance the refrigerant.
-    RefrigerantHeatBalance(PlateStreamChange::Cools, []() -> std::optional<double> {
-        const TransferData& d = Run().Transfer;
-        if (!IsGiven(Num(d.ShellEvapTemp))) return std::nullopt;
-        return EvaporatorRefrigerantHeat(d.ShellEvapTemp, d.ShellCondTemp, ShellMedium());
-    });
+    RefrigerantHeatBalance(PlateStreamChange::Cools, [] { return HeatTakenUpPerKg(Run().Transfer); });
 }
 
 std::string EvaporatorDesignation(std::string_view sizeText, const ValueCell& plateType,
