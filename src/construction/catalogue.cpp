@@ -14,4 +14,8 @@ std::vector<double> CataloguePlateTypes(double size) {
     return {1, 2};
 }
 
+ValueCell PlateSideConnection(double platePasses, const ValueCell& singlePass) {
+    return platePasses > 1 ? ValueCell(2) : singlePass;
+}
+
 }  // namespace dravomant

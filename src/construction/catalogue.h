@@ -1,9 +1,11 @@
-// What the catalogue builds: the model sizes an automatic selection tries and the plate
-// patterns each size is built with.
+// What the catalogue builds: the model sizes an automatic selection tries, the plate
+// patterns each size is built with and how a plate side is connected.
 #pragma once
 
 #include <array>
 #include <vector>
+
+#include "base/value_cell.h"
 
 namespace dravomant {
 
@@ -18,5 +20,10 @@ bool IsCatalogueSize(double size);
 // Plate patterns the catalogue builds in a size: 3 in size 2, 3 and 4 in size 9, 1 and 2 in
 // every other size.
 std::vector<double> CataloguePlateTypes(double size);
+
+// The end-plate connection of a plate side of `platePasses` passes (1 U, 2 Z, as the pressure
+// drop reads it): more than one pass connects the end plate 2, a Z arrangement, whatever end
+// plate was asked; a single pass is connected by `singlePass`.
+ValueCell PlateSideConnection(double platePasses, const ValueCell& singlePass);
 
 }  // namespace dravomant

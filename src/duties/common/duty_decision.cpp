@@ -331,7 +331,7 @@ void NoteWhatTheBalanceCompleted() {
 // capacity as given or stated (DutyWithinEveryGivenSet), as a run given those figures decides
 // it. Where the figures or their spans cannot be formed, the values stay as completed.
 // Example: hot water 80 → 60 °C at 2.98 kg/s and cold water from 20 to 40 °C at 2.99 kg/s, no
-// capacity: the balance completes 249724.4 W from the hot stream, stated as 250 kW, within both
+// capacity: the balance completes 249724 W from the hot stream, stated as 250 kW, within both
 // streams' spans: the unit is computed for 250000 W, as the answer given back is.
 void TakeTheStatedFiguresAsGiven(DutyKind kind, const RefrigerantHeatFunction& refrigerantHeat) {
     RunState& run = Run();

@@ -44,7 +44,7 @@ struct PreparedDuty {
 // 0.01 kg/s, the capacity to whole kW; stated_values.h), taken as given beside the host's values,
 // which stay as given, and the duty within every set these fix nearest the capacity as given or
 // stated. So the answer given back computes with the very same values and names the same unit
-// (two streams given whole that carry 249724.4 W, stated 250 kW: the unit is computed for
+// (two streams given whole that carry 249724 W, stated 250 kW: the unit is computed for
 // 250000 W).
 // The prepared values are kept in Run().TransferPrepared, with the capacity in W, where they
 // describe a duty, and the values the heat balance completed are noted in

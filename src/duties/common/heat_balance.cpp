@@ -80,6 +80,45 @@ void LiquidHeatBalance() {
     complete(coldFlow, s.coldFlow);
 }
 
+void RefrigerantHeatBalance(PlateStreamChange plate, const std::function<std::optional<double>()>& refrigerantHeat) {
+    TransferData& d = Run().Transfer;
+    const bool warms = plate == PlateStreamChange::Warms;
+    try {
+        const std::optional<double> heat = refrigerantHeat();  // J/kg
+        ValueCell inlet = d.PlateInletTemp;
+        ValueCell outlet = d.PlateOutletTemp;
+        for (int round = 0; round < 2; ++round) {
+            const double cp = Num(d.PlateSpecHeat);
+            auto pi = [&] { return Num(inlet); };
+            auto po = [&] { return Num(outlet); };
+            auto q = [&] { return Num(d.Capacity); };
+            auto mp = [&] { return Num(d.PlateFlowRate); };
+            auto ms = [&] { return Num(d.ShellFlowRate); };
+            auto change = [&] { return warms ? po() - pi() : pi() - po(); };
+            if (IsMissing(po()) && IsGiven(pi()) && IsGiven(q()) && IsGiven(mp())) {
+                const double shift = Div(q(), Checked(mp() * cp));
+                outlet = Checked(warms ? pi() + shift : pi() - shift);
+            }
+            if (IsMissing(pi()) && IsGiven(po()) && IsGiven(q()) && IsGiven(mp())) {
+                const double shift = Div(q(), Checked(mp() * cp));
+                inlet = Checked(warms ? po() - shift : po() + shift);
+            }
+            if (IsMissing(q()) && IsGiven(pi()) && IsGiven(po()) && IsGiven(mp())) {
+                d.Capacity = Checked(warms ? change() * mp() * cp : mp() * cp * change());
+            }
+            if (heat && IsMissing(q()) && IsGiven(ms())) d.Capacity = Checked(*heat * ms());
+            if (IsMissing(mp()) && IsGiven(pi()) && IsGiven(po()) && IsGiven(q())) {
+                d.PlateFlowRate = Div(q(), Checked(change() * cp));
+            }
+            if (heat && IsMissing(ms()) && IsGiven(q())) d.ShellFlowRate = Div(q(), *heat);
+        }
+        d.PlateInletTemp = inlet;
+        d.PlateOutletTemp = outlet;
+    } catch (const RunTimeError&) {
+        RecordError(4);
+    }
+}
+
 bool LiquidTemperaturesPlausible(double pi, double po, double si, double so) {
     if (!IsGiven(pi) || !IsGiven(po) || !IsGiven(si) || !IsGiven(so)) return false;
     const bool plateHot = pi > po && pi > so && po > si && so > si;

@@ -4,6 +4,9 @@
 // hot stream to the cold one without a temperature cross.
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "state/run_state.h"
 
 namespace dravomant {
@@ -28,6 +31,25 @@ namespace dravomant {
 // Example: hot 80 → ?, cold 20 → ?, 250 kW, mh = mc = 3 kg/s, cp 4190 and 4180:
 // Th,out = 80 − 250000/12570 = 60.111 °C, Tc,out = 20 + 250000/12540 = 39.936 °C.
 void LiquidHeatBalance();
+
+// How the plate stream of a refrigerant duty changes: a condenser's cooling medium warms, the
+// liquid an evaporator chills cools.
+enum class PlateStreamChange { Warms, Cools };
+
+// The heat balance of a refrigerant duty: completes the plate temperatures [°C], the capacity
+// [W at this point], the plate flow and the refrigerant flow [kg/s] in the run state. With the
+// plate stream's change ΔT (PO − PI where it warms, PI − PO where it cools) and the heat one
+// kilogram of refrigerant exchanges, Δh = refrigerantHeat() [J/kg], six rules run in order,
+// twice, each firing only when its target is missing and its inputs are given:
+//   PO = PI ± Q/(m_p·cp),  PI = PO ∓ Q/(m_p·cp)  (the upper sign where the stream warms)
+//   Q = m_p·cp·ΔT,  else Q = Δh·m_s
+//   m_p = Q/(ΔT·cp),  m_s = Q/Δh
+// The condenser forms m_p·cp·ΔT as (ΔT·m_p)·cp, the evaporator as (m_p·cp)·ΔT: each duty's
+// completed capacity keeps its own order of products to the last digit. The two rules with Δh
+// are skipped where refrigerantHeat() gives none. What it completes stays unrounded (an answer
+// rounds it where it states it). A run-time error (refrigerantHeat's among them) records error
+// 104 and leaves the plate temperatures as they were.
+void RefrigerantHeatBalance(PlateStreamChange plate, const std::function<std::optional<double>()>& refrigerantHeat);
 
 // Whether the plate inlet and outlet and shell inlet and outlet temperatures [°C] describe a hot
 // side that cools and a cold side that warms, with each outlet short of the other side's inlet:

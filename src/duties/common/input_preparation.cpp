@@ -4,6 +4,7 @@
 #include "base/numbers.h"
 #include "base/run_error.h"
 #include "base/units.h"
+#include "construction/catalogue.h"
 
 namespace dravomant {
 
@@ -109,7 +110,7 @@ void ApplyInputDefaults() {
 }
 
 ValueCell ConnectionArrangement(const TransferData& d) {
-    return Num(d.PlateNumberOfPasses) > 1 ? ValueCell(2) : d.PlateEndPlateNo;
+    return PlateSideConnection(Num(d.PlateNumberOfPasses), d.PlateEndPlateNo);
 }
 
 bool CompleteDutyValues(const std::function<void()>& heatBalance) {

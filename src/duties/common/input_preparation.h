@@ -28,8 +28,8 @@ void AdjustRatingInputs();
 // ShellNozzlesLeftOpen notes which of the two it is.
 void ApplyInputDefaults();
 
-// The connection arrangement a duty is computed with: End_Plate_No, or 2 (a Z arrangement) for a
-// plate side of several passes.
+// The connection arrangement a duty is computed with (PlateSideConnection): End_Plate_No, or 2
+// (a Z arrangement) for a plate side of several passes.
 ValueCell ConnectionArrangement(const TransferData& d);
 
 // The plate-side temperature that a capacity rating of the condenser or the evaporator solves for

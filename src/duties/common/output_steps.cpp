@@ -218,6 +218,16 @@ void SetLiquidNozzleFlows() {
     d.ShellOutletNozzleFlow = d.ShellInletNozzleFlow;
 }
 
+void StateListPrice(TransferData& d, PriceList list) {
+    const double price =
+        list == PriceList::EvaporatorVariant
+            ? ComputeVariantListPrice(d.Size, d.PlateNumberOfPlates, d.ShellDnInlet, d.ShellDnOutlet,
+                                      d.ShellNumberOfInlets, d.ShellNumberOfOutlets)
+            : ComputeListPrice(d.Size, d.PlateNumberOfPlates, d.ShellDnInlet, d.ShellDnOutlet, d.ShellNumberOfInlets,
+                               d.ShellNumberOfOutlets, list == PriceList::WithFactor ? 1 : 0);
+    d.ListPrice = RoundHalfEven(price, 0);
+}
+
 void AnswerRefusedLiquidDuty() {
     TransferData& d = Run().Transfer;
     ClearLiquidResults(kSlotCapacity);
@@ -228,9 +238,7 @@ void AnswerRefusedLiquidDuty() {
     try {
         CopyLiquidResults();
         SetLiquidDesignation();
-        d.ListPrice = RoundHalfEven(ComputeListPrice(d.Size, d.PlateNumberOfPlates, d.ShellDnInlet, d.ShellDnOutlet,
-                                                     d.ShellNumberOfInlets, d.ShellNumberOfOutlets, ValueCell()),
-                                    0);
+        StateListPrice(d, PriceList::Standard);
     } catch (const RunTimeError&) {
     }
 }

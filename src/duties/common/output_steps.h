@@ -76,6 +76,17 @@ void SetLiquidDesignation();
 // (division by zero).
 void SetLiquidNozzleFlows();
 
+// The list a duty prices its exchanger from: the standard list, the standard list with the 1.08
+// factor, or the evaporator variant's own list (which has no factor).
+enum class PriceList { Standard, WithFactor, EvaporatorVariant };
+
+// List_Price of the answer: the price of the exchanger `d` states (its size, plate count and
+// shell nozzles; ComputeListPrice, ComputeVariantListPrice) on `list`, rounded to whole units
+// (halves to even). A list without an entry for the size (14 among them) raises a run-time
+// error and leaves the price as it was: each duty decides what that failure means where it
+// calls this.
+void StateListPrice(TransferData& d, PriceList list);
+
 // The answer of a liquid/liquid or liquid/gas duty that its values do not describe: no solver
 // ran, so no plates, the designation of none, no nozzle flows and the price of no plates (0 where
 // the catalogue has none). Values that describe no duty may not even be numbers: what cannot be

@@ -85,12 +85,12 @@ enum LiquidResultSlot : int {
     kSlotPlates = 1,           // number of plates, whole
     kSlotPlateFlow = 2,        // kg/s, 2 decimals
     kSlotShellFlow = 3,        // kg/s, 2 decimals
-    kSlotPlatePressDrop = 4,   // kPa, 2 decimals
+    kSlotPlatePressDrop = 4,   // kPa: 2 decimals in the liquid/liquid duty, 1 in the liquid/gas duty
     kSlotShellPressDrop = 5,   // kPa, 2 decimals
     kSlotArea = 6,             // m², 1 decimal
     kSlotMeanTempDiff = 7,     // K, 1 decimal (two significant digits below 0.05 K: StatedMeanTempDiff)
     kSlotKValue = 8,           // W/(m²·K), whole
-    kSlotActualFouling = 9,    // m²·K/W, 8 decimals
+    kSlotActualFouling = 9,    // m²·K/W: 8 decimals, 6 in a liquid/gas rating (ResultRounding)
     kSlotExtraCapacity = 10,   // %, whole
     kSlotShellOutletTemp = 11, // °C (liquid/gas rating)
     kSlotPlateOutletTemp = 12, // °C (liquid/gas rating)

@@ -5,6 +5,7 @@
 #include "duties/common/shared_exchanger.h"
 #include "base/numbers.h"
 #include "base/run_error.h"
+#include "construction/catalogue.h"
 #include "state/run_state.h"
 #include "thermal/channel_flow.h"
 #include "base/units.h"
@@ -45,7 +46,7 @@ ValueCell Design(CondenserDutyCells& duty, SearchPressureDrops& drops, double pl
             ChannelMassFlow(vapourVolumeFlowM3h, plates, 1, kShellSide, r.vapour.density);
         trial = EvaluateCondenserZones(duty, plateSide, r, zones, t, plates, shellChannelFlow, requiredDuty,
                                        &saturatedAtCond);
-        if (plateSide.passes > 1) duty.arrangement = 2;
+        duty.arrangement = PlateSideConnection(plateSide.passes, duty.arrangement);
         if (!limited) return;
         // A count short of the duty fails whatever its pressure drop; the count found is the
         // last one evaluated, and it met the duty, so its drop is always formed.

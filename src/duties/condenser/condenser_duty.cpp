@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "construction/nozzles.h"
-#include "construction/plate_limit_and_price.h"
 #include "duties/condenser/condenser_design.h"
 #include "duties/condenser/condenser_nozzles.h"
 #include "duties/condenser/condenser_rating.h"
@@ -186,10 +185,8 @@ private:
     // (error 102 where the pack of a result is shorter), and the list price.
     void Construction(TransferData& d) override {
         StateShellNozzleMinimum(d);
-        const ValueCell priceFlag = Num(d.Size) == 2 ? 1 : 0;
-        d.ListPrice = RoundHalfEven(ComputeListPrice(d.Size, d.PlateNumberOfPlates, d.ShellDnInlet, d.ShellDnOutlet,
-                                                     d.ShellNumberOfInlets, d.ShellNumberOfOutlets, priceFlag),
-                                    0);
+        // Size 2 is priced with the factor; a size without a price raises (error 101).
+        StateListPrice(d, Num(d.Size) == 2 ? PriceList::WithFactor : PriceList::Standard);
     }
 
     // The closing checks: the stated temperatures (104), no plates (103), a condensing
@@ -213,52 +210,19 @@ private:
 }  // namespace
 
 void CondenserHeatBalance() {
-    TransferData& d = Run().Transfer;
-    try {
-        // The refrigerant gives up the heat per kilogram that the solvers size and rate with,
-        // between the same states. Without the condensing, vapour inlet and subcooled temperatures
-        // there is none to balance the refrigerant.
+    // The refrigerant gives up the heat per kilogram that the solvers size and rate with, between
+    // the same states. Without the condensing, vapour inlet and subcooled temperatures there is
+    // none to balance the refrigerant.
+    RefrigerantHeatBalance(PlateStreamChange::Warms, []() -> std::optional<double> {
+        const TransferData& d = Run().Transfer;
         const double condTemp = Num(d.ShellCondTemp);
         const double givenVapour = Num(d.ShellTVaporInCondenser);
         const double subcooledTemp = Num(d.ShellTSubcooledCondenser);
-        const bool enthalpyKnown = IsGiven(condTemp) && IsGiven(givenVapour) && IsGiven(subcooledTemp);
+        if (!IsGiven(condTemp) || !IsGiven(givenVapour) || !IsGiven(subcooledTemp)) return std::nullopt;
         // The vapour as the solvers compute with it.
-        const double vapourTemp = enthalpyKnown ? CondenserVapourTemp(givenVapour, condTemp) : givenVapour;
-        const double enthalpyChange =  // J/kg
-            enthalpyKnown ? CondenserRefrigerantHeat(vapourTemp, condTemp, subcooledTemp, ShellMedium()) : 0;
-        ValueCell inlet = d.PlateInletTemp;
-        ValueCell outlet = d.PlateOutletTemp;
-        for (int round = 0; round < 2; ++round) {
-            const double cp = Num(d.PlateSpecHeat);
-            auto pi = [&] { return Num(inlet); };
-            auto po = [&] { return Num(outlet); };
-            auto q = [&] { return Num(d.Capacity); };
-            auto mp = [&] { return Num(d.PlateFlowRate); };
-            auto ms = [&] { return Num(d.ShellFlowRate); };
-            if (IsMissing(po()) && IsGiven(pi()) && IsGiven(q()) && IsGiven(mp())) {
-                outlet = Checked(pi() + Div(q(), Checked(mp() * cp)));
-            }
-            if (IsMissing(pi()) && IsGiven(po()) && IsGiven(q()) && IsGiven(mp())) {
-                inlet = Checked(po() - Div(q(), Checked(mp() * cp)));
-            }
-            if (IsMissing(q()) && IsGiven(pi()) && IsGiven(po()) && IsGiven(mp())) {
-                d.Capacity = Checked((po() - pi()) * mp() * cp);
-            }
-            if (enthalpyKnown && IsMissing(q()) && IsGiven(ms())) {
-                d.Capacity = Checked(enthalpyChange * ms());
-            }
-            if (IsMissing(mp()) && IsGiven(pi()) && IsGiven(po()) && IsGiven(q())) {
-                d.PlateFlowRate = Div(q(), Checked((po() - pi()) * cp));
-            }
-            if (enthalpyKnown && IsMissing(ms()) && IsGiven(q())) {
-                d.ShellFlowRate = Div(q(), enthalpyChange);
-            }
-        }
-        d.PlateInletTemp = inlet;
-        d.PlateOutletTemp = outlet;
-    } catch (const RunTimeError&) {
-        RecordError(4);
-    }
+        const double vapourTemp = CondenserVapourTemp(givenVapour, condTemp);
+        return CondenserRefrigerantHeat(vapourTemp, condTemp, subcooledTemp, ShellMedium());
+    });
 }
 
 std::string CondenserDesignation(std::string_view sizeText, const ValueCell& plateType, std::string_view platesText,

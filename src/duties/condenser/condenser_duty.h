@@ -13,7 +13,8 @@
 
 namespace dravomant {
 
-// Completes the plate temperatures [°C], the capacity [W at this point], the plate flow and the
+// The refrigerant heat balance (RefrigerantHeatBalance) of a cooling medium that warms:
+// completes the plate temperatures [°C], the capacity [W at this point], the plate flow and the
 // refrigerant flow [kg/s] in the run state. With the heat one kilogram of refrigerant gives up
 // between the vapour at T_vapor_IN_condenser_C and the liquid at T_subcooled_condenser_C,
 // condensing at CondTemp, as the solvers take it (CondenserRefrigerantHeat),

@@ -6,7 +6,6 @@
 
 #include "construction/demister.h"
 #include "construction/nozzles.h"
-#include "construction/plate_limit_and_price.h"
 #include "duties/duty_drivers.h"
 #include "duties/evaporator/evaporator_design.h"
 #include "duties/evaporator/evaporator_nozzles.h"
@@ -59,6 +58,13 @@ bool SizeHasDemister(const ValueCell& size) {
     return s >= 2 && s <= 7 && s == std::floor(s);
 }
 
+// The heat a kilogram takes up from the liquid arriving at CondTemp to the vapour at EvapTemp,
+// where the evaporating temperature is given.
+std::optional<double> HeatTakenUpPerKg(const TransferData& d) {
+    if (!IsGiven(Num(d.ShellEvapTemp))) return std::nullopt;
+    return EvaporatorRefrigerantHeat(d.ShellEvapTemp, d.ShellCondTemp, ShellMedium());
+}
+
 class EvaporatorDriver final : public RefrigerantDutyDriver {
 public:
     EvaporatorDriver() : RefrigerantDutyDriver(DutyKind::Evaporator, kEvaporatorSlots) {}
@@ -66,12 +72,7 @@ public:
 private:
     void HeatBalance() override { EvaporatorHeatBalance(); }
 
-    // The heat a kilogram takes up from the liquid arriving at CondTemp to the vapour at EvapTemp,
-    // where the evaporating temperature is given.
-    std::optional<double> RefrigerantHeatPerKg(const TransferData& d) override {
-        if (!IsGiven(Num(d.ShellEvapTemp))) return std::nullopt;
-        return EvaporatorRefrigerantHeat(d.ShellEvapTemp, d.ShellCondTemp, ShellMedium());
-    }
+    std::optional<double> RefrigerantHeatPerKg(const TransferData& d) override { return HeatTakenUpPerKg(d); }
     ValueCell& SaturationTemperature(TransferData& d) override { return d.ShellEvapTemp; }
     // The condensing temperature at which the liquid refrigerant arrives.
     void PrepareRefrigerantSide(TransferData& d) override { condTemp_ = d.ShellCondTemp; }
@@ -186,17 +187,8 @@ private:
     // solver formed, and none where it formed none (a refused duty runs no solver).
     void Construction(TransferData& d) override {
         if (HasResult()) StateShellNozzleMinimum(d);
-        if (Run().EvaporatorVariant == 3) {
-            d.ListPrice = RoundHalfEven(ComputeVariantListPrice(d.Size, d.PlateNumberOfPlates, d.ShellDnInlet,
-                                                                d.ShellDnOutlet, d.ShellNumberOfInlets,
-                                                                d.ShellNumberOfOutlets),
-                                        0);
-        } else {
-            d.ListPrice = RoundHalfEven(ComputeListPrice(d.Size, d.PlateNumberOfPlates, d.ShellDnInlet,
-                                                         d.ShellDnOutlet, d.ShellNumberOfInlets,
-                                                         d.ShellNumberOfOutlets, 1),
-                                        0);
-        }
+        // A size without a price raises (error 101).
+        StateListPrice(d, Run().EvaporatorVariant == 3 ? PriceList::EvaporatorVariant : PriceList::WithFactor);
         if (HasResult() && SizeHasDemister(d.Size)) {
             DemisterVelocities(d.Size, d.ShellDnOutlet, d.ShellNumberOfOutlets, kDemisterPitchMm,
                                d.PlateNumberOfPlates, d.ShellFlowRate, d.ShellEvapTemp, medium_, d.ShellDemVel,
@@ -228,40 +220,8 @@ private:
 }  // namespace
 
 void EvaporatorHeatBalance() {
-    TransferData& d = Run().Transfer;
-    try {
-        // Without an evaporating temperature there is no heat to balance the refrigerant.
-        const bool heatKnown = IsGiven(Num(d.ShellEvapTemp));
-        const double heat = heatKnown ? EvaporatorRefrigerantHeat(d.ShellEvapTemp, d.ShellCondTemp, ShellMedium()) : 0;
-        ValueCell inlet = d.PlateInletTemp;
-        ValueCell outlet = d.PlateOutletTemp;
-        for (int round = 0; round < 2; ++round) {
-            const double cp = Num(d.PlateSpecHeat);
-            auto tin = [&] { return Num(inlet); };
-            auto tout = [&] { return Num(outlet); };
-            auto q = [&] { return Num(d.Capacity); };
-            auto m = [&] { return Num(d.PlateFlowRate); };
-            auto fs = [&] { return Num(d.ShellFlowRate); };
-            if (IsMissing(tout()) && IsGiven(tin()) && IsGiven(q()) && IsGiven(m())) {
-                outlet = Checked(tin() - Div(q(), Checked(m() * cp)));
-            }
-            if (IsMissing(tin()) && IsGiven(tout()) && IsGiven(q()) && IsGiven(m())) {
-                inlet = Checked(tout() + Div(q(), Checked(m() * cp)));
-            }
-            if (IsMissing(q()) && IsGiven(tin()) && IsGiven(tout()) && IsGiven(m())) {
-                d.Capacity = Checked(m() * cp * (tin() - tout()));
-            }
-            if (heatKnown && IsMissing(q()) && IsGiven(fs())) d.Capacity = Checked(heat * fs());
-            if (IsMissing(m()) && IsGiven(tin()) && IsGiven(tout()) && IsGiven(q())) {
-                d.PlateFlowRate = Div(q(), Checked(cp * (tin() - tout())));
-            }
-            if (heatKnown && IsMissing(fs()) && IsGiven(q())) d.ShellFlowRate = Div(q(), heat);
-        }
-        d.PlateInletTemp = inlet;
-        d.PlateOutletTemp = outlet;
-    } catch (const RunTimeError&) {
-        RecordError(4);
-    }
+    // Without an evaporating temperature there is no heat to balance the refrigerant.
+    RefrigerantHeatBalance(PlateStreamChange::Cools, [] { return HeatTakenUpPerKg(Run().Transfer); });
 }
 
 std::string EvaporatorDesignation(std::string_view sizeText, const ValueCell& plateType,

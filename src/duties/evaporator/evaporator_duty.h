@@ -13,7 +13,8 @@
 
 namespace dravomant {
 
-// Completes the plate temperatures [°C], the capacity [W at this point], the plate flow and the
+// The refrigerant heat balance (RefrigerantHeatBalance) of a plate liquid that cools: completes
+// the plate temperatures [°C], the capacity [W at this point], the plate flow and the
 // refrigerant flow [kg/s] in the run state. With the heat one kilogram of refrigerant takes up
 // from the liquid arriving at CondTemp to the vapour at EvapTemp (EvaporatorRefrigerantHeat,
 // the heat the answer's refrigerant flow carries), six rules run in order, twice, each firing

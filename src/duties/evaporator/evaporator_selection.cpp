@@ -37,7 +37,7 @@ double DesignCandidate(EvaporatorDutyCells& duty, const ValueCell& size, double 
     duty.plateType = plateType;
     plateData.For(plateType);
     ValueCell candidatePasses = passes;
-    ValueCell arrangement = passes == 1 ? 1 : 2;
+    ValueCell arrangement = PlateSideConnection(passes, 1);
     ValueCell plateNozzleDn = PlateNozzleDn(duty.size);
     ValueCell fouling = duty.foulingFactor;
     EvaporatorDutyCells candidate{
@@ -94,7 +94,7 @@ double EvaporatorAutoSelect(EvaporatorDutyCells& duty, ShellNozzleChoice nozzles
         // The pass count designed is the one the designation and the output state, like the
         // chosen size and plate type; a multi-pass plate side is connected as a Z.
         duty.passes = choice->candidate.passes;
-        duty.arrangement = choice->candidate.passes == 1 ? 1 : 2;
+        duty.arrangement = PlateSideConnection(choice->candidate.passes, 1);
     } else {
         // Nothing was remembered: the final design at no size has no result either. The answer
         // states the host's nozzles and the minimum they need at the last size whose

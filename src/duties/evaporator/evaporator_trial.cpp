@@ -9,6 +9,7 @@
 #include "properties/medium.h"
 #include "base/numbers.h"
 #include "base/run_error.h"
+#include "construction/catalogue.h"
 #include "state/run_state.h"
 #include "base/error_list.h"
 #include "thermal/mean_temperature.h"
@@ -62,7 +63,7 @@ double BoilingEnhancementFactor(int variant, const ValueCell& size, double plain
 void RunEvaporatorTrial(EvaporatorDutyCells& duty, const EvaporatorBasis& b, double plates, double trialDuty,
                         bool withPlateDrop, EvaporatorTrialState& t, SearchPressureDrops* drops) {
     Run().Transfer.PlateNumberOfPlates = plates;
-    if (b.passes > 1) duty.arrangement = 2;
+    duty.arrangement = PlateSideConnection(b.passes, duty.arrangement);
     t.platePressDrop = withPlateDrop ? PlateLiquidPressDrop(duty, b, plates, drops) : ValueCell();
 
     const BoilingSideResult boiling = BoilingSide(Run(), b.enhancement, duty.size, trialDuty, plates, duty.plateType,

@@ -1,6 +1,7 @@
 #include "duties/liquid/liquid_design.h"
 
 #include "construction/nozzles.h"
+#include "construction/catalogue.h"
 #include "duties/common/single_phase_design.h"
 #include "base/numbers.h"
 #include "base/run_error.h"
@@ -34,7 +35,7 @@ SinglePhaseDesignTrial RunTrial(const SinglePhaseDesignBasis& b, const ValueCell
     t.overallClean = OverallCoefficient(plateFilm, shellFilm, 0);
     t.transferable =
         Checked(b.meanTempDiff * HeatTransferArea(plates, b.platePasses, b.geometry.areaPerPlate) * t.overall);
-    if (b.platePasses > 1) duty.arrangement = 2;
+    duty.arrangement = PlateSideConnection(b.platePasses, duty.arrangement);
 
     t.passes = t.transferable >= b.requiredDuty;
     const bool search = use == TrialUse::Search && b.drops.SkipsUnneeded();

@@ -6,7 +6,6 @@
 #include "base/run_error.h"
 #include "base/units.h"
 #include "construction/nozzles.h"
-#include "construction/plate_limit_and_price.h"
 #include "duties/common/duty_decision.h"
 #include "duties/common/duty_routes.h"
 #include "duties/common/heat_balance.h"
@@ -69,9 +68,7 @@ void SolveLiquid(TransferData& d, LiquidWork& w) {
 // the duty's checks still run.
 void SetListPrice(TransferData& d) {
     try {
-        d.ListPrice = RoundHalfEven(ComputeListPrice(d.Size, d.PlateNumberOfPlates, d.ShellDnInlet, d.ShellDnOutlet,
-                                                     d.ShellNumberOfInlets, d.ShellNumberOfOutlets, ValueCell()),
-                                    0);
+        StateListPrice(d, PriceList::Standard);
     } catch (const RunTimeError& error) {
         RecordError(1, error.Description());
     }

@@ -7,6 +7,7 @@
 #include "base/run_error.h"
 #include "base/units.h"
 #include "construction/nozzles.h"
+#include "construction/catalogue.h"
 #include "duties/common/solver_shapes.h"
 #include "state/run_state.h"
 #include "thermal/channel_film.h"
@@ -49,7 +50,7 @@ bool LiquidRatingRun::Solve(int ratedCase) {
 
 void LiquidRatingRun::Report() {
     TransferData& d = Run().Transfer;
-    if (platePasses_ > 1) duty_.arrangement = 2;
+    duty_.arrangement = PlateSideConnection(platePasses_, duty_.arrangement);
     const double countedArea = CountedArea();
     d.LogaritmicMeanT = at_.meanTempDiff;
     const double kValue = Div(at_.exchanged, Checked(at_.meanTempDiff * countedArea));

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "construction/catalogue.h"
 #include "duties/liquid/liquid_design.h"
 #include "duties/common/selection_plate_data.h"
 #include "duties/common/selection_shell_nozzles.h"
@@ -52,7 +53,7 @@ double DesignCandidate(LiquidDutyCells& duty, const ValueCell& size, const Value
     duty.plateType = plateType;
     duty.plate.passes = platePasses;
     duty.shell.passes = shellPasses;
-    duty.arrangement = Num(platePasses) == 1 ? 1 : 2;
+    duty.arrangement = PlateSideConnection(Num(platePasses), 1);
     LiquidDesign(duty, &drops, plateCap);
     return Num(DutyResult(kSlotPlates));
 }

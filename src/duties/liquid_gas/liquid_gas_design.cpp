@@ -5,6 +5,7 @@
 #include "duties/common/single_phase_design.h"
 #include "base/numbers.h"
 #include "base/run_error.h"
+#include "construction/catalogue.h"
 #include "state/run_state.h"
 #include "thermal/mean_temperature.h"
 
@@ -29,7 +30,7 @@ SinglePhaseDesignTrial RunTrial(const SinglePhaseDesignBasis& b, const ValueCell
     t.transferable =
         Checked(b.meanTempDiff * HeatTransferArea(plates, b.platePasses, b.geometry.areaPerPlate) * t.overall);
 
-    if (b.platePasses > 1) duty.arrangement = 2;
+    duty.arrangement = PlateSideConnection(b.platePasses, duty.arrangement);
     if (use == TrialUse::Search && b.drops.SkipsUnneeded() && !(t.transferable >= b.requiredDuty)) {
         t.passes = false;
         return t;

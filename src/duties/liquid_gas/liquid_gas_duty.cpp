@@ -7,7 +7,6 @@
 #include "base/run_error.h"
 #include "base/units.h"
 #include "construction/nozzles.h"
-#include "construction/plate_limit_and_price.h"
 #include "duties/common/duty_decision.h"
 #include "duties/common/duty_routes.h"
 #include "duties/common/heat_balance.h"
@@ -98,9 +97,8 @@ void CopyLiquidGasResults(TransferData& d, const LiquidGasWork& w) {
         d.ShellInletNozzleFlow = 0;
         d.ShellOutletNozzleFlow = 0;
     }
-    d.ListPrice = RoundHalfEven(ComputeListPrice(d.Size, d.PlateNumberOfPlates, d.ShellDnInlet, d.ShellDnOutlet,
-                                                 d.ShellNumberOfInlets, d.ShellNumberOfOutlets, ValueCell()),
-                                0);
+    // A size without a price raises: the duty ends there with error 101.
+    StateListPrice(d, PriceList::Standard);
 }
 
 }  // namespace

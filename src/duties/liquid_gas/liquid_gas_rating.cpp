@@ -5,6 +5,7 @@
 
 #include "base/numbers.h"
 #include "base/run_error.h"
+#include "construction/catalogue.h"
 #include "duties/common/solver_shapes.h"
 #include "duties/liquid_gas/liquid_gas_exchanger.h"
 #include "state/run_state.h"
@@ -61,7 +62,7 @@ bool LiquidGasRatingRun::Solve() {
 
 void LiquidGasRatingRun::Report() {
     TransferData& d = Run().Transfer;
-    if (platePasses_ > 1) duty_.arrangement = 2;
+    duty_.arrangement = PlateSideConnection(platePasses_, duty_.arrangement);
     const ValueCell platePressDrop =
         PlateSidePressDropKPa(duty_, shellDiameter_, plates_, liquidFlow_, duty_.plate.maxPressDrop);
     const ValueCell gasPressDrop =

@@ -3,6 +3,8 @@
 #include "base/error_list.h"
 #include "duties/common/heat_balance.h"
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "base/numbers.h"
@@ -104,6 +106,51 @@ TEST(LiquidHeatBalance, ImpossibleArithmeticReachesTheDriver) {
     // An outlet over a zero flow.
     Load({1, 250000, 80, M, 20, 40, 0, 3});
     EXPECT_THROW(LiquidHeatBalance(), RunTimeError);
+}
+
+// The refrigerant duties' balance, with a refrigerant that exchanges 1 MJ/kg: each rule follows
+// the way the plate stream changes (a condenser's cooling medium warms, an evaporator's liquid
+// cools), and each duty's completed capacity keeps its own order of products to the last digit:
+// 7 K at 2.98 kg/s and 4190 J/(kg·K) is (7 · 2.98) · 4190 = 87403.4 W the condenser's way and
+// (2.98 · 4190) · 7, one unit in the last place more, the evaporator's.
+TEST(RefrigerantHeatBalance, EachRuleFollowsTheWayThePlateStreamChanges) {
+    static constexpr double kHeat = 1e6;  // J/kg
+    const double condenserProduct = (7 * 2.98) * 4190;
+    const double evaporatorProduct = (2.98 * 4190) * 7;
+    ASSERT_NE(condenserProduct, evaporatorProduct) << "the cases tell the two orders apart";
+    const double shift = 87403.4 / (2.98 * 4190);
+    constexpr PlateStreamChange W = PlateStreamChange::Warms;
+    constexpr PlateStreamChange C = PlateStreamChange::Cools;
+    struct Case {
+        const char* what;
+        PlateStreamChange plate;
+        double pi, po, q, mp, ms;  // given (M for missing)
+        double expPi, expPo, expQ, expMp, expMs;
+    };
+    const Case cases[] = {
+        {"a condenser's outlet", W, 25, M, 87403.4, 2.98, 1, 25, 25 + shift, 87403.4, 2.98, 1},
+        {"an evaporator's outlet", C, 32, M, 87403.4, 2.98, 1, 32, 32 - shift, 87403.4, 2.98, 1},
+        {"a condenser's inlet", W, M, 32, 87403.4, 2.98, 1, 32 - shift, 32, 87403.4, 2.98, 1},
+        {"an evaporator's inlet", C, M, 25, 87403.4, 2.98, 1, 25 + shift, 25, 87403.4, 2.98, 1},
+        {"a condenser's capacity", W, 25, 32, M, 2.98, 1, 25, 32, condenserProduct, 2.98, 1},
+        {"an evaporator's capacity", C, 32, 25, M, 2.98, 1, 32, 25, evaporatorProduct, 2.98, 1},
+        {"a condenser's plate flow", W, 25, 32, 87403.4, M, 1, 25, 32, 87403.4, 87403.4 / (7 * 4190.0), 1},
+        {"an evaporator's plate flow", C, 32, 25, 87403.4, M, 1, 32, 25, 87403.4, 87403.4 / (7 * 4190.0), 1},
+        {"a condenser's capacity from the refrigerant flow, then its outlet", W, 25, M, M, 2.98, 0.0874034, 25,
+         25 + kHeat * 0.0874034 / (2.98 * 4190), kHeat * 0.0874034, 2.98, 0.0874034},
+        {"an evaporator's refrigerant flow", C, 32, 25, 87403.4, 2.98, M, 32, 25, 87403.4, 2.98, 87403.4 / kHeat},
+    };
+    for (const auto& c : cases) {
+        Load({1, c.q, c.pi, c.po, M, M, c.mp, c.ms});
+        RefrigerantHeatBalance(c.plate, [] { return std::optional<double>(kHeat); });
+        const TransferData& d = dravomant::Run().Transfer;
+        EXPECT_DOUBLE_EQ(Num(d.PlateInletTemp), c.expPi) << c.what;
+        EXPECT_DOUBLE_EQ(Num(d.PlateOutletTemp), c.expPo) << c.what;
+        EXPECT_EQ(Num(d.Capacity), c.expQ) << c.what << ": to the last digit";
+        EXPECT_DOUBLE_EQ(Num(d.PlateFlowRate), c.expMp) << c.what;
+        EXPECT_DOUBLE_EQ(Num(d.ShellFlowRate), c.expMs) << c.what;
+        EXPECT_TRUE(IsBlank(RunErrors().Slots[4])) << c.what;
+    }
 }
 
 TEST(CheckLiquidTemperatures, AHotSideThatCoolsAndAColdSideThatWarms) {
