@@ -169,13 +169,26 @@ TEST_F(CondenserZoneModel, AnEvaluationSharesTheAreaAsTheZonesNeedIt) {
 // split to a millionth of the unit: both sides of the limit.
 TEST(ShareZoneArea, AZoneWithoutDutyTakesNoAreaAndTheOthersShareTheUnit) {
     const double area = 12.5;  // m²
-    // Needed areas 20000/(1500·12), 250000/(4000·9) and 5000/(1200·6): 1.11, 6.94 and 0.69 m².
-    const std::array<ZoneNeed, 3> zones = {ZoneNeed{20000, 1500, 12}, ZoneNeed{250000, 4000, 9},
+    // Needed areas 21000/(1500·12), 250000/(4000·9) and 5000/(1200·6): 1.17, 6.94 and 0.69 m².
+    const std::array<ZoneNeed, 3> zones = {ZoneNeed{21000, 1500, 12}, ZoneNeed{250000, 4000, 9},
                                            ZoneNeed{5000, 1200, 6}};
     const auto split = [&](const std::array<ZoneNeed, 3>& z) {
         const ZoneAreas a = ShareZoneArea(area, z[0], z[1], z[2]);
         return std::array<double, 3>{a.desuperheat, a.condensing, a.subcooling};
     };
+    // With duty in every zone the shares come from the needed areas' ratios, formed in this order
+    // to the last digit, as every stored answer states them (the shares of the needed areas
+    // themselves, A·n_i/Σn, differ here in the last digit of two of them).
+    {
+        const auto [d, c, s] = zones;
+        const double dc = d.duty / c.duty * c.overall / d.overall * c.meanDiff / d.meanDiff;
+        const double ds = d.duty / s.duty * s.overall / d.overall * s.meanDiff / d.meanDiff;
+        const double cs = c.duty / s.duty * s.overall / c.overall * s.meanDiff / c.meanDiff;
+        const std::array<double, 3> shares = split(zones);
+        EXPECT_EQ(shares[0], area / (1 + 1 / dc + 1 / ds));
+        EXPECT_EQ(shares[1], area / (dc + 1 + 1 / cs));
+        EXPECT_EQ(shares[2], area - shares[1] - shares[0]);
+    }
     const char* names[] = {"desuperheating", "condensing", "subcooling"};
     for (std::size_t without = 0; without < 3; ++without) {
         std::array<ZoneNeed, 3> z = zones;
