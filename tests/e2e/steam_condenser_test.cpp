@@ -1,7 +1,7 @@
 // Steam (Medium_no 4) entering a condenser saturated or a few kelvin superheated. Water's
-// superheated-vapour tables hold the vapour at fixed temperatures (100, 150, ... °C); for a vapour
-// colder than the first of them on the row of its condensing temperature they give the saturated
-// vapour's enthalpy, so the desuperheating zone carries exactly no duty. It then takes no area, and
+// superheated-vapour grid holds the vapour at fixed temperatures (100, 150, ... °C); for a vapour
+// below the grid on the row of its condensing temperature the tables give the saturated vapour's
+// enthalpy, so the desuperheating zone carries exactly no duty. It then takes no area, and
 // the condensing and subcooling zones share the unit. Every route answers such steam as it answers
 // the vapour a little warmer: a table over condensing temperatures, each with the vapour entering
 // 0 to 5 K above it, in design, selection and each rating, every row beside its neighbour with the
@@ -10,10 +10,8 @@
 // every superheat of the table (93 and 180 °C), with some of it (76, 124 and 140 °C) and not at all
 // (50 °C). Every answer is also held to the rules of a duty answer (support/answer_rules.h), which
 // fail the test on their own.
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <string>
 #include <vector>
 
