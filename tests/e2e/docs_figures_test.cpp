@@ -100,6 +100,12 @@ const Changes kAmmoniaAtMinus49_97CGivenBack = {
 };
 // Water condensing against cooling water from 20 to 25 °C.
 const Changes kWaterFrom20To25 = {{kMedium, "4"}, {kPlateInlet, "20"}, {kPlateOutlet, "25"}};
+// Steam condensing at 93 °C, entering saturated there and leaving at 91 °C, against water warming
+// from 73 to 83 °C.
+const Changes kSaturatedSteamAt93C = {{kMedium, "4"},  {kPlateInlet, "73"}, {kPlateOutlet, "83"},
+                                      {kCondTemp, "93"}, {kVapourIn, "93"},  {kSubcooled, "91"}};
+// The condenser example's 300 kW of it rated through the unit designed for it, 4KK-38/1/1.
+const Changes kSaturatedSteamThrough4KK38 = With(kSaturatedSteamAt93C, {{kOperation, "2"}, {kPlates, "38"}});
 // The stored condenser rating as 2KK-24/1/1 condensing n-butane for 5.8 kW against water from
 // 84.51 to 95.58 °C, the vapour given at 110 °C and the liquid left to the rating.
 const Changes kButaneRating = {{kMedium, "22"}, {kSize, "2"}, {kPlates, "24"}, {kCapacity, "5.8"},
@@ -1346,6 +1352,24 @@ const DocFigures kDocFigures[] = {
     {kHostMaintainers, "no result (103: the same water for 10, 20, 100 or 400 kW)",
      kCondenserRating, With(kWaterFrom20To25, {{kCapacity, "400"}}),
      {{kCapacity, "400"}}, {103}},
+    {kHostMaintainers, "`4KK-38/1/1` designed, as with the vapour entering at 100 °C, and `3KK-134/1/1` selected",
+     kCondenserExample, kSaturatedSteamAt93C,
+     {{kDesignation, "4KK-38/1/1"}, {kVapourIn, "93", kInWords}}, {102}},
+    {kHostMaintainers, "`4KK-38/1/1` designed, as with the vapour entering at 100 °C, and `3KK-134/1/1` selected",
+     kCondenserExample, With(kSaturatedSteamAt93C, {{kVapourIn, "100"}}),
+     {{kDesignation, "4KK-38/1/1"}, {kVapourIn, "100"}}, {102}},
+    {kHostMaintainers, "`4KK-38/1/1` designed, as with the vapour entering at 100 °C, and `3KK-134/1/1` selected",
+     kCondenserExample, With(kSaturatedSteamAt93C, {{kOperation, "1"}}),
+     {{kDesignation, "3KK-134/1/1"}}},
+    {kHostMaintainers, "the unit designed rates 306 kW from the water entering at 73 °C at the design's flow, "
+     "and carries the 300 kW at the design's water temperatures condensing at 92.6 °C",
+     kCondenserExample,
+     With(kSaturatedSteamThrough4KK38, {{kCapacity, ""}, {kPlateOutlet, ""}, {kPlateFlow, "7.18"}}),
+     {{kCapacity, "306"}, {kPlateInlet, "73"}}, {102}},
+    {kHostMaintainers, "the unit designed rates 306 kW from the water entering at 73 °C at the design's flow, "
+     "and carries the 300 kW at the design's water temperatures condensing at 92.6 °C",
+     kCondenserExample, With(kSaturatedSteamThrough4KK38, {{kCondTemp, ""}}),
+     {{kCapacity, "300"}, {kCondTemp, "92.6"}}, {102}},
     {kHostMaintainers,
      "| Condenser automatic selection that finds nothing | designs once more at size 9999 and ends with "
      "`101 - Syntax errorType mismatch` | no further design; 103 |",

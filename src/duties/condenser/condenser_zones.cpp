@@ -139,6 +139,36 @@ CondenserZones CondenserZonesOf(double duty, const ZoneTemperatures& t, const Re
     return z;
 }
 
+ZoneAreas ShareZoneArea(double area, const ZoneNeed& d, const ZoneNeed& c, const ZoneNeed& s) {
+    ZoneAreas shares;
+    if (d.duty != 0 && c.duty != 0 && s.duty != 0) {
+        // Each zone takes the share of the area that the area it needs, Q_i/(U_i·ΔT_i), has of the
+        // three needed areas; the ratios below are those needed areas divided by one another.
+        const double desuperheatOverCondensing =
+            Checked(Div(Div(Checked(Div(d.duty, c.duty) * c.overall), d.overall) * c.meanDiff, d.meanDiff));
+        const double desuperheatOverSubcooling =
+            Checked(Div(Div(Checked(Div(d.duty, s.duty) * s.overall), d.overall) * s.meanDiff, d.meanDiff));
+        const double condensingOverSubcooling =
+            Checked(Div(Div(Checked(Div(c.duty, s.duty) * s.overall), c.overall) * s.meanDiff, c.meanDiff));
+        shares.desuperheat =
+            Div(area, Checked(1 + Div(1, desuperheatOverCondensing) + Div(1, desuperheatOverSubcooling)));
+        shares.condensing = Div(area, Checked(desuperheatOverCondensing + 1 + Div(1, condensingOverSubcooling)));
+        shares.subcooling = Checked(area - shares.condensing - shares.desuperheat);
+        return shares;
+    }
+    // A zone without duty (saturated vapour, which gives up no heat before it condenses) needs no
+    // area and takes none: the zones with duty share the whole area as they need it, the limit
+    // of the shares above as that zone's duty goes to 0. The subcooling zone, where it has duty,
+    // again takes what the others leave.
+    const auto needed = [](const ZoneNeed& zone) { return Div(Div(zone.duty, zone.overall), zone.meanDiff); };
+    const double desuperheatNeeds = needed(d), condensingNeeds = needed(c), subcoolingNeeds = needed(s);
+    const double allNeed = Checked(desuperheatNeeds + condensingNeeds + subcoolingNeeds);
+    shares.desuperheat = Checked(area * Div(desuperheatNeeds, allNeed));
+    shares.condensing = Checked(area * Div(condensingNeeds, allNeed));
+    shares.subcooling = s.duty == 0 ? 0 : Checked(area - shares.condensing - shares.desuperheat);
+    return shares;
+}
+
 double WetWallDesuperheatFilm(double dryFilm, double condensingFilm, const ZoneTemperatures& t,
                               double plateTempB) {
     const double wetStart = Checked(plateTempB + (t.cond - plateTempB) / 2);            // Tw1
@@ -177,20 +207,17 @@ CondenserTrial EvaluateCondenserZones(const CondenserDutyCells& duty, const Refr
     trial.overallSubcooling = OverallCoefficient(trial.plateFilm, trial.subcoolingFilm, b.foulingFactor);
     trial.overallCondensingClean = OverallCoefficient(trial.plateFilm, trial.condensingFilm, 0);
 
-    // Each zone takes the share of the area that the area it needs, Q_i/(U_i·ΔT_i), has of the
-    // three needed areas; the ratios below are those needed areas divided by one another.
     trial.area = HeatTransferArea(plates, b.passes, b.geometry.areaPerPlate);
+    const ZoneNeed desuperheat{z.desuperheatDuty, trial.overallDesuperheat, z.desuperheatMeanDiff};
+    const ZoneNeed condensing{z.condensingDuty, trial.overallCondensing, z.condensingMeanDiff};
+    const ZoneNeed subcooling{z.subcoolingDuty, trial.overallSubcooling, z.subcoolingMeanDiff};
+    const ZoneAreas areas = ShareZoneArea(trial.area, desuperheat, condensing, subcooling);
+    trial.areaDesuperheat = areas.desuperheat;
+    trial.areaCondensing = areas.condensing;
+    trial.areaSubcooling = areas.subcooling;
+
     const double ud = trial.overallDesuperheat, uc = trial.overallCondensing, us = trial.overallSubcooling;
     const double dtd = z.desuperheatMeanDiff, dtc = z.condensingMeanDiff, dts = z.subcoolingMeanDiff;
-    const double qd = z.desuperheatDuty, qc = z.condensingDuty, qs = z.subcoolingDuty;
-    const double desuperheatOverCondensing = Checked(Div(Div(Checked(Div(qd, qc) * uc), ud) * dtc, dtd));
-    const double desuperheatOverSubcooling = Checked(Div(Div(Checked(Div(qd, qs) * us), ud) * dts, dtd));
-    const double condensingOverSubcooling = Checked(Div(Div(Checked(Div(qc, qs) * us), uc) * dts, dtc));
-    trial.areaDesuperheat = Div(trial.area, Checked(1 + Div(1, desuperheatOverCondensing) +
-                                                    Div(1, desuperheatOverSubcooling)));
-    trial.areaCondensing = Div(trial.area, Checked(desuperheatOverCondensing + 1 + Div(1, condensingOverSubcooling)));
-    trial.areaSubcooling = Checked(trial.area - trial.areaCondensing - trial.areaDesuperheat);
-
     trial.transferable = Checked(dtd * trial.areaDesuperheat * ud + dtc * trial.areaCondensing * uc +
                                  dts * trial.areaSubcooling * us);
     return trial;

@@ -84,8 +84,10 @@ void RequireGivenCondenserInputs(std::initializer_list<double> values);
 void RequirePositiveCondenserDuty(double duty);
 
 // A vapour inlet temperature equal to the condensing temperature is raised by 1E-6 K, a
-// subcooled temperature equal to it lowered by 1E-6 K, in the caller's cells, so that no zone is
-// left without duty.
+// subcooled temperature equal to it lowered by 1E-6 K, in the caller's cells, so that each zone
+// has a temperature span on the refrigerant's side. The desuperheating zone may still carry no
+// duty: where the vapour tables give the saturated vapour's enthalpy (steam below its grid), it
+// takes no area (ShareZoneArea).
 void SeparateZoneEnds(CondenserDutyCells& duty);
 
 // The five temperatures of the zone model [°C].
@@ -163,6 +165,34 @@ CondenserZones CondenserZonesOf(double duty, const ZoneTemperatures& t, const Re
 void ZoneTemperaturesAndMeans(CondenserZones& zones, const ZoneTemperatures& t, double plateFlow,
                               double plateSpecificHeat);
 
+// What a zone needs area for: its duty Q_i [W], overall coefficient U_i [W/(m²·K)] and mean
+// temperature difference ΔT_i [K].
+struct ZoneNeed {
+    double duty;
+    double overall;
+    double meanDiff;
+};
+
+// The areas of the three zones [m²].
+struct ZoneAreas {
+    double desuperheat = 0;
+    double condensing = 0;
+    double subcooling = 0;
+};
+
+// The heat-transfer area A [m²] shared over the desuperheating, condensing and subcooling zones
+// in proportion to the areas they need,
+//   A_i = A·n_i/(n_d + n_c + n_s),  n_i = Q_i/(U_i·ΔT_i),
+// the subcooling zone taking what the other two leave. A zone without duty (Q_i exactly 0: steam
+// entering saturated, whose superheated-vapour enthalpy is the saturated one) needs no area and
+// takes none, and the zones with duty share A as they need it: the limit of the shares as its
+// duty goes to 0.
+// Example: needed areas 0, 3 and 1 m² of a 6 m² unit: 0, 4.5 and 1.5 m².
+// Throws RunTimeError on a division by zero or overflow (no zone with duty, a coefficient or
+// mean difference of 0).
+ZoneAreas ShareZoneArea(double area, const ZoneNeed& desuperheat, const ZoneNeed& condensing,
+                        const ZoneNeed& subcooling);
+
 // Film coefficient of the desuperheating zone on a wetted wall: the plate is taken wet from a
 // quarter of the way from the plate outlet to the vapour inlet, Tw2 = PO + (Tvap − PO)/4; when
 // Tw2 is not above Tc the zone condenses (αc), otherwise
@@ -194,9 +224,10 @@ struct CondenserTrial {
 //   properties; the condensing film of the medium's law (CondensationCoefficient with the
 //   duty zoneDuty [W], or for medium 4 CondensationCoefficientMedium4 with ΔTc); the wet-wall rule;
 //   U_i = 1/(1/α_i + 1/αP + R_wall + R_f), Uc0 without R_f;
-//   the area shared in proportion to the areas the zones need, Q_i/(U_i·ΔT_i);
+//   the area shared in proportion to the areas the zones need (ShareZoneArea: a zone without
+//   duty takes none);
 //   Qt = ΔTd·Ad·Ud + ΔTc·Ac·Uc + ΔTs·As·Us.
-// Throws RunTimeError on a division by zero or overflow (a film of 0, a zone without duty).
+// Throws RunTimeError on a division by zero or overflow (a film of 0, no zone with duty).
 // saturatedAtCond: the refrigerant's saturated state at duty.condTemp when the caller holds it
 // (a design, whose Tc stays put over its trials); otherwise it is looked up here.
 CondenserTrial EvaluateCondenserZones(const CondenserDutyCells& duty, const RefrigerantPlateSide& plateSide,

@@ -4,7 +4,9 @@
 // that tie them together.
 #include "duties/condenser/condenser_zones.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 
 #include <gtest/gtest.h>
 
@@ -159,6 +161,125 @@ TEST_F(CondenserZoneModel, AnEvaluationSharesTheAreaAsTheZonesNeedIt) {
                                         kCondensationFactor, kCondenserDuty, shellChannelFlow, plates, 35, kAmmonia,
                                         SaturatedStateAt(35, kAmmonia)),
                 1e-12);
+}
+
+// The area of a unit shared over the zones as they need it, Q_i/(U_i·ΔT_i). A zone without duty
+// takes none and the others share the whole unit in proportion to their needs; a duty a billionth
+// of the zone's own either side of 0 (through the shares of three zones with duty) gives the same
+// split to a millionth of the unit: both sides of the limit.
+TEST(ShareZoneArea, AZoneWithoutDutyTakesNoAreaAndTheOthersShareTheUnit) {
+    const double area = 12.5;  // m²
+    // Needed areas 21000/(1500·12), 250000/(4000·9) and 5000/(1200·6): 1.17, 6.94 and 0.69 m².
+    const std::array<ZoneNeed, 3> zones = {ZoneNeed{21000, 1500, 12}, ZoneNeed{250000, 4000, 9},
+                                           ZoneNeed{5000, 1200, 6}};
+    const auto split = [&](const std::array<ZoneNeed, 3>& z) {
+        const ZoneAreas a = ShareZoneArea(area, z[0], z[1], z[2]);
+        return std::array<double, 3>{a.desuperheat, a.condensing, a.subcooling};
+    };
+    // With duty in every zone the shares come from the needed areas' ratios, formed in this order
+    // to the last digit, as every stored answer states them (the shares of the needed areas
+    // themselves, A·n_i/Σn, differ here in the last digit of two of them).
+    {
+        const auto [d, c, s] = zones;
+        const double dc = d.duty / c.duty * c.overall / d.overall * c.meanDiff / d.meanDiff;
+        const double ds = d.duty / s.duty * s.overall / d.overall * s.meanDiff / d.meanDiff;
+        const double cs = c.duty / s.duty * s.overall / c.overall * s.meanDiff / c.meanDiff;
+        const std::array<double, 3> shares = split(zones);
+        EXPECT_EQ(shares[0], area / (1 + 1 / dc + 1 / ds));
+        EXPECT_EQ(shares[1], area / (dc + 1 + 1 / cs));
+        EXPECT_EQ(shares[2], area - shares[1] - shares[0]);
+    }
+    const char* names[] = {"desuperheating", "condensing", "subcooling"};
+    for (std::size_t without = 0; without < 3; ++without) {
+        std::array<ZoneNeed, 3> z = zones;
+        z[without].duty = 0;
+        const std::array<double, 3> shares = split(z);
+        EXPECT_EQ(shares[without], 0) << "the " << names[without] << " zone without duty";
+        double othersNeed = 0;
+        for (std::size_t k = 0; k < 3; ++k) {
+            if (k != without) othersNeed += z[k].duty / (z[k].overall * z[k].meanDiff);
+        }
+        for (std::size_t k = 0; k < 3; ++k) {
+            if (k == without) continue;
+            EXPECT_NEAR(shares[k], area * z[k].duty / (z[k].overall * z[k].meanDiff) / othersNeed, 1e-12 * area)
+                << "the " << names[k] << " zone beside the " << names[without] << " zone without duty";
+        }
+        for (const double side : {1.0, -1.0}) {
+            std::array<ZoneNeed, 3> near = zones;
+            near[without].duty = side * 1e-9 * zones[without].duty;
+            const std::array<double, 3> nearShares = split(near);
+            for (std::size_t k = 0; k < 3; ++k) {
+                EXPECT_NEAR(nearShares[k], shares[k], 1e-6 * area)
+                    << names[k] << " zone, the " << names[without] << " zone's duty " << near[without].duty << " W";
+            }
+        }
+    }
+    // Needed areas 0, 3 and 1 m² of a 6 m² unit.
+    const ZoneAreas example = ShareZoneArea(6, {0, 1000, 1}, {3000, 1000, 1}, {1000, 1000, 1});
+    EXPECT_EQ(example.desuperheat, 0);
+    EXPECT_NEAR(example.condensing, 4.5, 1e-12);
+    EXPECT_NEAR(example.subcooling, 1.5, 1e-12);
+    // Only the condensing zone with duty: it takes the whole unit.
+    const ZoneAreas condensingOnly = ShareZoneArea(area, {0, 1500, 12}, zones[1], {0, 1200, 6});
+    EXPECT_EQ(condensingOnly.desuperheat, 0);
+    EXPECT_NEAR(condensingOnly.condensing, area, 1e-12 * area);
+    EXPECT_EQ(condensingOnly.subcooling, 0);
+    // No zone with duty needs any area: there is no share to give.
+    EXPECT_THROW(ShareZoneArea(area, {0, 1500, 12}, {0, 4000, 9}, {0, 1200, 6}), RunTimeError);
+}
+
+// Steam entering saturated (93 °C + 1E-6 K, condensing at 93 °C) lies below water's
+// superheated-vapour grid, whose enthalpy there is the saturated vapour's: its desuperheating
+// zone carries exactly no duty. The zone takes no area; the condensing and subcooling zones share
+// the unit and carry the duty over their own mean differences; the result step states the unit.
+// The vapour's enthalpy a thousandth of a joule higher gives the same unit to a millionth.
+TEST_F(CondenserZoneModel, SaturatedSteamTakesNoDesuperheatingArea) {
+    dravomant::Run().Transfer.ShellMediumNo = 4;
+    dravomant::Run().Transfer.ShellCondTemp = 93;
+    CondenserArguments args;
+    args.medium = 4;
+    const ZoneTemperatures steam{93 + 1e-6, 93, 91, 73, 83};
+    const double flow = kCondenserDuty / (4180.0 * 10);
+    RefrigerantPlateSide plateSide = PrepareCondenser(args.cells);
+    plateSide.plateFlow = flow;
+    const RefrigerantZoneProperties saturated = RefrigerantPropertiesAt(steam.vapour, 93, 91, 4);
+    ASSERT_EQ(saturated.inletEnthalpy, saturated.vapourEnthalpy) << "below the grid: the saturated vapour's";
+    RefrigerantZoneProperties warmer = saturated;
+    warmer.inletEnthalpy += 1e-3;
+    const double plates = 40;
+    struct Evaluated {
+        CondenserZones zones;
+        CondenserTrial trial;
+    };
+    const auto evaluate = [&](const RefrigerantZoneProperties& r) {
+        const CondenserZones z = CondenserZonesOf(kCondenserDuty, steam, r, flow, 4180);
+        return Evaluated{z, EvaluateCondenserZones(args.cells, plateSide, r, z, steam, plates,
+                                                   z.refrigerantFlow / (plates / 2), kCondenserDuty)};
+    };
+    const Evaluated atSaturation = evaluate(saturated);
+    const CondenserZones& z = atSaturation.zones;
+    const CondenserTrial& trial = atSaturation.trial;
+    EXPECT_EQ(z.desuperheatDuty, 0);
+    EXPECT_EQ(z.plateTempB, 83) << "the cooling water leaves the condensing zone at the plate outlet";
+    EXPECT_EQ(trial.areaDesuperheat, 0);
+    EXPECT_NEAR(trial.areaCondensing + trial.areaSubcooling, trial.area, 1e-12 * trial.area);
+    const double needC = z.condensingDuty / (trial.overallCondensing * z.condensingMeanDiff);
+    const double needS = z.subcoolingDuty / (trial.overallSubcooling * z.subcoolingMeanDiff);
+    EXPECT_NEAR(trial.areaCondensing, trial.area * needC / (needC + needS), 1e-9 * trial.area);
+    EXPECT_NEAR(trial.transferable, kCondenserDuty * trial.area / (needC + needS), 1e-6 * kCondenserDuty);
+
+    const Evaluated nearSaturation = evaluate(warmer);
+    EXPECT_GT(nearSaturation.zones.desuperheatDuty, 0);
+    EXPECT_NEAR(nearSaturation.trial.transferable, trial.transferable, 1e-6 * trial.transferable);
+    EXPECT_NEAR(nearSaturation.trial.areaCondensing, trial.areaCondensing, 1e-6 * trial.area);
+    EXPECT_NEAR(nearSaturation.trial.areaSubcooling, trial.areaSubcooling, 1e-6 * trial.area);
+
+    StoreCondenserResults(kCondenserDuty, plateSide, z, trial, plates, 10, 1000);
+    EXPECT_EQ(CondSlot(kCondSlotPlates), plates);
+    const double weighted =
+        kCondenserDuty / (z.condensingDuty / z.condensingMeanDiff + z.subcoolingDuty / z.subcoolingMeanDiff);
+    EXPECT_EQ(CondSlot(kCondSlotMeanTempDiff), RoundHalfEven(weighted, 2));
+    EXPECT_EQ(CondSlot(kCondSlotKValue), RoundHalfEven(kCondenserDuty / weighted / trial.area, 0));
 }
 
 TEST_F(CondenserZoneModel, FoulingLowersEveryZoneCoefficient) {
