@@ -862,6 +862,9 @@ const MeanRuleCase kMeanRuleCases[] = {
     {"two plate passes against one do not state 38.2 K", "liquid-liquid-design", {},
      {{"plate_side", "Number_of_passes", "2"}, {"general", "Logaritmic_Mean_T_K", "38.2"}},
      "rule 17: general/Logaritmic_Mean_T_K 38.2 is not the mean 38.2616 .. 38.2861 K"},
+    {"two plate passes against one do not state 38 K, a mean stated to the tenth", "liquid-liquid-design", {},
+     {{"plate_side", "Number_of_passes", "2"}, {"general", "Logaritmic_Mean_T_K", "38"}},
+     "rule 17: general/Logaritmic_Mean_T_K 38 is not the mean 38.2616 .. 38.2861 K"},
     {"one plate pass against three states the mean with the factor", "liquid-liquid-design", {},
      {{"shell_side", "Number_of_passes", "3"}, {"general", "Logaritmic_Mean_T_K", "38.3"}}, nullptr},
     {"unequal passes from a hot shell side state the mean with the factor", "liquid-liquid-design", {},
@@ -885,6 +888,14 @@ const MeanRuleCase kMeanRuleCases[] = {
     // that of ends of 30.86 and 0.01 K, 3.84 K.
     {"a pinch states a mean below the one of its temperatures", "liquid-liquid-rating", {},
      {{"plate_side", "Outlet_Temp_C", "20"}, {"general", "Logaritmic_Mean_T_K", "1"}}, nullptr},
+    // The hot water leaving at a cold inlet given to the ten-millionth: a solved temperature
+    // stated at the given one it closes on lies within 0.005 K of it, whatever the digits, and the
+    // mean of ends of 30.86 and 0.005 K (3.55 K) bounds the one stated.
+    {"a pinch at a given inlet of many digits lies within 0.005 K of it", "liquid-liquid-rating",
+     {{"shell_side", "Inlet_Temp_C", "20.0000001"}},
+     {{"shell_side", "Inlet_Temp_C", "20.0000001"}, {"plate_side", "Outlet_Temp_C", "20.0000001"},
+      {"general", "Logaritmic_Mean_T_K", "3"}},
+     nullptr},
     {"a pinch does not state a mean above the one of its temperatures", "liquid-liquid-rating", {},
      {{"plate_side", "Outlet_Temp_C", "20"}, {"general", "Logaritmic_Mean_T_K", "5"}},
      "rule 17: general/Logaritmic_Mean_T_K 5 is not the mean 0 .. 3.8"},
@@ -926,6 +937,19 @@ const MeanRuleCase kMeanRuleCases[] = {
      {{"plate_side", "Number_of_passes", "2"}, {"shell_side", "Number_of_passes", "2"},
       {"general", "Logaritmic_Mean_T_K", "72.8"}},
      "rule 17: general/Logaritmic_Mean_T_K 72.8 is not the mean 72.930"},
+    // Air 150 -> 60 °C heating water 20 -> 90 °C in two passes a side of plate type 1 (the program
+    // designs 4KK-292/2/2 with 43.2 K for 50 kW): the whole pack's factor has no value, each
+    // pass's has; each pass, of an end sum of at least 80 K and changes of 57 K, has at least
+    // 31.9 K, and no more than the counter-flow mean, 49.3 K.
+    {"the shell passes in series where the whole pack's factor has none state 43.2 K", "liquid-gas-design", {},
+     {{"plate_side", "Outlet_Temp_C", "90"}, {"plate_side", "Number_of_passes", "2"},
+      {"shell_side", "Number_of_passes", "2"}, {"general", "Logaritmic_Mean_T_K", "43.2"}},
+     nullptr},
+    {"the shell passes in series where the whole pack's factor has none do not state 31.8 K", "liquid-gas-design",
+     {},
+     {{"plate_side", "Outlet_Temp_C", "90"}, {"plate_side", "Number_of_passes", "2"},
+      {"shell_side", "Number_of_passes", "2"}, {"general", "Logaritmic_Mean_T_K", "31.8"}},
+     "rule 17: general/Logaritmic_Mean_T_K 31.8 is not the mean 31.9"},
     // Air 150 -> 60 °C heating water 20 -> 90 °C: ends of 60 and 40 K, outlets crossed so far that
     // the factor has no value: one pass a side runs in counter flow, 49.3 K.
     {"the liquid/gas design whose factor has no value states the counter-flow mean", "liquid-gas-design", {},
