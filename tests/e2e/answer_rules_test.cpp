@@ -2,6 +2,7 @@
 // each rule is caught on a stored answer with one figure changed, and the duty, its route and
 // what a refrigerant rating rates are read from the input as the drivers choose them.
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -117,9 +118,11 @@ const RuleCase kRuleCases[] = {
      {"rule 2: general/K-Value_W_m2K 0 is not above 0", "rule 6: K x A x mean difference gives -0.05"}},
     {"a mean difference beyond the spread of 25..70 °C", "condenser-rating", {},
      {{"general", "Logaritmic_Mean_T_K", "46.1"}, {"general", "K-Value_W_m2K", "581"}}, {},
-     {"rule 2: general/Logaritmic_Mean_T_K 46.1 exceeds the spread"}},
+     {"rule 2: general/Logaritmic_Mean_T_K 46.1 exceeds the spread",
+      "rule 17: general/Logaritmic_Mean_T_K 46.1 is not the mean 6.31663 .. 21.5823 K"}},
     {"a mean difference within the spread and its rounding", "condenser-rating", {},
-     {{"general", "Logaritmic_Mean_T_K", "46"}, {"general", "K-Value_W_m2K", "582"}}, {}, {}},
+     {{"general", "Logaritmic_Mean_T_K", "46"}, {"general", "K-Value_W_m2K", "582"}}, {},
+     {"rule 17: general/Logaritmic_Mean_T_K 46 is not the mean 6.31663 .. 21.5823 K"}},
     {"a computed figure of 1E30 or more", "liquid-liquid-rating", {}, {{"general", "Extra_capacity", "4.5E+40"}}, {},
      {"rule 2: general/Extra_capacity 4.5E+40 is a computed figure of 1E30 or more"}},
     {"a large figure the input gave is no computed one", "liquid-liquid-rating",
@@ -216,11 +219,14 @@ const RuleCase kRuleCases[] = {
      {"rule 2: plate_side/Inlet_nozzle_flow_m3_s 0 is not above 0"}},
     // Rule 3 on the shell side and in ratings.
     {"a liquid/liquid rating whose shell side does not carry its capacity", "liquid-liquid-rating", {},
-     {{"shell_side", "Outlet_Temp_C", "45"}}, {}, {"rule 3: the shell side carries 299."}},
+     {{"shell_side", "Outlet_Temp_C", "45"}}, {},
+     {"rule 3: the shell side carries 299.", "rule 17: general/Logaritmic_Mean_T_K 30.9 is not the mean 32.87"}},
     {"a shell side whose outlet just reaches 363.5 kW: 2.995 x 4180.5 x (48.535 - 19.5)", "liquid-liquid-rating", {},
-     {{"shell_side", "Outlet_Temp_C", "48.53"}}, {}, {}},
+     {{"shell_side", "Outlet_Temp_C", "48.53"}}, {},
+     {"rule 17: general/Logaritmic_Mean_T_K 30.9 is not the mean 31.149 .. 31.169 K"}},
     {"a shell side whose outlet falls just short of 363.5 kW", "liquid-liquid-rating", {},
-     {{"shell_side", "Outlet_Temp_C", "48.52"}}, {}, {"rule 3: the shell side carries"}},
+     {{"shell_side", "Outlet_Temp_C", "48.52"}}, {},
+     {"rule 3: the shell side carries", "rule 17: general/Logaritmic_Mean_T_K 30.9 is not the mean 31.15"}},
     {"a gas flow of .54 kg/s just carries 49.5 kW: .545 x 1010.5 x 91", "liquid-gas-design", {},
      {{"shell_side", "Flow_Rate_kg_s", ".54"}, {"shell_side", "Inlet_nozzle_flow_m3_s", ".568421"},
       {"shell_side", "Outlet_nozzle_flow_m3_s", ".568421"}},
@@ -235,7 +241,7 @@ const RuleCase kRuleCases[] = {
      {{"plate_side", "Inlet_Temp_C", "30"}, {"plate_side", "Outlet_Temp_C", "10"}},
      {{"plate_side", "Inlet_Temp_C", "30"}, {"plate_side", "Outlet_Temp_C", "10"},
       {"general", "Logaritmic_Mean_T_K", "10"}, {"general", "K-Value_W_m2K", "9615"}},
-     {}, {"rule 5: general/Capacity_kw 250 exceeds the 137."}},
+     {}, {"rule 5: general/Capacity_kw 250 exceeds the 137.", "rule 17: general/Logaritmic_Mean_T_K 10 is not the mean 0 .. 0 K"}},
     {"a condensing temperature of 29.49 C just lets the cooling water from 25 C take 300 kW", "condenser-design",
      {{"shell_side", "CondTemp_C", "29.49"}}, {{"shell_side", "CondTemp_C", "29.49"}, {"shell_side", "Inlet_nozzle_flow_m3_s", ".026941"}}, {}, {}},
     {"a condensing temperature of 29.48 C cannot heat the cooling water from 25 C by 300 kW", "condenser-design",
@@ -245,13 +251,13 @@ const RuleCase kRuleCases[] = {
      {{"shell_side", "EvapTemp_C", "7.51"}},
      {{"shell_side", "EvapTemp_C", "7.51"}, {"shell_side", "Inlet_nozzle_flow_m3_s", ".000255"},
       {"shell_side", "Outlet_nozzle_flow_m3_s", ".035801"}},
-     {}, {}},
+     {}, {"rule 17: general/Logaritmic_Mean_T_K 7.2 is not the mean 0 .. 0 K"}},
     {"an evaporating temperature of 7.52 C cannot cool the liquid from 12 C by 200 kW", "evaporator-design",
      {{"shell_side", "EvapTemp_C", "7.52"}},
      {{"shell_side", "EvapTemp_C", "7.52"}, {"shell_side", "Inlet_nozzle_flow_m3_s", ".000255"},
       {"shell_side", "Outlet_nozzle_flow_m3_s", ".035801"}},
      {},
-     {"rule 5: general/Capacity_kw 200 exceeds the 199.4"}},
+     {"rule 5: general/Capacity_kw 200 exceeds the 199.4", "rule 17: general/Logaritmic_Mean_T_K 7.2 is not the mean 0 .. 0 K"}},
     {"a condenser result without a condensing temperature", "condenser-rating", {},
      {{"shell_side", "CondTemp_C", ""}}, {},
      {"rule 5: the streams' carrying capacity lacks a figure", "rule 12: the refrigerant's balance lacks a figure",
@@ -263,7 +269,9 @@ const RuleCase kRuleCases[] = {
     {"K 2488 W/m2K x 2.6 m2 x 40 K gives more than the 250 kW stated", "liquid-liquid-design", {},
      {{"general", "K-Value_W_m2K", "2488"}}, {}, {"rule 6: K x A x mean difference gives 250.55"}},
     {"an evaporator rating whose mean difference does not give its capacity", "evaporator-rating", {},
-     {{"general", "Logaritmic_Mean_T_K", "8.5"}}, {}, {"rule 6: K x A x mean difference gives 194.602 .. 199.049 kW"}},
+     {{"general", "Logaritmic_Mean_T_K", "8.5"}}, {},
+     {"rule 6: K x A x mean difference gives 194.602 .. 199.049 kW",
+      "rule 17: general/Logaritmic_Mean_T_K 8.5 is not the mean 7.5406 .. 7.62943 K"}},
     {"a liquid/gas rating whose coefficient does not give its capacity to the watt", "liquid-gas-rating", {},
      {{"general", "K-Value_W_m2K", "21"}}, {}, {"rule 6: K x A x mean difference gives 52."}},
 
@@ -439,7 +447,8 @@ const RuleCase kRuleCases[] = {
      {"rule 15: plate_side/Number_of_plates 70 is no multiple of 6"}},
     {"a liquid/liquid design whose four shell passes do not share its 36 plates", "liquid-liquid-design",
      {{"shell_side", "Number_of_passes", "4"}}, {{"shell_side", "Number_of_passes", "4"}}, {},
-     {"rule 15: plate_side/Number_of_plates 36 is no multiple of 8"}},
+     {"rule 17: general/Logaritmic_Mean_T_K 40 is not the mean 38.2616 .. 38.2861 K",
+      "rule 15: plate_side/Number_of_plates 36 is no multiple of 8"}},
     {"an evaporator rating of an odd count rates it as given", "evaporator-rating",
      {{"plate_side", "Number_of_plates", "61"}},
      {{"plate_side", "Number_of_plates", "61"}, {"general", "KVDX_Type", "4KK-61/1/1"}}, {}, {}},
@@ -755,6 +764,343 @@ TEST(AnswerRulesTest, Error105WithoutAResultReadsNoTemperatureTheRatingSetAside)
         EXPECT_EQ(violations.front(), "rule 11: error 105 (approach too close) without a result beside temperatures "
                                       "the rating set aside (" + std::string(c.setAside) + ")")
             << c.shows;
+    }
+}
+
+// Rule 17: the mean temperature difference an answer states is the one its stated temperatures
+// give. The rating of 3KK-40/2/1 with 3 kg/s of water a side entering at 80 and 20 °C, edited to
+// state 0.01 kW with both outlets at their inlets and K × area × mean still giving it, keeps every
+// other rule: its heat balances close within the 0.01 K of its outlets and its mean of 7E-04 K
+// carries 0.01 kW. Its ends lie 60 K apart.
+TEST(AnswerRulesTest, AnAnswerWhoseEndsLie60KApartStatesTheirMean) {
+    const RunAnswer run = LiquidRatingWith({{"general", "Capacity_kw", ""},
+                                            {"plate_side", "Number_of_plates", "40"},
+                                            {"plate_side", "Number_of_passes", "2"},
+                                            {"plate_side", "Flow_Rate_kg_s", "3"},
+                                            {"plate_side", "Outlet_Temp_C", ""},
+                                            {"shell_side", "Flow_Rate_kg_s", "3"},
+                                            {"shell_side", "Outlet_Temp_C", ""}});
+    ASSERT_NE(run.transOut.find("<KVDX_Type>3KK-40/2/1</KVDX_Type>"), std::string::npos) << run.transOut;
+    ASSERT_NE(run.transOut.find("<K-Value_W_m2K>5100</K-Value_W_m2K>"), std::string::npos) << run.transOut;
+    ASSERT_NE(run.transOut.find("<Heat_Transfer_Area_m2>2.8</Heat_Transfer_Area_m2>"), std::string::npos)
+        << run.transOut;
+    EXPECT_EQ(Joined(AnswerRuleViolations(run.transIn, run.transOut)), "");
+    std::string edited = WithElement(run.transOut, "general", "Capacity_kw", ".01");
+    edited = WithElement(edited, "general", "Logaritmic_Mean_T_K", "7E-04");
+    edited = WithElement(edited, "plate_side", "Outlet_Temp_C", "80");
+    edited = WithElement(edited, "shell_side", "Outlet_Temp_C", "20");
+    const auto violations = AnswerRuleViolations(run.transIn, edited);
+    ASSERT_EQ(violations.size(), 1u) << Joined(violations);
+    EXPECT_EQ(violations.front(),
+              "rule 17: general/Logaritmic_Mean_T_K 7E-04 is not the mean 59.99 .. 60.01 K of the stated temperatures "
+              "(plate_side/Inlet_Temp_C 80, plate_side/Outlet_Temp_C 80, shell_side/Inlet_Temp_C 20, "
+              "shell_side/Outlet_Temp_C 20, plate_side/Number_of_passes 2, shell_side/Number_of_passes 1)");
+}
+
+// Rule 17 on each duty and pass arrangement, on stored answers with their temperatures, pass
+// counts or plate type changed: the mean the temperatures give keeps it, one beyond the rounding
+// of the stated figures breaks it, and at a pinch only the upper bound holds.
+struct MeanRuleCase {
+    const char* shows;
+    const char* folder;
+    std::vector<Edit> inputEdits;
+    std::vector<Edit> answerEdits;
+    const char* expected;  // the start of rule 17's line; nullptr where the answer keeps it
+};
+
+void PrintTo(const MeanRuleCase& c, std::ostream* os) { *os << "\"" << c.shows << "\" (" << c.folder << ")"; }
+
+class MeanRuleCases : public ::testing::TestWithParam<MeanRuleCase> {};
+
+TEST_P(MeanRuleCases, HoldsTheStatedMeanToTheStatedTemperatures) {
+    const MeanRuleCase& c = GetParam();
+    std::string transIn = Stored(c.folder, "TransIN.xml");
+    std::string transOut = Stored(c.folder, "expected-TransOUT.xml");
+    for (const auto& e : c.inputEdits) transIn = WithElement(transIn, e.section, e.name, e.value);
+    for (const auto& e : c.answerEdits) transOut = WithElement(transOut, e.section, e.name, e.value);
+    std::vector<std::string> meanViolations;
+    for (const auto& v : AnswerRuleViolations(transIn, transOut)) {
+        if (v.rfind("rule 17:", 0) == 0) meanViolations.push_back(v);
+    }
+    if (c.expected == nullptr) {
+        EXPECT_TRUE(meanViolations.empty()) << Joined(meanViolations);
+        return;
+    }
+    ASSERT_EQ(meanViolations.size(), 1u) << Joined(meanViolations);
+    EXPECT_EQ(meanViolations.front().rfind(c.expected, 0), 0u) << meanViolations.front();
+}
+
+// Hot water 80 -> 60 °C against cold water 20 -> 40 °C (the stored liquid/liquid design): both ends
+// 40 K, equal heat-capacity rates (R = 1). Counter flow: 40 K, each temperature within 0.005 K of
+// its figure, 39.99 .. 40.01 K. One pass against two: 38.2738 K (F(1, 1/3) = 0.956845), 38.2616 ..
+// 38.2861 K. The temperatures of the stored liquid/gas design (gas 150 -> 60 °C, water 20 ->
+// 25.98 °C): counter flow 74.2401 .. 74.2624 K, with the factor 72.9303 .. 72.9577 K.
+const MeanRuleCase kMeanRuleCases[] = {
+    // Liquid/liquid, equal pass counts: the counter-flow mean.
+    {"counter flow with equal ends states 40 K", "liquid-liquid-design", {}, {}, nullptr},
+    {"counter flow with equal ends does not state 40.1 K", "liquid-liquid-design", {},
+     {{"general", "Logaritmic_Mean_T_K", "40.1"}}, "rule 17: general/Logaritmic_Mean_T_K 40.1 is not the mean 39.99 .. 40.01 K"},
+    {"counter flow with equal ends does not state 39.9 K", "liquid-liquid-design", {},
+     {{"general", "Logaritmic_Mean_T_K", "39.9"}}, "rule 17: general/Logaritmic_Mean_T_K 39.9 is not the mean 39.99 .. 40.01 K"},
+    {"counter flow just short of equal ends (cold to 39.99 C) states 40 K", "liquid-liquid-design", {},
+     {{"shell_side", "Outlet_Temp_C", "39.99"}}, nullptr},
+    {"counter flow just beyond equal ends (cold to 40.01 C) states 40 K", "liquid-liquid-design", {},
+     {{"shell_side", "Outlet_Temp_C", "40.01"}}, nullptr},
+    {"counter flow from a hot shell side states 40 K", "liquid-liquid-design", {},
+     {{"plate_side", "Inlet_Temp_C", "20"}, {"plate_side", "Outlet_Temp_C", "40"},
+      {"shell_side", "Inlet_Temp_C", "80"}, {"shell_side", "Outlet_Temp_C", "60"}},
+     nullptr},
+    {"the selection's 2KZ-124/1/1 states its counter-flow mean", "liquid-liquid-selection", {}, {}, nullptr},
+    {"the rating's 3KK-36/1/1 does not state the 40 K of other temperatures", "liquid-liquid-rating", {},
+     {{"general", "Logaritmic_Mean_T_K", "40"}}, "rule 17: general/Logaritmic_Mean_T_K 40 is not the mean 30.84 .. 30.86 K"},
+    // Liquid/liquid, unequal pass counts: the counter-flow mean times the factor.
+    {"two plate passes against one state the mean with the factor", "liquid-liquid-design", {},
+     {{"plate_side", "Number_of_passes", "2"}, {"general", "Logaritmic_Mean_T_K", "38.3"}}, nullptr},
+    {"two plate passes against one do not state the counter-flow mean", "liquid-liquid-design", {},
+     {{"plate_side", "Number_of_passes", "2"}},
+     "rule 17: general/Logaritmic_Mean_T_K 40 is not the mean 38.2616 .. 38.2861 K"},
+    {"two plate passes against one do not state 38.2 K", "liquid-liquid-design", {},
+     {{"plate_side", "Number_of_passes", "2"}, {"general", "Logaritmic_Mean_T_K", "38.2"}},
+     "rule 17: general/Logaritmic_Mean_T_K 38.2 is not the mean 38.2616 .. 38.2861 K"},
+    {"two plate passes against one do not state 38 K, a mean stated to the tenth", "liquid-liquid-design", {},
+     {{"plate_side", "Number_of_passes", "2"}, {"general", "Logaritmic_Mean_T_K", "38"}},
+     "rule 17: general/Logaritmic_Mean_T_K 38 is not the mean 38.2616 .. 38.2861 K"},
+    {"one plate pass against three states the mean with the factor", "liquid-liquid-design", {},
+     {{"shell_side", "Number_of_passes", "3"}, {"general", "Logaritmic_Mean_T_K", "38.3"}}, nullptr},
+    {"unequal passes from a hot shell side state the mean with the factor", "liquid-liquid-design", {},
+     {{"plate_side", "Inlet_Temp_C", "20"}, {"plate_side", "Outlet_Temp_C", "40"},
+      {"shell_side", "Inlet_Temp_C", "80"}, {"shell_side", "Outlet_Temp_C", "60"},
+      {"plate_side", "Number_of_passes", "2"}, {"general", "Logaritmic_Mean_T_K", "38.3"}},
+     nullptr},
+    {"unequal passes just short of equal rates (cold to 39.99 C) state 38.3 K", "liquid-liquid-design", {},
+     {{"shell_side", "Outlet_Temp_C", "39.99"}, {"plate_side", "Number_of_passes", "2"},
+      {"general", "Logaritmic_Mean_T_K", "38.3"}},
+     nullptr},
+    {"unequal passes just beyond equal rates (cold to 40.01 C) state 38.3 K", "liquid-liquid-design", {},
+     {{"shell_side", "Outlet_Temp_C", "40.01"}, {"plate_side", "Number_of_passes", "2"},
+      {"general", "Logaritmic_Mean_T_K", "38.3"}},
+     nullptr},
+    {"unequal passes reach no outlets that cross this far (cold to 70 C)", "liquid-liquid-design", {},
+     {{"shell_side", "Outlet_Temp_C", "70"}, {"plate_side", "Number_of_passes", "2"},
+      {"general", "Logaritmic_Mean_T_K", "20"}},
+     "rule 17: general/Logaritmic_Mean_T_K 20 is not the mean 0 .. 0 K"},
+    // At a pinch (the hot water leaving at the cold inlet) the least mean is 0 and the largest
+    // that of ends of 30.86 and 0.01 K, 3.84 K.
+    {"a pinch states a mean below the one of its temperatures", "liquid-liquid-rating", {},
+     {{"plate_side", "Outlet_Temp_C", "20"}, {"general", "Logaritmic_Mean_T_K", "1"}}, nullptr},
+    // The hot water leaving at a cold inlet given to the ten-millionth: a solved temperature
+    // stated at the given one it closes on lies within 0.005 K of it, whatever the digits, and the
+    // mean of ends of 30.86 and 0.005 K (3.55 K) bounds the one stated.
+    {"a pinch at a given inlet of many digits lies within 0.005 K of it", "liquid-liquid-rating",
+     {{"shell_side", "Inlet_Temp_C", "20.0000001"}},
+     {{"shell_side", "Inlet_Temp_C", "20.0000001"}, {"plate_side", "Outlet_Temp_C", "20.0000001"},
+      {"general", "Logaritmic_Mean_T_K", "3"}},
+     nullptr},
+    {"a pinch does not state a mean above the one of its temperatures", "liquid-liquid-rating", {},
+     {{"plate_side", "Outlet_Temp_C", "20"}, {"general", "Logaritmic_Mean_T_K", "5"}},
+     "rule 17: general/Logaritmic_Mean_T_K 5 is not the mean 0 .. 3.8"},
+
+    // Liquid/gas design, by plate type: one pass a side of plate type 1 takes the factor.
+    {"the liquid/gas design of plate type 1 states the mean with the factor", "liquid-gas-design", {}, {}, nullptr},
+    {"the liquid/gas design of plate type 1 does not state the counter-flow mean", "liquid-gas-design", {},
+     {{"general", "Logaritmic_Mean_T_K", "74.3"}},
+     "rule 17: general/Logaritmic_Mean_T_K 74.3 is not the mean 72.930"},
+    {"the liquid/gas design of plate type 2 states the counter-flow mean", "liquid-gas-design", {},
+     {{"plate_side", "Plate_type", "2"}, {"general", "Logaritmic_Mean_T_K", "74.3"}}, nullptr},
+    {"the liquid/gas design of plate type 2 does not state the mean with the factor", "liquid-gas-design", {},
+     {{"plate_side", "Plate_type", "2"}}, "rule 17: general/Logaritmic_Mean_T_K 72.9 is not the mean 74.240"},
+    {"the liquid/gas design of plate type 4 in two passes a side takes the factor", "liquid-gas-design", {},
+     {{"plate_side", "Plate_type", "4"}, {"plate_side", "Number_of_passes", "2"},
+      {"shell_side", "Number_of_passes", "2"}},
+     nullptr},
+    {"the liquid/gas design of plate type 4 in two passes a side does not state 73.5 K", "liquid-gas-design", {},
+     {{"plate_side", "Plate_type", "4"}, {"plate_side", "Number_of_passes", "2"},
+      {"shell_side", "Number_of_passes", "2"}, {"general", "Logaritmic_Mean_T_K", "73.5"}},
+     "rule 17: general/Logaritmic_Mean_T_K 73.5 is not the mean 72.930"},
+    // Plate types 1, 3 and 5 in two passes a side: the shell passes in series, between the mean with
+    // the factor and the counter-flow mean.
+    {"the shell passes in series of plate type 1 state 73.5 K", "liquid-gas-design", {},
+     {{"plate_side", "Number_of_passes", "2"}, {"shell_side", "Number_of_passes", "2"},
+      {"general", "Logaritmic_Mean_T_K", "73.5"}},
+     nullptr},
+    {"the shell passes in series of plate type 5 state 73.5 K", "liquid-gas-design", {},
+     {{"plate_side", "Plate_type", "5"}, {"plate_side", "Number_of_passes", "2"},
+      {"shell_side", "Number_of_passes", "2"}, {"general", "Logaritmic_Mean_T_K", "73.5"}},
+     nullptr},
+    {"the shell passes in series of plate type 3 do not state more than the counter-flow mean", "liquid-gas-design",
+     {},
+     {{"plate_side", "Plate_type", "3"}, {"plate_side", "Number_of_passes", "2"},
+      {"shell_side", "Number_of_passes", "2"}, {"general", "Logaritmic_Mean_T_K", "74.4"}},
+     "rule 17: general/Logaritmic_Mean_T_K 74.4 is not the mean 72.930"},
+    {"the shell passes in series of plate type 1 do not state less than the mean with the factor",
+     "liquid-gas-design", {},
+     {{"plate_side", "Number_of_passes", "2"}, {"shell_side", "Number_of_passes", "2"},
+      {"general", "Logaritmic_Mean_T_K", "72.8"}},
+     "rule 17: general/Logaritmic_Mean_T_K 72.8 is not the mean 72.930"},
+    // Air 150 -> 60 °C heating water 20 -> 90 °C in two passes a side of plate type 1 (the program
+    // designs 4KK-292/2/2 with 43.2 K for 50 kW): the whole pack's factor has no value, each
+    // pass's has; each pass, of an end sum of at least 80 K and changes of 57 K, has at least
+    // 31.9 K, and no more than the counter-flow mean, 49.3 K.
+    {"the shell passes in series where the whole pack's factor has none state 43.2 K", "liquid-gas-design", {},
+     {{"plate_side", "Outlet_Temp_C", "90"}, {"plate_side", "Number_of_passes", "2"},
+      {"shell_side", "Number_of_passes", "2"}, {"general", "Logaritmic_Mean_T_K", "43.2"}},
+     nullptr},
+    {"the shell passes in series where the whole pack's factor has none do not state 31.8 K", "liquid-gas-design",
+     {},
+     {{"plate_side", "Outlet_Temp_C", "90"}, {"plate_side", "Number_of_passes", "2"},
+      {"shell_side", "Number_of_passes", "2"}, {"general", "Logaritmic_Mean_T_K", "31.8"}},
+     "rule 17: general/Logaritmic_Mean_T_K 31.8 is not the mean 31.9"},
+    // Air 150 -> 60 °C heating water 20 -> 90 °C: ends of 60 and 40 K, outlets crossed so far that
+    // the factor has no value: one pass a side runs in counter flow, 49.3 K.
+    {"the liquid/gas design whose factor has no value states the counter-flow mean", "liquid-gas-design", {},
+     {{"plate_side", "Outlet_Temp_C", "90"}, {"general", "Logaritmic_Mean_T_K", "49.3"}}, nullptr},
+    {"the liquid/gas design of unequal passes reaches no such outlets", "liquid-gas-design", {},
+     {{"plate_side", "Outlet_Temp_C", "90"}, {"plate_side", "Number_of_passes", "2"},
+      {"general", "Logaritmic_Mean_T_K", "49.3"}},
+     "rule 17: general/Logaritmic_Mean_T_K 49.3 is not the mean 0 .. 0 K"},
+    // The liquid/gas rating takes the factor only where the pass counts differ, whatever the type.
+    {"the liquid/gas rating states the counter-flow mean", "liquid-gas-rating", {}, {}, nullptr},
+    {"the liquid/gas rating of plate type 4 states the counter-flow mean", "liquid-gas-rating", {},
+     {{"plate_side", "Plate_type", "4"}}, nullptr},
+    {"the liquid/gas rating of unequal passes states the mean with the factor", "liquid-gas-rating", {},
+     {{"shell_side", "Number_of_passes", "2"}, {"general", "Logaritmic_Mean_T_K", "72.2"}}, nullptr},
+    {"the liquid/gas rating of unequal passes does not state the counter-flow mean", "liquid-gas-rating", {},
+     {{"shell_side", "Number_of_passes", "2"}}, "rule 17: general/Logaritmic_Mean_T_K 73.5 is not the mean 72.17"},
+
+    // Condenser: water 25 -> 30 °C against ammonia condensing at 35 °C, the vapour entering at 70 °C
+    // and the liquid leaving at 33 °C. The refrigerant lies between the straight lines from 33 to
+    // 35 °C and from 35 to 70 °C: 6.38 .. 21.6 K.
+    {"the condenser design states a zone-weighted mean within its bounds", "condenser-design", {}, {}, nullptr},
+    {"the condenser design does not state less than the lower bound", "condenser-design", {},
+     {{"general", "Logaritmic_Mean_T_K", "6.3"}}, "rule 17: general/Logaritmic_Mean_T_K 6.3 is not the mean 6.3"},
+    {"the condenser design does not state more than the upper bound", "condenser-design", {},
+     {{"general", "Logaritmic_Mean_T_K", "21.7"}}, "rule 17: general/Logaritmic_Mean_T_K 21.7 is not the mean 6.3"},
+    // Without subcooling and superheat both bounds are the condensing zone's own mean,
+    // L(10, 5) = 7.21 K: zones without duty drop out.
+    {"a condenser without subcooling or superheat states the condensing mean", "condenser-design", {},
+     {{"shell_side", "T_subcooled_condenser_C", "35"}, {"shell_side", "T_vapor_IN_condenser_C", "35"},
+      {"general", "Logaritmic_Mean_T_K", "7.21"}},
+     nullptr},
+    {"a condenser without subcooling or superheat does not state 7.23 K", "condenser-design", {},
+     {{"shell_side", "T_subcooled_condenser_C", "35"}, {"shell_side", "T_vapor_IN_condenser_C", "35"},
+      {"general", "Logaritmic_Mean_T_K", "7.23"}},
+     "rule 17: general/Logaritmic_Mean_T_K 7.23 is not the mean 7.2"},
+    // The stored rating of the condensing temperature (34.91 °C) with the water leaving 0.1 K
+    // below it: a pinch, its mean the one at which the unit's K carries the capacity.
+    {"a condenser rating at its pinch states a mean below its bounds", "condenser-rating", {},
+     {{"plate_side", "Outlet_Temp_C", "34.81"}, {"general", "Logaritmic_Mean_T_K", "1.5"}}, nullptr},
+    {"a condenser rating at its pinch does not state more than the upper bound", "condenser-rating", {},
+     {{"plate_side", "Outlet_Temp_C", "34.81"}, {"general", "Logaritmic_Mean_T_K", "20"}},
+     "rule 17: general/Logaritmic_Mean_T_K 20 is not the mean 0 .. "},
+    {"a condenser design 0.1 K from its condensing temperature is no pinch", "condenser-design", {},
+     {{"plate_side", "Outlet_Temp_C", "34.9"}, {"general", "Logaritmic_Mean_T_K", "1.5"}},
+     "rule 17: general/Logaritmic_Mean_T_K 1.5 is not the mean 1.76"},
+
+    // Evaporator: liquid 12 -> 7.65 °C against ammonia evaporating at 2 °C (the stored rating, its
+    // evaporating temperature solved and stated within a hundredth): at most L(10, 5.65) = 7.63 K,
+    // and the 1.8 kPa shell-side drop raises the outlet end by some 0.07 K: at least 7.54 K.
+    {"the evaporator rating states its mean within its bounds", "evaporator-rating", {}, {}, nullptr},
+    {"the evaporator rating does not state more than the mean of an outlet end not raised", "evaporator-rating", {},
+     {{"general", "Logaritmic_Mean_T_K", "7.7"}}, "rule 17: general/Logaritmic_Mean_T_K 7.7 is not the mean 7.5"},
+    {"the evaporator rating does not state a mean below its raised outlet end's", "evaporator-rating", {},
+     {{"general", "Logaritmic_Mean_T_K", "7.4"}}, "rule 17: general/Logaritmic_Mean_T_K 7.4 is not the mean 7.5"},
+    // 28 kPa raise the outlet end by 1.6 K or so: 7 K lies within the bounds.
+    {"a larger shell-side drop lowers the least mean", "evaporator-rating", {},
+     {{"shell_side", "Press_drop_kPa", "28"}, {"general", "Logaritmic_Mean_T_K", "7"}}, nullptr},
+    {"the evaporator design states its mean within its bounds", "evaporator-design", {}, {}, nullptr},
+    {"R22 in two plate passes states its mean within its bounds", "evaporator-selection-r22-150kw", {}, {}, nullptr},
+    // The liquid leaving 0.1 K above the evaporating temperature of the rating, with a shell-side
+    // drop too small to raise the outlet end by a hundredth: its pinch. Ends of 10 and 0.1 K
+    // give some 2.1 K.
+    {"an evaporator rating at its pinch states a mean below its bounds", "evaporator-rating", {},
+     {{"plate_side", "Outlet_Temp_C", "2.1"}, {"shell_side", "Press_drop_kPa", ".01"},
+      {"general", "Logaritmic_Mean_T_K", "1"}},
+     nullptr},
+    {"an evaporator design 0.1 K from its evaporating temperature is no pinch", "evaporator-design", {},
+     {{"plate_side", "Outlet_Temp_C", "2.1"}, {"shell_side", "Press_drop_kPa", ".01"},
+      {"general", "Logaritmic_Mean_T_K", "1"}},
+     "rule 17: general/Logaritmic_Mean_T_K 1 is not the mean 2."},
+};
+
+INSTANTIATE_TEST_SUITE_P(MeanRule, MeanRuleCases, ::testing::ValuesIn(kMeanRuleCases),
+                         [](const ::testing::TestParamInfo<MeanRuleCase>& info) {
+                             std::string name = info.param.shows;
+                             std::replace_if(
+                                 name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); },
+                                 '_');
+                             return name;
+                         });
+
+// The correction factor of one pass against two as the handbooks write it, with R = Δt_hot/Δt_cold
+// and P = Δt_cold/(t_hot,in − t_cold,in), and its closed form at R = 1: the reference the rule's
+// mean of unequal pass counts is held to.
+double HandbookFactor(double hotIn, double hotOut, double coldIn, double coldOut) {
+    const double r = (hotIn - hotOut) / (coldOut - coldIn);
+    const double p = (coldOut - coldIn) / (hotIn - coldIn);
+    const double s = std::sqrt(r * r + 1);
+    return s / (r - 1) * std::log((1 - p) / (1 - p * r)) /
+           std::log((2 - p * (r + 1 - s)) / (2 - p * (r + 1 + s)));
+}
+double HandbookFactorAtEqualRates(double p) {
+    const double root2 = std::sqrt(2.0);
+    return root2 * p / (1 - p) / std::log((2 - p * (2 - root2)) / (2 - p * (2 + root2)));
+}
+double HandbookLogMean(double hotEnd, double coldEnd) { return (hotEnd - coldEnd) / std::log(hotEnd / coldEnd); }
+
+TEST(AnswerRulesTest, TheMeanOfUnequalPassCountsIsTheCounterflowMeanTimesTheFactor) {
+    struct Case {
+        double hotIn, hotOut, coldIn, coldOut;
+    };
+    const Case cases[] = {{80, 50, 20, 40}, {80, 70, 20, 60}, {150, 60, 20, 25.98}, {-2, -6, -10, -9.5},
+                          {35, 34.9, 10, 30}};
+    for (const auto& c : cases) {
+        const double logMean = HandbookLogMean(c.hotIn - c.coldOut, c.hotOut - c.coldIn);
+        EXPECT_NEAR(CounterflowMeanOfStreams(c.hotIn, c.hotOut, c.coldIn, c.coldOut), logMean, 1e-12 * logMean);
+        const double corrected = logMean * HandbookFactor(c.hotIn, c.hotOut, c.coldIn, c.coldOut);
+        EXPECT_NEAR(UnequalPassesMeanOfStreams(c.hotIn, c.hotOut, c.coldIn, c.coldOut), corrected, 1e-9 * corrected)
+            << c.hotIn << " -> " << c.hotOut << " against " << c.coldIn << " -> " << c.coldOut;
+        // The streams exchanged: the factor of one pass against two is the same.
+        EXPECT_NEAR(UnequalPassesMeanOfStreams(c.hotIn, c.hotOut, c.coldIn, c.coldOut),
+                    UnequalPassesMeanOfStreams(-c.coldIn, -c.coldOut, -c.hotIn, -c.hotOut), 1e-12 * corrected);
+    }
+    // The examples of the header.
+    EXPECT_NEAR(UnequalPassesMeanOfStreams(80, 50, 20, 40), 31.6488, 5e-5);
+    EXPECT_NEAR(UnequalPassesMeanOfStreams(80, 60, 20, 40), 38.2738, 5e-5);
+    // Temperatures no pass arrangement of this kind reaches, and ends that close, give 0.
+    EXPECT_EQ(UnequalPassesMeanOfStreams(80, 50, 20, 70), 0);
+    EXPECT_EQ(CounterflowMeanOfStreams(80, 20, 20, 60), 0);
+    EXPECT_EQ(UnequalPassesMeanOfStreams(80, 20, 20, 60), 0);
+}
+
+// Equal heat-capacity rates (R = 1, equal ends of the counter-flow mean) and streams that do not
+// change: the means run through them within rounding from both sides, R = 1 exactly giving the
+// factor's closed form there.
+TEST(AnswerRulesTest, TheMeansRunThroughEqualRatesAndUnchangedStreams) {
+    // Hot 80 -> 60 °C against cold 20 -> 40 °C: both ends 40 K, P = 1/3.
+    const double atEqualRates = 40 * HandbookFactorAtEqualRates(1.0 / 3);
+    EXPECT_EQ(CounterflowMeanOfStreams(80, 60, 20, 40), 40);
+    EXPECT_NEAR(UnequalPassesMeanOfStreams(80, 60, 20, 40), atEqualRates, 1e-12 * atEqualRates);
+    // The cold outlet moved off 40 °C by the rounding of a stated temperature and by differences
+    // of doubles: the means move by no more than their slope (at most 1 K per K) times the move.
+    for (const double move : {0.005, 1e-4, 1e-7, 1e-10, 1e-13}) {
+        for (const double coldOut : {40 - move, 40 + move}) {
+            EXPECT_NEAR(CounterflowMeanOfStreams(80, 60, 20, coldOut), 40, move) << coldOut;
+            EXPECT_NEAR(UnequalPassesMeanOfStreams(80, 60, 20, coldOut), atEqualRates, move) << coldOut;
+            // Away from R = 1 the handbook's factor holds, within what its R − 1 resolves.
+            if (move >= 1e-4) {
+                const double handbook = HandbookLogMean(80 - coldOut, 40) * HandbookFactor(80, 60, 20, coldOut);
+                EXPECT_NEAR(UnequalPassesMeanOfStreams(80, 60, 20, coldOut), handbook, 1e-9) << coldOut;
+            }
+        }
+    }
+    // Streams that do not change: the common end difference, the limit as their changes vanish.
+    EXPECT_EQ(CounterflowMeanOfStreams(80, 80, 20, 20), 60);
+    EXPECT_EQ(UnequalPassesMeanOfStreams(80, 80, 20, 20), 60);
+    // Each end closes by the change: the means move by no more than that.
+    for (const double change : {0.005, 1e-7, 1e-13}) {
+        EXPECT_NEAR(UnequalPassesMeanOfStreams(80, 80 - change, 20, 20 + change), 60, 2 * change) << change;
+        EXPECT_NEAR(UnequalPassesMeanOfStreams(80, 80 - change, 20, 20), 60, change) << change;
+        EXPECT_NEAR(CounterflowMeanOfStreams(80, 80 - change, 20, 20), 60, change) << change;
     }
 }
 

@@ -12,9 +12,11 @@
 
 #include "base/numbers.h"
 #include "base/run_error.h"
+#include "base/units.h"
 #include "construction/min_plates.h"
 #include "construction/plate_limit_and_price.h"
 #include "duties/common/duty_routes.h"
+#include "duties/common/stated_values.h"
 #include "properties/medium.h"
 #include "properties/refrigerants/superheated_vapour.h"
 #include "thermal/coefficient_tables.h"
@@ -29,6 +31,9 @@ constexpr double kMissing = 1e35;
 constexpr double kNoFigure = 1e30;
 // An input value counts as given below this (the engine's reading of a value not given).
 constexpr double kGivenBelow = 1e34;
+// The closest a condenser's or evaporator's plate outlet comes to the saturation temperature [K]:
+// a rating whose unit could carry more states its pinch there.
+constexpr double kClosestApproach = 0.1;
 
 std::string Lower(std::string_view text) {
     std::string lower(text);
@@ -135,6 +140,47 @@ Interval Times(const Interval& a, const Interval& b) {
 Interval Magnitude(const Interval& a) {
     if (a.low <= 0 && a.high >= 0) return {0, std::max(-a.low, a.high)};
     return {std::min(std::fabs(a.low), std::fabs(a.high)), std::max(std::fabs(a.low), std::fabs(a.high))};
+}
+
+// Half a unit of the 15th significant digit of a value: the writer keeps no more, whatever the
+// decimals a figure is rounded to.
+double FifteenDigitHalf(double value) {
+    if (value == 0 || !std::isfinite(value)) return 0;
+    return 0.5 * std::pow(10.0, std::floor(std::log10(std::fabs(value))) - 14);
+}
+
+// The logarithmic mean of the two end differences of a counter-flow pair [K], each end the hot
+// stream's temperature less the cold one's there: (x − y) / ln(x/y), written as
+// (x − y) / ln(1 + (x − y)/y) so that ends that nearly agree keep their digits; equal ends give
+// the end itself (its limit). An end not above 0 gives 0, the limit as an end closes: the mean
+// grows with each end, from 0 where one closes.
+double LogMeanOfEnds(double x, double y) {
+    if (!(x > 0) || !(y > 0)) return 0;
+    if (x == y) return x;
+    return (x - y) / std::log1p((x - y) / y);
+}
+
+// The mean temperature difference [K] of a pack whose pass counts differ, from the sum of the two
+// counter-flow end differences Σ = (t_hot,in − t_cold,out) + (t_hot,out − t_cold,in) and the
+// changes of the streams combined, D = √(Δt_hot² + Δt_cold²): the counter-flow mean
+// L = (x − y)/ln(x/y) times the factor of one pass against two, the arrangement whose factor a
+// pack of unequal pass counts takes, symmetric in the two streams,
+//   F(R, P) = S/(R − 1) · ln((1 − P)/(1 − P·R)) / ln((2 − P(R + 1 − S))/(2 − P(R + 1 + S))),
+//   R = Δt_hot/Δt_cold, P = Δt_cold/(t_hot,in − t_cold,in), S = √(R² + 1).
+// (1 − P)/(1 − P·R) is x/y, the logarithm L divides by; x − y = Δt_cold·(R − 1); S·Δt_cold = D; and
+// 2 − P(R + 1 ∓ S) is (Σ ± D)/(t_hot,in − t_cold,in). So
+//   ΔTm = L × F = D / ln((Σ + D)/(Σ − D)).
+// Equal heat-capacity rates (R = 1, equal ends) are no special case of it: the R − 1 of the
+// factor and the logarithm of the counter-flow mean vanish together there, and at R = 1 it is
+// F(1, P) = √2·P/(1 − P) / ln((2 − P(2 − √2))/(2 − P(2 + √2))) times the end difference. Where
+// neither stream changes (D = 0) it is Σ/2, the common end difference. It grows with Σ and falls
+// with D; where Σ <= D no pass arrangement of this kind reaches the temperatures (the factor has
+// no value) and it is 0, its limit at Σ = D.
+double UnequalPassesMeanOf(double endSum, double changes) {
+    if (!(endSum > 0) || !(endSum > changes)) return 0;
+    if (changes == 0) return endSum / 2;
+    // ln((Σ + D)/(Σ − D)) = ln(1 + 2D/(Σ − D)): a small D keeps its digits.
+    return changes / std::log1p(2 * changes / (endSum - changes));
 }
 
 std::string Number(double value) {
@@ -365,6 +411,7 @@ public:
             if (TwoLiquidStreams()) CheckHeatBalance("shell_side", "the shell side");
             CheckStreamsCarryTheCapacity();
             CheckCoefficientAreaAndMeanDifference();
+            CheckMeanFromStatedTemperatures();
             if (Condenser() || Evaporator()) CheckRefrigerantBalance();
             CheckNozzleFlows();
             CheckGivenValues();
@@ -638,6 +685,223 @@ private:
                           ShownAll({"general/capacity_kw", "general/k-value_w_m2k", "general/heat_transfer_area_m2",
                                     "general/logaritmic_mean_t_k"}) +
                           ")");
+        }
+    }
+
+    // A stated temperature [°C] as the interval of values the duty may have computed with. One
+    // the input gave, stated as given, is the value computed with (within half a unit of its
+    // last printed digit, and of the 0.01 K it is at least stated to: the writer leaves off
+    // trailing zeros, "80" is 80.00). Any other was computed and stated to 0.01 K, or to further
+    // decimals where that keeps it between temperatures it may not pass, or at such a given
+    // temperature where it closes on it (a pinch): within 0.005 K of the value computed, whatever
+    // digits it is printed with; a saturation temperature a rating solves (and the vapour inlet
+    // a condenser computes from it) within a hundredth, the nearest inside the range searched.
+    // No more than the writer's 15 significant digits resolve. None where the answer lacks it or
+    // states a marker (rule 2 and the balances name those).
+    std::optional<Interval> StatedTemperature(const std::string& key) const {
+        const auto t = FigureOf(key);
+        if (!t || !(std::fabs(t->value) < kGivenBelow)) return std::nullopt;
+        const auto given = GivenValue(key);
+        const bool solvedSaturation =
+            SaturationTemperatureRating() && (key == "shell_side/condtemp_c" || key == "shell_side/evaptemp_c" ||
+                                              key == "shell_side/t_vapor_in_condenser_c");
+        const double rounding = (solvedSaturation ? 2 : 1) * StatedTemperatureHalfUnit();
+        const double half = given && SameNumber(*given, t->value)
+                                ? std::min(t->half, rounding)
+                                : std::max(rounding, FifteenDigitHalf(t->value));
+        return Interval{t->value - half, t->value + half};
+    }
+
+    // Half a unit of the last digit of a stated mean temperature difference [K]: the duty's
+    // decimals (the condenser's 2, the others' 1), and two significant digits below 0.05 K; no
+    // more than its printed digits give.
+    double MeanTempDiffHalf(const Figure& mean) const {
+        const int decimals = Condenser() ? 2 : 1;
+        const double rounding = mean.value < kSignificantMeanTempDiffBelow
+                                    ? 0.5 * std::pow(10.0, std::floor(std::log10(mean.value)) - 1)
+                                    : HalfUnitAt(decimals);
+        return std::min(mean.half, std::max(rounding, FifteenDigitHalf(mean.value)));
+    }
+
+    // The range [K] of the mean temperature difference of two streams over every value their
+    // stated temperatures stand for: the counter-flow mean (each end's least and largest
+    // difference), and the mean of unequal pass counts (the least end sum with the largest
+    // changes, and the other way round: it grows with the one and falls with the other).
+    struct StreamTemperatures {
+        Interval hotIn, hotOut, coldIn, coldOut;
+    };
+    static Interval CounterflowRange(const StreamTemperatures& s) {
+        return {LogMeanOfEnds(s.hotIn.low - s.coldOut.high, s.hotOut.low - s.coldIn.high),
+                LogMeanOfEnds(s.hotIn.high - s.coldOut.low, s.hotOut.high - s.coldIn.low)};
+    }
+    static Interval UnequalPassesRange(const StreamTemperatures& s) {
+        const double sumLow = (s.hotIn.low - s.coldOut.high) + (s.hotOut.low - s.coldIn.high);
+        const double sumHigh = (s.hotIn.high - s.coldOut.low) + (s.hotOut.high - s.coldIn.low);
+        const Interval hot = Magnitude({s.hotIn.low - s.hotOut.high, s.hotIn.high - s.hotOut.low});
+        const Interval cold = Magnitude({s.coldOut.low - s.coldIn.high, s.coldOut.high - s.coldIn.low});
+        return {UnequalPassesMeanOf(sumLow, std::hypot(hot.high, cold.high)),
+                UnequalPassesMeanOf(sumHigh, std::hypot(hot.low, cold.low))};
+    }
+    // Whether some values the stated temperatures stand for lie where unequal pass counts reach
+    // no such temperatures (Σ <= D).
+    static bool UnequalPassesMayHaveNoMean(const StreamTemperatures& s) {
+        const double sumLow = (s.hotIn.low - s.coldOut.high) + (s.hotOut.low - s.coldIn.high);
+        const Interval hot = Magnitude({s.hotIn.low - s.hotOut.high, s.hotIn.high - s.hotOut.low});
+        const Interval cold = Magnitude({s.coldOut.low - s.coldIn.high, s.coldOut.high - s.coldIn.low});
+        return !(sumLow > std::hypot(hot.high, cold.high));
+    }
+    static Interval Hull(const Interval& a, const Interval& b) {
+        return {std::min(a.low, b.low), std::max(a.high, b.high)};
+    }
+
+    // The mean temperature difference [K] the two streams' stated temperatures give in the pass
+    // arrangement of the answer (Applications 1 and 4), with their hot stream `s`:
+    // - equal pass counts run in counter flow pass by pass: the counter-flow mean;
+    // - unequal ones: the counter-flow mean times the factor of one pass against two;
+    // - the liquid/gas design with equal counts by plate type: plate type 2 the counter-flow mean;
+    //   plate types 1 and 3 (5 is computed as 1) in more than one pass the mean of the shell passes
+    //   in series, each a zone of equal duty whose mean is its counter-flow mean times its factor,
+    //   combined as n / Σ 1/ΔTm,i (the counter-flow mean where a zone has none); every other type,
+    //   and one pass a side, the counter-flow mean times the factor, or the counter-flow mean where
+    //   the factor has no value.
+    // The mean of the passes in series is bounded, not formed: no zone's factor is 1 or more,
+    // so it is at most the counter-flow mean (which is n / Σ 1/L_i of its zones, the streams'
+    // temperatures changing alike along the duty); each zone's P = Δt_cold/n over its own inlet
+    // difference is at most the whole pack's, and the factor falls as P grows at a given R, so it
+    // is at least the counter-flow mean times the whole pack's factor; and each zone's mean, of
+    // an end sum at least twice the smaller end difference and changes D/n, is at least that of
+    // such a zone.
+    Interval TwoStreamMeanRange(const StreamTemperatures& s) const {
+        const auto platePasses = FigureOf("plate_side/number_of_passes");
+        const auto shellPasses = FigureOf("shell_side/number_of_passes");
+        const Interval counterflow = CounterflowRange(s);
+        // Pass counts not stated leave either arrangement (rule 15 names a missing plate-side one).
+        if (!platePasses || !shellPasses) return Hull(UnequalPassesRange(s), counterflow);
+        if (platePasses->value != shellPasses->value) return UnequalPassesRange(s);
+        if (!(application_ == 4 && route_ == DutyRoute::Design)) return counterflow;
+        const auto plateType = FigureOf("plate_side/plate_type");
+        const double type = plateType ? plateType->value : 0;
+        if (type == 2) return counterflow;
+        const Interval withFactor = UnequalPassesRange(s);
+        if (platePasses->value > 1 && (type == 1 || type == 3 || type == 5)) {
+            const double n = shellPasses->value;
+            const double smallerEnd = std::min(s.hotIn.low - s.coldOut.high, s.hotOut.low - s.coldIn.high);
+            const Interval hot = Magnitude({s.hotIn.low - s.hotOut.high, s.hotIn.high - s.hotOut.low});
+            const Interval cold = Magnitude({s.coldOut.low - s.coldIn.high, s.coldOut.high - s.coldIn.low});
+            const double zoneBound = UnequalPassesMeanOf(2 * smallerEnd, std::hypot(hot.high, cold.high) / n);
+            return {std::max(withFactor.low, zoneBound), counterflow.high};
+        }
+        return UnequalPassesMayHaveNoMean(s) ? Hull(withFactor, counterflow) : withFactor;
+    }
+
+    // Rule 17: the mean temperature difference is the one the stated temperatures give, within the
+    // rounding of the stated figures: the range of the mean formed over every value the stated
+    // temperatures stand for, widened by half a unit of the mean's last digit. An end difference
+    // that may be 0 within that rounding (a pinch) leaves the mean only its upper bound: the
+    // least formed there is 0. Where the answer's temperatures do not fix the mean (the
+    // condenser's zones, the evaporator's raised outlet end, the liquid/gas passes in series) the
+    // range is that of the bounds the temperatures give it.
+    // - Condenser: the cooling liquid rises linearly with the duty from its inlet to its outlet,
+    //   and the refrigerant, from the liquid end, rises from T_subcooled to CondTemp over the
+    //   subcooling zone's share, stays there over the condensing zone's and rises to the vapour
+    //   inlet over the desuperheating zone's. Whatever the shares, it lies at every point of the
+    //   duty between the straight lines from T_subcooled to CondTemp and from CondTemp to
+    //   T_vapor_IN; the zone-weighted mean Q / Σ Q_i/ΔTm,i is the mean of 1/ΔT over the duty,
+    //   so it lies between the logarithmic means of those lines against the liquid,
+    //   L(T_subcooled − T_in, CondTemp − T_out) and L(CondTemp − T_in, T_vapor_IN − T_out). A zone
+    //   without duty drops out of the mean and out of neither bound.
+    // - Evaporator: the logarithmic mean of the plate side against the evaporating temperature,
+    //   its outlet end against the saturation temperature at the evaporating pressure raised by
+    //   the shell-side pressure drop the answer states (never below EvapTemp_C): at most
+    //   L(T_in − EvapTemp, T_out − EvapTemp), at least the mean with the outlet end raised by the
+    //   largest drop the stated one stands for, from the refrigerant's tables.
+    // At a condenser's or evaporator's rating pinch (the plate outlet within 0.1 K of the
+    // saturation temperature, within rounding) the answer states the mean at which the unit's
+    // own K carries the capacity, below the one of its temperatures: only the upper bound holds.
+    void CheckMeanFromStatedTemperatures() {
+        const auto mean = FigureOf("general/logaritmic_mean_t_k");
+        if (!mean || !(mean->value > 0)) return;  // rule 2 names it
+        std::optional<Interval> formed;
+        std::string figures;
+        if (TwoLiquidStreams()) {
+            figures = ShownAll({"plate_side/inlet_temp_c", "plate_side/outlet_temp_c", "shell_side/inlet_temp_c",
+                                "shell_side/outlet_temp_c", "plate_side/number_of_passes",
+                                "shell_side/number_of_passes"});
+            const auto plateIn = StatedTemperature("plate_side/inlet_temp_c");
+            const auto plateOut = StatedTemperature("plate_side/outlet_temp_c");
+            const auto shellIn = StatedTemperature("shell_side/inlet_temp_c");
+            const auto shellOut = StatedTemperature("shell_side/outlet_temp_c");
+            if (!plateIn || !plateOut || !shellIn || !shellOut) return;  // rule 3 names them
+            const StreamTemperatures plateHot{*plateIn, *plateOut, *shellIn, *shellOut};
+            const StreamTemperatures shellHot{*shellIn, *shellOut, *plateIn, *plateOut};
+            // The hot stream enters warmer; inlets that may be equal leave either.
+            if (plateIn->low > shellIn->high) {
+                formed = TwoStreamMeanRange(plateHot);
+            } else if (shellIn->low > plateIn->high) {
+                formed = TwoStreamMeanRange(shellHot);
+            } else {
+                formed = Hull(TwoStreamMeanRange(plateHot), TwoStreamMeanRange(shellHot));
+            }
+        } else if (Condenser()) {
+            figures = ShownAll({"plate_side/inlet_temp_c", "plate_side/outlet_temp_c", "shell_side/condtemp_c",
+                                "shell_side/t_subcooled_condenser_c", "shell_side/t_vapor_in_condenser_c"});
+            const auto in = StatedTemperature("plate_side/inlet_temp_c");
+            const auto out = StatedTemperature("plate_side/outlet_temp_c");
+            const auto cond = StatedTemperature("shell_side/condtemp_c");
+            const auto subcooled = StatedTemperature("shell_side/t_subcooled_condenser_c");
+            const auto vapour = StatedTemperature("shell_side/t_vapor_in_condenser_c");
+            if (!in || !out || !cond || !subcooled || !vapour) return;  // rule 12 names them
+            formed = Interval{LogMeanOfEnds(subcooled->low - in->high, cond->low - out->high),
+                              LogMeanOfEnds(cond->high - in->low, vapour->high - out->low)};
+            if (RatingPinch(cond->low - out->high)) formed->low = 0;
+        } else if (Evaporator()) {
+            figures = ShownAll({"plate_side/inlet_temp_c", "plate_side/outlet_temp_c", "shell_side/evaptemp_c",
+                                "shell_side/press_drop_kpa", "shell_side/medium_no"});
+            const auto in = StatedTemperature("plate_side/inlet_temp_c");
+            const auto out = StatedTemperature("plate_side/outlet_temp_c");
+            const auto evap = StatedTemperature("shell_side/evaptemp_c");
+            if (!in || !out || !evap) return;  // rule 5 names them
+            formed = Interval{0, LogMeanOfEnds(in->high - evap->low, out->high - evap->low)};
+            const auto raised = RaisedOutletEnd(evap->high);
+            if (raised && !RatingPinch(out->low - evap->high)) {
+                formed->low = LogMeanOfEnds(in->low - evap->high, out->low - *raised);
+            }
+        } else {
+            return;
+        }
+        const double half = MeanTempDiffHalf(*mean);
+        // Written so that a mean that cannot be formed (not a number) breaks the rule.
+        if (!(mean->value + half >= formed->low && mean->value - half <= formed->high)) {
+            Report(17, Shown("general/logaritmic_mean_t_k") + " is not the mean " + Number(formed->low) + " .. " +
+                           Number(formed->high) + " K of the stated temperatures (" + figures + ")");
+        }
+    }
+
+    // A condenser's or evaporator's rating whose plate outlet may lie within the closest approach
+    // to the saturation temperature (0.1 K) given the rounding: `approach` is the least the stated
+    // figures allow.
+    bool RatingPinch(double approach) const { return route_ == DutyRoute::Rating && approach <= kClosestApproach; }
+
+    // The evaporator's outlet end [°C] at its highest: the saturation temperature at the pressure
+    // of the evaporating temperature `evapTemp` raised by the largest shell-side pressure drop the
+    // stated one stands for, never below `evapTemp`; none where the refrigerant's tables cannot
+    // give it.
+    std::optional<double> RaisedOutletEnd(double evapTemp) const {
+        const auto medium = FigureOf("shell_side/medium_no");
+        const auto drop = FigureOf("shell_side/press_drop_kpa");
+        if (!medium || medium->value < 1 || medium->value > 23 || medium->value != std::floor(medium->value)) {
+            return std::nullopt;
+        }
+        if (!drop || !(drop->value >= 0)) return std::nullopt;
+        // The drop is stated to 0.1 kPa (two significant digits where that states none).
+        const double dropHalf = std::min(drop->half, std::max(HalfUnitAt(1), FifteenDigitHalf(drop->value)));
+        const int m = static_cast<int>(medium->value);
+        try {
+            const double pressure =
+                Checked(Num(SaturationPressure(evapTemp, m)) + kPaPerKPa * (drop->value + dropHalf));
+            return std::max(evapTemp, Num(SaturationTemperature(pressure, m)));
+        } catch (const RunTimeError&) {
+            return std::nullopt;
         }
     }
 
@@ -1140,6 +1404,14 @@ RefrigerantRating RefrigerantRatingOfInput(const std::string& transIn) {
 
 bool AnswerHasResult(const std::string& transIn, const std::string& transOut) {
     return HasWholeResult(ReadInputElements(transIn), ReadAnswer(transOut));
+}
+
+double CounterflowMeanOfStreams(double hotIn, double hotOut, double coldIn, double coldOut) {
+    return LogMeanOfEnds(hotIn - coldOut, hotOut - coldIn);
+}
+
+double UnequalPassesMeanOfStreams(double hotIn, double hotOut, double coldIn, double coldOut) {
+    return UnequalPassesMeanOf((hotIn - coldOut) + (hotOut - coldIn), std::hypot(hotIn - hotOut, coldOut - coldIn));
 }
 
 std::vector<std::string> AnswerRuleViolations(const std::string& transIn, const std::string& transOut) {

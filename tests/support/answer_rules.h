@@ -100,6 +100,26 @@
 //      evaporator rating the given count as it is.)
 //  16. A result without error 101 of a design or a selection states pressure drops within the
 //      limits the input gave: the plate side's, and the shell side's for Applications 1 and 4.
+//  17. A result without error 101 states the mean temperature difference its stated temperatures
+//      give, within the rounding of the stated figures (each temperature within half of the
+//      0.01 K, or the further digits, it is stated to; the mean within half a unit of its last
+//      digit: 0.1 K, the condenser's 0.01 K, two significant digits below 0.05 K), formed apart
+//      from the engine's kernels. Applications 1 and 4: the counter-flow logarithmic mean for
+//      equal pass counts, times the correction factor of one pass against two for unequal ones
+//      (CounterflowMeanOfStreams, UnequalPassesMeanOfStreams); the liquid/gas design with equal
+//      counts by plate type: type 2 the counter-flow mean, types 1, 3 and 5 in more passes the
+//      mean of the shell passes in series, between the counter-flow mean times the factor and the
+//      counter-flow mean, every other type and one pass a side the mean with the factor, or the
+//      counter-flow mean where the factor has no value. Condenser: the zone-weighted mean lies
+//      between the logarithmic means of the cooling liquid against a refrigerant rising straight
+//      from T_subcooled_condenser_C to CondTemp_C and from CondTemp_C to T_vapor_IN_condenser_C.
+//      Evaporator: the logarithmic mean against EvapTemp_C, its plate-outlet end against the
+//      saturation temperature raised by the stated shell-side drop: at most with no raise, at
+//      least with the largest the drop stands for (refrigerants 1 to 23, the engine's tables).
+//      Where an end difference may be 0 within that rounding, and at a condenser's or
+//      evaporator's rating pinch (the plate outlet within 0.1 K of the saturation temperature),
+//      only the upper bound holds: the answer states the mean at which the unit's own K carries
+//      the capacity.
 // That an answer comes within a second (work bounded by the size's limits, never by the
 // magnitude of an input) cannot be read from the files: the fuzz target's per-input timeout
 // and the tests' process timeouts stand for it.
@@ -148,6 +168,19 @@ enum class RefrigerantRating {
     SaturationTemperature,
 };
 RefrigerantRating RefrigerantRatingOfInput(const std::string& transIn);
+
+// The mean temperature differences [K] rule 17 forms from an answer's stated temperatures, a hot
+// stream from hotIn to hotOut [°C] against a cold one from coldIn to coldOut: the counter-flow
+// logarithmic mean L of the ends hotIn − coldOut and hotOut − coldIn (the end itself where they are
+// equal), and L times the correction factor of one pass against two, the arrangement whose factor
+// packs of unequal pass counts take, written as D / ln((Σ + D)/(Σ − D)) with Σ the sum of the two
+// ends and D = √((hotIn − hotOut)² + (coldOut − coldIn)²): R = 1, equal ends, is no special case of
+// it, and streams that do not change give the common end difference. Each is 0 where the pass
+// arrangement reaches no such temperatures (an end not above 0; Σ <= D), its limit there.
+// Examples: (80, 60, 20, 40), R = 1: L = 40 K, with the factor 38.2738 K (F(1, 1/3) = 0.956845);
+// (80, 50, 20, 40): L = 34.7606 K, with the factor 31.6488 K (F = 0.910481).
+double CounterflowMeanOfStreams(double hotIn, double hotOut, double coldIn, double coldOut);
+double UnequalPassesMeanOfStreams(double hotIn, double hotOut, double coldIn, double coldOut);
 
 // Whether the answer to the input has a result the rules hold whole: a Number_of_plates above 0
 // without error 101, or with only the list price's (size 14). A plate count beside another error
