@@ -48,8 +48,15 @@ double CounterflowMean(const ValueCell& t1, const ValueCell& t2, const ValueCell
     return LogMean(dT1, dT2);
 }
 
+// A stream without change has no ratio R or P: its first temperature t1 is raised by
+// kTemperatureRaise where it equals t2, then t4 where it equals t3.
+void RaiseEqualTemperatures(ValueCell& t1, const ValueCell& t2, const ValueCell& t3, ValueCell& t4) {
+    if (CellsEqual(t1, t2)) t1 = Checked(Num(t1) + kTemperatureRaise);
+    if (CellsEqual(t3, t4)) t4 = Checked(Num(t4) + kTemperatureRaise);
+}
+
 // The logarithm arguments X and Y of the correction factor, with R and S; steps shared by the
-// factor and its validity test, including the write-back of equal temperatures.
+// factor and its validity test, which form them with equal temperatures raised on copies.
 struct FactorTerms {
     double r;
     double s;
@@ -57,9 +64,10 @@ struct FactorTerms {
     double y;
 };
 
-FactorTerms CorrectionFactorTerms(ValueCell& t1, const ValueCell& t2, const ValueCell& t3, ValueCell& t4) {
-    if (CellsEqual(t1, t2)) t1 = Checked(Num(t1) + kTemperatureRaise);
-    if (CellsEqual(t3, t4)) t4 = Checked(Num(t4) + kTemperatureRaise);
+FactorTerms CorrectionFactorTerms(const ValueCell& t1Given, const ValueCell& t2, const ValueCell& t3,
+                                  const ValueCell& t4Given) {
+    ValueCell t1 = t1Given, t4 = t4Given;
+    RaiseEqualTemperatures(t1, t2, t3, t4);
 
     const double a = Num(t1), b = Num(t2), c = Num(t3), d = Num(t4);
     double r = Div(Checked(a - b), Checked(d - c));
@@ -96,7 +104,7 @@ double PlainLmtd(const ValueCell& t1, const ValueCell& t2, const ValueCell& t3, 
     return CounterflowMean(t1, t2, t3, t4);
 }
 
-double LmtdCorrectionFactor(ValueCell& t1, const ValueCell& t2, const ValueCell& t3, ValueCell& t4) {
+double LmtdCorrectionFactor(const ValueCell& t1, const ValueCell& t2, const ValueCell& t3, const ValueCell& t4) {
     try {
         const FactorTerms terms = CorrectionFactorTerms(t1, t2, t3, t4);
         double factor = 0.0;  // not formed when a logarithm argument is 1
@@ -113,7 +121,7 @@ double LmtdCorrectionFactor(ValueCell& t1, const ValueCell& t2, const ValueCell&
 
 bool PassesInCounterflow(double platePasses, double shellPasses) { return platePasses == shellPasses; }
 
-int CorrectionFactorValid(ValueCell& t1, const ValueCell& t2, const ValueCell& t3, ValueCell& t4) {
+int CorrectionFactorValid(const ValueCell& t1, const ValueCell& t2, const ValueCell& t3, const ValueCell& t4) {
     try {
         const FactorTerms terms = CorrectionFactorTerms(t1, t2, t3, t4);
         return (terms.x < 0.0 || terms.y < 0.0) ? 0 : 1;
@@ -143,7 +151,9 @@ double MultipassMeanTempDiff(const ValueCell& zones, const ValueCell& ta, const 
         double sum = 0.0;
         for (int i = 1; i <= n; ++i) {
             checkIndex(i + 1);
-            // The factor first: its raise of equal temperatures is seen by the mean.
+            // A zone in which a stream does not change is formed with its boundary raised as the
+            // factor raises it, its mean too.
+            RaiseEqualTemperatures(first[i], first[i + 1], second[i + 1], second[i]);
             factor[i] = LmtdCorrectionFactor(first[i], first[i + 1], second[i + 1], second[i]);
             mean[i] = Num(CounterflowLmtd(first[i], first[i + 1], second[i + 1], second[i]));
             if (factor[i] > 1.0) factor[i] = 1.0;
@@ -198,8 +208,8 @@ ValueCell TemperatureApproachTooClose(const ValueCell& a, const ValueCell& b, co
 ValueCell ZoneIteration(const ValueCell& t1, const ValueCell& t2, const ValueCell& t3, const ValueCell& t4,
                         ValueCell& capacity) {
     try {
-        // Local copies: the correction factor raises equal temperatures in place.
-        ValueCell hotIn = t1, coldOut = t4;
+        // Copies: the caller's capacity cell, set below, may be one of the temperatures.
+        const ValueCell hotIn = t1, coldOut = t4;
         const double hotOut = Num(t2), coldIn = Num(t3);
 
         // Unit duty and unit heat-capacity flows: only the ratios of the zones matter.

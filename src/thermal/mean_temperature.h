@@ -38,10 +38,12 @@ double LogMeanTempDiff(double x, double y);
 // rates have no value of the formula: R within 1E-6 of 1 (equal temperature changes, whatever
 // their differences of doubles make of R) is taken as 1.000001, so that the factor runs
 // continuously through R = 1.
-// Changes its arguments: t1 is raised by 1E-6 when it equals t2, then t4 by 1E-6 when it
-// equals t3 (so the caller's temperatures stay raised). 0 on any run-time error.
-// Example: (80, 60, 20, 40): R = 1 is taken as 1.000001, P = 1/3, F = 0.9568.
-double LmtdCorrectionFactor(ValueCell& t1, const ValueCell& t2, const ValueCell& t3, ValueCell& t4);
+// A stream without change has no R or P: the factor is formed with t1 raised by 1E-6 where it
+// equals t2, then t4 where it equals t3. The raise is the formula's own: the caller's
+// temperatures are left as given. 0 on any run-time error.
+// Examples: (80, 60, 20, 40): R = 1 is taken as 1.000001, P = 1/3, F = 0.9568; (80, 80, 20, 40)
+// is formed as (80.000001, 80, 20, 40).
+double LmtdCorrectionFactor(const ValueCell& t1, const ValueCell& t2, const ValueCell& t3, const ValueCell& t4);
 
 // Whether a pass arrangement is counter flow pass by pass: equal pass counts on both sides, each
 // plate pass meeting its own shell pass in counter flow. Such a pack reaches every pair of
@@ -57,14 +59,15 @@ double LmtdCorrectionFactor(ValueCell& t1, const ValueCell& t2, const ValueCell&
 bool PassesInCounterflow(double platePasses, double shellPasses);
 
 // 1 when the correction factor can be formed (neither logarithm argument negative), else 0;
-// the same write-back as LmtdCorrectionFactor; 0 on any run-time error.
-int CorrectionFactorValid(ValueCell& t1, const ValueCell& t2, const ValueCell& t3, ValueCell& t4);
+// formed as LmtdCorrectionFactor forms it, the same raise inside; 0 on any run-time error.
+int CorrectionFactorValid(const ValueCell& t1, const ValueCell& t2, const ValueCell& t3, const ValueCell& t4);
 
 // Mean temperature difference [K] over n zones in series (1 <= n <= 19): the first stream runs
 // from ta to tb, the second from tc to td in counter flow; each zone's logarithmic mean times
-// its correction factor, combined as n / Σ 1/(F·L). 0 when a zone's F or L is at most 0.1 and
-// on any run-time error (n outside 1..19 among them). Through CounterflowLmtd a zone can
-// record message 1.
+// its correction factor, combined as n / Σ 1/(F·L). A zone in which a stream does not change
+// takes its mean with the boundary raised as its factor raises it (LmtdCorrectionFactor). 0 when
+// a zone's F or L is at most 0.1 and on any run-time error (n outside 1..19 among them). Through
+// CounterflowLmtd a zone can record message 1.
 double MultipassMeanTempDiff(const ValueCell& zones, const ValueCell& ta, const ValueCell& tb,
                              const ValueCell& tc, const ValueCell& td);
 
