@@ -12,10 +12,10 @@ namespace dravomant {
 
 namespace {
 
-// Two end differences closer than this are taken as equal: the mean is the difference itself.
-constexpr double kEqualEndsTolerance = 0.000001;  // K
-// Two end differences within this part of each other: the mean is their arithmetic mean, which
-// the logarithmic mean approaches there and whose logarithm of a ratio near 1 keeps few digits.
+// Two end differences within this part of each other: the mean is their arithmetic mean. The
+// logarithmic mean departs from it by a twelfth of the square of that part (below 1E-13 of the
+// mean), while the logarithm of a ratio that close to 1 keeps only the digits beyond it: ten of
+// them at the edge, none for ends that differ in their last digits.
 constexpr double kEqualEndsRelative = 0.000001;
 // Raise of a temperature that equals its partner, so that the factor's ratios can be formed.
 constexpr double kTemperatureRaise = 0.000001;
@@ -24,9 +24,11 @@ constexpr double kVanishingArgument = 0.000001;
 // Equal heat-capacity rates: the correction factor is a smooth function of the rate ratio R, but
 // its formula divides ln X by R − 1, where ln X ≈ P·(R − 1)/(1 − P) keeps fewer digits the closer R
 // comes to 1, and none a few units of the last place from it (equal temperature changes that come
-// from two different differences of doubles): the factor is then 0 or any number. Closer to 1 than
-// this band the logarithm resolves nothing the stand-in does not give (the factor moves by less
-// than its slope times 2E-6), so R is taken as kEqualRatesRatio there, as for R = 1 itself.
+// from two different differences of doubles): the factor is then 0 or any number. Within this band
+// R is taken as kEqualRatesRatio, as for R = 1 itself. Between some 1E-7 and 1E-6 from 1 the
+// formula would still resolve R (to some 4E-10 of the factor); the stand-in is off by its slope
+// times 2E-6 at most, some 1E-7 of the factor: far below the last digit an answer states of any
+// figure formed with it.
 constexpr double kEqualRatesBand = 0.000001;
 // The stand-in ratio at which the factor of equal heat-capacity rates is formed.
 constexpr double kEqualRatesRatio = 1.000001;
@@ -37,15 +39,10 @@ constexpr double kApproachLimit = 0.95;
 // Highest boundary and zone index of the multi-zone work tables.
 constexpr int kMaxZoneIndex = 20;
 
-double LogMean(double dT1, double dT2) {
-    if (std::fabs(dT1 - dT2) < kEqualEndsTolerance) return dT1;
-    return Div(dT1 - dT2, Log(Div(dT1, dT2)));
-}
-
 double CounterflowMean(const ValueCell& t1, const ValueCell& t2, const ValueCell& t3, const ValueCell& t4) {
     const double dT1 = std::fabs(Checked(Num(t1) - Num(t4)));
     const double dT2 = std::fabs(Checked(Num(t2) - Num(t3)));
-    return LogMean(dT1, dT2);
+    return LogMeanTempDiff(dT1, dT2);
 }
 
 // A stream without change has no ratio R or P: its first temperature t1 is raised by
@@ -179,7 +176,7 @@ double EvaporatorMeanTempDiff(const ValueCell& plateInlet, const ValueCell& plat
 
         const double d1 = Checked(Num(plateInlet) - tsat);
         const double d2 = Checked(Num(plateOutlet) - outletTemp);
-        return LogMean(d1, d2);
+        return LogMeanTempDiff(d1, d2);
     } catch (const RunTimeError&) {
         return 0.0;
     }

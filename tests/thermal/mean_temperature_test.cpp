@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <limits>
 
 #include "properties/medium.h"
 #include "base/run_error.h"
@@ -60,6 +62,56 @@ TEST(LogMeanTempDiff, EndsApartInTheLastDigitsTakeTheirArithmeticMean) {
     const double x = 5, y = 5 + 7e-15;
     ASSERT_GT(std::fabs((x - y) / std::log(x / y) - 5), 0.05);
     EXPECT_DOUBLE_EQ(LogMeanTempDiff(x, y), 5);
+}
+
+// The logarithmic mean in extended precision: (y − x)/ln(1 + (y − x)/x), the difference exact.
+double ExtendedLogMean(double x, double y) {
+    if (x == y) return x;
+    const long double lx = x, ly = y;
+    return static_cast<double>((ly - lx) / std::log1p((ly - lx) / lx));
+}
+
+// Ends equal within rounding, on both sides of each other: from a unit of the last place to a
+// millionth apart (the arithmetic mean), just beyond (the formula) and well apart, at the
+// magnitudes of a duty's end differences down to the smallest, each within 1E-9 of the mean
+// formed in extended precision. One end in place of the mean where they differ by less than
+// 1E-6 K would miss it by up to half that: 0.5 K against 0.5000009 K by 9E-7 of it, 1E-7 K
+// against 5E-7 K by 60 %.
+TEST(LogMeanTempDiff, EndsEqualWithinRoundingOnBothSides) {
+    const double epsilon = std::numeric_limits<double>::epsilon();
+    const double apart[] = {epsilon, 4 * epsilon, 1e-12, 1e-9, 5e-7, 9.9e-7, 1.01e-6, 1e-5, 0.8, 4};
+    for (const double x : {40.0, 0.5, 1e-3, 1e-7, 2e-9}) {
+        for (const double part : apart) {
+            for (const bool above : {false, true}) {
+                const double y = above ? x * (1 + part) : x / (1 + part);
+                const double reference = ExtendedLogMean(x, y);
+                EXPECT_NEAR(LogMeanTempDiff(x, y), reference, 1e-9 * reference) << x << " and " << y;
+                EXPECT_NEAR(LogMeanTempDiff(y, x), reference, 1e-9 * reference) << y << " and " << x;
+                EXPECT_NEAR(LogMeanTempDiff(-x, -y), -reference, 1e-9 * reference) << "negative " << x << " and " << y;
+            }
+        }
+    }
+}
+
+// Every mean temperature difference is that one logarithmic mean of its end differences: the
+// counter-flow mean of four temperatures (80 → 60 against 20 → 40 °C and 30 → 20 against
+// 19.5 → 29.5 °C, the cold outlet a little either side) and the evaporator's of its plate side
+// against the evaporating temperature (no pressure drop above it: 0 °C at both ends).
+TEST(LogMeanTempDiff, TheCounterflowAndTheEvaporatorsMeansTakeIt) {
+    ResetWithMessages();
+    const double offsets[] = {0, 7e-15, -7e-15, 3e-7, -3e-7, 9e-7, -9e-7, 2e-5, -2e-5};
+    for (const double offset : offsets) {
+        for (const auto& [hotIn, hotOut, coldIn, coldOut] :
+             {std::array<double, 4>{80, 60, 20, 40 + offset}, std::array<double, 4>{30, 20, 19.5, 29.5 + offset}}) {
+            const double mean = Num(CounterflowLmtd(hotIn, hotOut, coldIn, coldOut));
+            const double inletEnd = std::fabs(hotIn - coldOut), outletEnd = std::fabs(hotOut - coldIn);
+            EXPECT_EQ(mean, LogMeanTempDiff(inletEnd, outletEnd)) << "cold outlet " << coldOut;
+            EXPECT_EQ(PlainLmtd(hotIn, hotOut, coldIn, coldOut), mean) << "cold outlet " << coldOut;
+        }
+        const double tin = 0.5 + offset, tout = 0.5;
+        EXPECT_EQ(EvaporatorMeanTempDiff(tin, tout, 0, 1, -5000), LogMeanTempDiff(tin, tout)) << "inlet " << tin;
+    }
+    EXPECT_TRUE(dravomant::RunErrors().Slots[1].IsEmpty()) << "no error recorded";
 }
 
 TEST(LmtdCorrectionFactor, WorkedExamples) {
