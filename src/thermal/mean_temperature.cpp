@@ -45,8 +45,9 @@ double CounterflowMean(const ValueCell& t1, const ValueCell& t2, const ValueCell
     return LogMeanTempDiff(dT1, dT2);
 }
 
-// A stream without change has no ratio R or P: its first temperature t1 is raised by
-// kTemperatureRaise where it equals t2, then t4 where it equals t3.
+// A stream without change has no ratio R or P: the first stream's inlet t1 is raised by
+// kTemperatureRaise where it equals its outlet t2, then the second stream's outlet t4 where it
+// equals its inlet t3.
 void RaiseEqualTemperatures(ValueCell& t1, const ValueCell& t2, const ValueCell& t3, ValueCell& t4) {
     if (CellsEqual(t1, t2)) t1 = Checked(Num(t1) + kTemperatureRaise);
     if (CellsEqual(t3, t4)) t4 = Checked(Num(t4) + kTemperatureRaise);
