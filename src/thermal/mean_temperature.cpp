@@ -12,10 +12,10 @@ namespace dravomant {
 
 namespace {
 
-// Two end differences closer than this are taken as equal: the mean is the difference itself.
-constexpr double kEqualEndsTolerance = 0.000001;  // K
-// Two end differences within this part of each other: the mean is their arithmetic mean, which
-// the logarithmic mean approaches there and whose logarithm of a ratio near 1 keeps few digits.
+// Two end differences within this part of each other: the mean is their arithmetic mean. The
+// logarithmic mean departs from it by a twelfth of the square of that part (below 1E-13 of the
+// mean), while the logarithm of a ratio that close to 1 keeps only the digits beyond it: ten of
+// them at the edge, none for ends that differ in their last digits.
 constexpr double kEqualEndsRelative = 0.000001;
 // Raise of a temperature that equals its partner, so that the factor's ratios can be formed.
 constexpr double kTemperatureRaise = 0.000001;
@@ -24,9 +24,11 @@ constexpr double kVanishingArgument = 0.000001;
 // Equal heat-capacity rates: the correction factor is a smooth function of the rate ratio R, but
 // its formula divides ln X by R − 1, where ln X ≈ P·(R − 1)/(1 − P) keeps fewer digits the closer R
 // comes to 1, and none a few units of the last place from it (equal temperature changes that come
-// from two different differences of doubles): the factor is then 0 or any number. Closer to 1 than
-// this band the logarithm resolves nothing the stand-in does not give (the factor moves by less
-// than its slope times 2E-6), so R is taken as kEqualRatesRatio there, as for R = 1 itself.
+// from two different differences of doubles): the factor is then 0 or any number. Within this band
+// R is taken as kEqualRatesRatio, as for R = 1 itself. Between some 1E-7 and 1E-6 from 1 the
+// formula would still resolve R (to some 4E-10 of the factor); the stand-in is off by its slope
+// times 2E-6 at most, some 1E-7 of the factor: far below the last digit an answer states of any
+// figure formed with it.
 constexpr double kEqualRatesBand = 0.000001;
 // The stand-in ratio at which the factor of equal heat-capacity rates is formed.
 constexpr double kEqualRatesRatio = 1.000001;
@@ -37,19 +39,22 @@ constexpr double kApproachLimit = 0.95;
 // Highest boundary and zone index of the multi-zone work tables.
 constexpr int kMaxZoneIndex = 20;
 
-double LogMean(double dT1, double dT2) {
-    if (std::fabs(dT1 - dT2) < kEqualEndsTolerance) return dT1;
-    return Div(dT1 - dT2, Log(Div(dT1, dT2)));
-}
-
 double CounterflowMean(const ValueCell& t1, const ValueCell& t2, const ValueCell& t3, const ValueCell& t4) {
     const double dT1 = std::fabs(Checked(Num(t1) - Num(t4)));
     const double dT2 = std::fabs(Checked(Num(t2) - Num(t3)));
-    return LogMean(dT1, dT2);
+    return LogMeanTempDiff(dT1, dT2);
+}
+
+// A stream without change has no ratio R or P: the first stream's inlet t1 is raised by
+// kTemperatureRaise where it equals its outlet t2, then the second stream's outlet t4 where it
+// equals its inlet t3.
+void RaiseEqualTemperatures(ValueCell& t1, const ValueCell& t2, const ValueCell& t3, ValueCell& t4) {
+    if (CellsEqual(t1, t2)) t1 = Checked(Num(t1) + kTemperatureRaise);
+    if (CellsEqual(t3, t4)) t4 = Checked(Num(t4) + kTemperatureRaise);
 }
 
 // The logarithm arguments X and Y of the correction factor, with R and S; steps shared by the
-// factor and its validity test, including the write-back of equal temperatures.
+// factor and its validity test, which form them with equal temperatures raised on copies.
 struct FactorTerms {
     double r;
     double s;
@@ -57,9 +62,10 @@ struct FactorTerms {
     double y;
 };
 
-FactorTerms CorrectionFactorTerms(ValueCell& t1, const ValueCell& t2, const ValueCell& t3, ValueCell& t4) {
-    if (CellsEqual(t1, t2)) t1 = Checked(Num(t1) + kTemperatureRaise);
-    if (CellsEqual(t3, t4)) t4 = Checked(Num(t4) + kTemperatureRaise);
+FactorTerms CorrectionFactorTerms(const ValueCell& t1Given, const ValueCell& t2, const ValueCell& t3,
+                                  const ValueCell& t4Given) {
+    ValueCell t1 = t1Given, t4 = t4Given;
+    RaiseEqualTemperatures(t1, t2, t3, t4);
 
     const double a = Num(t1), b = Num(t2), c = Num(t3), d = Num(t4);
     double r = Div(Checked(a - b), Checked(d - c));
@@ -96,7 +102,7 @@ double PlainLmtd(const ValueCell& t1, const ValueCell& t2, const ValueCell& t3, 
     return CounterflowMean(t1, t2, t3, t4);
 }
 
-double LmtdCorrectionFactor(ValueCell& t1, const ValueCell& t2, const ValueCell& t3, ValueCell& t4) {
+double LmtdCorrectionFactor(const ValueCell& t1, const ValueCell& t2, const ValueCell& t3, const ValueCell& t4) {
     try {
         const FactorTerms terms = CorrectionFactorTerms(t1, t2, t3, t4);
         double factor = 0.0;  // not formed when a logarithm argument is 1
@@ -113,7 +119,7 @@ double LmtdCorrectionFactor(ValueCell& t1, const ValueCell& t2, const ValueCell&
 
 bool PassesInCounterflow(double platePasses, double shellPasses) { return platePasses == shellPasses; }
 
-int CorrectionFactorValid(ValueCell& t1, const ValueCell& t2, const ValueCell& t3, ValueCell& t4) {
+int CorrectionFactorValid(const ValueCell& t1, const ValueCell& t2, const ValueCell& t3, const ValueCell& t4) {
     try {
         const FactorTerms terms = CorrectionFactorTerms(t1, t2, t3, t4);
         return (terms.x < 0.0 || terms.y < 0.0) ? 0 : 1;
@@ -143,7 +149,9 @@ double MultipassMeanTempDiff(const ValueCell& zones, const ValueCell& ta, const 
         double sum = 0.0;
         for (int i = 1; i <= n; ++i) {
             checkIndex(i + 1);
-            // The factor first: its raise of equal temperatures is seen by the mean.
+            // A zone in which a stream does not change is formed with its boundary raised as the
+            // factor raises it, its mean too.
+            RaiseEqualTemperatures(first[i], first[i + 1], second[i + 1], second[i]);
             factor[i] = LmtdCorrectionFactor(first[i], first[i + 1], second[i + 1], second[i]);
             mean[i] = Num(CounterflowLmtd(first[i], first[i + 1], second[i + 1], second[i]));
             if (factor[i] > 1.0) factor[i] = 1.0;
@@ -169,7 +177,7 @@ double EvaporatorMeanTempDiff(const ValueCell& plateInlet, const ValueCell& plat
 
         const double d1 = Checked(Num(plateInlet) - tsat);
         const double d2 = Checked(Num(plateOutlet) - outletTemp);
-        return LogMean(d1, d2);
+        return LogMeanTempDiff(d1, d2);
     } catch (const RunTimeError&) {
         return 0.0;
     }
@@ -198,8 +206,8 @@ ValueCell TemperatureApproachTooClose(const ValueCell& a, const ValueCell& b, co
 ValueCell ZoneIteration(const ValueCell& t1, const ValueCell& t2, const ValueCell& t3, const ValueCell& t4,
                         ValueCell& capacity) {
     try {
-        // Local copies: the correction factor raises equal temperatures in place.
-        ValueCell hotIn = t1, coldOut = t4;
+        // Copies: the caller's capacity cell, set below, may be one of the temperatures.
+        const ValueCell hotIn = t1, coldOut = t4;
         const double hotOut = Num(t2), coldIn = Num(t3);
 
         // Unit duty and unit heat-capacity flows: only the ratios of the zones matter.

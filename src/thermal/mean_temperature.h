@@ -13,11 +13,12 @@
 
 namespace dravomant {
 
-// Logarithmic mean temperature difference [K] of a counter-flow pair:
-//   dT1 = |t1 − t4|, dT2 = |t2 − t3|; dT1 when |dT1 − dT2| < 1E-6, else (dT1 − dT2) / ln(dT1/dT2).
+// Logarithmic mean temperature difference [K] of a counter-flow pair: the logarithmic mean
+// (LogMeanTempDiff) of the end differences dT1 = |t1 − t4| and dT2 = |t2 − t3|.
 // On a run-time error (an end difference of 0 against a non-zero one, a text) it records
 // message 1 with the error's description in error slot 1 and returns an empty cell.
-// Example: (80, 50, 20, 40) gives 10 / ln(4/3) = 34.7606 K.
+// Examples: (80, 50, 20, 40) gives 10 / ln(4/3) = 34.7606 K; (80, 60, 20, 40) gives 40 K;
+// (60, 40, 40, 60) gives 0 (both ends 0), with no error; (60, 40, 30, 60) fails.
 ValueCell CounterflowLmtd(const ValueCell& t1, const ValueCell& t2, const ValueCell& t3,
                           const ValueCell& t4);
 
@@ -25,12 +26,17 @@ ValueCell CounterflowLmtd(const ValueCell& t1, const ValueCell& t2, const ValueC
 double PlainLmtd(const ValueCell& t1, const ValueCell& t2, const ValueCell& t3, const ValueCell& t4);
 
 // Logarithmic mean of two end differences x and y of the same sign (both negative too) [K]:
-// (x − y)/ln(x/y); the liquid duties' counter-flow mean and the condenser's zones take it. Their
-// arithmetic mean where they agree within a relative 1E-6 (equal ones give the difference
-// itself). Continuous in both ends down to the smallest differences, where the equal-ends test of
-// PlainLmtd (an absolute 1E-6 K) would jump from the logarithmic mean to one end.
-// Throws RunTimeError (invalid argument, division by zero) when they differ in sign or one is 0.
-// Example: (40, 30) gives 10/ln(4/3) = 34.7606 K; (2E-9, 1.5E-9) gives 1.7380E-9 K.
+// (x − y)/ln(x/y); every mean temperature difference of the engine is formed with it: the
+// counter-flow mean of the liquid duties (CounterflowLmtd, PlainLmtd, StreamsMeanTempDiff), the
+// evaporator's (EvaporatorMeanTempDiff and the plain one of its boiling enhancement) and the
+// condenser's zones. Where the ends agree within a relative 1E-6, equal ones and 0 and 0 among
+// them, their arithmetic mean: the logarithm of a ratio that close to 1 keeps few digits, none
+// for ends a few units of the last place apart, which differences of doubles rarely avoid. The
+// rule is continuous in both ends down to the smallest differences.
+// Throws RunTimeError (invalid argument, division by zero) when they differ in sign or one is 0
+// and the other not.
+// Examples: (40, 30) gives 10/ln(4/3) = 34.7606 K; (2E-9, 1.5E-9) gives 1.7380E-9 K;
+// (5, 5 + 7E-15) gives 5 K, where the formula gives 4.923 K.
 double LogMeanTempDiff(double x, double y);
 
 // Correction factor F (0..1) of the logarithmic mean for a pass arrangement that is not pure
@@ -38,10 +44,12 @@ double LogMeanTempDiff(double x, double y);
 // rates have no value of the formula: R within 1E-6 of 1 (equal temperature changes, whatever
 // their differences of doubles make of R) is taken as 1.000001, so that the factor runs
 // continuously through R = 1.
-// Changes its arguments: t1 is raised by 1E-6 when it equals t2, then t4 by 1E-6 when it
-// equals t3 (so the caller's temperatures stay raised). 0 on any run-time error.
-// Example: (80, 60, 20, 40): R = 1 is taken as 1.000001, P = 1/3, F = 0.9568.
-double LmtdCorrectionFactor(ValueCell& t1, const ValueCell& t2, const ValueCell& t3, ValueCell& t4);
+// A stream without change has no R or P: the factor is formed with t1 raised by 1E-6 where it
+// equals t2, then t4 where it equals t3. The raise is the formula's own: the caller's
+// temperatures are left as given. 0 on any run-time error.
+// Examples: (80, 60, 20, 40): R = 1 is taken as 1.000001, P = 1/3, F = 0.9568; (80, 80, 20, 40)
+// is formed as (80.000001, 80, 20, 40).
+double LmtdCorrectionFactor(const ValueCell& t1, const ValueCell& t2, const ValueCell& t3, const ValueCell& t4);
 
 // Whether a pass arrangement is counter flow pass by pass: equal pass counts on both sides, each
 // plate pass meeting its own shell pass in counter flow. Such a pack reaches every pair of
@@ -57,14 +65,15 @@ double LmtdCorrectionFactor(ValueCell& t1, const ValueCell& t2, const ValueCell&
 bool PassesInCounterflow(double platePasses, double shellPasses);
 
 // 1 when the correction factor can be formed (neither logarithm argument negative), else 0;
-// the same write-back as LmtdCorrectionFactor; 0 on any run-time error.
-int CorrectionFactorValid(ValueCell& t1, const ValueCell& t2, const ValueCell& t3, ValueCell& t4);
+// formed as LmtdCorrectionFactor forms it, the same raise inside; 0 on any run-time error.
+int CorrectionFactorValid(const ValueCell& t1, const ValueCell& t2, const ValueCell& t3, const ValueCell& t4);
 
 // Mean temperature difference [K] over n zones in series (1 <= n <= 19): the first stream runs
 // from ta to tb, the second from tc to td in counter flow; each zone's logarithmic mean times
-// its correction factor, combined as n / Σ 1/(F·L). 0 when a zone's F or L is at most 0.1 and
-// on any run-time error (n outside 1..19 among them). Through CounterflowLmtd a zone can
-// record message 1.
+// its correction factor, combined as n / Σ 1/(F·L). A zone in which a stream does not change
+// takes its mean with the boundary raised as its factor raises it (LmtdCorrectionFactor). 0 when
+// a zone's F or L is at most 0.1 and on any run-time error (n outside 1..19 among them). Through
+// CounterflowLmtd a zone can record message 1.
 double MultipassMeanTempDiff(const ValueCell& zones, const ValueCell& ta, const ValueCell& tb,
                              const ValueCell& tc, const ValueCell& td);
 
@@ -72,7 +81,8 @@ double MultipassMeanTempDiff(const ValueCell& zones, const ValueCell& ta, const 
 // plateOutlet [°C] against the evaporating temperature [°C], whose outlet end is the
 // saturation temperature at the saturation pressure raised by the shell-side pressure drop
 // dpPa [Pa] (never below the evaporating temperature); medium is the medium code of the
-// saturated properties. 0 on any run-time error.
+// saturated properties. The logarithmic mean (LogMeanTempDiff) of the inlet end Tin − Te and the
+// outlet end Tout − T', signed. 0 on any run-time error.
 double EvaporatorMeanTempDiff(const ValueCell& plateInlet, const ValueCell& plateOutlet,
                               const ValueCell& evaporatingTemp, const MediumId& medium,
                               const ValueCell& dpPa);

@@ -194,6 +194,18 @@ const Changes kWaterInTwoPlatePassesRated = With(kWaterInThePlates, {{kPlatePass
                                                                       {kPlateOutlet, ""},
                                                                       {kShellOutlet, ""}});
 
+// The liquid/liquid example at 1 kW against 50 kg/s of cold water from 20 °C, its outlet completed
+// (20.0048 °C, stated and computed as 20 °C), without pressure-drop limits.
+const Changes k1kWAgainst50KgPerSecond = {
+    {kCapacity, "1"}, {kShellFlow, "50"}, {kShellOutlet, ""}, {kPlateLimit, ""}, {kShellLimit, ""},
+};
+// The liquid/liquid example selected for 1E-6 kW, its hot water from 30 to 20 °C against cold
+// water whose end differences are 1E-7 and 5E-7 K, without pressure-drop limits.
+const Changes kEndsOf1E7And5E7K = {
+    {kOperation, "1"}, {kCapacity, "1E-6"}, {kPlateInlet, "30"}, {kPlateOutlet, "20"}, {kPlateLimit, ""},
+    {kShellLimit, ""},
+};
+
 // How a phrase writes a figure that it states in words, or does not repeat beside the figures it
 // quotes (a designation it names, a flow it gives back "as given").
 constexpr const char* kInWords = "";
@@ -492,6 +504,11 @@ const DocFigures kDocFigures[] = {
      kCondenserExample, {{kPlateFlow, "100000"}, {kPlateLimit, ""}, {kPlateOutlet, "25"}},
      {{kPlateFlow, "100000", kInWords}, {kPlateOutlet, "25", kInWords}}},
     {kTransferFiles,
+     "the liquid/liquid example at 1 kW against 50 kg/s of water from 20 °C in two plate passes answers "
+     "`3KK-20/2/1` with the water at 20 °C both ends.",
+     kLiquidExample, With(k1kWAgainst50KgPerSecond, {{kPlatePasses, "2"}}),
+     {{kDesignation, "3KK-20/2/1"}, {kShellFlow, "50"}, {kShellInlet, "20"}, {kShellOutlet, "20"}}, {102}},
+    {kTransferFiles,
      "the liquid/liquid example with a plate flow of 4 kg/s (335 kW over 80 → 60 °C beside its 250 kW)",
      kLiquidExample, {{kPlateFlow, "4"}},
      {{kPlateFlow, "4"}, {kCapacity, "250"}}, {103, 104}},
@@ -733,6 +750,9 @@ const DocFigures kDocFigures[] = {
     {kTransferFiles, "6.9 °C, not 6.91, for a plate outlet of 7.007 °C)",
      kEvaporatorRating, {{kCapacity, "5"}, {kEvapTemp, ""}, {kPlateOutlet, "7.007"}, {kPlates, "76"}},
      {{kEvapTemp, "6.9"}, {kPlateOutlet, "7.007"}}, {105}},
+    {kTransferFiles, "4KK-60/1/1 at 5 kW against a liquid from 96 to 86.95 °C evaporates at 86.85 °C, with 105)",
+     kEvaporatorRating, {{kCapacity, "5"}, {kEvapTemp, ""}, {kMedium, "7"}, {kPlateInlet, "96"}, {kPlateOutlet, "86.95"}},
+     {{kDesignation, "4KK-60/1/1"}, {kCapacity, "5"}, {kPlateOutlet, "86.95"}, {kEvapTemp, "86.85"}}, {105}},
     {kTransferFiles, "(112.7 kW of ammonia chilling brine from −40 to −45 °C: −50 °C)",
      kEvaporatorRating, {{kCapacity, "112.7"}, {kEvapTemp, ""}, {kPlateInlet, "-40"}, {kPlateOutlet, "-45"}},
      {{kCapacity, "112.7"}, {kEvapTemp, "-50"}}, {102}},
@@ -1270,6 +1290,20 @@ const DocFigures kDocFigures[] = {
      With(kWaterInThePlates, {{kPlatePasses, "2"}, {kPlateInlet, "81.1"}, {kPlateOutlet, "60.9"}, {kShellInlet, "20.2"},
                               {kShellOutlet, "40.4"}, {kPlateLimit, "100"}, {kShellLimit, "100"}}),
      {{kDesignation, "3KK-36/2/1"}, {kMeanDifference, "39"}}},
+    {kHostMaintainers, "`3KK-20/2/1` with the water at 20 °C both ends, and 102 alone;",
+     kLiquidExample, With(k1kWAgainst50KgPerSecond, {{kPlatePasses, "2"}}),
+     {{kDesignation, "3KK-20/2/1"}, {kShellInlet, "20"}, {kShellOutlet, "20"}}, {102}},
+    {kHostMaintainers, "selected, `2KZ-20/5/5` with 102 alone",
+     kLiquidExample, With(k1kWAgainst50KgPerSecond, {{kOperation, "1"}, {kCapacity, "5"}, {kShellFlow, "300"}}),
+     {{kDesignation, "2KZ-20/5/5"}, {kShellInlet, "20", kInWords}, {kShellOutlet, "20", kInWords}}, {102}},
+    {kHostMaintainers, "answers `4TT-324/1/1` at 2.5E-07 K",
+     kLiquidExample, With(kEndsOf1E7And5E7K, {{kShellInlet, "19.9999995"}, {kShellOutlet, "29.9999999"}}),
+     {{kDesignation, "4TT-324/1/1"}, {kMeanDifference, "2.5E-07"}}, {105}},
+    {kHostMaintainers, "answers `4TT-324/1/1` at 2.5E-07 K, and so with the cold water from 19.9999999 to "
+     "29.9999995 °C, the ends swapped",
+     kLiquidExample, With(kEndsOf1E7And5E7K, {{kShellInlet, "19.9999999"}, {kShellOutlet, "29.9999995"}}),
+     {{kDesignation, "4TT-324/1/1"}, {kMeanDifference, "2.5E-07"}, {kShellInlet, "19.9999999"},
+      {kShellOutlet, "29.9999995"}}, {105}},
     {kHostMaintainers, "rates 242 kW, the water leaving at 51.01 and 48.99 °C;",
      kLiquidRating, With(kWaterInTwoPlatePassesRated, {{kPlateFlow, "2"}, {kShellFlow, "2"}}),
      {{kCapacity, "242"}, {kPlateOutlet, "51.01"}, {kShellOutlet, "48.99"}}},

@@ -207,6 +207,71 @@ TEST(GivenValues, StandAsGivenAndGivenBackNameTheSameUnit) {
     }
 }
 
+// A stream whose change rounds to nothing, given so or completed so, has equal temperatures, with
+// which the correction factor of unequal pass counts (and the selection's test of whether it can
+// be formed) cannot form its ratios: the factor forms them with one of the two raised by 1E-6 K,
+// and the answer states every given value as given, with no 104 beside it (each answer is held to
+// rule 7 as well). 1 kW against 50 kg/s of water from 20 °C completes its outlet at 20.0048 °C,
+// stated and computed as 20 °C; 0.36 kW of oil warms 32.012 kg/s of water by 0.0027 K.
+TEST(GivenValues, AStreamWhoseChangeRoundsToNothingIsStatedAsGiven) {
+    struct Case {
+        const char* what;
+        const char* stored;
+        Changes changes;
+        const char* unit;
+        Changes stated;
+    };
+    const Changes noLimits = {{"plate_side/Max_Press_drop_kPa", ""}, {"shell_side/Max_Press_drop_kPa", ""}};
+    const auto with = [&](Changes changes) {
+        changes.insert(noLimits.begin(), noLimits.end());
+        return changes;
+    };
+    const Changes coldWaterAt20 = {{"shell_side/Inlet_Temp_C", "20"}, {"shell_side/Outlet_Temp_C", "20"}};
+    const Case cases[] = {
+        {"a design in two plate passes, 1 kW against 50 kg/s of water from 20 °C", "liquid-liquid-design",
+         with({{"general/Capacity_kw", "1"}, {"plate_side/Number_of_passes", "2"}, {"shell_side/Flow_Rate_kg_s", "50"},
+               {"shell_side/Outlet_Temp_C", ""}}),
+         "3KK-20/2/1", coldWaterAt20},
+        {"the same in one pass a side", "liquid-liquid-design",
+         with({{"general/Capacity_kw", "1"}, {"shell_side/Flow_Rate_kg_s", "50"}, {"shell_side/Outlet_Temp_C", ""}}),
+         "3KK-20/1/1", coldWaterAt20},
+        {"a selection, 5 kW against 300 kg/s of water from 20 °C", "liquid-liquid-selection",
+         with({{"general/Capacity_kw", "5"}, {"shell_side/Flow_Rate_kg_s", "300"}, {"shell_side/Outlet_Temp_C", ""}}),
+         "2KZ-20/5/5", coldWaterAt20},
+        {"a selection of 0.014 kg/s of oil 94.11 -> 81.81 °C against 32.012 kg/s of water given 23.95 -> 23.95 °C",
+         "liquid-liquid-selection",
+         with({{"general/Capacity_kw", ""},
+               {"general/Hot_side", "2"},
+               {"plate_side/Flow_Rate_kg_s", "32.012"},
+               {"plate_side/Inlet_Temp_C", "23.95"},
+               {"plate_side/Outlet_Temp_C", "23.95"},
+               {"plate_side/Dyn_viscosity_kg_ms", "0.000918"},
+               {"plate_side/Density_kg_m3", "997.3"},
+               {"plate_side/Spec_Heat_J_kgK", "4181"},
+               {"plate_side/Conduct_W_mK", "0.607"},
+               {"shell_side/Flow_Rate_kg_s", "0.014"},
+               {"shell_side/Inlet_Temp_C", "94.11"},
+               {"shell_side/Outlet_Temp_C", "81.81"},
+               {"shell_side/Dyn_viscosity_kg_ms", "0.012"},
+               {"shell_side/Density_kg_m3", "850"},
+               {"shell_side/Spec_Heat_J_kgK", "2100"},
+               {"shell_side/Conduct_W_mK", "0.13"},
+               {"shell_side/Medium_no", ""}}),
+         "2KZ-20/5/5", {{"plate_side/Inlet_Temp_C", "23.95"}, {"plate_side/Outlet_Temp_C", "23.95"}}},
+        {"a liquid/gas design in two plate passes, the water given 20 -> 20 °C at 100000 kg/s", "liquid-gas-design",
+         with({{"plate_side/Number_of_passes", "2"}, {"plate_side/Flow_Rate_kg_s", "100000"},
+               {"plate_side/Outlet_Temp_C", "20"}}),
+         "4KK-188/2/1", {{"plate_side/Inlet_Temp_C", "20"}, {"plate_side/Outlet_Temp_C", "20"}}},
+    };
+    for (const Case& c : cases) {
+        const TransferOutput o = RunDuty(Changed(GoldenInput(c.stored), c.changes));
+        EXPECT_EQ(o.Text("general/KVDX_Type"), c.unit) << c.what << "\n" << o.text;
+        for (const auto& [key, text] : c.stated) EXPECT_EQ(o.Text(key), text) << c.what << ": " << key << "\n" << o.text;
+        EXPECT_FALSE(o.HasError(104)) << c.what << "\n" << o.text;
+        EXPECT_FALSE(o.HasError(103)) << c.what << "\n" << o.text;
+    }
+}
+
 // What one kilogram per second of a given flow carries [W] at the least and at the most change
 // its printed temperatures allow, as the duty decision takes them: a stream's cp × (|ΔT| ∓ a
 // hundredth), a refrigerant's heat per kilogram at both.

@@ -565,6 +565,19 @@ TEST(RatingCases, ASaturationTemperatureRatingWhoseUnitCarriesTheDutyNextToThePl
          {{"plate_side/Number_of_plates", "500"}, {"general/Capacity_kw", "5"}, {"shell_side/EvapTemp_C", ""},
           {"plate_side/Outlet_Temp_C", "7.007"}},
          "shell_side/EvapTemp_C", "6.9"},
+        // Propane's saturation table ends at 86.85 C. A liquid leaving at 86.95 C has 86.85 C next
+        // to it, which 86.95 - 0.1 forms as 86.85000000000001: within rounding, the range starts
+        // there next to the plate, not at a limit of the data. (Both with 105: the liquid cools by
+        // nearly all of its approach to the evaporating temperature.)
+        {"propane: 4KK-60 evaporating for 5 kW against a liquid 96 -> 86.95 C, at the table's end",
+         "evaporator-rating",
+         {{"general/Capacity_kw", "5"}, {"shell_side/EvapTemp_C", ""}, {"shell_side/Medium_no", "7"},
+          {"plate_side/Inlet_Temp_C", "96"}, {"plate_side/Outlet_Temp_C", "86.95"}},
+         "shell_side/EvapTemp_C", "86.85"},
+        {"propane: the same against a liquid leaving at 86.94 C", "evaporator-rating",
+         {{"general/Capacity_kw", "5"}, {"shell_side/EvapTemp_C", ""}, {"shell_side/Medium_no", "7"},
+          {"plate_side/Inlet_Temp_C", "96"}, {"plate_side/Outlet_Temp_C", "86.94"}},
+         "shell_side/EvapTemp_C", "86.84"},
         {"500 plates condensing 5 kW against water from -70 to -60 C", "condenser-rating",
          {{"plate_side/Number_of_plates", "500"}, {"general/Capacity_kw", "5"}, {"plate_side/Inlet_Temp_C", "-70"},
           {"plate_side/Outlet_Temp_C", "-60"}, {"shell_side/T_subcooled_condenser_C", ""},

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <limits>
 
 #include "properties/medium.h"
 #include "base/run_error.h"
@@ -62,29 +64,100 @@ TEST(LogMeanTempDiff, EndsApartInTheLastDigitsTakeTheirArithmeticMean) {
     EXPECT_DOUBLE_EQ(LogMeanTempDiff(x, y), 5);
 }
 
-TEST(LmtdCorrectionFactor, WorkedExamplesAndWriteBack) {
-    ValueCell t1 = 80, t4 = 40;
-    EXPECT_NEAR(LmtdCorrectionFactor(t1, 60, 20, t4), 0.9568453304260416, 1e-9) << "R = 1 taken as 1.000001";
-    EXPECT_EQ(Num(t1), 80.0) << "no raise when the temperatures differ";
+// The logarithmic mean in extended precision: (y − x)/ln(1 + (y − x)/x), the difference exact.
+double ExtendedLogMean(double x, double y) {
+    if (x == y) return x;
+    const long double lx = x, ly = y;
+    return static_cast<double>((ly - lx) / std::log1p((ly - lx) / lx));
+}
 
-    ValueCell t1Equal = 80, t4Equal = 20;
-    LmtdCorrectionFactor(t1Equal, 80, 20, t4Equal);
-    EXPECT_EQ(Num(t1Equal), 80 + 0.000001) << "first temperature raised when it equals the second";
-    EXPECT_EQ(Num(t4Equal), 20 + 0.000001) << "fourth temperature raised when it equals the third";
+// Ends equal within rounding, on both sides of each other: from a unit of the last place to a
+// millionth apart (the arithmetic mean), just beyond (the formula) and well apart, at the
+// magnitudes of a duty's end differences down to the smallest, each within 1E-9 of the mean
+// formed in extended precision. One end in place of the mean where they differ by less than
+// 1E-6 K would miss it by up to half that: 0.5 K against 0.5000009 K by 9E-7 of it, 1E-7 K
+// against 5E-7 K by 60 %.
+TEST(LogMeanTempDiff, EndsEqualWithinRoundingOnBothSides) {
+    const double epsilon = std::numeric_limits<double>::epsilon();
+    const double apart[] = {epsilon, 4 * epsilon, 1e-12, 1e-9, 5e-7, 9.9e-7, 1.01e-6, 1e-5, 0.8, 4};
+    for (const double x : {40.0, 0.5, 1e-3, 1e-7, 2e-9}) {
+        for (const double part : apart) {
+            for (const bool above : {false, true}) {
+                const double y = above ? x * (1 + part) : x / (1 + part);
+                const double reference = ExtendedLogMean(x, y);
+                EXPECT_NEAR(LogMeanTempDiff(x, y), reference, 1e-9 * reference) << x << " and " << y;
+                EXPECT_NEAR(LogMeanTempDiff(y, x), reference, 1e-9 * reference) << y << " and " << x;
+                EXPECT_NEAR(LogMeanTempDiff(-x, -y), -reference, 1e-9 * reference) << "negative " << x << " and " << y;
+            }
+        }
+    }
+}
 
-    ValueCell t1Above = 80, t4Above = 20;
-    EXPECT_EQ(LmtdCorrectionFactor(t1Above, 60, 40, t4Above), 1.0) << "a formula value of 1.051 is held at 1";
+// Every mean temperature difference is that one logarithmic mean of its end differences: the
+// counter-flow mean of four temperatures (80 → 60 against 20 → 40 °C and 30 → 20 against
+// 19.5 → 29.5 °C, the cold outlet a little either side) and the evaporator's of its plate side
+// against the evaporating temperature (no pressure drop above it: 0 °C at both ends).
+TEST(LogMeanTempDiff, TheCounterflowAndTheEvaporatorsMeansTakeIt) {
+    ResetWithMessages();
+    const double offsets[] = {0, 7e-15, -7e-15, 3e-7, -3e-7, 9e-7, -9e-7, 2e-5, -2e-5};
+    for (const double offset : offsets) {
+        for (const auto& [hotIn, hotOut, coldIn, coldOut] :
+             {std::array<double, 4>{80, 60, 20, 40 + offset}, std::array<double, 4>{30, 20, 19.5, 29.5 + offset}}) {
+            const double mean = Num(CounterflowLmtd(hotIn, hotOut, coldIn, coldOut));
+            const double inletEnd = std::fabs(hotIn - coldOut), outletEnd = std::fabs(hotOut - coldIn);
+            EXPECT_EQ(mean, LogMeanTempDiff(inletEnd, outletEnd)) << "cold outlet " << coldOut;
+            EXPECT_EQ(PlainLmtd(hotIn, hotOut, coldIn, coldOut), mean) << "cold outlet " << coldOut;
+        }
+        const double tin = 0.5 + offset, tout = 0.5;
+        EXPECT_EQ(EvaporatorMeanTempDiff(tin, tout, 0, 1, -5000), LogMeanTempDiff(tin, tout)) << "inlet " << tin;
+    }
+    EXPECT_TRUE(dravomant::RunErrors().Slots[1].IsEmpty()) << "no error recorded";
+}
 
-    ValueCell t1Invalid = 80, t4Invalid = 70;
-    EXPECT_EQ(LmtdCorrectionFactor(t1Invalid, 30, 20, t4Invalid), 0.0) << "negative Y: no factor";
-    EXPECT_EQ(CorrectionFactorValid(t1Invalid, 30, 20, t4Invalid), 0);
+TEST(LmtdCorrectionFactor, WorkedExamples) {
+    EXPECT_NEAR(LmtdCorrectionFactor(80, 60, 20, 40), 0.9568453304260416, 1e-9) << "R = 1 taken as 1.000001";
+    EXPECT_EQ(LmtdCorrectionFactor(80, 60, 40, 20), 1.0) << "a formula value of 1.051 is held at 1";
+    EXPECT_EQ(LmtdCorrectionFactor(80, 30, 20, 70), 0.0) << "negative Y: no factor";
+    EXPECT_EQ(CorrectionFactorValid(80, 30, 20, 70), 0);
+    EXPECT_EQ(CorrectionFactorValid(80, 60, 20, 40), 1);
+}
 
-    ValueCell t1Valid = 80, t4Valid = 40;
-    EXPECT_EQ(CorrectionFactorValid(t1Valid, 60, 20, t4Valid), 1);
-    ValueCell t1ValidEqual = 50, t4ValidEqual = 30;
-    EXPECT_EQ(CorrectionFactorValid(t1ValidEqual, 50, 30, t4ValidEqual), 1);
-    EXPECT_EQ(Num(t1ValidEqual), 50 + 0.000001) << "the validity test raises like the factor";
-    EXPECT_EQ(Num(t4ValidEqual), 30 + 0.000001);
+// A stream without change has no ratio R (or P): the factor and its validity test are formed
+// with its first temperature raised by 1E-6 (t1 where it equals t2, t4 where it equals t3), and
+// the caller's temperatures, the run state's among them, stay as given. Unraised, a cold stream
+// without change divides by 0 (no factor), and a hot one gives R = 0 and a factor of exactly 1.
+TEST(LmtdCorrectionFactor, AStreamWithoutChangeIsFormedRaisedAndLeftAsGiven) {
+    ResetRun();
+    auto& t = dravomant::Run().Transfer;
+    struct Case {
+        const char* name;
+        double t1, t2, t3, t4;
+        double raised1, raised4;  // the temperatures the factor is formed with
+    };
+    const Case cases[] = {
+        {"the hot stream without change", 80, 80, 20, 40, 80.000001, 40},
+        {"the cold stream without change", 80, 60, 20, 20, 80, 20.000001},
+        {"neither stream changes", 50, 50, 30, 30, 50.000001, 30.000001},
+    };
+    for (const Case& c : cases) {
+        t.ShellInletTemp = c.t1;
+        t.ShellOutletTemp = c.t2;
+        t.PlateInletTemp = c.t3;
+        t.PlateOutletTemp = c.t4;
+        const double factor = LmtdCorrectionFactor(t.ShellInletTemp, t.ShellOutletTemp, t.PlateInletTemp,
+                                                   t.PlateOutletTemp);
+        const int valid = CorrectionFactorValid(t.ShellInletTemp, t.ShellOutletTemp, t.PlateInletTemp,
+                                                t.PlateOutletTemp);
+        EXPECT_EQ(factor, LmtdCorrectionFactor(c.raised1, c.t2, c.t3, c.raised4)) << c.name;
+        EXPECT_EQ(valid, CorrectionFactorValid(c.raised1, c.t2, c.t3, c.raised4)) << c.name;
+        EXPECT_EQ(Num(t.ShellInletTemp), c.t1) << c.name << ": the caller's first temperature as given";
+        EXPECT_EQ(Num(t.ShellOutletTemp), c.t2) << c.name;
+        EXPECT_EQ(Num(t.PlateInletTemp), c.t3) << c.name;
+        EXPECT_EQ(Num(t.PlateOutletTemp), c.t4) << c.name << ": the caller's fourth temperature as given";
+    }
+    EXPECT_NEAR(LmtdCorrectionFactor(80, 60, 20, 20), 0.9999999986186778, 1e-15) << "not the 0 of a division by 0";
+    EXPECT_NEAR(LmtdCorrectionFactor(80, 80, 20, 40), 0.9999999986186777, 1e-15) << "not the 1 of R = 0";
+    EXPECT_EQ(CorrectionFactorValid(80, 60, 20, 20), 1) << "not the 0 of a division by 0";
 }
 
 // Equal heat-capacity rates: both streams change by the same amount, but the two differences of
@@ -109,60 +182,40 @@ TEST(LmtdCorrectionFactor, EqualRatesWithinRoundingTakeTheFactorOfRIsOne) {
     const double offsets[] = {2.2e-16, 4.4e-16, 1.1e-15, 1e-14, 3e-13, 1e-11, 1e-9};
     for (const Duty& d : duties) {
         const double change = d.t4 - d.t3;
-        ValueCell t1Equal = d.t1, t4Equal = d.t4;
-        const double atOne = LmtdCorrectionFactor(t1Equal, d.t1 - change, d.t3, t4Equal);
-        ValueCell t1Valid = d.t1, t4Valid = d.t4;
-        const int validAtOne = CorrectionFactorValid(t1Valid, d.t1 - change, d.t3, t4Valid);
+        const double atOne = LmtdCorrectionFactor(d.t1, d.t1 - change, d.t3, d.t4);
+        const int validAtOne = CorrectionFactorValid(d.t1, d.t1 - change, d.t3, d.t4);
         for (const double offset : offsets) {
             for (const double side : {-1.0, 1.0}) {
                 const double t2 = d.t1 - change * (1 + side * offset);
-                ValueCell t1 = d.t1, t4 = d.t4;
                 const double r = (d.t1 - t2) / change;
-                const double factor = LmtdCorrectionFactor(t1, t2, d.t3, t4);
+                const double factor = LmtdCorrectionFactor(d.t1, t2, d.t3, d.t4);
                 EXPECT_NEAR(factor, atOne, 1e-12) << d.name << ", R − 1 = " << r - 1;
-                ValueCell v1 = d.t1, v4 = d.t4;
-                EXPECT_EQ(CorrectionFactorValid(v1, t2, d.t3, v4), validAtOne) << d.name << ", R − 1 = " << r - 1;
+                EXPECT_EQ(CorrectionFactorValid(d.t1, t2, d.t3, d.t4), validAtOne) << d.name << ", R − 1 = " << r - 1;
             }
         }
     }
-    ValueCell t1 = 80, t4 = 40;
-    EXPECT_NEAR(LmtdCorrectionFactor(t1, 60, 20, t4), 0.9568453304260416, 1e-9) << "R = 1 itself";
+    EXPECT_NEAR(LmtdCorrectionFactor(80, 60, 20, 40), 0.9568453304260416, 1e-9) << "R = 1 itself";
 }
 
 // Beyond the band the formula resolves R: the factor moves smoothly away from its value at R = 1,
 // no farther than its slope over the step in R allows (|dF/dR| stays below 0.1 at P = 1/3).
 TEST(LmtdCorrectionFactor, RatiosJustBeyondEqualRatesStayNextToIt) {
-    ValueCell a1 = 80, a4 = 40;
-    const double atOne = LmtdCorrectionFactor(a1, 60, 20, a4);
+    const double atOne = LmtdCorrectionFactor(80, 60, 20, 40);
     for (const double offset : {-1e-5, -2e-6, 2e-6, 1e-5}) {
-        ValueCell t1 = 80, t4 = 40;
-        const double factor = LmtdCorrectionFactor(t1, 80 - 20 * (1 + offset), 20, t4);
+        const double factor = LmtdCorrectionFactor(80, 80 - 20 * (1 + offset), 20, 40);
         EXPECT_NEAR(factor, atOne, 0.1 * std::fabs(offset) + 1e-9) << "R − 1 = " << offset;
         EXPECT_NE(factor, atOne) << "R − 1 = " << offset << " is formed at its own R";
     }
 }
 
-TEST(LmtdCorrectionFactor, RaisedStaysInTheCallersRunStateField) {
-    ResetRun();
-    auto& t = dravomant::Run().Transfer;
-    t.ShellInletTemp = 80;
-    t.ShellOutletTemp = 80;
-    t.PlateInletTemp = 20;
-    t.PlateOutletTemp = 40;
-    LmtdCorrectionFactor(t.ShellInletTemp, t.ShellOutletTemp, t.PlateInletTemp, t.PlateOutletTemp);
-    EXPECT_EQ(Num(t.ShellInletTemp), 80.000001);
-}
-
 TEST(MultipassMeanTempDiff, ZonesInSeries) {
     ResetWithMessages();
-    ValueCell t1 = 80, t4 = 40;
-    const double single = Num(CounterflowLmtd(80, 60, 20, 40)) * LmtdCorrectionFactor(t1, 60, 20, t4);
+    const double single = Num(CounterflowLmtd(80, 60, 20, 40)) * LmtdCorrectionFactor(80, 60, 20, 40);
     EXPECT_NEAR(MultipassMeanTempDiff(1, 80, 60, 20, 40), single, 1e-12) << "one zone is the corrected mean";
 
     // Two zones: boundaries 80/70/60 and 40/30/20; both zones have end differences of 40 K.
-    ValueCell a1 = 80, a4 = 40, b1 = 70, b4 = 30;
-    const double zone1 = 40.0 * LmtdCorrectionFactor(a1, 70, 30, a4);
-    const double zone2 = 40.0 * LmtdCorrectionFactor(b1, 60, 20, b4);
+    const double zone1 = 40.0 * LmtdCorrectionFactor(80, 70, 30, 40);
+    const double zone2 = 40.0 * LmtdCorrectionFactor(70, 60, 20, 30);
     EXPECT_NEAR(MultipassMeanTempDiff(2, 80, 60, 20, 40), 2 / (1 / zone1 + 1 / zone2), 1e-9);
 
     EXPECT_GT(MultipassMeanTempDiff(19, 80, 60, 20, 40), 0.0) << "19 zones fit the work tables";
@@ -170,6 +223,22 @@ TEST(MultipassMeanTempDiff, ZonesInSeries) {
     EXPECT_EQ(MultipassMeanTempDiff(0, 80, 60, 20, 40), 0.0);
     EXPECT_EQ(MultipassMeanTempDiff(-2, 80, 60, 20, 40), 0.0);
     EXPECT_EQ(MultipassMeanTempDiff(2, 80, 79.9, 79.85, 79.95), 0.0) << "a zone mean of at most 0.1 K";
+}
+
+// A stream that does not change leaves every zone with equal boundaries on its side: each zone
+// is formed with its first boundary raised by 1E-6, as its correction factor raises it, its mean
+// too. Two zones of a stream at 80 °C throughout against one from 20 to 40 °C: zone 1 from
+// 80.000001 and 80 against 30 → 40 °C, zone 2 against 20 → 30 °C.
+TEST(MultipassMeanTempDiff, AZoneWithoutChangeTakesItsMeanWithTheBoundaryRaised) {
+    ResetWithMessages();
+    const double raised = 80.000001;
+    const double zone1 = Num(CounterflowLmtd(raised, 80, 30, 40)) * LmtdCorrectionFactor(raised, 80, 30, 40);
+    const double zone2 = Num(CounterflowLmtd(raised, 80, 20, 30)) * LmtdCorrectionFactor(raised, 80, 20, 30);
+    const double unraised = 2 / (1 / (Num(CounterflowLmtd(80, 80, 30, 40)) * LmtdCorrectionFactor(80, 80, 30, 40)) +
+                                 1 / (Num(CounterflowLmtd(80, 80, 20, 30)) * LmtdCorrectionFactor(80, 80, 20, 30)));
+    const double mean = MultipassMeanTempDiff(2, 80, 80, 20, 40);
+    ASSERT_GT(std::fabs(2 / (1 / zone1 + 1 / zone2) - unraised), 1e-8) << "the raise shows in the mean";
+    EXPECT_NEAR(mean, 2 / (1 / zone1 + 1 / zone2), 1e-12);
 }
 
 // Zones in series of two streams that change alike: each zone's boundaries come from differences

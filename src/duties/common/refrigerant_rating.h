@@ -248,11 +248,21 @@ enum class SaturationRangeStart {
     AtALimitOfTheData,
 };
 
+// Two temperatures [°C] that each stand for one decimal temperature are that one where they
+// differ by at most this many units of the last place of a double at their magnitude (the
+// plate outlet's, kSaturationApproach's and the difference's roundings, a table's own).
+inline constexpr double kSameTemperatureUlps = 4;
+
 // Where a range that starts at `start` [°C] starts, its end next to the plate outlet being
 // `nextToThePlate` (the outlet ± kSaturationApproach): there, or at a limit of the data that
-// moved the start away from it.
+// moved the start away from it. A limit of the data at the temperature next to the plate, within
+// the rounding of the two (kSameTemperatureUlps), is that temperature: propane's saturation table
+// ends at 86.85 °C, and a liquid leaving at 86.95 °C has 86.95 − 0.1 = 86.85000000000001 next to it.
 inline SaturationRangeStart SaturationRangeStartOf(double start, double nextToThePlate) {
-    return start == nextToThePlate ? SaturationRangeStart::NextToThePlate : SaturationRangeStart::AtALimitOfTheData;
+    const double magnitude = std::max(std::fabs(start), std::fabs(nextToThePlate)) + kSaturationApproach;
+    const double rounding = kSameTemperatureUlps * std::numeric_limits<double>::epsilon() * magnitude;
+    return std::fabs(start - nextToThePlate) <= rounding ? SaturationRangeStart::NextToThePlate
+                                                         : SaturationRangeStart::AtALimitOfTheData;
 }
 
 namespace refrigerant_rating_detail {

@@ -165,14 +165,12 @@ std::optional<double> StreamsMeanTempDiff(const StreamTemperatures& t, bool uneq
     const double coldEnd = t.hotOut - t.coldIn;
     if (!(t.hotIn > t.hotOut && t.coldOut > t.coldIn && hotEnd > 0 && coldEnd > 0)) return std::nullopt;
     try {
-        ValueCell hotIn = t.hotIn, hotOut = t.hotOut, coldIn = t.coldIn, coldOut = t.coldOut;
         // Continuous down to the smallest duties: a rating searches along them.
         const double counterflow = LogMeanTempDiff(hotEnd, coldEnd);
         if (!unequalPasses) return counterflow;
-        // The factor works on copies: it nudges equal end temperatures apart. It is 0 where it
-        // cannot be formed (a logarithm of a negative number): temperatures the arrangement of
-        // the passes cannot reach.
-        const double factor = LmtdCorrectionFactor(hotIn, hotOut, coldIn, coldOut);
+        // The factor is 0 where it cannot be formed (a logarithm of a negative number):
+        // temperatures the arrangement of the passes cannot reach.
+        const double factor = LmtdCorrectionFactor(t.hotIn, t.hotOut, t.coldIn, t.coldOut);
         if (!(factor > 0)) return std::nullopt;
         return Checked(counterflow * factor);
     } catch (const RunTimeError&) {

@@ -42,8 +42,7 @@ EvaporatorBasis PrepareEvaporator(EvaporatorDutyCells& duty) {
 double LmtdToEvaporatingTemperature(double plateInlet, double plateOutlet, double evapTemp) {
     const double d1 = std::fabs(Checked(plateInlet - evapTemp));
     const double d2 = std::fabs(Checked(plateOutlet - evapTemp));
-    if (d1 == d2) return d1;
-    return Div(d1 - d2, Log(Div(d1, d2)));
+    return LogMeanTempDiff(d1, d2);
 }
 
 double BoilingEnhancementFactor(int variant, const ValueCell& size, double plainLmtd) {

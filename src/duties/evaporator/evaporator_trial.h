@@ -81,7 +81,7 @@ EvaporatorBasis PrepareEvaporator(EvaporatorDutyCells& duty);
 
 // Logarithmic mean of the plate side's end differences to the evaporating temperature [K], both
 // ends at Te itself (EvaporatorMeanTempDiff raises the outlet end by the shell-side drop):
-// d1 = |Tin − Te|, d2 = |Tout − Te|; d1 when they are equal, else (d1 − d2)/ln(d1/d2).
+// the logarithmic mean (LogMeanTempDiff) of d1 = |Tin − Te| and d2 = |Tout − Te|.
 // Throws RunTimeError when one end difference is 0 and the other not.
 double LmtdToEvaporatingTemperature(double plateInlet, double plateOutlet, double evapTemp);
 

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
+#include <iomanip>
 #include <limits>
 #include <optional>
 #include <string>
@@ -127,6 +129,55 @@ RatedPlateStream Stream(bool solvesOutlet, bool warms, double knownTemp, double 
 TEST(SaturationNextToThePlate, TheApproachBeyondThePlateOutletOnTheRefrigerantsSide) {
     EXPECT_DOUBLE_EQ(SaturationNextToThePlate(DutyKind::Condenser, 30), 30.1) << "above a cooling medium's outlet";
     EXPECT_DOUBLE_EQ(SaturationNextToThePlate(DutyKind::Evaporator, 7), 6.9) << "below a cooled liquid's outlet";
+}
+
+// The temperature `ulps` units of the last place from t (below it for a negative count).
+double UlpsFrom(double t, int ulps) {
+    for (int i = 0; i < std::abs(ulps); ++i) t = std::nextafter(t, ulps > 0 ? 1e300 : -1e300);
+    return t;
+}
+
+// A saturation-temperature rating's range starts next to the plate where its start lies at the
+// temperature next to the plate within the rounding of the two, a few units of the last place
+// on either side (a limit of the data at that temperature is that temperature); a start a
+// billionth of a kelvin or more away lies at a limit of the data. Propane's saturation table ends
+// at 86.85 °C, beside a liquid leaving at 86.95 °C (86.85000000000001 next to it); water's
+// vapour tables begin at 45.81 °C, beside cooling water leaving at 45.71 °C.
+TEST(SaturationRangeStartOf, NextToThePlateWithinRoundingOnBothSides) {
+    struct Case {
+        const char* what;
+        double start, nextToThePlate;
+        SaturationRangeStart expected;
+    };
+    const auto next = SaturationRangeStart::NextToThePlate;
+    const auto limit = SaturationRangeStart::AtALimitOfTheData;
+    const double evaporating = SaturationNextToThePlate(DutyKind::Evaporator, 86.95);
+    const double condensing = SaturationNextToThePlate(DutyKind::Condenser, 45.71);
+    ASSERT_NE(evaporating, 86.85) << "the case this rule is for";
+    std::vector<Case> cases = {
+        {"propane's table end beside a liquid leaving at 86.95 °C", 86.85, evaporating, next},
+        {"water's first vapour row beside water leaving at 45.71 °C", 45.81, condensing, next},
+        {"0 °C beside a liquid leaving at 0.1 °C", 0, SaturationNextToThePlate(DutyKind::Evaporator, 0.1), next},
+        {"a rounding's worth from 0 °C", 5e-17, 0, next},
+        {"-60 °C beside cooling water leaving at -60.1 °C", -60, SaturationNextToThePlate(DutyKind::Condenser, -60.1),
+         next},
+    };
+    for (const int ulps : {-4, -2, -1, 1, 2, 4}) {
+        cases.push_back({"propane's table end a few units of the last place off", UlpsFrom(86.85, ulps), evaporating,
+                         next});
+        cases.push_back({"water's first row a few units of the last place off", UlpsFrom(45.81, ulps), condensing,
+                         next});
+    }
+    for (const double away : {-1e-3, -1e-6, -1e-9, 1e-9, 1e-6, 1e-3}) {
+        cases.push_back({"an evaporating range ending at a table's limit short of the plate", evaporating + away,
+                         evaporating, limit});
+        cases.push_back({"a condensing range starting at a table's limit beyond the plate", condensing + away,
+                         condensing, limit});
+    }
+    for (const Case& c : cases) {
+        EXPECT_EQ(SaturationRangeStartOf(c.start, c.nextToThePlate), c.expected)
+            << c.what << ": start " << std::setprecision(17) << c.start << ", next to the plate " << c.nextToThePlate;
+    }
 }
 
 TEST(SolvedPlateTemp, TheKnownTemperatureMovedByTheCapacity) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "thermal/boiling_side.h"
+#include "thermal/mean_temperature.h"
 #include "duties/evaporator/evaporator_fixture.h"
 #include "duties/common/solver_shapes.h"
 #include "base/run_error.h"
@@ -51,6 +52,22 @@ TEST(LmtdToEvaporatingTemperature, LogMeanOfTheEndDifferencesToTheEvaporatingTem
     EXPECT_NEAR(LmtdToEvaporatingTemperature(-2, -6, -10), 4 / std::log(2.0), 1e-12);
     EXPECT_EQ(LmtdToEvaporatingTemperature(12, 12, 2), 10) << "equal end differences";
     EXPECT_THROW(LmtdToEvaporatingTemperature(12, 2, 2), RunTimeError) << "an outlet at the evaporating temperature";
+}
+
+// A plate stream whose change is next to nothing (a trickle of duty) has ends to the evaporating
+// temperature equal within rounding: their mean is the one logarithmic mean of the engine,
+// LogMeanTempDiff, on both sides of equal ends: 10 K and half the outlet's departure from the
+// inlet, to 1E-8 K, wherever the outlet lies a few units of the last place to a
+// hundred-thousandth of a kelvin from it, where the plain formula keeps few digits or none (5 K
+// and 5 + 7E-15 K give it 4.923 K).
+TEST(LmtdToEvaporatingTemperature, EndsEqualWithinRoundingTakeTheOneLogarithmicMean) {
+    for (const double change : {1.8e-15, 7e-15, 1e-12, 1e-9, 5e-6, 9.9e-6, 1.01e-5}) {
+        for (const double outlet : {12 - change, 12 + change}) {
+            const double mean = LmtdToEvaporatingTemperature(12, outlet, 2);
+            EXPECT_EQ(mean, LogMeanTempDiff(10, std::fabs(outlet - 2))) << "outlet " << outlet;
+            EXPECT_NEAR(mean, 10 + (outlet - 12) / 2, 1e-8) << "outlet " << outlet;
+        }
+    }
 }
 
 // The refrigerant flow a result states is rounded as every flow an answer states: to 0.01 kg/s,
