@@ -255,8 +255,9 @@ TEST(CondenserDuty, CondensingTemperatureRatingFindsTheDesignTemperature) {
     // The printed temperature is the unit's: rated for its capacity at the water flow that carries
     // 300 kW from 25 to 30 °C, the unit condensing half a hundredth lower warms the water to 30 °C
     // or below (it carries at most the 300 kW), half a hundredth higher to 30 °C or above. The
-    // water outlet, printed to the hundredth, moves some 0.6 K per kelvin of condensing
-    // temperature here: a stated temperature off by more than about 0.013 K fails this.
+    // water outlet, printed to the hundredth, moves some 0.47 K per kelvin of condensing
+    // temperature here (29.52 °C condensing at 33.91, 30.46 °C at 35.91): a stated temperature off
+    // by more than about 0.016 K (0.005 K, and 0.005 K of the outlet over 0.47) fails this.
     char flow[32];
     std::snprintf(flow, sizeof flow, "%.17g", 300000.0 / (4180 * 5));
     for (const double side : {-1.0, 1.0}) {

@@ -243,8 +243,9 @@ TEST(EvaporatorDuty, EvaporatingTemperatureRatingFindsTheDesignTemperature) {
     // The printed temperature is the unit's: rated for its capacity at the same 10 kg/s from
     // -2 °C, the unit evaporating half a hundredth colder cools the brine to -6 °C or below (it
     // carries at least the 150 kW), half a hundredth warmer to -6 °C or above. The brine outlet,
-    // printed to the hundredth, moves some 0.7 K per kelvin of evaporating temperature here: a
-    // stated temperature off by more than about 0.012 K fails this.
+    // printed to the hundredth, moves some 0.58 K per kelvin of evaporating temperature here
+    // (-6.55 °C evaporating at -10.98, -5.4 °C at -8.98): a stated temperature off by more than
+    // about 0.0136 K (0.005 K, and 0.005 K of the outlet over 0.58) fails this.
     for (const double side : {-1.0, 1.0}) {
         char evaporating[32];
         std::snprintf(evaporating, sizeof evaporating, "%.3f", te + side * StatedTemperatureHalfUnit());
