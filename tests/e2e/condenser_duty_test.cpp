@@ -255,8 +255,9 @@ TEST(CondenserDuty, CondensingTemperatureRatingFindsTheDesignTemperature) {
     // The printed temperature is the unit's: rated for its capacity at the water flow that carries
     // 300 kW from 25 to 30 °C, the unit condensing half a hundredth lower warms the water to 30 °C
     // or below (it carries at most the 300 kW), half a hundredth higher to 30 °C or above. The
-    // water outlet, printed to the hundredth, moves some 0.6 K per kelvin of condensing
-    // temperature here: a stated temperature off by more than about 0.013 K fails this.
+    // water outlet, printed to the hundredth, moves some 0.47 K per kelvin of condensing
+    // temperature here (29.52 °C condensing at 33.91, 30.46 °C at 35.91): a stated temperature off
+    // by more than about 0.016 K (0.005 K, and 0.005 K of the outlet over 0.47) fails this.
     char flow[32];
     std::snprintf(flow, sizeof flow, "%.17g", 300000.0 / (4180 * 5));
     for (const double side : {-1.0, 1.0}) {
@@ -288,8 +289,11 @@ TEST(CondenserDuty, CondensingTemperatureRatingWithoutSubcooledTemperature) {
                                                {"shell_side/T_subcooled_condenser_C", ""},
                                                {"plate_side/Number_of_plates", plates}}));
     ASSERT_GT(o.Number("plate_side/Number_of_plates"), 0) << o.text;
-    // The liquid leaves 0.1 K below the last trial's Tc, which lies within 0.05 K of the reported one.
-    EXPECT_NEAR(o.Number("shell_side/T_subcooled_condenser_C"), o.Number("shell_side/CondTemp_C") - 0.1, 0.05 + 1e-9);
+    // The liquid leaves 0.1 K below the condensing temperature the answer states, each printed to
+    // the hundredth.
+    EXPECT_NEAR(o.Number("shell_side/T_subcooled_condenser_C"), o.Number("shell_side/CondTemp_C") - 0.1,
+                StatedTemperatureHalfUnit())
+        << o.text;
 }
 
 // The stored condensing-temperature rating (4KK-70, 300 kW, water 25 → 30 °C, vapour 70 °C): the
@@ -333,12 +337,20 @@ TEST(CondenserDuty, CapacityRatingCompletesThePlateOutlet) {
     ExpectCondenserIdentities(o, kAmmonia);
     EXPECT_TRUE(o.errors.empty()) << o.text;
     EXPECT_EQ(o.Text("plate_side/Number_of_plates"), plates);
-    // The design's exchanger carries at least its design duty at 35 °C, and about its extra capacity more.
+    // The design's exchanger carries at least its design duty at 35 °C, and at most its extra
+    // capacity more: with the water leaving at 30 °C it would carry the duty and that margin (the
+    // condensing zone's coefficient over the one it needs is the whole area over the area the duty
+    // needs, the zones sharing the area as they need it), and the more it carries, the warmer the
+    // water leaves and the less it can. The margin is printed in whole percent, the capacity in kW.
     const double capacity = o.Number("general/Capacity_kw");
     EXPECT_GE(capacity, 300);
-    EXPECT_LE(capacity, 300 * (1 + design.Number("general/Extra_capacity") / 100 + 0.03));
+    EXPECT_LE(capacity, 300 * (1 + (design.Number("general/Extra_capacity") + 0.5) / 100) + CapacityHalfUnitKw(o))
+        << design.text << o.text;
+    // The water warms by the capacity rated: 25 °C and the capacity, printed to whole kW, over
+    // 14.35 kg/s; the outlet printed to the hundredth.
     const double perKw = 1000 / (14.35 * 4180);  // K of water warming per kW
-    EXPECT_NEAR(o.Number("plate_side/Outlet_Temp_C"), 25 + capacity * perKw, CapacityHalfUnitKw(o) * perKw + 0.02);
+    EXPECT_NEAR(o.Number("plate_side/Outlet_Temp_C"), 25 + capacity * perKw,
+                CapacityHalfUnitKw(o) * perKw + StatedTemperatureHalfUnit());
     EXPECT_EQ(o.Text("plate_side/Inlet_Temp_C"), "25");
     EXPECT_EQ(o.Text("shell_side/CondTemp_C"), "35");
 }

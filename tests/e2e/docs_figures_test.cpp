@@ -382,6 +382,18 @@ const DocFigures kDocFigures[] = {
      {{kCapacity, "-300"}}, {103, 104}},
 
     // transfer-files.md: the input file
+    {kTransferFiles, "a missing one is not written back (an evaporator selection that finds a unit writes 0, as it "
+     "does for any Operation)",
+     kEvaporatorExample, {{kOperation, ""}},
+     {{kOperation, "0"}, {kDesignation, "3KK-178/1/1", kInWords}}},
+    {kTransferFiles, "a missing one is not written back (an evaporator selection that finds a unit writes 0, as it "
+     "does for any Operation)",
+     kEvaporatorExample, {{kOperation, ""}, {kFouling, "-1"}},
+     {{kOperation, "<absent>", kInWords}}, {103, 104}},
+    {kTransferFiles, "a missing one is not written back (an evaporator selection that finds a unit writes 0, as it "
+     "does for any Operation)",
+     kCondenserExample, {{kOperation, ""}},
+     {{kOperation, "<absent>", kInWords}, {kDesignation, "3KK-176/1/1", kInWords}}},
     {kTransferFiles, "a fouling factor of 2E+34 is refused as a missing one is",
      kLiquidExample, {{kFouling, "2E+34"}},
      {{kFouling, "2E+34"}}, {103, 104}},
@@ -453,6 +465,20 @@ const DocFigures kDocFigures[] = {
     {kTransferFiles, "so is ammonia evaporating above 80 °C",
      kEvaporatorExample, {{kEvapTemp, "81"}, {kPlateInlet, "95"}, {kPlateOutlet, "90"}},
      {{kEvapTemp, "81", kInWords}}, {103, 104}},
+    // An outlet at the other side's inlet is refused as one beyond it is; one a little clear of it
+    // is a duty, which here needs more than the size carries.
+    {kTransferFiles, "an outlet at or beyond the other side's inlet: the liquid/liquid example with its hot water "
+     "leaving at the cold inlet, 20 °C, is refused",
+     kLiquidExample, {{kPlateOutlet, "20"}},
+     {{kPlateOutlet, "20"}, {kShellInlet, "20", kInWords}}, {103, 104, 105}},
+    {kTransferFiles, "an outlet at or beyond the other side's inlet: the liquid/liquid example with its hot water "
+     "leaving at the cold inlet, 20 °C, is refused",
+     kLiquidExample, {{kPlateOutlet, "19.99"}},
+     {{kPlateOutlet, "19.99", kInWords}}, {103, 104, 105}},
+    {kTransferFiles, "an outlet at or beyond the other side's inlet: the liquid/liquid example with its hot water "
+     "leaving at the cold inlet, 20 °C, is refused",
+     kLiquidExample, {{kPlateOutlet, "20.00001"}},
+     {{kPlateOutlet, "20.00001", kInWords}}, {103, 105}},
 
     // transfer-files.md: plate type 5
     {kTransferFiles, "the liquid/liquid example at size 4 gives 4KK-22/1/1 where type 1 gives 4KK-40/1/1",
@@ -1197,6 +1223,26 @@ const DocFigures kDocFigures[] = {
     {kTransferFiles, "and where the input left it out its default 1, in every duty and route, whatever the pass count",
      kCondenserRating, {{kCapacity, "100000"}, {kPlatePasses, "2"}},
      {{kEndPlate, "1"}, {kPlates, "0", kInWords}}, {103}},
+    {kTransferFiles, "as given, but 0 where an evaporator selection found a unit, whatever the input held (the "
+     "evaporator example with `Operation` 3 or none answers 0 and `3KK-178/1/1`); as given where it found none",
+     kEvaporatorExample, {{kOperation, "3"}},
+     {{kOperation, "0"}, {kDesignation, "3KK-178/1/1"}}},
+    {kTransferFiles, "as given, but 0 where an evaporator selection found a unit, whatever the input held (the "
+     "evaporator example with `Operation` 3 or none answers 0 and `3KK-178/1/1`); as given where it found none",
+     kEvaporatorExample, {{kOperation, ""}},
+     {{kOperation, "0"}, {kDesignation, "3KK-178/1/1"}}},
+    {kTransferFiles, "as given, but 0 where an evaporator selection found a unit, whatever the input held (the "
+     "evaporator example with `Operation` 3 or none answers 0 and `3KK-178/1/1`); as given where it found none",
+     kEvaporatorExample, {{kOperation, "3"}, {kPlateLimit, kNoDrop}},
+     {{kOperation, "3", kInWords}, {kDesignation, "9999-0/1/1", kInWords}}, {103}},
+    {kTransferFiles, "as given, but 0 where an evaporator selection found a unit, whatever the input held (the "
+     "evaporator example with `Operation` 3 or none answers 0 and `3KK-178/1/1`); as given where it found none",
+     kEvaporatorExample, {{kOperation, "3"}, {kFouling, "-1"}},
+     {{kOperation, "3", kInWords}}, {103, 104}},
+    {kTransferFiles, "as given, but 0 where an evaporator selection found a unit, whatever the input held (the "
+     "evaporator example with `Operation` 3 or none answers 0 and `3KK-178/1/1`); as given where it found none",
+     kEvaporatorRating, {},
+     {{kOperation, "2", kInWords}, {kDesignation, "4KK-60/1/1", kInWords}}},
 
     // transfer-files.md: every element
     {kTransferFiles, "(the stored condenser rating: 33 stays 33 at 34.91 °C;",

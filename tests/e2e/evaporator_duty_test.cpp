@@ -79,6 +79,17 @@ void ExpectFirstNozzleWithin(double dn, double volumeFlow, double limit, double 
     }
 }
 
+// A design or a selection (each answered as Operation 0) names a unit whose plate-side drop lies
+// below the given limit: the drop as printed (whole kPa, two significant digits below half a kPa)
+// stands for one within half a unit of its last digit.
+void ExpectPlateDropWithinTheLimit(const TransferOutput& o) {
+    const std::string printed = o.Text("plate_side/Press_drop_kPa");
+    const auto point = printed.find('.');
+    const int decimals = point == std::string::npos ? 0 : static_cast<int>(printed.size() - point - 1);
+    EXPECT_LT(o.Number("plate_side/Press_drop_kPa") - HalfUnitAt(decimals), o.Number("plate_side/Max_Press_drop_kPa"))
+        << o.text;
+}
+
 // What every evaporator result must satisfy, whatever the correlations give. largestShellDn: the
 // largest shell nozzle of the size, when the run chose the refrigerant nozzles by velocity.
 void ExpectResultIdentities(const TransferOutput& o, double areaPerPlate, int medium, double largestShellDn = 0) {
@@ -133,7 +144,8 @@ void ExpectResultIdentities(const TransferOutput& o, double areaPerPlate, int me
     }
     EXPECT_EQ(o.Text("shell_side/evaporator_superheat_K"), "0");
     EXPECT_GE(o.Number("general/Actual_Fouling_factor_m2K_W"), 0);
-    EXPECT_LT(o.Number("plate_side/Press_drop_kPa"), 61);
+    // A rating reads no limit.
+    if (o.Text("general/Operation") == "0") ExpectPlateDropWithinTheLimit(o);
 }
 
 TEST(EvaporatorDuty, BrineChillerDesignCarriesTheDutyByHand) {
@@ -198,7 +210,20 @@ TEST(EvaporatorDuty, VariantDesignWithTwoPasses) {
     EXPECT_EQ(o.Text("general/KVDX_Type"), "7/5KK-" + o.Text("plate_side/Number_of_plates") + "/2/1");
     EXPECT_EQ(o.Number("general/Heat_Transfer_Area_m2"), std::floor((plates - 4) * kAreaPerPlateSize5 * 10 + 0.5) / 10);
     EXPECT_EQ(o.Text("plate_side/End_Plate_No"), "2") << "two plate passes are connected as Z, and the answer says so";
-    EXPECT_LT(o.Number("plate_side/Press_drop_kPa"), 61);
+    ExpectPlateDropWithinTheLimit(o);
+}
+
+// The brine chiller's unit needs 7 kPa of the brine: a plate-side limit below that takes more
+// plates, and the drop of the unit found lies below the limit, to the whole kPa it is printed to.
+TEST(EvaporatorDuty, ALimitBelowTheDropOfTheUnlimitedUnitTakesMorePlates) {
+    const TransferOutput unlimited = RunDuty(BrineChiller({{"plate_side/Max_Press_drop_kPa", ""}}));
+    ASSERT_EQ(unlimited.Text("plate_side/Press_drop_kPa"), "7") << unlimited.text;
+    for (const char* limit : {"6.5", "6", "5"}) {
+        const TransferOutput o = RunDuty(BrineChiller({{"plate_side/Max_Press_drop_kPa", limit}}));
+        ExpectResultIdentities(o, kAreaPerPlateSize4, kRefrigerant2, 350);
+        EXPECT_GT(o.Number("plate_side/Number_of_plates"), unlimited.Number("plate_side/Number_of_plates"))
+            << limit << "\n" << o.text;
+    }
 }
 
 TEST(EvaporatorDuty, CapacityRatingCompletesTheOutlet) {
@@ -243,8 +268,9 @@ TEST(EvaporatorDuty, EvaporatingTemperatureRatingFindsTheDesignTemperature) {
     // The printed temperature is the unit's: rated for its capacity at the same 10 kg/s from
     // -2 °C, the unit evaporating half a hundredth colder cools the brine to -6 °C or below (it
     // carries at least the 150 kW), half a hundredth warmer to -6 °C or above. The brine outlet,
-    // printed to the hundredth, moves some 0.7 K per kelvin of evaporating temperature here: a
-    // stated temperature off by more than about 0.012 K fails this.
+    // printed to the hundredth, moves some 0.58 K per kelvin of evaporating temperature here
+    // (-6.55 °C evaporating at -10.98, -5.4 °C at -8.98): a stated temperature off by more than
+    // about 0.0136 K (0.005 K, and 0.005 K of the outlet over 0.58) fails this.
     for (const double side : {-1.0, 1.0}) {
         char evaporating[32];
         std::snprintf(evaporating, sizeof evaporating, "%.3f", te + side * StatedTemperatureHalfUnit());

@@ -124,6 +124,39 @@ TEST(LiquidDuty, TwoPlatePassesCorrectTheMeanTemperatureDifference) {
     EXPECT_EQ(o.Text("plate_side/End_Plate_No"), "2") << "two plate passes are connected as Z, whatever the input said";
 }
 
+// A single plate pass beside two shell passes is connected as the plate side's own pass count and
+// End_Plate_No say: left out, both nozzles on one end plate (1); given 2, one on each, with the
+// higher drop of that connection. A connection formed from the shell side's two passes would be
+// the second for both. The example designed with two shell passes, and the stored rating's
+// 3KK-36 rated with two shell passes.
+TEST(LiquidDuty, OnePlatePassBesideTwoShellPassesIsConnectedByItsOwnEndPlate) {
+    struct Case {
+        const char* what;
+        std::vector<Element> input;
+        const char* designation;
+        const char* endPlate;
+        const char* plateDrop;  // kPa
+    };
+    const Changes twoShellPasses = {{"shell_side/Number_of_passes", "2"}};
+    const Changes twoShellPassesEndPlate2 = {{"shell_side/Number_of_passes", "2"}, {"plate_side/End_Plate_No", "2"}};
+    const Case cases[] = {
+        {"design, End_Plate_No left out", WaterDuty(twoShellPasses), "3KK-112/1/2", "1", "1.92"},
+        {"design, End_Plate_No 2", WaterDuty(twoShellPassesEndPlate2), "3KK-112/1/2", "2", "2.91"},
+        {"rating, End_Plate_No left out", Changed(GoldenInput("liquid-liquid-rating"), twoShellPasses), "3KK-36/1/2",
+         "1", "10.39"},
+        {"rating, End_Plate_No 2", Changed(GoldenInput("liquid-liquid-rating"), twoShellPassesEndPlate2),
+         "3KK-36/1/2", "2", "11.83"},
+    };
+    for (const Case& c : cases) {
+        const TransferOutput o = RunDuty(c.input);
+        ExpectResultIdentities(o, kAreaPerPlateSize3);
+        EXPECT_TRUE(o.errors.empty()) << c.what << "\n" << o.text;
+        EXPECT_EQ(o.Text("general/KVDX_Type"), c.designation) << c.what;
+        EXPECT_EQ(o.Text("plate_side/End_Plate_No"), c.endPlate) << c.what;
+        EXPECT_EQ(o.Text("plate_side/Press_drop_kPa"), c.plateDrop) << c.what;
+    }
+}
+
 TEST(LiquidDuty, RatingSolvesBothOutletsOfAGivenExchanger) {
     const TransferOutput o = RunDuty(WaterDuty({{"general/Operation", "2"},
                                         {"general/Capacity_kw", ""},

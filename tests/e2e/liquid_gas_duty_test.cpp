@@ -233,6 +233,26 @@ TEST(LiquidGasDuty, RatingFindsWhatTheDesignedExchangerDoes) {
     EXPECT_LE(o.Number("shell_side/Press_drop_kPa"), 2.5);
 }
 
+// The example's 214 plates rated with a single plate pass beside two gas passes: the water's side
+// is connected as its own pass count and End_Plate_No say (left out: both nozzles on one end
+// plate, 0.2 kPa; given 2, one on each, 0.3 kPa), not as the gas side's two passes would connect it.
+TEST(LiquidGasDuty, OnePlatePassBesideTwoGasPassesIsConnectedByItsOwnEndPlate) {
+    struct Case {
+        const char* endPlateGiven;  // "" leaves it out
+        const char* endPlate;
+        const char* plateDrop;  // kPa
+    };
+    for (const Case& c : {Case{"", "1", ".2"}, Case{"2", "2", ".3"}}) {
+        const TransferOutput o =
+            RunDuty(AirWaterRating({{"shell_side/Number_of_passes", "2"}, {"plate_side/End_Plate_No", c.endPlateGiven}}));
+        ExpectResultIdentities(o, kAreaPerPlateSize4);
+        EXPECT_TRUE(o.errors.empty()) << o.text;
+        EXPECT_EQ(o.Text("general/KVDX_Type"), "4KK-214/1/2");
+        EXPECT_EQ(o.Text("plate_side/End_Plate_No"), c.endPlate) << o.text;
+        EXPECT_EQ(o.Text("plate_side/Press_drop_kPa"), c.plateDrop) << o.text;
+    }
+}
+
 // Air cooling from 150 to 60 °C heating water from 20 to 90 °C: the outlets cross by 30 K, too far
 // for the correction factor of the mean temperature difference, which has no value there (the
 // logarithm of a negative number). With equal pass counts the unit runs in counter flow pass by

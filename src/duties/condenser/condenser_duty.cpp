@@ -50,6 +50,19 @@ constexpr RefrigerantResultSlots kCondenserSlots{
     .ratedPlateOutlet = kCondSlotRatedPlateOutlet,
 };
 
+// The heat a kilogram gives up from the vapour the solvers compute with (CondenserVapourTemp) to
+// the subcooled liquid, where the condensing, vapour inlet and subcooled temperatures are given:
+// the heat balance's and the duty decision's alike. A vapour inlet the host left out holds its
+// default by then (ApplyDutyDefaults); no enthalpy is read at a missing temperature.
+std::optional<double> HeatGivenUpPerKg(const TransferData& d) {
+    const double condTemp = Num(d.ShellCondTemp);
+    const double givenVapour = Num(d.ShellTVaporInCondenser);
+    const double subcooledTemp = Num(d.ShellTSubcooledCondenser);
+    if (!IsGiven(condTemp) || !IsGiven(givenVapour) || !IsGiven(subcooledTemp)) return std::nullopt;
+    return CondenserRefrigerantHeat(CondenserVapourTemp(givenVapour, condTemp), condTemp, subcooledTemp,
+                                    ShellMedium());
+}
+
 class CondenserDriver final : public RefrigerantDutyDriver {
 public:
     CondenserDriver() : RefrigerantDutyDriver(DutyKind::Condenser, kCondenserSlots) {}
@@ -72,15 +85,7 @@ private:
 
     void HeatBalance() override { CondenserHeatBalance(); }
 
-    // The heat a kilogram gives up from the vapour the solvers compute with (CondenserVapourTemp)
-    // to the subcooled liquid, where the condensing and subcooled temperatures are given.
-    std::optional<double> RefrigerantHeatPerKg(const TransferData& d) override {
-        const double condTemp = Num(d.ShellCondTemp);
-        const double subcooledTemp = Num(d.ShellTSubcooledCondenser);
-        if (!IsGiven(condTemp) || !IsGiven(subcooledTemp)) return std::nullopt;
-        return CondenserRefrigerantHeat(CondenserVapourTemp(Num(d.ShellTVaporInCondenser), condTemp), condTemp,
-                                        subcooledTemp, ShellMedium());
-    }
+    std::optional<double> RefrigerantHeatPerKg(const TransferData& d) override { return HeatGivenUpPerKg(d); }
     ValueCell& SaturationTemperature(TransferData& d) override { return d.ShellCondTemp; }
 
     // The vapour inlet the solvers compute with (CondenserVapourTemp): a design, a capacity rating
@@ -213,16 +218,7 @@ void CondenserHeatBalance() {
     // The refrigerant gives up the heat per kilogram that the solvers size and rate with, between
     // the same states. Without the condensing, vapour inlet and subcooled temperatures there is
     // none to balance the refrigerant.
-    RefrigerantHeatBalance(PlateStreamChange::Warms, []() -> std::optional<double> {
-        const TransferData& d = Run().Transfer;
-        const double condTemp = Num(d.ShellCondTemp);
-        const double givenVapour = Num(d.ShellTVaporInCondenser);
-        const double subcooledTemp = Num(d.ShellTSubcooledCondenser);
-        if (!IsGiven(condTemp) || !IsGiven(givenVapour) || !IsGiven(subcooledTemp)) return std::nullopt;
-        // The vapour as the solvers compute with it.
-        const double vapourTemp = CondenserVapourTemp(givenVapour, condTemp);
-        return CondenserRefrigerantHeat(vapourTemp, condTemp, subcooledTemp, ShellMedium());
-    });
+    RefrigerantHeatBalance(PlateStreamChange::Warms, [] { return HeatGivenUpPerKg(Run().Transfer); });
 }
 
 std::string CondenserDesignation(std::string_view sizeText, const ValueCell& plateType, std::string_view platesText,

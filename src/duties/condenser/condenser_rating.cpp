@@ -12,7 +12,6 @@
 #include "properties/refrigerants/refrigerant_range.h"
 #include "base/numbers.h"
 #include "base/run_error.h"
-#include "construction/catalogue.h"
 #include "state/run_state.h"
 #include "base/error_list.h"
 
@@ -33,7 +32,6 @@ double PlatesToRate(ValueCell& plates, const CondenserDutyCells& duty, const Ref
 
 // The plate-side drop of the rated exchanger, taken once after the search.
 double TakePlatePressDrop(CondenserDutyCells& duty, const RefrigerantPlateSide& plateSide, double plates) {
-    duty.arrangement = PlateSideConnection(plateSide.passes, duty.arrangement);
     const ValueCell drop = PlateLiquidPressDrop(duty, plateSide, plates);
     if (drop.IsEmpty()) throw NoRating{};
     return Num(drop);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "construction/catalogue.h"
 #include "construction/nozzles.h"
 #include "duties/condenser/condenser_design.h"
 #include "duties/condenser/condenser_nozzles.h"
@@ -16,14 +17,12 @@ namespace {
 
 constexpr int kMostPasses = 3;
 
-// The arrangement a candidate's design starts from, by the pass count that came in.
+// The arrangement a candidate's design starts from: the connection of a plate side of the pass
+// count that came in (PlateSideConnection), a single pass with both nozzles on one end plate. A
+// count below 1 leaves the one the last candidate designed with.
 void SetCandidateArrangement(ValueCell& arrangement) {
     const double inputPasses = Num(Run().Transfer.PlateNumberOfPasses);
-    if (inputPasses == 1) {
-        arrangement = 1;
-    } else if (inputPasses > 1) {
-        arrangement = 2;
-    }
+    if (inputPasses >= 1) arrangement = PlateSideConnection(inputPasses, 1);
 }
 
 // Designs the candidate in the caller's cells with its own fouling copy, its size's plate nozzle

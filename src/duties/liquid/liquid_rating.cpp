@@ -7,7 +7,6 @@
 #include "base/run_error.h"
 #include "base/units.h"
 #include "construction/nozzles.h"
-#include "construction/catalogue.h"
 #include "duties/common/solver_shapes.h"
 #include "state/run_state.h"
 #include "thermal/channel_film.h"
@@ -50,7 +49,6 @@ bool LiquidRatingRun::Solve(int ratedCase) {
 
 void LiquidRatingRun::Report() {
     TransferData& d = Run().Transfer;
-    duty_.arrangement = PlateSideConnection(platePasses_, duty_.arrangement);
     const double countedArea = CountedArea();
     d.LogaritmicMeanT = at_.meanTempDiff;
     const double kValue = Div(at_.exchanged, Checked(at_.meanTempDiff * countedArea));

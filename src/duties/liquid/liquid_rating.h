@@ -27,10 +27,11 @@ double LiquidOverallU(double plates, const ValueCell& size, const ValueCell& hot
 // the answer states them (StatedStreams: a solved temperature to 0.01 K, at a pinch at the given
 // temperature it meets, and with further decimals where that keeps it on its side of a given one;
 // a solved flow to 0.01 kg/s, below 0.1 kg/s to two significant digits; the values the rating
-// works from stay as given) and the arrangement, LogaritmicMeanT (the stated ΔTm),
-// ActualFoulingFactor and ExtraCapacity, and fills DutyResults 1 to 10 like the design, the flows
-// as stated, plus slot 13, the rated capacity Q [W, as found]; K = Q/(ΔTm·A). Pressure drops are
-// taken without limits at the solved flows.
+// works from stay as given), LogaritmicMeanT (the stated ΔTm), ActualFoulingFactor and
+// ExtraCapacity, and fills DutyResults 1 to 10 like the design, the flows as stated, plus slot 13,
+// the rated capacity Q [W, as found]; K = Q/(ΔTm·A). Pressure drops are taken without limits at
+// the solved flows, the plate side connected as duty.arrangement says (the duty's own connection,
+// ConnectionArrangement).
 // No result (slots 1 to 13 all 0) when the count is at or above the size's limit plus 2, when
 // the unit has no operating point in the range searched, when a pressure drop fails, and on any
 // run-time error, which it catches.
