@@ -734,21 +734,25 @@ private:
         return {LogMeanOfEnds(s.hotIn.low - s.coldOut.high, s.hotOut.low - s.coldIn.high),
                 LogMeanOfEnds(s.hotIn.high - s.coldOut.low, s.hotOut.high - s.coldIn.low)};
     }
-    static Interval UnequalPassesRange(const StreamTemperatures& s) {
-        const double sumLow = (s.hotIn.low - s.coldOut.high) + (s.hotOut.low - s.coldIn.high);
-        const double sumHigh = (s.hotIn.high - s.coldOut.low) + (s.hotOut.high - s.coldIn.low);
+    // The sum Σ of the two end differences over those values.
+    static Interval EndSum(const StreamTemperatures& s) {
+        return {(s.hotIn.low - s.coldOut.high) + (s.hotOut.low - s.coldIn.high),
+                (s.hotIn.high - s.coldOut.low) + (s.hotOut.high - s.coldIn.low)};
+    }
+    // The streams' changes combined, D = √(Δt_hot² + Δt_cold²), over those values.
+    static Interval CombinedChanges(const StreamTemperatures& s) {
         const Interval hot = Magnitude({s.hotIn.low - s.hotOut.high, s.hotIn.high - s.hotOut.low});
         const Interval cold = Magnitude({s.coldOut.low - s.coldIn.high, s.coldOut.high - s.coldIn.low});
-        return {UnequalPassesMeanOf(sumLow, std::hypot(hot.high, cold.high)),
-                UnequalPassesMeanOf(sumHigh, std::hypot(hot.low, cold.low))};
+        return {std::hypot(hot.low, cold.low), std::hypot(hot.high, cold.high)};
+    }
+    static Interval UnequalPassesRange(const StreamTemperatures& s) {
+        const Interval sum = EndSum(s), changes = CombinedChanges(s);
+        return {UnequalPassesMeanOf(sum.low, changes.high), UnequalPassesMeanOf(sum.high, changes.low)};
     }
     // Whether some values the stated temperatures stand for lie where unequal pass counts reach
     // no such temperatures (Σ <= D).
     static bool UnequalPassesMayHaveNoMean(const StreamTemperatures& s) {
-        const double sumLow = (s.hotIn.low - s.coldOut.high) + (s.hotOut.low - s.coldIn.high);
-        const Interval hot = Magnitude({s.hotIn.low - s.hotOut.high, s.hotIn.high - s.hotOut.low});
-        const Interval cold = Magnitude({s.coldOut.low - s.coldIn.high, s.coldOut.high - s.coldIn.low});
-        return !(sumLow > std::hypot(hot.high, cold.high));
+        return !(EndSum(s).low > CombinedChanges(s).high);
     }
     static Interval Hull(const Interval& a, const Interval& b) {
         return {std::min(a.low, b.low), std::max(a.high, b.high)};
@@ -786,9 +790,7 @@ private:
         if (platePasses->value > 1 && (type == 1 || type == 3 || type == 5)) {
             const double n = shellPasses->value;
             const double smallerEnd = std::min(s.hotIn.low - s.coldOut.high, s.hotOut.low - s.coldIn.high);
-            const Interval hot = Magnitude({s.hotIn.low - s.hotOut.high, s.hotIn.high - s.hotOut.low});
-            const Interval cold = Magnitude({s.coldOut.low - s.coldIn.high, s.coldOut.high - s.coldIn.low});
-            const double zoneBound = UnequalPassesMeanOf(2 * smallerEnd, std::hypot(hot.high, cold.high) / n);
+            const double zoneBound = UnequalPassesMeanOf(2 * smallerEnd, CombinedChanges(s).high / n);
             return {std::max(withFactor.low, zoneBound), counterflow.high};
         }
         return UnequalPassesMayHaveNoMean(s) ? Hull(withFactor, counterflow) : withFactor;
