@@ -143,12 +143,14 @@ void ExpectCondenserIdentities(const TransferOutput& o, int medium) {
         << o.text;
     EXPECT_NEAR(o.Number("plate_side/Inlet_nozzle_flow_m3_s"), plateFlow / o.Number("plate_side/Density_kg_m3"), 5e-7);
     // The refrigerant gives the capacity up from the superheated vapour stated to the subcooled
-    // liquid stated: the enthalpy of the vapour at its inlet (superheat tables, kJ/kg), less the
-    // saturated liquid's at Tc, and the liquid's heat below Tc.
+    // liquid stated: the saturated vapour's enthalpy at Tc with the vapour's superheat at its
+    // inlet (superheat tables, kJ/kg), less the saturated liquid's at Tc, and the liquid's heat
+    // below Tc.
     const double tc = o.Number("shell_side/CondTemp_C");
     const double tv = o.Number("shell_side/T_vapor_IN_condenser_C");
     const double ts = o.Number("shell_side/T_subcooled_condenser_C");
-    const double perKg = 1000 * Num(SuperheatVapourProperty(tv, tc, tc, medium, 5)) -
+    const double perKg = Saturated(SaturatedVapourEnthalpy, tc, medium) +
+                         1000 * Num(SuperheatEnthalpyRise(tv, tc, medium)) -
                          Saturated(SaturatedLiquidEnthalpy, tc, medium) +
                          Saturated(SaturatedLiquidSpecificHeat, (tc + ts) / 2, medium) * (tc - ts);
     const double refrigerantFlow = o.Number("shell_side/Flow_Rate_kg_s");

@@ -680,12 +680,12 @@ const DocFigures kDocFigures[] = {
     {kTransferFiles, "the vapour entering at 70 °C and the liquid leaving at 33 °C, has none for 20, 100 or 400 kW",
      kCondenserRating, With(kWaterFrom20To25, {{kCapacity, "400"}}),
      {{kCapacity, "400"}, {kVapourIn, "70"}, {kSubcooled, "33"}}, {103}},
-    {kTransferFiles, "and condenses at 51.9 °C for 1000 kW;",
+    {kTransferFiles, "and condenses at 51.83 °C for 1000 kW;",
      kCondenserRating, With(kWaterFrom20To25, {{kCapacity, "1000"}}),
-     {{kCondTemp, "51.9"}, {kVapourIn, "70", kInWords}, {kSubcooled, "33", kInWords}}, {102}},
-    {kTransferFiles, "without `T_vapor_IN_condenser_C` and `T_subcooled_condenser_C`, at 47.56 °C)",
+     {{kCondTemp, "51.83"}, {kVapourIn, "70", kInWords}, {kSubcooled, "33", kInWords}}, {102}},
+    {kTransferFiles, "without `T_vapor_IN_condenser_C` and `T_subcooled_condenser_C`, at 47.54 °C)",
      kCondenserRating, With(kWaterFrom20To25, {{kCapacity, "1000"}, {kSubcooled, ""}, {kVapourIn, ""}}),
-     {{kCondTemp, "47.56"}}, {102}},
+     {{kCondTemp, "47.54"}}, {102}},
     {kTransferFiles, "4KK-70 condensing ammonia for 305 kW against water from −60 to −55 °C, at −49.97 °C, states the "
      "liquid at −50 °C",
      kCondenserRating, {{kCapacity, "305"}, {kPlateInlet, "-60"}, {kPlateOutlet, "-55"}, {kSubcooled, ""},
@@ -703,14 +703,14 @@ const DocFigures kDocFigures[] = {
      "369 kW)",
      kCondenserRating, kAmmoniaAtMinus49_97CGivenBack,
      {{kDesignation, "4KK-98/1/1"}, {kCapacity, "369"}, {kMinPlates, "98", kInWords}}},
-    {kTransferFiles, "(7KK-100 for 1000 kW with water 25 → 55 °C states 7.97 kg/s, and 7.97 given back gives the "
-     "same answer;",
+    {kTransferFiles, "(7KK-100 for 1000 kW with water 25 → 55 °C states 7.97 kg/s, where 7.9745 was computed, "
+     "and condenses at 56.57 °C,",
      kCondenserRating, {{kCapacity, "1000"}, {kPlateOutlet, "55"}, {kPlates, "100"}, {kSize, "7"}},
-     {{kDesignation, "7KK-100/1/1", "7KK-100"}, {kPlateFlow, "7.97"}, {kCondTemp, "56.58", kInWords}}},
-    {kTransferFiles, "and 7.97 given back gives the same answer",
+     {{kDesignation, "7KK-100/1/1", "7KK-100"}, {kPlateFlow, "7.97"}, {kCondTemp, "56.57"}}},
+    {kTransferFiles, "and 7.97 given back condenses at 56.58 °C;",
      kCondenserRating, {{kCapacity, "1000"}, {kPlateFlow, "7.97"}, {kPlateOutlet, "55"}, {kPlates, "100"},
       {kSize, "7"}},
-     {{kDesignation, "7KK-100/1/1", kInWords}, {kPlateFlow, "7.97", kInWords}, {kCondTemp, "56.58", kInWords}}},
+     {{kDesignation, "7KK-100/1/1", kInWords}, {kPlateFlow, "7.97"}, {kCondTemp, "56.58"}}},
     {kTransferFiles, "2KK-24/1/1 condensing n-butane, `Medium_no` 22, for 5.8 kW with the vapour given at 110 °C "
      "against water from 84.51 to 95.58 °C condenses at 105.15 °C and states .13 kg/s",
      kCondenserRating, kButaneRating,
@@ -1417,9 +1417,9 @@ const DocFigures kDocFigures[] = {
      kCondenserRating, {{kPlatePasses, "3"}, {kPlates, "144"}, {kSize, "3"}},
      {{kDesignation, "3KK-144/3/1"}, {kPlateDrop, "449"}}},
     {kHostMaintainers, "(1000 kW of the same water through the same unit, the vapour entering at 70 °C and the liquid "
-     "leaving at 33 °C: 51.9 °C)",
+     "leaving at 33 °C: 51.83 °C)",
      kCondenserRating, With(kWaterFrom20To25, {{kCapacity, "1000"}}),
-     {{kCondTemp, "51.9"}, {kVapourIn, "70"}, {kSubcooled, "33"}}, {102}},
+     {{kCondTemp, "51.83"}, {kVapourIn, "70"}, {kSubcooled, "33"}}, {102}},
     {kHostMaintainers, "no result (103: the same water for 10, 20, 100 or 400 kW)",
      kCondenserRating, With(kWaterFrom20To25, {{kCapacity, "10"}}),
      {{kCapacity, "10"}}, {103}},
@@ -1964,10 +1964,10 @@ const DocFigures kDocFigures[] = {
 
     // transfer-files.md: no freezing point
     {kTransferFiles, "the stored condenser rating's 14.35 kg/s of water through 4KK-500/1/1, leaving at 34 °C: "
-     "2078 kW from −0.64 °C",
+     "2074 kW from −0.57 °C",
      kCondenserRating, {{kCondTemp, "35"}, {kCapacity, ""}, {kPlateInlet, ""}, {kPlateOutlet, "34"},
       {kPlateFlow, "14.35"}, {kPlates, "500"}},
-     {{kDesignation, "4KK-500/1/1"}, {kPlateFlow, "14.35"}, {kCapacity, "2078"}, {kPlateInlet, "-.64", "−0.64"}},
+     {{kDesignation, "4KK-500/1/1"}, {kPlateFlow, "14.35"}, {kCapacity, "2074"}, {kPlateInlet, "-.57", "−0.57"}},
      {105}},
 
     // transfer-files.md: equal outlets and a trickle

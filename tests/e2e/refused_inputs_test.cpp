@@ -734,8 +734,10 @@ TEST(DutyDecision, AGivenCondensingTemperatureStandsWhateverOutletTheInputHolds)
 }
 
 TEST(DutyDecision, ATemperatureRatingTakesTheFlowItsAnswerStates) {
-    // 7KK-100 rated for 1000 kW with water 25 → 55 °C states 7.97 kg/s; that flow given back, or
-    // any within half its last digit, rates the same; one a hundredth off carries another duty.
+    // 7KK-100 rated for 1000 kW with water 25 → 55 °C states 7.97 kg/s (7.9745 computed); that
+    // flow given back, or any within half its last digit, is accepted and rated with it: its
+    // condensing temperature moves by what the flow's rounding moves it, a hundredth of a kelvin
+    // (56.57 °C computed, 56.58 °C given back). One a hundredth off carries another duty.
     const Changes duty = {{"general/Size", "7"}, {"plate_side/Number_of_plates", "100"},
                           {"general/Capacity_kw", "1000"}, {"plate_side/Outlet_Temp_C", "55"}};
     const TransferOutput stated = RunDuty(Changed(GoldenInput("condenser-rating"), duty));
@@ -744,7 +746,8 @@ TEST(DutyDecision, ATemperatureRatingTakesTheFlowItsAnswerStates) {
         Changes given = duty;
         given["plate_side/Flow_Rate_kg_s"] = flow;
         const TransferOutput o = RunDuty(Changed(GoldenInput("condenser-rating"), given));
-        EXPECT_EQ(o.Text("shell_side/CondTemp_C"), stated.Text("shell_side/CondTemp_C")) << flow << "\n" << o.text;
+        EXPECT_NEAR(o.Number("shell_side/CondTemp_C"), stated.Number("shell_side/CondTemp_C"), 0.01 + 1e-9)
+            << flow << "\n" << o.text;
         EXPECT_FALSE(o.HasError(104)) << flow << "\n" << o.text;
     }
     for (const char* flow : {"7.96", "7.962"}) {

@@ -33,7 +33,7 @@ constexpr double kNoFigure = 1e30;
 constexpr double kGivenBelow = 1e34;
 // The closest a condenser's or evaporator's plate outlet comes to the saturation temperature [K]:
 // a rating whose unit could carry more states its pinch there.
-constexpr double kClosestApproach = 0.1;
+constexpr double kSaturationApproach = 0.1;
 
 std::string Lower(std::string_view text) {
     std::string lower(text);
@@ -882,7 +882,7 @@ private:
     // A condenser's or evaporator's rating whose plate outlet may lie within the closest approach
     // to the saturation temperature (0.1 K) given the rounding: `approach` is the least the stated
     // figures allow.
-    bool RatingPinch(double approach) const { return route_ == DutyRoute::Rating && approach <= kClosestApproach; }
+    bool RatingPinch(double approach) const { return route_ == DutyRoute::Rating && approach <= kSaturationApproach; }
 
     // The evaporator's outlet end [°C] at its highest: the saturation temperature at the pressure
     // of the evaporating temperature `evapTemp` raised by the largest shell-side pressure drop the
@@ -909,9 +909,11 @@ private:
 
     // The heat one kilogram of refrigerant exchanges between the states an answer states [J/kg]
     // (rule 12), from the engine's property tables: the condenser's vapour at tv, condensing at
-    // tc, leaving as liquid at ts; the evaporator's liquid arriving at tc, leaving as vapour at te.
+    // tc, leaving as liquid at ts (the saturated vapour at tc with the superheat the vapour tables
+    // give the vapour at tv); the evaporator's liquid arriving at tc, leaving as vapour at te.
     static double CondenserHeat(int medium, double tv, double tc, double ts) {
-        const double vapourIn = 1000 * Num(SuperheatVapourProperty(tv, tc, tc, medium, 5));
+        const double vapourIn =
+            Num(SaturatedVapourEnthalpy(tc, medium)) + 1000 * Num(SuperheatEnthalpyRise(tv, tc, medium));
         const double liquidAtTc = Num(SaturatedLiquidEnthalpy(tc, medium));
         const double liquidHeat = Num(SaturatedLiquidSpecificHeat((tc + ts) / 2, medium));
         return Checked(vapourIn - liquidAtTc + liquidHeat * (tc - ts));

@@ -28,7 +28,7 @@ constexpr double kJPerKJ = 1000;
 constexpr double kZoneEndSeparation = 1e-6;
 
 // Kinds of the superheated-vapour property entry.
-enum SuperheatKind : int { kViscosity = 1, kDensity = 2, kSpecificHeat = 3, kConductivity = 4, kEnthalpy = 5 };
+enum SuperheatKind : int { kViscosity = 1, kDensity = 2, kSpecificHeat = 3, kConductivity = 4 };
 
 // One property of the vapour entering at vapourTemp [°C] and condensing at condTemp [°C]; an
 // empty cell when the tables cannot answer.
@@ -84,10 +84,9 @@ RefrigerantZoneProperties RefrigerantPropertiesAt(double vapourTemp, double cond
     r.vapour.specificHeat = Num(SuperheatProperty(vapourTemp, condTemp, medium, kSpecificHeat));
     r.vapour.viscosity = Num(SuperheatProperty(vapourTemp, condTemp, medium, kViscosity));
     r.vapour.conductivity = Num(SuperheatProperty(vapourTemp, condTemp, medium, kConductivity));
-    // Without the vapour's enthalpy at its inlet there is no heat to give a refrigerant flow.
-    const ValueCell inletEnthalpy = SuperheatProperty(vapourTemp, condTemp, medium, kEnthalpy);
-    if (inletEnthalpy.IsEmpty()) Raise(ErrorKind::InvalidArgument);
-    r.inletEnthalpy = Checked(kJPerKJ * Num(inletEnthalpy));
+    // Without the vapour's superheat at its inlet there is no heat to give a refrigerant flow.
+    const ValueCell superheat = SuperheatEnthalpyRise(vapourTemp, condTemp, medium.code);
+    if (superheat.IsEmpty()) Raise(ErrorKind::InvalidArgument);
 
     const ValueCell liquidTemp = Checked((condTemp + subcooledTemp) / 2);
     r.liquid.specificHeat = Num(SaturatedLiquidSpecificHeat(liquidTemp, medium));
@@ -95,6 +94,9 @@ RefrigerantZoneProperties RefrigerantPropertiesAt(double vapourTemp, double cond
     r.liquid.conductivity = Num(SaturatedLiquidConductivity(liquidTemp, medium));
     r.vapourEnthalpy = Num(SaturatedVapourEnthalpy(condTemp, medium));
     r.liquidEnthalpy = Num(SaturatedLiquidEnthalpy(condTemp, medium));
+    // The vapour enters with its superheat above the saturated vapour at Tc: it gives up no less
+    // than the latent heat, and a saturated vapour gives no desuperheating zone any duty.
+    r.inletEnthalpy = Checked(r.vapourEnthalpy + kJPerKJ * Num(superheat));
     return r;
 }
 

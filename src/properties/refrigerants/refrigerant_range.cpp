@@ -37,8 +37,15 @@ std::optional<TemperatureSpan> CondensingSpan(std::int16_t medium) {
     std::optional<TemperatureSpan> span = SaturationTableSpan(medium);
     if (!span) return std::nullopt;
     // Each row of the grid: the saturation temperature first.
-    const double firstRow = SuperheatGridBlocks[static_cast<std::size_t>(medium - 1)].front().front();
+    const SuperheatBlock& grid = SuperheatGridBlocks[static_cast<std::size_t>(medium - 1)];
+    const double firstRow = grid.front().front();
     if (firstRow > span->lowest) span->lowest = firstRow;
+    // Above the last row the vapour's superheat continues the last two rows linearly, for one
+    // step of theirs at most.
+    const double lastRow = grid.back().front();
+    const double rowStep = lastRow - grid[grid.size() - 2].front();
+    const double continued = lastRow + rowStep;
+    if (continued < span->highest) span->highest = continued;
     return span;
 }
 

@@ -32,12 +32,17 @@ std::optional<TemperatureSpan> SaturationTableSpan(const MediumId& medium);
 
 // The condensing temperatures at which the tables of refrigerant `medium` describe a condenser:
 // from the warmer of the saturation table's first point and the first row of the
-// superheated-vapour grid, to the saturation table's last point. Below the grid's first row the
-// vapour tables hold only the saturated vapour, so a desuperheating zone would give up no heat;
-// above its last row they continue their rows, as they do for the vapour. Nothing for a medium
-// code without tables.
-// Examples: ammonia -50 to 80 °C (its grid starts at -60 °C); water 45.81 to 360 °C (its table
-// at 0 °C); propane -60 to 86.85 °C (its table at -123.15 °C).
+// superheated-vapour grid, to the cooler of the saturation table's last point and one row step
+// of the grid beyond its last row. Below the grid's first row the vapour tables hold only the
+// saturated vapour, so a desuperheating zone would give up no heat; above its last row the
+// vapour's superheat continues the last two rows linearly (SuperheatEnthalpyRise), which holds
+// the vapour's heat per kilogram to about 1 % for one row step (steam condensing at 314.48 °C
+// with 100 K of superheat) and ever less further on (some 4 % at 340 °C, 11 % at 360 °C), near
+// the critical point where the vapour's specific heat rises steeply. Nothing for a medium code
+// without tables.
+// Examples: ammonia -50 to 80 °C (its grid starts at -60 °C); water 45.81 to 314.48 °C (its
+// table 0 to 360 °C, its grid's last rows 275.64 and 295.06 °C); propane -60 to 86.85 °C (its
+// table -123.15 to 86.85 °C, its grid's last rows 70 and 80 °C).
 std::optional<TemperatureSpan> CondensingSpan(std::int16_t medium);
 // The same for a medium as the property functions take it; nothing for a code that is none.
 std::optional<TemperatureSpan> CondensingSpan(const MediumId& medium);

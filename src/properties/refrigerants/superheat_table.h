@@ -26,6 +26,10 @@ using SuperheatBlock = std::array<std::array<double, 7>, 15>;
 using SuperheatTable = std::array<std::array<double, 11>, 21>;
 inline constexpr int SuperheatLastRow = 16;
 inline constexpr int SuperheatLastColumn = 8;
+// The first row and the column of the saturated vapour; a position below either is read from
+// the saturated-vapour properties instead of the table.
+inline constexpr int SuperheatFirstRow = 2;
+inline constexpr int SuperheatSaturatedColumn = 2;
 
 constexpr SuperheatTable MakeSuperheatTable(const SuperheatBlock& block) {
     SuperheatTable table{};
@@ -89,7 +93,7 @@ ValueCell LookUpSuperheat(const SuperheatTables& tables, SuperheatHalf half, std
                           const SuperheatGridPos& pos, const BelowGrid& belowGrid) {
     const ValueCell& row = pos.row;
     const ValueCell& column = pos.column;
-    if (Num(row) < 2 || Num(column) < 2) return belowGrid();
+    if (Num(row) < SuperheatFirstRow || Num(column) < SuperheatSaturatedColumn) return belowGrid();
     const auto& table = tables[static_cast<std::size_t>(SuperheatBlockIndex(half, medium))];
     return Interpolate2D(table, row, column, SuperheatLastRow, SuperheatLastColumn);
 }

@@ -34,4 +34,34 @@ ValueCell SuperheatVapourProperty(const ValueCell& t1, const ValueCell& t2, cons
     }
 }
 
+namespace {
+
+// The enthalpy [kJ/kg] of the vapour at (tsat, t) read on the grid, its column position no
+// lower than the saturated column. An empty cell where the grid cannot place the state.
+ValueCell EnthalpyOnTheGrid(const ValueCell& tsat, const ValueCell& t, std::int16_t medium) {
+    SuperheatGridPos pos;
+    LocateSuperheatPoint(tsat, t, medium, pos);
+    if (pos.row.IsEmpty() || pos.column.IsEmpty()) return ValueCell();
+    if (Num(pos.column) < SuperheatSaturatedColumn) pos.column = SuperheatSaturatedColumn;
+    return SuperheatEnthalpy(tsat, t, medium, pos);
+}
+
+}  // namespace
+
+ValueCell SuperheatEnthalpyRise(const ValueCell& t1, const ValueCell& tsat, const ValueCell& medium) {
+    try {
+        const std::int16_t shellMedium = ToInt16(Num(medium));
+        const ValueCell vapour = EnthalpyOnTheGrid(tsat, t1, shellMedium);
+        const ValueCell saturated = EnthalpyOnTheGrid(tsat, tsat, shellMedium);
+        if (vapour.IsEmpty() || saturated.IsEmpty()) return ValueCell();
+        // At or below the saturation temperature, or below the grid's first row, where both
+        // readings are the saturated vapour, the vapour holds no superheat.
+        if (!(Num(t1) > Num(tsat))) return ValueCell(0.0);
+        const double rise = Checked(Num(vapour) - Num(saturated));
+        return ValueCell(rise > 0 ? rise : 0.0);
+    } catch (const RunTimeError&) {
+        return ValueCell();
+    }
+}
+
 }  // namespace dravomant

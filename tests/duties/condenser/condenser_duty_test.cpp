@@ -21,10 +21,11 @@ namespace dravomant::testing {
 namespace {
 
 // The heat ammonia gives up from vapour at tv to liquid at ts, condensing at tc [J/kg]: the
-// enthalpy of the superheated vapour at tv on the row of tc, less the saturated liquid's at tc,
-// and the liquid's heat below tc at its mean temperature.
+// saturated vapour's enthalpy at tc with the superheat the vapour tables give it at tv on the row
+// of tc, less the saturated liquid's at tc, and the liquid's heat below tc at its mean temperature.
 double EnthalpyChange(double tv, double tc, double ts) {
-    const double vapourIn = 1000 * Num(SuperheatVapourProperty(tv, tc, tc, kAmmonia, 5));
+    const double vapourIn = SaturatedAt(SaturatedVapourEnthalpy, tc, kAmmonia) +
+                            1000 * Num(SuperheatEnthalpyRise(tv, tc, kAmmonia));
     const double liquidOut = SaturatedAt(SaturatedLiquidEnthalpy, tc, kAmmonia) -
                              (tc - ts) * SaturatedAt(SaturatedLiquidSpecificHeat, (tc + ts) / 2, kAmmonia);
     return vapourIn - liquidOut;

@@ -37,25 +37,30 @@ TEST(SaturationTableSpan, FromTheFirstToTheLastPointOfEachTable) {
     }
 }
 
-TEST(CondensingSpan, FromTheWarmerOfTheTablesFirstPointAndTheVapourGridsFirstRowToTheTablesTop) {
+TEST(CondensingSpan, FromTheVapourGridsFirstRowToTheTablesTopOrOneRowStepBeyondTheGridsLastRow) {
     struct Case {
         int medium;
         double lowest, highest;
     };
     // Water's vapour grid starts at 45.81 °C and propane's at −60 °C, above their saturation
-    // tables (0 and −123.15 °C); ammonia's table (−50 °C) starts above its grid (−60 °C).
+    // tables (0 and −123.15 °C); ammonia's table (−50 °C) starts above its grid (−60 °C). Water's
+    // grid ends at 295.06 °C, a row step of 19.42 K above 275.64 °C, below its table's 360 °C:
+    // its span ends at 314.48 °C. Propane's ends at 80 °C, a step of 10 K: its table's 86.85 °C
+    // lies within the step.
     const Case cases[] = {
-        {1, -50, 80},    {2, -50, 60},    {3, -50, 60},    {4, 45.81, 360},  {5, -50, 25},   {6, -60, 60},
-        {7, -60, 86.85}, {8, -70, 10},    {9, -60, 60},    {10, -60, 60},    {11, -60, 60},  {12, -58.15, 55.05},
-        {13, -140, -60}, {14, -60, 60},   {15, -100, 90},  {16, -70, 30},    {17, -90, 60},  {18, -90, 60},
-        {19, -90, 60},   {20, -90, 60},   {21, -120, 10},  {22, -80, 140},   {23, -80, 130},
+        {1, -50, 80},    {2, -50, 60},    {3, -50, 60},    {4, 45.81, 314.48}, {5, -50, 25},   {6, -60, 60},
+        {7, -60, 86.85}, {8, -70, 10},    {9, -60, 60},    {10, -60, 60},      {11, -60, 60},  {12, -58.15, 55.05},
+        {13, -140, -60}, {14, -60, 60},   {15, -100, 90},  {16, -70, 30},      {17, -90, 60},  {18, -90, 60},
+        {19, -90, 60},   {20, -90, 60},   {21, -120, 10},  {22, -80, 140},     {23, -80, 130},
     };
     for (const auto& c : cases) {
         const auto span = CondensingSpan(static_cast<std::int16_t>(c.medium));
         ASSERT_TRUE(span.has_value()) << c.medium;
         EXPECT_EQ(span->lowest, c.lowest) << c.medium;
-        EXPECT_EQ(span->highest, c.highest) << c.medium;
-        EXPECT_EQ(span->highest, SaturationTableSpan(static_cast<std::int16_t>(c.medium))->highest) << c.medium;
+        EXPECT_NEAR(span->highest, c.highest, 1e-12) << c.medium;
+        if (c.medium != 4) {
+            EXPECT_EQ(span->highest, SaturationTableSpan(static_cast<std::int16_t>(c.medium))->highest) << c.medium;
+        }
     }
     for (const int none : {0, 24, -1, 201, 202}) {
         EXPECT_FALSE(CondensingSpan(static_cast<std::int16_t>(none)).has_value()) << none;
