@@ -745,17 +745,18 @@ TEST(RatingCases, ACrossingInTheLastPartOfTheScanIsFound) {
         const char* expected;  // the temperature stated, or "" for no result
     };
     const Case cases[] = {
-        // 300 kW on 70 plates: condensing between 30.1 and 35.9 °C, the steps at 31.1 .. 35.1 °C.
+        // 300 kW on 70 plates: condensing between 30.1 °C and the vapour inlet, 36 °C, the steps at
+        // 31.1 .. 35.1 °C.
         {"vapour entering at 36 C", "condenser-rating", {{"shell_side/T_vapor_IN_condenser_C", "36"}},
-         "shell_side/CondTemp_C", 35.1, 35.9, "35.24"},
-        // The crossing at 35.2429 °C lies inside a range that ends at 35.245 °C: it is stated
-        // inside it, to the hundredth.
-        {"vapour entering at 35.345 C", "condenser-rating", {{"shell_side/T_vapor_IN_condenser_C", "35.345"}},
+         "shell_side/CondTemp_C", 35.1, 36, "35.24"},
+        // The crossing at 35.2429 °C lies inside a range that ends at the vapour inlet, 35.245 °C:
+        // it is stated inside it, to the hundredth.
+        {"vapour entering at 35.245 C", "condenser-rating", {{"shell_side/T_vapor_IN_condenser_C", "35.245"}},
          "shell_side/CondTemp_C", 35.1, 35.245, "35.24"},
-        {"vapour entering at 35.3495 C", "condenser-rating", {{"shell_side/T_vapor_IN_condenser_C", "35.3495"}},
+        {"vapour entering at 35.2495 C", "condenser-rating", {{"shell_side/T_vapor_IN_condenser_C", "35.2495"}},
          "shell_side/CondTemp_C", 35.1, 35.2495, "35.24"},
-        {"vapour entering at 35.3 C: the unit needs more than 35.2 C", "condenser-rating",
-         {{"shell_side/T_vapor_IN_condenser_C", "35.3"}}, "shell_side/CondTemp_C", 35.1, 35.2, ""},
+        {"vapour entering at 35.24 C: the unit needs more than 35.24 C", "condenser-rating",
+         {{"shell_side/T_vapor_IN_condenser_C", "35.24"}}, "shell_side/CondTemp_C", 35.1, 35.24, ""},
         // Propylene (lowest evaporating temperature -60 °C) chilling brine from -40 to -45 °C on
         // 60 plates: evaporating between -60 and -45.1 °C, the steps at -46.1 .. -59.1 °C. The
         // shell nozzles are given (the stored design's), so that the 60 plates meet their

@@ -249,20 +249,46 @@ enum class SaturationRangeStart {
 };
 
 // Two temperatures [°C] that each stand for one decimal temperature are that one where they
-// differ by at most this many units of the last place of a double at their magnitude (the
-// plate outlet's, kSaturationApproach's and the difference's roundings, a table's own).
+// differ by at most kSameTemperatureUlps·ε·(t + kSaturationApproach), t the larger magnitude of
+// the two and ε the machine epsilon of a double: the roundings of the plate outlet, of
+// kSaturationApproach, of their difference and of a table's own temperature. The band is 4 to 8
+// units of the last place of a double at that magnitude (4·(t + 0.1)/2^⌊log2 t⌋ of them: 5.4 at
+// 86.85 °C, 4.0 at 64 °C, 7.9 at 127 °C).
 inline constexpr double kSameTemperatureUlps = 4;
+inline bool SameTemperature(double a, double b) {
+    const double magnitude = std::max(std::fabs(a), std::fabs(b)) + kSaturationApproach;
+    const double rounding = kSameTemperatureUlps * std::numeric_limits<double>::epsilon() * magnitude;
+    return std::fabs(a - b) <= rounding;
+}
 
 // Where a range that starts at `start` [°C] starts, its end next to the plate outlet being
 // `nextToThePlate` (the outlet ± kSaturationApproach): there, or at a limit of the data that
 // moved the start away from it. A limit of the data at the temperature next to the plate, within
-// the rounding of the two (kSameTemperatureUlps), is that temperature: propane's saturation table
+// the rounding of the two (SameTemperature), is that temperature: propane's saturation table
 // ends at 86.85 °C, and a liquid leaving at 86.95 °C has 86.95 − 0.1 = 86.85000000000001 next to it.
 inline SaturationRangeStart SaturationRangeStartOf(double start, double nextToThePlate) {
-    const double magnitude = std::max(std::fabs(start), std::fabs(nextToThePlate)) + kSaturationApproach;
-    const double rounding = kSameTemperatureUlps * std::numeric_limits<double>::epsilon() * magnitude;
-    return std::fabs(start - nextToThePlate) <= rounding ? SaturationRangeStart::NextToThePlate
-                                                         : SaturationRangeStart::AtALimitOfTheData;
+    return SameTemperature(start, nextToThePlate) ? SaturationRangeStart::NextToThePlate
+                                                  : SaturationRangeStart::AtALimitOfTheData;
+}
+
+// The saturation temperatures a rating searches [°C], from `start` towards `end`.
+struct SaturationRange {
+    double start;
+    double end;
+};
+
+// The range from `start` (next to the plate outlet, or a limit of the data beyond it) to `end`
+// (the other limit: the vapour inlet or the data's top for a condenser, the data's or the
+// catalogue's lowest for an evaporator), running towards `end` (`rising`: upwards). Ends that
+// meet within rounding (SameTemperature), also where rounding leaves `end` a few units of the
+// last place short of `start`, are one temperature, `end`, which lies within every limit: the
+// cooling medium leaving at 79.9 °C beside ammonia's table ending at 80 °C has 80.00000000000001
+// next to it, and the range is 80 °C. Nothing where `end` lies short of `start` beyond that: no
+// saturation temperature lies between the plate outlet and the other limit.
+inline std::optional<SaturationRange> SaturationRangeOf(double start, double end, bool rising) {
+    if (rising ? end > start : end < start) return SaturationRange{start, end};
+    if (SameTemperature(start, end)) return SaturationRange{end, end};
+    return std::nullopt;
 }
 
 namespace refrigerant_rating_detail {
@@ -315,7 +341,8 @@ std::pair<double, RatingState> LargestMargin(double a, double b, State&& state) 
 }  // namespace refrigerant_rating_detail
 
 // The saturation temperature at which the unit carries its duty, from `start` (the lowest
-// condensing or the highest evaporating temperature of the range) towards `end`:
+// condensing or the highest evaporating temperature of the range) towards `end` (the start
+// itself for a range of one temperature, which is rated there alone):
 // - where the unit carries the duty at the start already: a pinch there when the start lies next
 //   to the plate outlet (startKind NextToThePlate), else no operating point at the start (the
 //   search goes on, and finds one only where the transfer falls below the duty and crosses it
@@ -345,6 +372,8 @@ std::optional<Crossing> FindSaturationTemperature(double start, double end, Satu
     const int side = BalanceSide(atStart);  // −1 for a start that cannot be formed
     if (side == 0) return Crossing{start};
     if (side > 0 && startKind == SaturationRangeStart::NextToThePlate) return Crossing{start, true};
+    // A range of one temperature holds no other state to cross into.
+    if (end == start) return std::nullopt;
     const double direction = end > start ? 1 : -1;
     std::vector<std::pair<double, RatingState>> coarse{{start, atStart}};
     const auto recordedCoarse = refrigerant_rating_detail::Recording(state, coarse);

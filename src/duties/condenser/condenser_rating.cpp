@@ -80,21 +80,22 @@ ValueCell RateCondTemp(CondenserDutyCells& duty, ValueCell& platesCell) {
             return RatingState{true, requiredDuty, trial.transferable};
         });
     };
-    // The condensing temperature lies between the plate outlet and the vapour inlet, 0.1 K clear
-    // of each, where the medium's tables describe a condenser (CondensingSpan: within the
-    // saturation table, and not below the vapour tables' first row, where no desuperheating zone
-    // could be formed); it is searched upwards from the lowest (FindSaturationTemperature).
+    // The condensing temperature lies between 0.1 K above the plate outlet and the vapour inlet
+    // (a vapour entering at the condensing temperature is saturated, and its desuperheating zone
+    // carries no duty), where the medium's tables describe a condenser (CondensingSpan: within
+    // the saturation table, and not below the vapour tables' first row, where no desuperheating
+    // zone could be formed); it is searched upwards from the lowest (FindSaturationTemperature).
     // The duty decision admits no medium without a saturation table.
     const std::optional<TemperatureSpan> span = CondensingSpan(duty.medium);
     if (!span) throw NoRating{};
     const double nextToThePlate = SaturationNextToThePlate(DutyKind::Condenser, plateOutlet);
     const double lo = std::max(nextToThePlate, span->lowest);
-    const double hi = IsGiven(givenVapour) ? std::min(Checked(givenVapour - kSaturationApproach), span->highest)
-                                           : span->highest;
-    if (!(hi > lo)) throw NoRating{};
+    const double hi = IsGiven(givenVapour) ? std::min(givenVapour, span->highest) : span->highest;
+    const std::optional<SaturationRange> range = SaturationRangeOf(lo, hi, true);
+    if (!range) throw NoRating{};
     // A unit that carries the duty at the lowest condensing temperature already is at a pinch where
     // that lies 0.1 K above the plate outlet; not where the data end the range above it.
-    const RatedSaturation rated = RateSaturationTemperature(lo, hi, nextToThePlate, at);
+    const RatedSaturation rated = RateSaturationTemperature(range->start, range->end, nextToThePlate, at);
     // The two-phase drop of the refrigerant flow at the crossing, taken once as the capacity
     // rating takes it.
     const double shellDropPa = CondenserShellPressDrop(duty, zones.refrigerantFlow, plates);

@@ -82,10 +82,11 @@ ValueCell RateEvapTemp(EvaporatorDutyCells& duty, ValueCell& platesCell) {
     const double lowest = std::max(MinEvaporatingTemperature(duty.medium.code), span->lowest);
     const double nextToThePlate = SaturationNextToThePlate(DutyKind::Evaporator, plateOutlet);
     const double hi = std::min(nextToThePlate, span->highest);
-    if (!(hi > lowest)) throw NoRating{};
+    const std::optional<SaturationRange> range = SaturationRangeOf(hi, lowest, false);
+    if (!range) throw NoRating{};
     // A unit that carries the duty at the highest evaporating temperature already is at a pinch
     // where that lies 0.1 K below the plate outlet; not where the saturation table ends below it.
-    const RatedSaturation rated = RateSaturationTemperature(hi, lowest, nextToThePlate, at);
+    const RatedSaturation rated = RateSaturationTemperature(range->start, range->end, nextToThePlate, at);
     TakePlatePressDrop(duty, basis, plates, trial);
 
     StoreEvaporatorResults(duty, basis, ScaledMeanDiff(trial, rated.scale), plates, requiredDuty);
