@@ -81,7 +81,7 @@ void RefrigerantDutyDriver::Prepare(TransferData& d) {
     route_ = DutyRouteOf(d.Application, d.Operation, d.PlateNumberOfPlates);
     temperatureRating_ = route_ == DutyRoute::Rating && !SaturationTemperatureGiven(d);
     const PreparedDuty prepared =
-        PrepareDuty(kind_, route_, [&] { HeatBalance(); }, [&] { return RefrigerantHeatPerKg(d); });
+        PrepareDuty(kind_, route_, [&] { HeatBalance(); }, [&] { return HeatPerKgBetweenGivenStates(d); });
     accepted_ = prepared.described;
     passes_ = d.PlateNumberOfPasses;
     plateNozzleDn_ = PlateNozzleDn(d.Size);

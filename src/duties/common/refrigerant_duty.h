@@ -37,7 +37,7 @@ protected:
     // The heat one kilogram of the refrigerant exchanges between the states the duty computes
     // with [J/kg], where they are given (a refrigerant flow then fixes the duty); nothing otherwise.
     // Run-time errors of the properties reach the caller.
-    virtual std::optional<double> RefrigerantHeatPerKg(const TransferData& d) = 0;
+    virtual std::optional<double> HeatPerKgBetweenGivenStates(const TransferData& d) = 0;
     // The refrigerant's saturation temperature: CondTemp_C or EvapTemp_C.
     virtual ValueCell& SaturationTemperature(TransferData& d) = 0;
     // The duty's own working values, after the shared ones are taken.

@@ -30,8 +30,9 @@ namespace dravomant {
 
 namespace {
 
-// An exchanger whose condensing temperature comes this close to the plate outlet may not reach it [K].
-constexpr double kClosestApproach = 1.5;
+// A condensing temperature closer than this to the plate outlet is reported as an approach the
+// exchanger may not reach (105) [K].
+constexpr double kCloseApproachReported = 1.5;
 
 // The condenser solvers' result slots.
 constexpr RefrigerantResultSlots kCondenserSlots{
@@ -85,7 +86,7 @@ private:
 
     void HeatBalance() override { CondenserHeatBalance(); }
 
-    std::optional<double> RefrigerantHeatPerKg(const TransferData& d) override { return HeatGivenUpPerKg(d); }
+    std::optional<double> HeatPerKgBetweenGivenStates(const TransferData& d) override { return HeatGivenUpPerKg(d); }
     ValueCell& SaturationTemperature(TransferData& d) override { return d.ShellCondTemp; }
 
     // The vapour inlet the solvers compute with (CondenserVapourTemp): a design, a capacity rating
@@ -204,7 +205,7 @@ private:
         if (!AnswerHasResult(d)) RecordError(3);
         const ValueCell& outlet = AnswerHasResult(d) ? plateOutlet_ : d.PlateOutletTemp;
         if (StatedTemperature(outlet) && StatedTemperature(condTemp) &&
-            std::fabs(Checked(Num(condTemp) - Num(outlet))) < kClosestApproach) {
+            std::fabs(Checked(Num(condTemp) - Num(outlet))) < kCloseApproachReported) {
             RecordError(5);
         }
     }

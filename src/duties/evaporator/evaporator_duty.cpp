@@ -72,7 +72,7 @@ public:
 private:
     void HeatBalance() override { EvaporatorHeatBalance(); }
 
-    std::optional<double> RefrigerantHeatPerKg(const TransferData& d) override { return HeatTakenUpPerKg(d); }
+    std::optional<double> HeatPerKgBetweenGivenStates(const TransferData& d) override { return HeatTakenUpPerKg(d); }
     ValueCell& SaturationTemperature(TransferData& d) override { return d.ShellEvapTemp; }
     // The condensing temperature at which the liquid refrigerant arrives.
     void PrepareRefrigerantSide(TransferData& d) override { condTemp_ = d.ShellCondTemp; }
