@@ -281,10 +281,11 @@ struct SaturationRange {
 // (the other limit: the vapour inlet or the data's top for a condenser, the data's or the
 // catalogue's lowest for an evaporator), running towards `end` (`rising`: upwards). Ends that
 // meet within rounding (SameTemperature), also where rounding leaves `end` a few units of the
-// last place short of `start`, are one temperature, `end`, which lies within every limit: the
-// cooling medium leaving at 79.9 °C beside ammonia's table ending at 80 °C has 80.00000000000001
-// next to it, and the range is 80 °C. Nothing where `end` lies short of `start` beyond that: no
-// saturation temperature lies between the plate outlet and the other limit.
+// last place short of `start`, are one temperature, `end`, which lies within every limit: brine
+// leaving an evaporator at −49.9 °C has −50 °C next to it, where ammonia's table starts, and
+// at −49.900000000000006 °C it has −50.00000000000001 °C; the range is −50 °C. Nothing where
+// `end` lies short of `start` beyond that: no saturation temperature lies between the plate
+// outlet and the other limit.
 inline std::optional<SaturationRange> SaturationRangeOf(double start, double end, bool rising) {
     if (rising ? end > start : end < start) return SaturationRange{start, end};
     if (SameTemperature(start, end)) return SaturationRange{end, end};

@@ -180,6 +180,87 @@ TEST(SaturationRangeStartOf, NextToThePlateWithinRoundingOnBothSides) {
     }
 }
 
+// Two temperatures are one within 4·ε·(t + 0.1) of each other, t the larger magnitude: 4 to 8
+// units of the last place at t, as many as fit. Each row gives the most units of the last place
+// from t that still count as t, on one side of it; one more does not.
+TEST(SameTemperature, WithinFourEpsilonOfTheMagnitudeOnBothSidesOfTheBandsEdge) {
+    struct Case {
+        const char* what;
+        double t;
+        int mostUlps;  // signed: the side of t
+    };
+    const Case cases[] = {
+        {"86.85 °C: 5.4 units of its last place", 86.85, 5},
+        {"86.85 °C, below it", 86.85, -5},
+        {"64 °C, above it: 4.0 units of the larger last place", 64, 4},
+        {"64 °C, below it: 8.0 units of the smaller last place", 64, -8},
+        {"127 °C: 7.9 units", 127, 7},
+        {"45.81 °C: 5.7 units", 45.81, 5},
+        {"-50 °C below: 6.3 units", -50, -6},
+    };
+    for (const Case& c : cases) {
+        const double inside = UlpsFrom(c.t, c.mostUlps);
+        const double outside = UlpsFrom(c.t, c.mostUlps + (c.mostUlps > 0 ? 1 : -1));
+        EXPECT_TRUE(SameTemperature(c.t, inside)) << c.what << std::setprecision(17) << ": " << inside;
+        EXPECT_TRUE(SameTemperature(inside, c.t)) << c.what << ", named the other way round";
+        EXPECT_FALSE(SameTemperature(c.t, outside)) << c.what << std::setprecision(17) << ": " << outside;
+        EXPECT_FALSE(SameTemperature(outside, c.t)) << c.what << ", named the other way round";
+    }
+    EXPECT_TRUE(SameTemperature(0, 0));
+    EXPECT_FALSE(SameTemperature(86.85, 86.85 + 1e-9)) << "a billionth of a kelvin is another temperature";
+}
+
+// A range runs from its start towards its end; ends that meet within rounding, either way, are
+// one temperature, the end (the limit that lies within the data); an end short of the start by
+// more is no range. The examples: a condenser's cooling water leaving at 79.9 °C beside ammonia's
+// table ending at 80 °C; an evaporator's brine leaving at -49.9 °C beside the table starting at
+// -50 °C, and at -49.900000000000006 °C, a unit of the last place colder, which has
+// -50.00000000000001 °C next to it; the vapour entering at 30.1 °C beside cooling water leaving
+// at 30 °C.
+TEST(SaturationRangeOf, EndsThatMeetWithinRoundingAreOneTemperature) {
+    struct Case {
+        const char* what;
+        double start, end;
+        bool rising;
+        std::optional<double> oneTemperature;  // the range's one temperature; none: its own ends
+        bool range;
+    };
+    const double condenserNext = SaturationNextToThePlate(DutyKind::Condenser, 79.9);
+    const double evaporatorNext = SaturationNextToThePlate(DutyKind::Evaporator, -49.9);
+    ASSERT_GE(condenserNext, 80) << "the case this rule is for";
+    const double colderNext = SaturationNextToThePlate(DutyKind::Evaporator, UlpsFrom(-49.9, -1));
+    ASSERT_LT(colderNext, -50) << "the case this rule is for";
+    const Case cases[] = {
+        {"a condensing range up to the vapour", 30.1, 35, true, std::nullopt, true},
+        {"an evaporating range down to the table's end", 6.9, -50, false, std::nullopt, true},
+        {"cooling water at 79.9 °C beside ammonia's table top", condenserNext, 80, true, 80, true},
+        {"brine at -49.9 °C beside ammonia's table bottom", evaporatorNext, -50, false, -50, true},
+        {"brine a unit of the last place colder", colderNext, -50, false, -50, true},
+        {"cooling water a unit of the last place warmer",
+         SaturationNextToThePlate(DutyKind::Condenser, UlpsFrom(79.9, 1)), 80, true, 80, true},
+        {"the vapour at 30.1 °C beside water leaving at 30 °C",
+         SaturationNextToThePlate(DutyKind::Condenser, 30), 30.1, true, 30.1, true},
+        {"equal ends", 45, 45, true, 45, true},
+        {"an end 4 units of the last place short", 45, UlpsFrom(45, -4), true, UlpsFrom(45, -4), true},
+        {"an end 4 units of the last place short, falling", -45, UlpsFrom(-45, 4), false, UlpsFrom(-45, 4), true},
+        {"an end a billionth of a kelvin short", 45, 45 - 1e-9, true, std::nullopt, false},
+        {"an end a billionth of a kelvin short, falling", -45, -45 + 1e-9, false, std::nullopt, false},
+        {"an end 0.1 K short", 30.1, 30, true, std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        const std::optional<SaturationRange> range = SaturationRangeOf(c.start, c.end, c.rising);
+        ASSERT_EQ(range.has_value(), c.range) << c.what;
+        if (!range) continue;
+        if (c.oneTemperature) {
+            EXPECT_EQ(range->start, *c.oneTemperature) << c.what;
+            EXPECT_EQ(range->end, *c.oneTemperature) << c.what;
+        } else {
+            EXPECT_EQ(range->start, c.start) << c.what;
+            EXPECT_EQ(range->end, c.end) << c.what;
+        }
+    }
+}
+
 TEST(SolvedPlateTemp, TheKnownTemperatureMovedByTheCapacity) {
     struct Case {
         const char* what;

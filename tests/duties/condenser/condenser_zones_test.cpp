@@ -7,6 +7,8 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,9 @@
 #include "thermal/mean_temperature.h"
 #include "duties/condenser/condenser_fixture.h"
 #include "base/run_error.h"
+#include "properties/medium.h"
+#include "properties/refrigerants/refrigerant_range.h"
+#include "properties/refrigerants/superheated_vapour.h"
 
 namespace dravomant::testing {
 namespace {
@@ -105,11 +110,55 @@ TEST(CondenserRefrigerantHeat, EndsAtTheCondensingTemperatureAreMovedOffItAsTheS
     };
     EXPECT_DOUBLE_EQ(CondenserRefrigerantHeat(35, 35, 35, kAmmonia), heatAt(35 + 1e-6, 35 - 1e-6));
     EXPECT_DOUBLE_EQ(CondenserRefrigerantHeat(70, 35, 33, kAmmonia), heatAt(70, 33));
-    // Saturated vapour to saturated liquid: the latent heat (the superheat tables' saturated
-    // vapour agrees with the saturation table's to 0.02 %).
+    // Saturated vapour to saturated liquid: the latent heat of the saturation table, and the heat
+    // of the microkelvin each end is moved (some 5 mJ/kg).
     const double latent =
         SaturatedAt(SaturatedVapourEnthalpy, 35, kAmmonia) - SaturatedAt(SaturatedLiquidEnthalpy, 35, kAmmonia);
-    EXPECT_NEAR(CondenserRefrigerantHeat(35, 35, 35, kAmmonia), latent, 2e-4 * latent);
+    EXPECT_NEAR(CondenserRefrigerantHeat(35, 35, 35, kAmmonia), latent, 0.01);
+}
+
+// A vapour entering at its condensing temperature is saturated: it enters with the saturation
+// table's vapour enthalpy, gives up exactly the latent heat, and its desuperheating zone carries
+// exactly no duty, for every refrigerant across its condensing span, where the vapour tables'
+// own saturated vapour lies above or below the saturation table's (ammonia at 80 °C 0.5 kJ/kg
+// below, propane at 80 °C 4.8 kJ/kg above) and beyond their last row (water above 295.06 °C,
+// propane above 80 °C). A vapour 1E-6 K warmer, as the solvers move it, holds a trace more.
+TEST(CondenserRefrigerantHeat, SaturatedVapourGivesUpTheLatentHeatOfTheSaturationTable) {
+    for (int medium = 1; medium <= 23; ++medium) {
+        const std::optional<TemperatureSpan> span = CondensingSpan(static_cast<std::int16_t>(medium));
+        ASSERT_TRUE(span) << medium;
+        const double step = (span->highest - span->lowest) / 16;
+        for (double condTemp = span->lowest; condTemp <= span->highest + 1e-9; condTemp += step) {
+            ResetRun();
+            const ZoneTemperatures t{condTemp, condTemp, condTemp - 1, condTemp - 20, condTemp - 5};
+            const RefrigerantZoneProperties r = RefrigerantPropertiesAt(condTemp, condTemp, condTemp - 1, medium);
+            EXPECT_EQ(r.inletEnthalpy, r.vapourEnthalpy) << medium << " at " << condTemp;
+            EXPECT_EQ(r.vapourEnthalpy, Num(SaturatedVapourEnthalpy(condTemp, medium))) << medium << " at " << condTemp;
+            const CondenserZones z = CondenserZonesOf(100000, t, r, 2, 4180);
+            EXPECT_EQ(z.desuperheatDuty, 0) << medium << " at " << condTemp;
+            const RefrigerantZoneProperties moved =
+                RefrigerantPropertiesAt(condTemp + 1e-6, condTemp, condTemp - 1, medium);
+            EXPECT_GE(moved.inletEnthalpy, moved.vapourEnthalpy) << medium << " at " << condTemp;
+            EXPECT_LT(moved.inletEnthalpy - moved.vapourEnthalpy, 0.1) << medium << " at " << condTemp << " [J/kg]";
+        }
+    }
+}
+
+// A superheated vapour enters with the saturation table's vapour enthalpy at Tc and the superheat
+// the vapour tables give it above their own saturated vapour (SuperheatEnthalpyRise).
+TEST(CondenserRefrigerantHeat, SuperheatAddsTheVapourTablesRiseToTheSaturatedVapour) {
+    for (const int medium : {1, 3, 4, 7, 20}) {
+        for (const double superheat : {0.05, 0.5, 5.0, 30.0}) {
+            ResetRun();
+            const double condTemp = medium == 4 ? 120 : 30;
+            const RefrigerantZoneProperties r =
+                RefrigerantPropertiesAt(condTemp + superheat, condTemp, condTemp - 1, medium);
+            const double rise = 1000 * Num(SuperheatEnthalpyRise(condTemp + superheat, condTemp, medium));
+            EXPECT_GT(rise, 0) << medium << ", " << superheat << " K";
+            EXPECT_NEAR(r.inletEnthalpy, r.vapourEnthalpy + rise, 1e-9 * r.inletEnthalpy)
+                << medium << ", " << superheat << " K";
+        }
+    }
 }
 
 TEST_F(CondenserZoneModel, ZonesThePlateSideCannotTakeFail) {

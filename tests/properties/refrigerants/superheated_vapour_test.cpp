@@ -111,5 +111,66 @@ TEST_F(SuperheatedVapourTest, EmptyTemperaturesCountAsZero) {
     EXPECT_DOUBLE_EQ(Num(SuperheatVapourProperty(ValueCell(), 40.0, 10.0, 3.0, 2.0)), Entry(0, 40, 10, 3, 2));
 }
 
+double Rise(double vapour, double condensing, double medium) {
+    return Num(SuperheatEnthalpyRise(vapour, condensing, medium));
+}
+
+// The superheat the vapour holds above the table's own saturated vapour at its condensing
+// temperature, on the ammonia rows of 0 and 10 °C (cells 1605, 1657, 1705 and 1615, 1669, 1719
+// kJ/kg at 0, 20, 40 and 10, 30, 50 °C): at a row, along it; between rows, between them.
+TEST_F(SuperheatedVapourTest, TheRiseIsTheTablesEnthalpyAboveItsOwnSaturatedVapour) {
+    struct Case {
+        const char* what;
+        double vapour, condensing, rise;  // °C, °C, kJ/kg
+    };
+    const Case cases[] = {
+        {"the row of 0 °C at 40 °C: 1705 - 1605", 40, 0, 100},
+        {"the row of 0 °C at 30 °C, between its columns: 1681 - 1605", 30, 0, 76},
+        {"halfway between the rows of 0 and 10 °C, 40 K above: 1712 - 1610", 45, 5, 102},
+        {"the vapour at the condensing temperature", 35, 35, 0},
+        {"the vapour below the condensing temperature", 30, 35, 0},
+        {"below the grid's first row (-60 °C) only the saturated vapour", 0, -70, 0},
+    };
+    for (const Case& c : cases) EXPECT_NEAR(Rise(c.vapour, c.condensing, 1), c.rise, 1e-9) << c.what;
+}
+
+// The rise grows with the vapour's temperature from 0 at the condensing temperature, for every
+// refrigerant across its condensing span (water's columns at fixed temperatures among them, where
+// the saturated vapour can lie left of the saturated column), and is never below 0.
+TEST_F(SuperheatedVapourTest, TheRiseGrowsWithTheVapourFromNothingAtTheCondensingTemperature) {
+    const struct {
+        int medium;
+        double lowest, highest;
+    } spans[] = {{1, -50, 80}, {3, -50, 60}, {4, 45.81, 314.48}, {5, -50, 25}, {7, -60, 86.85},
+                 {14, -60, 60}, {21, -120, 10}, {22, -80, 140}};
+    for (const auto& span : spans) {
+        for (double condensing = span.lowest; condensing <= span.highest; condensing += 2.5) {
+            EXPECT_EQ(Rise(condensing, condensing, span.medium), 0) << span.medium << " at " << condensing;
+            double before = 0;
+            for (double superheat = 0.01; superheat <= 100; superheat *= 1.5) {
+                const double rise = Rise(condensing + superheat, condensing, span.medium);
+                EXPECT_GE(rise, before) << span.medium << " at " << condensing << ", " << superheat << " K above";
+                before = rise;
+            }
+            EXPECT_GT(before, 0) << span.medium << " at " << condensing;
+        }
+    }
+}
+
+// Above the grid's last row the rise continues the last two rows linearly: propane's rows of 70
+// and 80 °C, the vapour 20 K above, continued to 85 °C.
+TEST_F(SuperheatedVapourTest, AboveTheLastRowTheRiseContinuesTheLastTwoRows) {
+    const double row70 = Rise(90, 70, 7);
+    const double row80 = Rise(100, 80, 7);
+    EXPECT_NEAR(Rise(105, 85, 7), row80 + 0.5 * (row80 - row70), 1e-9);
+    EXPECT_NEAR(Rise(106.85, 86.85, 7), row80 + 0.685 * (row80 - row70), 1e-9);
+}
+
+TEST_F(SuperheatedVapourTest, TheRiseOfAMediumNoTableServesIsEmpty) {
+    for (const double medium : {-1.0, 268.0, 40000.0}) {
+        EXPECT_TRUE(SuperheatEnthalpyRise(50, 35, medium).IsEmpty()) << medium;
+    }
+}
+
 }  // namespace
 }  // namespace dravomant
