@@ -1504,4 +1504,71 @@ TEST(RatingCases, ATemperatureRatingsAnswerGivenBackToACapacityRatingCarriesItsD
     }
 }
 
+// A saturation-temperature rating whose range is one temperature: the plate outlet 0.1 K from the
+// end of the refrigerant's table (or from the vapour inlet), within rounding on either side. It
+// is rated at that temperature and states it as its neighbour states it, whose outlet lies a
+// thousandth of a kelvin farther from the end (or whose vapour enters a thousandth warmer): the
+// pinch, with error 105. 4KK-200/1/1 for 5 kW: ammonia's table from −50 °C with brine
+// −44.9 → −49.9 °C, R404A's from −60 °C with brine to −59.9 °C, ammonia's table to 80 °C with
+// cooling water 74.9 → 79.9 °C, and water 25 → 30 °C condensing ammonia entering at 30.1 °C.
+TEST(RatingCases, ARangeOfOneTemperatureIsRatedThereAsItsNeighbour) {
+    struct Case {
+        const char* what;
+        const char* stored;
+        Changes changes;
+        const char* key;       // the temperature stated
+        const char* neighbourKey;
+        const char* neighbourValue;
+        const char* expected;
+    };
+    const Changes evaporator = {{"general/Capacity_kw", "5"}, {"plate_side/Number_of_plates", "200"},
+                                {"shell_side/EvapTemp_C", ""}};
+    const Changes condenser = {{"general/Capacity_kw", "5"}, {"plate_side/Number_of_plates", "200"},
+                               {"shell_side/T_subcooled_condenser_C", ""}};
+    const auto with = [](Changes base, const Changes& more) {
+        for (const auto& [key, value] : more) base[key] = value;
+        return base;
+    };
+    const Case cases[] = {
+        {"ammonia evaporating beside brine leaving at -49.9 °C", "evaporator-rating",
+         with(evaporator, {{"plate_side/Inlet_Temp_C", "-44.9"}, {"plate_side/Outlet_Temp_C", "-49.9"}}),
+         "shell_side/EvapTemp_C", "plate_side/Outlet_Temp_C", "-49.899", "-50"},
+        {"the brine a unit of the last place colder", "evaporator-rating",
+         with(evaporator, {{"plate_side/Inlet_Temp_C", "-44.9"}, {"plate_side/Outlet_Temp_C", "-49.900000000000006"}}),
+         "shell_side/EvapTemp_C", "plate_side/Outlet_Temp_C", "-49.899", "-50"},
+        {"R404A evaporating beside brine leaving at -59.9 °C", "evaporator-rating",
+         with(evaporator, {{"shell_side/Medium_no", "6"}, {"plate_side/Inlet_Temp_C", "-54.9"},
+                           {"plate_side/Outlet_Temp_C", "-59.9"}}),
+         "shell_side/EvapTemp_C", "plate_side/Outlet_Temp_C", "-59.899", "-60"},
+        {"the variant evaporator, three passes", "evaporator-rating",
+         with(evaporator, {{"general/Application", "31"}, {"plate_side/Number_of_passes", "3"},
+                           {"plate_side/Inlet_Temp_C", "-44.9"}, {"plate_side/Outlet_Temp_C", "-49.9"}}),
+         "shell_side/EvapTemp_C", "plate_side/Outlet_Temp_C", "-49.899", "-50"},
+        {"ammonia condensing beside water leaving at 79.9 °C", "condenser-rating",
+         with(condenser, {{"plate_side/Inlet_Temp_C", "74.9"}, {"plate_side/Outlet_Temp_C", "79.9"},
+                          {"shell_side/T_vapor_IN_condenser_C", ""}}),
+         "shell_side/CondTemp_C", "plate_side/Outlet_Temp_C", "79.899", "80"},
+        {"the water a unit of the last place warmer", "condenser-rating",
+         with(condenser, {{"plate_side/Inlet_Temp_C", "74.9"}, {"plate_side/Outlet_Temp_C", "79.90000000000001"},
+                          {"shell_side/T_vapor_IN_condenser_C", ""}}),
+         "shell_side/CondTemp_C", "plate_side/Outlet_Temp_C", "79.899", "80"},
+        {"ammonia entering at 30.1 °C beside water leaving at 30 °C", "condenser-rating",
+         with(condenser, {{"plate_side/Inlet_Temp_C", "25"}, {"plate_side/Outlet_Temp_C", "30"},
+                          {"shell_side/T_vapor_IN_condenser_C", "30.1"}}),
+         "shell_side/CondTemp_C", "shell_side/T_vapor_IN_condenser_C", "30.101", "30.1"},
+    };
+    for (const auto& c : cases) {
+        const TransferOutput o = RunDuty(Changed(GoldenInput(c.stored), c.changes));
+        Changes farther = c.changes;
+        farther[c.neighbourKey] = c.neighbourValue;
+        const TransferOutput neighbour = RunDuty(Changed(GoldenInput(c.stored), farther));
+        ASSERT_GT(o.Number("plate_side/Number_of_plates"), 0) << c.what << "\n" << o.text;
+        ASSERT_GT(neighbour.Number("plate_side/Number_of_plates"), 0) << c.what << "\n" << neighbour.text;
+        EXPECT_EQ(o.Text(c.key), c.expected) << c.what;
+        EXPECT_EQ(neighbour.Text(c.key), c.expected) << c.what << ", the neighbour";
+        EXPECT_EQ(o.errors, std::vector<int>{105}) << c.what << "\n" << o.text;
+        EXPECT_EQ(o.errors, neighbour.errors) << c.what;
+    }
+}
+
 }  // namespace dravomant::testing

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include "properties/medium.h"
 #include "support/transfer_output.h"
 
 namespace dravomant::testing {
@@ -237,6 +238,35 @@ TEST(SteamCondenser, TheIssuesInputsAnswerAsTheVapourALittleWarmer) {
         const TransferOutput neighbour =
             RunDuty(Changed(row.input, {{"shell_side/T_vapor_IN_condenser_C", Celsius(row.vapour + kNeighbourStep)}}));
         ExpectAlike(row.route, row.what, answer, neighbour);
+    }
+}
+
+// 100 kg/s of saturated steam condensed to saturated liquid, the capacity completed by the heat
+// balance: 100 times the latent heat of water's saturation table, to the watt the answer states,
+// over the condensing span, beyond water's superheated-vapour tables' last row (295.06 °C) too.
+// Above 314.48 °C, one row step of those tables beyond their last row, a condenser of steam is
+// refused (104), as below their first row, and the answer completes no capacity.
+TEST(SteamCondenser, SaturatedSteamGivesUpTheLatentHeatOfTheSaturationTable) {
+    std::vector<double> condensing = {295.06, 314.48};
+    for (double t = 250; t <= 360; t += 5) condensing.push_back(t);
+    for (const double condTemp : condensing) {
+        const std::string t = Celsius(condTemp);
+        const TransferOutput o = RunDuty(Changed(
+            StoredInput(fs::path(DRAVOMANT_SOURCE_DIR) / "examples" / "condenser-design" / "TransIN.xml"),
+            {{"general/Capacity_kw", ""}, {"general/Size", "5"}, {"plate_side/Max_Press_drop_kPa", ""},
+             {"shell_side/Medium_no", "4"}, {"shell_side/Flow_Rate_kg_s", "100"},
+             {"plate_side/Inlet_Temp_C", Celsius(condTemp - 60)}, {"plate_side/Outlet_Temp_C", Celsius(condTemp - 20)},
+             {"shell_side/CondTemp_C", t}, {"shell_side/T_vapor_IN_condenser_C", t},
+             {"shell_side/T_subcooled_condenser_C", t}}));
+        if (condTemp > 314.48) {
+            EXPECT_TRUE(o.HasError(104)) << condTemp << "\n" << o.text;
+            EXPECT_FALSE(o.Has("general/Capacity_kw")) << condTemp << "\n" << o.text;
+            continue;
+        }
+        EXPECT_FALSE(o.HasError(104)) << condTemp << "\n" << o.text;
+        const double latent = Num(SaturatedVapourEnthalpy(condTemp, 4)) - Num(SaturatedLiquidEnthalpy(condTemp, 4));
+        // The capacity [kW] is stated whole: half a kilowatt over 100 kg/s.
+        EXPECT_NEAR(o.Number("general/Capacity_kw") / 100, latent / 1000, 0.5 / 100 + 1e-6) << condTemp;
     }
 }
 

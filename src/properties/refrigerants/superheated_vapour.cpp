@@ -54,9 +54,8 @@ ValueCell SuperheatEnthalpyRise(const ValueCell& t1, const ValueCell& tsat, cons
         const ValueCell vapour = EnthalpyOnTheGrid(tsat, t1, shellMedium);
         const ValueCell saturated = EnthalpyOnTheGrid(tsat, tsat, shellMedium);
         if (vapour.IsEmpty() || saturated.IsEmpty()) return ValueCell();
-        // At or below the saturation temperature, or below the grid's first row, where both
-        // readings are the saturated vapour, the vapour holds no superheat.
-        if (!(Num(t1) > Num(tsat))) return ValueCell(0.0);
+        // A vapour at or below the saturation temperature, or below the grid's first row, where
+        // both readings are the saturated vapour, holds no superheat.
         const double rise = Checked(Num(vapour) - Num(saturated));
         return ValueCell(rise > 0 ? rise : 0.0);
     } catch (const RunTimeError&) {

@@ -702,6 +702,39 @@ TEST(FindSaturationTemperature, AUnitCarryingTheDutyAtTheStartIsAtAPinchOnlyNext
     }
 }
 
+// A range of one temperature is rated there alone, with that one state evaluated: at the balance,
+// at a pinch next to the plate, and otherwise no operating point (carrying less than the duty, or
+// more at a limit of the data).
+TEST(FindSaturationTemperature, ARangeOfOneTemperatureEvaluatesThatOneState) {
+    struct Case {
+        const char* what;
+        double transfer;  // of the duty
+        SaturationRangeStart start;
+        bool found, pinch;
+    };
+    const Case cases[] = {
+        {"at the balance", 1, SaturationRangeStart::NextToThePlate, true, false},
+        {"carrying more, next to the plate", 1.2, SaturationRangeStart::NextToThePlate, true, true},
+        {"carrying more, at a limit of the data", 1.2, SaturationRangeStart::AtALimitOfTheData, false, false},
+        {"carrying less", 0.8, SaturationRangeStart::NextToThePlate, false, false},
+        {"carrying less, at a limit of the data", 0.8, SaturationRangeStart::AtALimitOfTheData, false, false},
+    };
+    for (const Case& c : cases) {
+        int evaluated = 0;
+        const auto states = SaturationStates(kDuty, [&](double) {
+            ++evaluated;
+            return c.transfer * kDuty;
+        });
+        const std::optional<Crossing> found = FindSaturationTemperature(-50, -50, c.start, states);
+        EXPECT_EQ(found.has_value(), c.found) << c.what;
+        if (found) {
+            EXPECT_EQ(found->x, -50) << c.what;
+            EXPECT_EQ(found->pinch, c.pinch) << c.what;
+        }
+        EXPECT_EQ(evaluated, 1) << c.what;
+    }
+}
+
 // What a saturation-temperature rating states of the crossing it finds: the temperature within
 // the range to the hundredth, and at a pinch the scale Q_b/Q_t of the mean differences; no
 // rating (NoRating) where the search finds none or the streams cannot reach the unit there.
