@@ -132,6 +132,11 @@ TEST_F(SuperheatedVapourTest, TheRiseIsTheTablesEnthalpyAboveItsOwnSaturatedVapo
         {"below the grid's first row (-60 °C) only the saturated vapour", 0, -70, 0},
     };
     for (const Case& c : cases) EXPECT_NEAR(Rise(c.vapour, c.condensing, 1), c.rise, 1e-9) << c.what;
+    // Water's columns hold fixed temperatures: condensing at 110 °C, between its rows of 99.63 and
+    // 120.23 °C, the saturated vapour lies at column 2.42 and a vapour at 109 °C left of it, where
+    // the table reads less than its own saturated vapour. It holds no superheat either.
+    EXPECT_EQ(Rise(109, 110, 4), 0);
+    EXPECT_GT(Rise(110.5, 110, 4), 0);
 }
 
 // The rise grows with the vapour's temperature from 0 at the condensing temperature, for every
