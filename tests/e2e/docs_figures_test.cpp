@@ -1,5 +1,5 @@
-// Every figure that README.md, examples/README.md, docs/transfer-files.md and
-// docs/host-maintainers.md quote as the program's answer to an input is the answer the program
+// Every figure that README.md, examples/README.md, docs/transfer-files.md,
+// docs/host-maintainers.md and tests/e2e/golden/README.md quote as the program's answer to an input is the answer the program
 // prints for that input. Each row names a doc, a phrase of it that quotes figures (verbatim; a
 // line break of the doc reads as a blank), the input (a stored transfer folder's TransIN.xml with
 // elements changed) and the answer elements as TransOUT.xml prints them, with every error code of
@@ -28,6 +28,7 @@ constexpr const char* kReadme = "README.md";
 constexpr const char* kExamples = "examples/README.md";
 constexpr const char* kTransferFiles = "docs/transfer-files.md";
 constexpr const char* kHostMaintainers = "docs/host-maintainers.md";
+constexpr const char* kStoredAnswers = "tests/e2e/golden/README.md";
 
 // The stored inputs the rows start from, as transfer folders of the repository.
 constexpr const char* kLiquidExample = "examples/liquid-liquid-design";
@@ -39,6 +40,8 @@ constexpr const char* kLiquidRating = "tests/e2e/golden/liquid-liquid-rating";
 constexpr const char* kCondenserRating = "tests/e2e/golden/condenser-rating";
 constexpr const char* kEvaporatorRating = "tests/e2e/golden/evaporator-rating";
 constexpr const char* kLiquidGasRating = "tests/e2e/golden/liquid-gas-rating";
+constexpr const char* kBrineChillerSelection = "tests/e2e/golden/evaporator-selection-r22-150kw";
+constexpr const char* kLiquid100kWSelection = "tests/e2e/golden/liquid-liquid-selection-100kw";
 
 // Input and answer elements, "section/name".
 constexpr const char* kApplication = "general/Application";
@@ -318,6 +321,22 @@ const DocFigures kDocFigures[] = {
      "from that outlet and that inlet, is refused, 104:",
      kLiquidRating, With(kTrickleClosingOn80C, {{kPlateOutlet, "79.8"}, {kShellInlet, ""}, {kShellOutlet, "80"}}),
      {}, {103, 104}},
+
+    // README.md: the runs of the speed tables
+    {kReadme, "| evaporator selection, 150 kW R22 brine chiller (`3KK-316/2/1`) |",
+     kBrineChillerSelection, {},
+     {{kCapacity, "150"}, {kDesignation, "3KK-316/2/1"}}},
+    {kReadme, "| liquid/liquid selection, 100 kW (`2KZ-22/1/1`) |",
+     kLiquid100kWSelection, {},
+     {{kCapacity, "100"}, {kDesignation, "2KZ-22/1/1"}}, {102}},
+
+    // tests/e2e/golden/README.md: the stored answers
+    {kStoredAnswers, "a 100 kW liquid/liquid selection (`2KZ-22/1/1`);",
+     kLiquid100kWSelection, {},
+     {{kCapacity, "100"}, {kDesignation, "2KZ-22/1/1"}}, {102}},
+    {kStoredAnswers, "a 150 kW R22 brine-chiller evaporator selection (`3KK-316/2/1`);",
+     kBrineChillerSelection, {},
+     {{kCapacity, "150"}, {kDesignation, "3KK-316/2/1"}}},
 
     // examples/README.md: the examples
     {kExamples, "Answers 3KK-36/1/1: 2.6 m², ΔTm 40 K, K 2404 W/(m²·K), the shell side at 19.8 kPa of its 20",
