@@ -202,6 +202,39 @@ const Changes kWaterInTwoPlatePassesRated = With(kWaterInThePlates, {{kPlatePass
 const Changes k1kWAgainst50KgPerSecond = {
     {kCapacity, "1"}, {kShellFlow, "50"}, {kShellOutlet, ""}, {kPlateLimit, ""}, {kShellLimit, ""},
 };
+// The same in two plate passes as a rating of the unit it designs, 3KK-20/2/1, from the hot inlet
+// and the cold water given whole from 20 to 20 °C, the hot outlet and flow solved (case 7), no
+// capacity given.
+const Changes kColdWaterAt20CRated = With(k1kWAgainst50KgPerSecond, {{kPlatePasses, "2"},
+                                                                      {kOperation, "2"},
+                                                                      {kPlates, "20"},
+                                                                      {kCapacity, ""},
+                                                                      {kShellOutlet, "20"},
+                                                                      {kPlateFlow, ""},
+                                                                      {kPlateOutlet, ""}});
+// The same with the example's pressure-drop limits, 20 kPa a side.
+const Changes k1kWAgainst50KgPerSecondWithLimits = With(k1kWAgainst50KgPerSecond, {{kPlateLimit, "20"}, {kShellLimit, "20"}});
+// The condenser example at 1 kW against 50 kg/s of water from 25 °C, its outlet completed
+// (25.0048 °C, stated and computed as 25 °C), without its plate-side limit.
+const Changes k1kWCondenserAgainst50KgPerSecond = {
+    {kCapacity, "1"}, {kPlateFlow, "50"}, {kPlateOutlet, ""}, {kPlateLimit, ""},
+};
+// Its answer, 4KK-12/1/1, given back whole: the outlet, the plates, the ammonia flow and the shell
+// nozzles it states.
+const Changes k1kWCondenserGivenBack = With(k1kWCondenserAgainst50KgPerSecond,
+                                            {{kPlateOutlet, "25"}, {kPlates, "12"}, {kShellFlow, ".00081"},
+                                             {kShellDnInlet, "25"}, {kShellDnOutlet, "25"}, {kInlets, "1"},
+                                             {kOutlets, "1"}});
+// The evaporator example at 1 kW against 50 kg/s of water from 12 °C, its outlet completed
+// (11.9952 °C, stated and computed as 12 °C), without its plate-side limit.
+const Changes k1kWEvaporatorAgainst50KgPerSecond = {
+    {kCapacity, "1"}, {kPlateFlow, "50"}, {kPlateOutlet, ""}, {kPlateLimit, ""},
+};
+// Its answer, 4KK-26/1/1, given back whole.
+const Changes k1kWEvaporatorGivenBack = With(k1kWEvaporatorAgainst50KgPerSecond,
+                                             {{kPlateOutlet, "12"}, {kPlates, "26"}, {kShellFlow, ".00091"},
+                                              {kShellDnInlet, "25"}, {kShellDnOutlet, "25"}, {kInlets, "1"},
+                                              {kOutlets, "1"}});
 // The liquid/liquid example selected for 1E-6 kW, its hot water from 30 to 20 °C against cold
 // water whose end differences are 1E-7 and 5E-7 K, without pressure-drop limits.
 const Changes kEndsOf1E7And5E7K = {
@@ -549,10 +582,56 @@ const DocFigures kDocFigures[] = {
      kCondenserExample, {{kPlateFlow, "100000"}, {kPlateLimit, ""}, {kPlateOutlet, "25"}},
      {{kPlateFlow, "100000", kInWords}, {kPlateOutlet, "25", kInWords}}},
     {kTransferFiles,
-     "the liquid/liquid example at 1 kW against 50 kg/s of water from 20 °C in two plate passes answers "
-     "`3KK-20/2/1` with the water at 20 °C both ends.",
+     "the condenser example at 1 kW against 50 kg/s of water from 25 °C, without its plate-side limit, answers "
+     "`4KK-12/1/1` with the water leaving at 25 °C",
+     kCondenserExample, k1kWCondenserAgainst50KgPerSecond,
+     {{kCapacity, "1"}, {kPlateFlow, "50"}, {kPlateInlet, "25"}, {kPlateOutlet, "25"}, {kDesignation, "4KK-12/1/1"}},
+     {102}},
+    {kTransferFiles, "and given back whole as a design names `4KK-12/1/1` again;",
+     kCondenserExample, k1kWCondenserGivenBack,
+     {{kDesignation, "4KK-12/1/1"}, {kPlateOutlet, "25", kInWords}}, {102}},
+    {kTransferFiles,
+     "the evaporator example at 1 kW against 50 kg/s of water from 12 °C, without its plate-side limit, "
+     "`4KK-26/1/1` both times.",
+     kEvaporatorExample, k1kWEvaporatorAgainst50KgPerSecond,
+     {{kCapacity, "1"}, {kPlateFlow, "50"}, {kPlateInlet, "12"}, {kPlateOutlet, "12"}, {kDesignation, "4KK-26/1/1"}}},
+    {kTransferFiles,
+     "the evaporator example at 1 kW against 50 kg/s of water from 12 °C, without its plate-side limit, "
+     "`4KK-26/1/1` both times.",
+     kEvaporatorExample, k1kWEvaporatorGivenBack,
+     {{kDesignation, "4KK-26/1/1"}, {kPlateOutlet, "12"}}},
+    {kTransferFiles,
+     "A rating that works from the stream's own change refuses it (103 and 104), since that change, 0, carries no "
+     "duty: a condensing- or evaporating-temperature rating, which works from the capacity and both plate "
+     "temperatures (those two answers given back whole without `CondTemp_C` or `EvapTemp_C`)",
+     kCondenserExample, With(k1kWCondenserGivenBack, {{kOperation, "2"}, {kCondTemp, ""}}),
+     {{kCapacity, "1", kInWords}, {kPlateInlet, "25", kInWords}, {kPlateOutlet, "25", kInWords}}, {103, 104}},
+    {kTransferFiles,
+     "A rating that works from the stream's own change refuses it (103 and 104), since that change, 0, carries no "
+     "duty: a condensing- or evaporating-temperature rating, which works from the capacity and both plate "
+     "temperatures (those two answers given back whole without `CondTemp_C` or `EvapTemp_C`)",
+     kEvaporatorExample, With(k1kWEvaporatorGivenBack, {{kOperation, "2"}, {kEvapTemp, ""}}),
+     {{kCapacity, "1", kInWords}, {kPlateInlet, "12", kInWords}, {kPlateOutlet, "12", kInWords}}, {103, 104}},
+    {kTransferFiles,
+     "and a rating of two single-phase streams that works from both temperatures of that stream to solve a flow "
+     "(cases 5 to 12",
+     kLiquidExample, kColdWaterAt20CRated,
+     {{kShellFlow, "50", kInWords}, {kShellInlet, "20", kInWords}, {kShellOutlet, "20", kInWords}}, {103, 104}},
+    {kTransferFiles,
+     "and a rating of two single-phase streams that works from both temperatures of that stream to solve a flow "
+     "(cases 5 to 12",
+     kLiquidExample, With(kColdWaterAt20CRated, {{kPlateFlow, ".012"}, {kShellFlow, ""}}),
+     {{kShellInlet, "20", kInWords}, {kShellOutlet, "20", kInWords}}, {103, 104}},
+    {kTransferFiles,
+     "the liquid/liquid example at 1 kW against 50 kg/s of water from 20 °C in two plate passes, without its two "
+     "pressure-drop limits, answers `3KK-20/2/1` with the water at 20 °C both ends (its shell side drops 8909.8 kPa;",
      kLiquidExample, With(k1kWAgainst50KgPerSecond, {{kPlatePasses, "2"}}),
-     {{kDesignation, "3KK-20/2/1"}, {kShellFlow, "50"}, {kShellInlet, "20"}, {kShellOutlet, "20"}}, {102}},
+     {{kDesignation, "3KK-20/2/1"}, {kShellFlow, "50"}, {kShellInlet, "20"}, {kShellOutlet, "20"},
+      {kShellDrop, "8909.8"}},
+     {102}},
+    {kTransferFiles, "with the limits of 20 kPa it has no result: `3KK-0/2/1` with 103)",
+     kLiquidExample, With(k1kWAgainst50KgPerSecondWithLimits, {{kPlatePasses, "2"}}),
+     {{kDesignation, "3KK-0/2/1"}, {kPlateLimit, "20"}, {kShellLimit, "20"}}, {103}},
     {kTransferFiles,
      "the liquid/liquid example with a plate flow of 4 kg/s (335 kW over 80 → 60 °C beside its 250 kW)",
      kLiquidExample, {{kPlateFlow, "4"}},
@@ -1361,6 +1440,15 @@ const DocFigures kDocFigures[] = {
     {kHostMaintainers, "selected, `2KZ-20/5/5` with 102 alone",
      kLiquidExample, With(k1kWAgainst50KgPerSecond, {{kOperation, "1"}, {kCapacity, "5"}, {kShellFlow, "300"}}),
      {{kDesignation, "2KZ-20/5/5"}, {kShellInlet, "20", kInWords}, {kShellOutlet, "20", kInWords}}, {102}},
+    {kHostMaintainers,
+     "(with the example's limits of 20 kPa neither has a result: `3KK-0/2/1` and `9999-0/0/0` with 103)",
+     kLiquidExample, With(k1kWAgainst50KgPerSecondWithLimits, {{kPlatePasses, "2"}}),
+     {{kDesignation, "3KK-0/2/1"}, {kPlateLimit, "20"}, {kShellLimit, "20"}}, {103}},
+    {kHostMaintainers,
+     "(with the example's limits of 20 kPa neither has a result: `3KK-0/2/1` and `9999-0/0/0` with 103)",
+     kLiquidExample,
+     With(k1kWAgainst50KgPerSecondWithLimits, {{kOperation, "1"}, {kCapacity, "5"}, {kShellFlow, "300"}}),
+     {{kDesignation, "9999-0/0/0"}, {kPlateLimit, "20"}, {kShellLimit, "20"}}, {103}},
     {kHostMaintainers, "answers `4TT-324/1/1` at 2.5E-07 K",
      kLiquidExample, With(kEndsOf1E7And5E7K, {{kShellInlet, "19.9999995"}, {kShellOutlet, "29.9999999"}}),
      {{kDesignation, "4TT-324/1/1"}, {kMeanDifference, "2.5E-07"}}, {105}},
