@@ -1,5 +1,5 @@
-// Every figure that README.md, examples/README.md, docs/transfer-files.md and
-// docs/host-maintainers.md quote as the program's answer to an input is the answer the program
+// Every figure that README.md, examples/README.md, docs/transfer-files.md,
+// docs/host-maintainers.md and tests/e2e/golden/README.md quote as the program's answer to an input is the answer the program
 // prints for that input. Each row names a doc, a phrase of it that quotes figures (verbatim; a
 // line break of the doc reads as a blank), the input (a stored transfer folder's TransIN.xml with
 // elements changed) and the answer elements as TransOUT.xml prints them, with every error code of
@@ -28,6 +28,7 @@ constexpr const char* kReadme = "README.md";
 constexpr const char* kExamples = "examples/README.md";
 constexpr const char* kTransferFiles = "docs/transfer-files.md";
 constexpr const char* kHostMaintainers = "docs/host-maintainers.md";
+constexpr const char* kStoredAnswers = "tests/e2e/golden/README.md";
 
 // The stored inputs the rows start from, as transfer folders of the repository.
 constexpr const char* kLiquidExample = "examples/liquid-liquid-design";
@@ -39,6 +40,8 @@ constexpr const char* kLiquidRating = "tests/e2e/golden/liquid-liquid-rating";
 constexpr const char* kCondenserRating = "tests/e2e/golden/condenser-rating";
 constexpr const char* kEvaporatorRating = "tests/e2e/golden/evaporator-rating";
 constexpr const char* kLiquidGasRating = "tests/e2e/golden/liquid-gas-rating";
+constexpr const char* kBrineChillerSelection = "tests/e2e/golden/evaporator-selection-r22-150kw";
+constexpr const char* kLiquid100kWSelection = "tests/e2e/golden/liquid-liquid-selection-100kw";
 
 // Input and answer elements, "section/name".
 constexpr const char* kApplication = "general/Application";
@@ -199,6 +202,39 @@ const Changes kWaterInTwoPlatePassesRated = With(kWaterInThePlates, {{kPlatePass
 const Changes k1kWAgainst50KgPerSecond = {
     {kCapacity, "1"}, {kShellFlow, "50"}, {kShellOutlet, ""}, {kPlateLimit, ""}, {kShellLimit, ""},
 };
+// The same in two plate passes as a rating of the unit it designs, 3KK-20/2/1, from the hot inlet
+// and the cold water given whole from 20 to 20 °C, the hot outlet and flow solved (case 7), no
+// capacity given.
+const Changes kColdWaterAt20CRated = With(k1kWAgainst50KgPerSecond, {{kPlatePasses, "2"},
+                                                                      {kOperation, "2"},
+                                                                      {kPlates, "20"},
+                                                                      {kCapacity, ""},
+                                                                      {kShellOutlet, "20"},
+                                                                      {kPlateFlow, ""},
+                                                                      {kPlateOutlet, ""}});
+// The same with the example's pressure-drop limits, 20 kPa a side.
+const Changes k1kWAgainst50KgPerSecondWithLimits = With(k1kWAgainst50KgPerSecond, {{kPlateLimit, "20"}, {kShellLimit, "20"}});
+// The condenser example at 1 kW against 50 kg/s of water from 25 °C, its outlet completed
+// (25.0048 °C, stated and computed as 25 °C), without its plate-side limit.
+const Changes k1kWCondenserAgainst50KgPerSecond = {
+    {kCapacity, "1"}, {kPlateFlow, "50"}, {kPlateOutlet, ""}, {kPlateLimit, ""},
+};
+// Its answer, 4KK-12/1/1, given back whole: the outlet, the plates, the ammonia flow and the shell
+// nozzles it states.
+const Changes k1kWCondenserGivenBack = With(k1kWCondenserAgainst50KgPerSecond,
+                                            {{kPlateOutlet, "25"}, {kPlates, "12"}, {kShellFlow, ".00081"},
+                                             {kShellDnInlet, "25"}, {kShellDnOutlet, "25"}, {kInlets, "1"},
+                                             {kOutlets, "1"}});
+// The evaporator example at 1 kW against 50 kg/s of water from 12 °C, its outlet completed
+// (11.9952 °C, stated and computed as 12 °C), without its plate-side limit.
+const Changes k1kWEvaporatorAgainst50KgPerSecond = {
+    {kCapacity, "1"}, {kPlateFlow, "50"}, {kPlateOutlet, ""}, {kPlateLimit, ""},
+};
+// Its answer, 4KK-26/1/1, given back whole.
+const Changes k1kWEvaporatorGivenBack = With(k1kWEvaporatorAgainst50KgPerSecond,
+                                             {{kPlateOutlet, "12"}, {kPlates, "26"}, {kShellFlow, ".00091"},
+                                              {kShellDnInlet, "25"}, {kShellDnOutlet, "25"}, {kInlets, "1"},
+                                              {kOutlets, "1"}});
 // The liquid/liquid example selected for 1E-6 kW, its hot water from 30 to 20 °C against cold
 // water whose end differences are 1E-7 and 5E-7 K, without pressure-drop limits.
 const Changes kEndsOf1E7And5E7K = {
@@ -318,6 +354,22 @@ const DocFigures kDocFigures[] = {
      "from that outlet and that inlet, is refused, 104:",
      kLiquidRating, With(kTrickleClosingOn80C, {{kPlateOutlet, "79.8"}, {kShellInlet, ""}, {kShellOutlet, "80"}}),
      {}, {103, 104}},
+
+    // README.md: the runs of the speed tables
+    {kReadme, "| evaporator selection, 150 kW R22 brine chiller (`3KK-316/2/1`) |",
+     kBrineChillerSelection, {},
+     {{kCapacity, "150"}, {kDesignation, "3KK-316/2/1"}}},
+    {kReadme, "| liquid/liquid selection, 100 kW (`2KZ-22/1/1`) |",
+     kLiquid100kWSelection, {},
+     {{kCapacity, "100"}, {kDesignation, "2KZ-22/1/1"}}, {102}},
+
+    // tests/e2e/golden/README.md: the stored answers
+    {kStoredAnswers, "a 100 kW liquid/liquid selection (`2KZ-22/1/1`);",
+     kLiquid100kWSelection, {},
+     {{kCapacity, "100"}, {kDesignation, "2KZ-22/1/1"}}, {102}},
+    {kStoredAnswers, "a 150 kW R22 brine-chiller evaporator selection (`3KK-316/2/1`);",
+     kBrineChillerSelection, {},
+     {{kCapacity, "150"}, {kDesignation, "3KK-316/2/1"}}},
 
     // examples/README.md: the examples
     {kExamples, "Answers 3KK-36/1/1: 2.6 m², ΔTm 40 K, K 2404 W/(m²·K), the shell side at 19.8 kPa of its 20",
@@ -530,10 +582,56 @@ const DocFigures kDocFigures[] = {
      kCondenserExample, {{kPlateFlow, "100000"}, {kPlateLimit, ""}, {kPlateOutlet, "25"}},
      {{kPlateFlow, "100000", kInWords}, {kPlateOutlet, "25", kInWords}}},
     {kTransferFiles,
-     "the liquid/liquid example at 1 kW against 50 kg/s of water from 20 °C in two plate passes answers "
-     "`3KK-20/2/1` with the water at 20 °C both ends.",
+     "the condenser example at 1 kW against 50 kg/s of water from 25 °C, without its plate-side limit, answers "
+     "`4KK-12/1/1` with the water leaving at 25 °C",
+     kCondenserExample, k1kWCondenserAgainst50KgPerSecond,
+     {{kCapacity, "1"}, {kPlateFlow, "50"}, {kPlateInlet, "25"}, {kPlateOutlet, "25"}, {kDesignation, "4KK-12/1/1"}},
+     {102}},
+    {kTransferFiles, "and given back whole as a design names `4KK-12/1/1` again;",
+     kCondenserExample, k1kWCondenserGivenBack,
+     {{kDesignation, "4KK-12/1/1"}, {kPlateOutlet, "25", kInWords}}, {102}},
+    {kTransferFiles,
+     "the evaporator example at 1 kW against 50 kg/s of water from 12 °C, without its plate-side limit, "
+     "`4KK-26/1/1` both times.",
+     kEvaporatorExample, k1kWEvaporatorAgainst50KgPerSecond,
+     {{kCapacity, "1"}, {kPlateFlow, "50"}, {kPlateInlet, "12"}, {kPlateOutlet, "12"}, {kDesignation, "4KK-26/1/1"}}},
+    {kTransferFiles,
+     "the evaporator example at 1 kW against 50 kg/s of water from 12 °C, without its plate-side limit, "
+     "`4KK-26/1/1` both times.",
+     kEvaporatorExample, k1kWEvaporatorGivenBack,
+     {{kDesignation, "4KK-26/1/1"}, {kPlateOutlet, "12"}}},
+    {kTransferFiles,
+     "A rating that works from the stream's own change refuses it (103 and 104), since that change, 0, carries no "
+     "duty: a condensing- or evaporating-temperature rating, which works from the capacity and both plate "
+     "temperatures (those two answers given back whole without `CondTemp_C` or `EvapTemp_C`)",
+     kCondenserExample, With(k1kWCondenserGivenBack, {{kOperation, "2"}, {kCondTemp, ""}}),
+     {{kCapacity, "1", kInWords}, {kPlateInlet, "25", kInWords}, {kPlateOutlet, "25", kInWords}}, {103, 104}},
+    {kTransferFiles,
+     "A rating that works from the stream's own change refuses it (103 and 104), since that change, 0, carries no "
+     "duty: a condensing- or evaporating-temperature rating, which works from the capacity and both plate "
+     "temperatures (those two answers given back whole without `CondTemp_C` or `EvapTemp_C`)",
+     kEvaporatorExample, With(k1kWEvaporatorGivenBack, {{kOperation, "2"}, {kEvapTemp, ""}}),
+     {{kCapacity, "1", kInWords}, {kPlateInlet, "12", kInWords}, {kPlateOutlet, "12", kInWords}}, {103, 104}},
+    {kTransferFiles,
+     "and a rating of two single-phase streams that works from both temperatures of that stream to solve a flow "
+     "(cases 5 to 12",
+     kLiquidExample, kColdWaterAt20CRated,
+     {{kShellFlow, "50", kInWords}, {kShellInlet, "20", kInWords}, {kShellOutlet, "20", kInWords}}, {103, 104}},
+    {kTransferFiles,
+     "and a rating of two single-phase streams that works from both temperatures of that stream to solve a flow "
+     "(cases 5 to 12",
+     kLiquidExample, With(kColdWaterAt20CRated, {{kPlateFlow, ".012"}, {kShellFlow, ""}}),
+     {{kShellInlet, "20", kInWords}, {kShellOutlet, "20", kInWords}}, {103, 104}},
+    {kTransferFiles,
+     "the liquid/liquid example at 1 kW against 50 kg/s of water from 20 °C in two plate passes, without its two "
+     "pressure-drop limits, answers `3KK-20/2/1` with the water at 20 °C both ends (its shell side drops 8909.8 kPa;",
      kLiquidExample, With(k1kWAgainst50KgPerSecond, {{kPlatePasses, "2"}}),
-     {{kDesignation, "3KK-20/2/1"}, {kShellFlow, "50"}, {kShellInlet, "20"}, {kShellOutlet, "20"}}, {102}},
+     {{kDesignation, "3KK-20/2/1"}, {kShellFlow, "50"}, {kShellInlet, "20"}, {kShellOutlet, "20"},
+      {kShellDrop, "8909.8"}},
+     {102}},
+    {kTransferFiles, "with the limits of 20 kPa it has no result: `3KK-0/2/1` with 103)",
+     kLiquidExample, With(k1kWAgainst50KgPerSecondWithLimits, {{kPlatePasses, "2"}}),
+     {{kDesignation, "3KK-0/2/1"}, {kPlateLimit, "20"}, {kShellLimit, "20"}}, {103}},
     {kTransferFiles,
      "the liquid/liquid example with a plate flow of 4 kg/s (335 kW over 80 → 60 °C beside its 250 kW)",
      kLiquidExample, {{kPlateFlow, "4"}},
@@ -656,6 +754,22 @@ const DocFigures kDocFigures[] = {
     {kTransferFiles, "brine leaving at −36.26 °C: 75 kW from −40.311 °C)",
      kCondenserRating, With(kR22Through5TZ420, {{kPlateOutlet, "-36.26"}}),
      {{kCapacity, "75"}, {kPlateInlet, "-40.311"}}},
+    {kTransferFiles, "(the stored condenser rating, 4KK-70 with the liquid leaving at 33 °C and its water flow "
+     "completed from 300 kW over 25 → 30 °C, rated for its capacity: 575 kW at 59.87 °C, 574 kW at 60 °C)",
+     kCondenserRating, {{kCondTemp, "59.87"}},
+     {{kDesignation, "4KK-70/1/1", kInWords}, {kSubcooled, "33"}, {kPlateInlet, "25"}, {kCapacity, "575"},
+      {kCondTemp, "59.87"}}},
+    {kTransferFiles, "(the stored condenser rating, 4KK-70 with the liquid leaving at 33 °C and its water flow "
+     "completed from 300 kW over 25 → 30 °C, rated for its capacity: 575 kW at 59.87 °C, 574 kW at 60 °C)",
+     kCondenserRating, {{kCondTemp, "60"}},
+     {{kDesignation, "4KK-70/1/1", kInWords}, {kSubcooled, "33"}, {kPlateInlet, "25"}, {kCapacity, "574"},
+      {kCondTemp, "60"}}},
+    {kTransferFiles, "the same unit for 598 kW over 25 → 30 °C condenses at 54.93 °C, for 599 kW at 60.42 °C.",
+     kCondenserRating, {{kCapacity, "598"}},
+     {{kCapacity, "598"}, {kPlateInlet, "25"}, {kPlateOutlet, "30"}, {kCondTemp, "54.93"}}},
+    {kTransferFiles, "the same unit for 598 kW over 25 → 30 °C condenses at 54.93 °C, for 599 kW at 60.42 °C.",
+     kCondenserRating, {{kCapacity, "599"}},
+     {{kCapacity, "599"}, {kPlateInlet, "25"}, {kPlateOutlet, "30"}, {kCondTemp, "60.42"}}},
     {kTransferFiles, "(a crossing at 35.2429 °C of a range ending at 35.245 °C: 35.24)",
      kCondenserRating, {{kVapourIn, "35.345"}},
      {{kCondTemp, "35.24"}}},
@@ -1342,6 +1456,15 @@ const DocFigures kDocFigures[] = {
     {kHostMaintainers, "selected, `2KZ-20/5/5` with 102 alone",
      kLiquidExample, With(k1kWAgainst50KgPerSecond, {{kOperation, "1"}, {kCapacity, "5"}, {kShellFlow, "300"}}),
      {{kDesignation, "2KZ-20/5/5"}, {kShellInlet, "20", kInWords}, {kShellOutlet, "20", kInWords}}, {102}},
+    {kHostMaintainers,
+     "(with the example's limits of 20 kPa neither has a result: `3KK-0/2/1` and `9999-0/0/0` with 103)",
+     kLiquidExample, With(k1kWAgainst50KgPerSecondWithLimits, {{kPlatePasses, "2"}}),
+     {{kDesignation, "3KK-0/2/1"}, {kPlateLimit, "20"}, {kShellLimit, "20"}}, {103}},
+    {kHostMaintainers,
+     "(with the example's limits of 20 kPa neither has a result: `3KK-0/2/1` and `9999-0/0/0` with 103)",
+     kLiquidExample,
+     With(k1kWAgainst50KgPerSecondWithLimits, {{kOperation, "1"}, {kCapacity, "5"}, {kShellFlow, "300"}}),
+     {{kDesignation, "9999-0/0/0"}, {kPlateLimit, "20"}, {kShellLimit, "20"}}, {103}},
     {kHostMaintainers, "answers `4TT-324/1/1` at 2.5E-07 K",
      kLiquidExample, With(kEndsOf1E7And5E7K, {{kShellInlet, "19.9999995"}, {kShellOutlet, "29.9999999"}}),
      {{kDesignation, "4TT-324/1/1"}, {kMeanDifference, "2.5E-07"}}, {105}},

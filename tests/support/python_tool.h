@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -36,11 +37,28 @@ inline std::string PythonModule(const std::string& module, const std::string& ar
 // lines and says at its end how many checks were skipped and how to run them.
 inline constexpr const char* kGeneratorCheckSkipped = "generator check skipped: ";
 
-// Why a generator check cannot run here: the skip message when Python lacks one of `imports`
-// (a comma-separated list such as "CoolProp, thermo"), else "".
-inline std::string MissingPythonModules(const std::string& imports) {
-    if (ExitCode(Python() + " -c \"import " + imports + "\" >/dev/null 2>&1") == 0) return "";
-    return std::string(kGeneratorCheckSkipped) + Python() + " cannot import " + imports;
+// Whether `python` imports `module` (a name such as "CoolProp"), or every module of a
+// comma-separated list such as "CoolProp, thermo".
+inline bool Imports(const std::string& python, const std::string& modules) {
+    return ExitCode(python + " -c \"import " + modules + "\" >/dev/null 2>&1") == 0;
+}
+
+// Why a generator check cannot run here: where `python` (the configured interpreter unless given)
+// lacks some of `imports` (a comma-separated list such as "CoolProp, thermo"), the skip message
+// naming those it cannot import, in the list's order, so that the reader installs what is
+// missing and not what is there; else "".
+inline std::string MissingPythonModules(const std::string& imports, const std::string& python = Python()) {
+    if (Imports(python, imports)) return "";  // one interpreter start where nothing is missing
+    std::string missing;
+    std::istringstream list(imports);
+    for (std::string module; std::getline(list, module, ',');) {
+        module.erase(0, module.find_first_not_of(' '));
+        module.erase(module.find_last_not_of(' ') + 1);
+        if (!module.empty() && !Imports(python, module)) missing += (missing.empty() ? "" : ", ") + module;
+    }
+    // A list whose modules each import but not together (a clash between them) names them all.
+    if (missing.empty()) missing = imports;
+    return std::string(kGeneratorCheckSkipped) + python + " cannot import " + missing;
 }
 
 // Runs `python -m <module> <option>` (a generator's --check or --verify), with `environment` set
