@@ -107,6 +107,26 @@ const Changes kWaterFrom20To25 = {{kMedium, "4"}, {kPlateInlet, "20"}, {kPlateOu
 // from 73 to 83 °C.
 const Changes kSaturatedSteamAt93C = {{kMedium, "4"},  {kPlateInlet, "73"}, {kPlateOutlet, "83"},
                                       {kCondTemp, "93"}, {kVapourIn, "93"},  {kSubcooled, "91"}};
+// R134a condensing at 45 °C, the vapour entering there and the liquid leaving at 43 °C, rated for
+// its capacity through 4KK-70 from 0.3 kg/s of the example's water entering at 5 °C; and designed
+// for 50 kW against the water warming from 5 to 44.9 °C.
+const Changes kR134aAt45CThrough4KK70 = {
+    {kMedium, "3"},    {kOperation, "2"},   {kPlates, "70"},    {kCapacity, ""},      {kPlateFlow, "0.3"},
+    {kPlateInlet, "5"}, {kPlateOutlet, ""}, {kCondTemp, "45"}, {kVapourIn, "45"},    {kSubcooled, "43"},
+};
+const Changes kR134aAt45CDesign = {{kMedium, "3"},   {kCapacity, "50"},  {kPlateInlet, "5"}, {kPlateOutlet, "44.9"},
+                                   {kCondTemp, "45"}, {kVapourIn, "45"}, {kSubcooled, "43"}};
+// 100 kg/s of saturated steam condensing at `condTemp` [°C] to saturated liquid, the capacity
+// completed by the heat balance, size 5 against water 60 → 20 K below, without a plate-side limit.
+Changes SaturatedSteamAt(const std::string& condTemp) {
+    const double t = std::stod(condTemp);
+    return {{kMedium, "4"},        {kSize, "5"},          {kCapacity, ""},
+            {kShellFlow, "100"},   {kCondTemp, condTemp}, {kVapourIn, condTemp},
+            {kSubcooled, condTemp}, {kPlateInlet, std::to_string(t - 60)}, {kPlateOutlet, std::to_string(t - 20)},
+            {"plate_side/Max_Press_drop_kPa", ""}};
+}
+// 4KK-200/1/1 rated for 5 kW, its saturation temperature left to the rating.
+const Changes kOneTemperatureRating = {{kCapacity, "5"}, {kPlates, "200"}};
 // The condenser example's 300 kW of it rated through the unit designed for it, 4KK-38/1/1.
 const Changes kSaturatedSteamThrough4KK38 = With(kSaturatedSteamAt93C, {{kOperation, "2"}, {kPlates, "38"}});
 // The stored condenser rating as 2KK-24/1/1 condensing n-butane for 5.8 kW against water from
@@ -1567,6 +1587,45 @@ const DocFigures kDocFigures[] = {
     {kHostMaintainers, "no result (103: the same water for 10, 20, 100 or 400 kW)",
      kCondenserRating, With(kWaterFrom20To25, {{kCapacity, "400"}}),
      {{kCapacity, "400"}}, {103}},
+    {kHostMaintainers, "the same rating 50 kW with the water leaving at 44.73 °C",
+     kCondenserExample, kR134aAt45CThrough4KK70,
+     {{kCapacity, "50"}, {kPlateOutlet, "44.73"}, {kVapourIn, "45", kInWords}}, {105}},
+    {kHostMaintainers, "the design `4KK-102/1/1`",
+     kCondenserExample, kR134aAt45CDesign,
+     {{kDesignation, "4KK-102/1/1"}, {kVapourIn, "45", kInWords}}, {105}},
+    {kHostMaintainers, "water condenses up to 314.48 °C (100 kg/s of saturated steam at 300 °C give up 140463 kW)",
+     kCondenserExample, SaturatedSteamAt("300"),
+     {{kCapacity, "140463"}, {kShellFlow, "100"}, {kCondTemp, "300"}}, {103}},
+    {kHostMaintainers, "water condenses up to 314.48 °C (100 kg/s of saturated steam at 300 °C give up 140463 kW)",
+     kCondenserExample, SaturatedSteamAt("314.48"),
+     {{kCondTemp, "314.48"}}, {103}},
+    {kHostMaintainers, "a condensing temperature above one row step beyond the last row is refused (104)",
+     kCondenserExample, SaturatedSteamAt("314.49"),
+     {{kCondTemp, "314.49", kInWords}}, {103, 104}},
+    {kHostMaintainers, "the vapour inlet itself, a vapour at the condensing temperature being saturated: the same unit "
+     "condenses at 35.24 °C",
+     kCondenserRating, {{kVapourIn, "35.3"}},
+     {{kCondTemp, "35.24"}, {kVapourIn, "35.3", kInWords}}},
+    {kHostMaintainers, "rated at that temperature, as its neighbour: −50 °C and 80 °C at the pinch (105), as with the "
+     "plate outlet at −49.899 and 79.899 °C",
+     kEvaporatorRating, With(kOneTemperatureRating, {{kPlateInlet, "-44.9"}, {kPlateOutlet, "-49.9"},
+                                                    {kEvapTemp, ""}}),
+     {{kEvapTemp, "-50", "−50"}}, {105}},
+    {kHostMaintainers, "rated at that temperature, as its neighbour: −50 °C and 80 °C at the pinch (105), as with the "
+     "plate outlet at −49.899 and 79.899 °C",
+     kEvaporatorRating, With(kOneTemperatureRating, {{kPlateInlet, "-44.9"}, {kPlateOutlet, "-49.899"},
+                                                    {kEvapTemp, ""}}),
+     {{kEvapTemp, "-50", "−50"}, {kPlateOutlet, "-49.899", "−49.899"}}, {105}},
+    {kHostMaintainers, "rated at that temperature, as its neighbour: −50 °C and 80 °C at the pinch (105), as with the "
+     "plate outlet at −49.899 and 79.899 °C",
+     kCondenserRating, With(kOneTemperatureRating, {{kPlateInlet, "74.9"}, {kPlateOutlet, "79.9"},
+                                                   {kVapourIn, ""}, {kSubcooled, ""}}),
+     {{kCondTemp, "80"}}, {105}},
+    {kHostMaintainers, "rated at that temperature, as its neighbour: −50 °C and 80 °C at the pinch (105), as with the "
+     "plate outlet at −49.899 and 79.899 °C",
+     kCondenserRating, With(kOneTemperatureRating, {{kPlateInlet, "74.9"}, {kPlateOutlet, "79.899"},
+                                                   {kVapourIn, ""}, {kSubcooled, ""}}),
+     {{kCondTemp, "80"}, {kPlateOutlet, "79.899"}}, {105}},
     {kHostMaintainers, "`4KK-38/1/1` designed, as with the vapour entering at 100 °C, and `3KK-134/1/1` selected",
      kCondenserExample, kSaturatedSteamAt93C,
      {{kDesignation, "4KK-38/1/1"}, {kVapourIn, "93", kInWords}}, {102}},
