@@ -25,10 +25,16 @@ constexpr double kVanishingArgument = 0.000001;
 // its formula divides ln X by R − 1, where ln X ≈ P·(R − 1)/(1 − P) keeps fewer digits the closer R
 // comes to 1, and none a few units of the last place from it (equal temperature changes that come
 // from two different differences of doubles): the factor is then 0 or any number. Within this band
-// R is taken as kEqualRatesRatio, as for R = 1 itself. Between some 1E-7 and 1E-6 from 1 the
-// formula would still resolve R (to some 4E-10 of the factor); the stand-in is off by its slope
-// times 2E-6 at most, some 1E-7 of the factor: far below the last digit an answer states of any
-// figure formed with it.
+// R is taken as kEqualRatesRatio, as for R = 1 itself. At 1E-6 from 1 the formula would still
+// resolve R, to 4E-10 of the factor at P = 1/3 (2E-8 at P = 0.01, where ln X is smaller).
+// The stand-in is the factor of the same P with the first stream's outlet moved by 2E-6 of its
+// change at most (2E-4 K for a change of 100 K, within the 0.005 K a computed temperature is
+// stated to), and is off by the factor's slope in R times 2E-6 at most: 1.4E-7 of the factor at
+// P = 1/3, 1.2E-6 at P = 0.5, 2.0E-5 at P = 0.58, which a mean temperature difference stated to
+// 0.1 K shows only above 2500 K. Toward P = 2 − √2 = 0.5858, where the second logarithm loses its
+// argument at R = 1 and the factor falls to 0, the slope grows without bound: 1.1E-4 of the
+// factor at P = 0.585 (shown above 440 K), 8E-3 at P = 0.58578, where the mean of a change of
+// 100 K shows it in its tenth.
 constexpr double kEqualRatesBand = 0.000001;
 // The stand-in ratio at which the factor of equal heat-capacity rates is formed.
 constexpr double kEqualRatesRatio = 1.000001;

@@ -197,6 +197,56 @@ TEST(LmtdCorrectionFactor, EqualRatesWithinRoundingTakeTheFactorOfRIsOne) {
     EXPECT_NEAR(LmtdCorrectionFactor(80, 60, 20, 40), 0.9568453304260416, 1e-9) << "R = 1 itself";
 }
 
+// The correction factor in extended precision at the rate ratio r and P, ln X formed as
+// log1p(P·(r − 1)/(1 − P·r)) so that it keeps its digits next to r = 1, and its limit
+// P/(1 − P) over r − 1 at r = 1 itself.
+long double ExtendedFactor(double r, double p) {
+    const long double lr = r, lp = p;
+    const long double s = std::sqrt(lr * lr + 1);
+    const long double lnXOverRMinus1 = r == 1 ? lp / (1 - lp) : std::log1p(lp * (lr - 1) / (1 - lp * lr)) / (lr - 1);
+    const long double y = (2 - lp * (lr + 1 - s)) / (2 - lp * (lr + 1 + s));
+    return s * lnXOverRMinus1 / std::log(y);
+}
+
+// Within the band the factor is the one at R = 1.000001, off from the one at the duty's own R by
+// its slope in R over the band's 2E-6 at most, which grows toward P = 2 − √2 = 0.5858, where the
+// factor falls to 0. A cold stream heated by 500 K from 0 °C, at R = 1 and at the far side of the
+// band, R = 1 − 1E-6 (and a little inside it): each factor within its part of the one formed in
+// extended precision, and the mean temperature difference (the counter-flow mean times the
+// factor) within half the tenth it is stated to, up to P = 0.585; at P = 0.58578 that mean
+// (some 60 K) shows it.
+TEST(LmtdCorrectionFactor, TheStandInForEqualRatesIsOffByTheSlopeOverTheBand) {
+    struct Case {
+        const char* name;
+        double p;
+        double part;             // of the factor, at most
+        bool belowStatedDigit;  // the mean is off by less than 0.05 K
+    };
+    const Case cases[] = {
+        {"P = 1/3", 1.0 / 3, 1.5e-7, true},
+        {"P = 0.5", 0.5, 1.3e-6, true},
+        {"P = 0.58", 0.58, 2.1e-5, true},
+        {"P = 0.585", 0.585, 1.2e-4, true},
+        {"P = 0.58578, next to the edge", 0.58578, 8.5e-3, false},
+    };
+    const double change = 500;  // K, of both streams
+    for (const Case& c : cases) {
+        const double coldIn = 0, coldOut = change, hotIn = change / c.p;
+        for (const double rMinus1 : {0.0, -0.9999e-6}) {
+            const double hotOut = hotIn - change * (1 + rMinus1);
+            const double r = (hotIn - hotOut) / (coldOut - coldIn);
+            const double p = (coldOut - coldIn) / (hotIn - coldIn);
+            ASSERT_LE(std::fabs(r - 1), 1e-6) << c.name << ": within the band";
+            const double factor = LmtdCorrectionFactor(hotIn, hotOut, coldIn, coldOut);
+            const double reference = static_cast<double>(ExtendedFactor(r, p));
+            EXPECT_NEAR(factor, reference, c.part * reference) << c.name << ", R − 1 = " << r - 1;
+            const double counterflow = ExtendedLogMean(hotIn - coldOut, hotOut - coldIn);
+            const double meanOff = std::fabs(counterflow * factor - counterflow * reference);
+            EXPECT_EQ(meanOff < 0.05, c.belowStatedDigit) << c.name << ", R − 1 = " << r - 1 << ": " << meanOff << " K";
+        }
+    }
+}
+
 // Beyond the band the formula resolves R: the factor moves smoothly away from its value at R = 1,
 // no farther than its slope over the step in R allows (|dF/dR| stays below 0.1 at P = 1/3).
 TEST(LmtdCorrectionFactor, RatiosJustBeyondEqualRatesStayNextToIt) {
