@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "properties/medium.h"
 #include "base/common_helpers.h"
@@ -12,10 +13,10 @@ namespace dravomant {
 
 namespace {
 
-// Two end differences within this part of each other: the mean is their arithmetic mean. The
-// logarithmic mean departs from it by a twelfth of the square of that part (below 1E-13 of the
-// mean), while the logarithm of a ratio that close to 1 keeps only the digits beyond it: ten of
-// them at the edge, none for ends that differ in their last digits.
+// Two end differences apart by this part of the smaller at most: the mean is their arithmetic
+// mean. The logarithmic mean departs from it by a twelfth of the square of that part (below 1E-13
+// of the mean), while the logarithm of a ratio that close to 1 keeps only the digits beyond it:
+// ten of them at the edge, none for ends that differ in their last digits.
 constexpr double kEqualEndsRelative = 0.000001;
 // Raise of a temperature that equals its partner, so that the factor's ratios can be formed.
 constexpr double kTemperatureRaise = 0.000001;
@@ -90,8 +91,13 @@ FactorTerms CorrectionFactorTerms(const ValueCell& t1Given, const ValueCell& t2,
 }  // namespace
 
 double LogMeanTempDiff(double x, double y) {
-    if (x == y) return x;
+    // The larger end first, whichever the caller names first (most name it first): one band,
+    // relative to the smaller end, and one rounding of the formula for either order.
+    if (std::fabs(x) < std::fabs(y)) std::swap(x, y);
+    if (x == y) return x == 0 ? x + y : x;  // 0 and −0 give 0 in either order
     if (std::fabs(x - y) <= kEqualEndsRelative * std::fabs(y)) return (x + y) / 2;
+    // An end of none beside one of some: the logarithm of their ratio has no value.
+    if (y == 0) Raise(ErrorKind::InvalidArgument);
     return Div(Checked(x - y), Log(Div(x, y)));
 }
 

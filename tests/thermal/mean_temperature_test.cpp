@@ -4,8 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <iomanip>
 #include <limits>
+#include <random>
+#include <utility>
 
 #include "properties/medium.h"
 #include "base/run_error.h"
@@ -91,6 +97,74 @@ TEST(LogMeanTempDiff, EndsEqualWithinRoundingOnBothSides) {
             }
         }
     }
+}
+
+// The mean does not depend on which end is named first, to the last digit: 200,000 random pairs,
+// half around the edge of the band of equal ends (1E-6 of the smaller end, a few units of the
+// last place either side of it, many on each side: within it their arithmetic mean, beyond it the
+// formula), half farther apart, at the magnitudes of a duty's end differences down to the
+// smallest, of either sign; each within 1E-9 of the mean in extended precision too.
+TEST(LogMeanTempDiff, EitherEndFirstGivesTheSameMeanToTheLastDigit) {
+    std::mt19937_64 random(70);
+    std::uniform_real_distribution<double> mantissa(1, 10);
+    std::uniform_int_distribution<int> exponent(-9, 3);
+    std::uniform_int_distribution<int> units(-6, 6);  // of the last place, about the edge
+    std::uniform_real_distribution<double> apart(-3, 1);  // decimal logarithm of the part apart
+    int inBand = 0, beyond = 0, formulaBeyond = 0;
+    for (int i = 0; i < 200000; ++i) {
+        const bool nearEdge = i % 2 == 0;
+        const double sign = i % 4 < 2 ? 1 : -1;
+        const double smaller = sign * mantissa(random) * std::pow(10.0, exponent(random));
+        double larger = nearEdge ? smaller * (1 + 1e-6) : smaller * (1 + std::pow(10.0, apart(random)));
+        if (nearEdge) {
+            const int steps = units(random);
+            for (int k = 0; k < std::abs(steps); ++k) larger = std::nextafter(larger, steps > 0 ? 2 * larger : 0.0);
+        }
+        const double mean = LogMeanTempDiff(smaller, larger);
+        const double swapped = LogMeanTempDiff(larger, smaller);
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(mean), std::bit_cast<std::uint64_t>(swapped))
+            << std::setprecision(17) << smaller << " and " << larger << ": " << mean << " against " << swapped;
+        if (nearEdge && std::fabs(larger - smaller) <= 1e-6 * std::fabs(smaller)) {
+            ++inBand;
+            ASSERT_EQ(mean, (smaller + larger) / 2) << std::setprecision(17) << smaller << " and " << larger;
+        } else if (nearEdge) {
+            ++beyond;
+            formulaBeyond += mean != (smaller + larger) / 2;
+        }
+        const double reference = ExtendedLogMean(smaller, larger);
+        ASSERT_NEAR(mean, reference, 1e-9 * std::fabs(reference)) << std::setprecision(17) << smaller << " and " << larger;
+    }
+    EXPECT_GT(inBand, 20000) << "pairs within the band, at its edge: their arithmetic mean";
+    EXPECT_GT(beyond, 20000) << "pairs just beyond it";
+    EXPECT_GT(formulaBeyond, beyond * 9 / 10) << "beyond the band the logarithmic mean, some 1E-13 below it";
+}
+
+// Ends the mean has no value for fail alike in either order, and 0 beside −0 is 0 either way.
+TEST(LogMeanTempDiff, EitherEndFirstFailsAlike) {
+    struct Case {
+        const char* name;
+        double x, y;
+    };
+    const Case cases[] = {
+        {"ends of differing sign", 5, -5},
+        {"ends of differing sign and size", 5, -3},
+        {"an end of none", 5, 0},
+        {"an end of none beside a negative one", -5, 0},
+        {"an end of none beside the smallest", 0, 4.9e-324},
+    };
+    for (const Case& c : cases) {
+        for (const auto& [first, second] : {std::pair{c.x, c.y}, std::pair{c.y, c.x}}) {
+            try {
+                LogMeanTempDiff(first, second);
+                ADD_FAILURE() << c.name << ": " << first << " and " << second << " give a mean";
+            } catch (const RunTimeError& error) {
+                EXPECT_EQ(error.Kind(), ErrorKind::InvalidArgument) << c.name << ": " << first << " and " << second;
+            }
+        }
+    }
+    EXPECT_FALSE(std::signbit(LogMeanTempDiff(0.0, -0.0)));
+    EXPECT_FALSE(std::signbit(LogMeanTempDiff(-0.0, 0.0)));
+    EXPECT_TRUE(std::signbit(LogMeanTempDiff(-0.0, -0.0))) << "both ends −0";
 }
 
 // Every mean temperature difference is that one logarithmic mean of its end differences: the
