@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "properties/medium.h"
 #include "base/common_helpers.h"
@@ -12,10 +13,10 @@ namespace dravomant {
 
 namespace {
 
-// Two end differences within this part of each other: the mean is their arithmetic mean. The
-// logarithmic mean departs from it by a twelfth of the square of that part (below 1E-13 of the
-// mean), while the logarithm of a ratio that close to 1 keeps only the digits beyond it: ten of
-// them at the edge, none for ends that differ in their last digits.
+// Two end differences apart by this part of the smaller at most: the mean is their arithmetic
+// mean. The logarithmic mean departs from it by a twelfth of the square of that part (below 1E-13
+// of the mean), while the logarithm of a ratio that close to 1 keeps only the digits beyond it:
+// ten of them at the edge, none for ends that differ in their last digits.
 constexpr double kEqualEndsRelative = 0.000001;
 // Raise of a temperature that equals its partner, so that the factor's ratios can be formed.
 constexpr double kTemperatureRaise = 0.000001;
@@ -25,10 +26,16 @@ constexpr double kVanishingArgument = 0.000001;
 // its formula divides ln X by R − 1, where ln X ≈ P·(R − 1)/(1 − P) keeps fewer digits the closer R
 // comes to 1, and none a few units of the last place from it (equal temperature changes that come
 // from two different differences of doubles): the factor is then 0 or any number. Within this band
-// R is taken as kEqualRatesRatio, as for R = 1 itself. Between some 1E-7 and 1E-6 from 1 the
-// formula would still resolve R (to some 4E-10 of the factor); the stand-in is off by its slope
-// times 2E-6 at most, some 1E-7 of the factor: far below the last digit an answer states of any
-// figure formed with it.
+// R is taken as kEqualRatesRatio, as for R = 1 itself. At 1E-6 from 1 the formula would still
+// resolve R, to 4E-10 of the factor at P = 1/3 (2E-8 at P = 0.01, where ln X is smaller).
+// The stand-in is the factor of the same P with the first stream's outlet moved by 2E-6 of its
+// change at most (2E-4 K for a change of 100 K, within the 0.005 K a computed temperature is
+// stated to), and is off by the factor's slope in R times 2E-6 at most: 1.4E-7 of the factor at
+// P = 1/3, 1.2E-6 at P = 0.5, 2.0E-5 at P = 0.58, which a mean temperature difference stated to
+// 0.1 K shows only above 2500 K. Toward P = 2 − √2 = 0.5858, where the second logarithm loses its
+// argument at R = 1 and the factor falls to 0, the slope grows without bound: 1.1E-4 of the
+// factor at P = 0.585 (shown above 440 K), 8E-3 at P = 0.58578, where the mean of a change of
+// 100 K shows it in its tenth.
 constexpr double kEqualRatesBand = 0.000001;
 // The stand-in ratio at which the factor of equal heat-capacity rates is formed.
 constexpr double kEqualRatesRatio = 1.000001;
@@ -84,8 +91,13 @@ FactorTerms CorrectionFactorTerms(const ValueCell& t1Given, const ValueCell& t2,
 }  // namespace
 
 double LogMeanTempDiff(double x, double y) {
-    if (x == y) return x;
+    // The larger end first, whichever the caller names first (most name it first): one band,
+    // relative to the smaller end, and one rounding of the formula for either order.
+    if (std::fabs(x) < std::fabs(y)) std::swap(x, y);
+    if (x == y) return x == 0 ? x + y : x;  // 0 and −0 give 0 in either order
     if (std::fabs(x - y) <= kEqualEndsRelative * std::fabs(y)) return (x + y) / 2;
+    // An end of none beside one of some: the logarithm of their ratio has no value.
+    if (y == 0) Raise(ErrorKind::InvalidArgument);
     return Div(Checked(x - y), Log(Div(x, y)));
 }
 

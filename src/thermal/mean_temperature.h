@@ -29,12 +29,13 @@ double PlainLmtd(const ValueCell& t1, const ValueCell& t2, const ValueCell& t3, 
 // (x − y)/ln(x/y); every mean temperature difference of the engine is formed with it: the
 // counter-flow mean of the liquid duties (CounterflowLmtd, PlainLmtd, StreamsMeanTempDiff), the
 // evaporator's (EvaporatorMeanTempDiff and the plain one of its boiling enhancement) and the
-// condenser's zones. Where the ends agree within a relative 1E-6, equal ones and 0 and 0 among
-// them, their arithmetic mean: the logarithm of a ratio that close to 1 keeps few digits, none
-// for ends a few units of the last place apart, which differences of doubles rarely avoid. The
-// rule is continuous in both ends down to the smallest differences.
-// Throws RunTimeError (invalid argument, division by zero) when they differ in sign or one is 0
-// and the other not.
+// condenser's zones. Where the ends agree within 1E-6 of the smaller one, equal ones and 0 and 0
+// among them, their arithmetic mean: the logarithm of a ratio that close to 1 keeps few digits,
+// none for ends a few units of the last place apart, which differences of doubles rarely avoid.
+// The rule is continuous in both ends down to the smallest differences, and its mean the same to
+// the last digit whichever end is named first.
+// Throws RunTimeError (invalid argument) when they differ in sign or one is 0 and the other not,
+// (overflow) where their ratio or difference leaves the range of a double.
 // Examples: (40, 30) gives 10/ln(4/3) = 34.7606 K; (2E-9, 1.5E-9) gives 1.7380E-9 K;
 // (5, 5 + 7E-15) gives 5 K, where the formula gives 4.923 K.
 double LogMeanTempDiff(double x, double y);

@@ -797,6 +797,36 @@ TEST(AnswerRulesTest, AnAnswerWhoseEndsLie60KApartStatesTheirMean) {
               "shell_side/Outlet_Temp_C 20, plate_side/Number_of_passes 2, shell_side/Number_of_passes 1)");
 }
 
+// Rule 17 holds a given temperature to its own last printed digit, a computed one to the 0.005 K
+// it is stated to. The liquid/liquid design of 0.001 kW with the hot water from 30 to 20.008 °C
+// against cold water from 20 to 29.992 °C, given to the thousandth, answers 3KK-22/1/1 at .008 K:
+// both ends 0.008 K, each within 0.0055 K of it (the whole temperatures within 0.005 K, those
+// given to the thousandth within 0.0005 K), so that the mean lies between 0.0025 and 0.0135 K.
+// Edited to .001 K (and K to 667 W/(m²·K), so that K × area × mean still gives the capacity) it
+// breaks the rule; held to 0.005 K like computed ones, the given temperatures would leave both
+// ends down to 0, a pinch, and let it stand.
+TEST(AnswerRulesTest, AGivenTemperatureOfThreeDecimalsNextToAPinchHoldsTheMean) {
+    const RunAnswer run = StoredInputWith("liquid-liquid-design", {{"general", "Capacity_kw", "0.001"},
+                                                                   {"plate_side", "Inlet_Temp_C", "30"},
+                                                                   {"plate_side", "Outlet_Temp_C", "20.008"},
+                                                                   {"shell_side", "Inlet_Temp_C", "20"},
+                                                                   {"shell_side", "Outlet_Temp_C", "29.992"}});
+    ASSERT_NE(run.transOut.find("<KVDX_Type>3KK-22/1/1</KVDX_Type>"), std::string::npos) << run.transOut;
+    ASSERT_NE(run.transOut.find("<Logaritmic_Mean_T_K>.008</Logaritmic_Mean_T_K>"), std::string::npos)
+        << run.transOut;
+    ASSERT_NE(run.transOut.find("<Outlet_Temp_C>20.008</Outlet_Temp_C>"), std::string::npos) << run.transOut;
+    ASSERT_NE(run.transOut.find("<Outlet_Temp_C>29.992</Outlet_Temp_C>"), std::string::npos) << run.transOut;
+    EXPECT_EQ(Joined(AnswerRuleViolations(run.transIn, run.transOut)), "");
+    std::string edited = WithElement(run.transOut, "general", "Logaritmic_Mean_T_K", ".001");
+    edited = WithElement(edited, "general", "K-Value_W_m2K", "667");
+    const auto violations = AnswerRuleViolations(run.transIn, edited);
+    ASSERT_EQ(violations.size(), 1u) << Joined(violations);
+    EXPECT_EQ(violations.front(),
+              "rule 17: general/Logaritmic_Mean_T_K .001 is not the mean 0.0025 .. 0.0135 K of the stated temperatures "
+              "(plate_side/Inlet_Temp_C 30, plate_side/Outlet_Temp_C 20.008, shell_side/Inlet_Temp_C 20, "
+              "shell_side/Outlet_Temp_C 29.992, plate_side/Number_of_passes 1, shell_side/Number_of_passes 1)");
+}
+
 // Rule 17 on each duty and pass arrangement, on stored answers with their temperatures, pass
 // counts or plate type changed: the mean the temperatures give keeps it, one beyond the rounding
 // of the stated figures breaks it, and at a pinch only the upper bound holds.

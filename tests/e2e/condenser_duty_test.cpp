@@ -327,6 +327,28 @@ TEST(CondenserDuty, CondensingTemperatureRatingStatesTheSubcooledTemperatureItRa
     }
 }
 
+// The stored condensing-temperature rating's single plate pass is connected as its End_Plate_No
+// says: left out, both nozzles on one end plate (1), 41 kPa; given 2, one on each, with the
+// higher drop of that connection, 48 kPa, at the same condensing temperature.
+TEST(CondenserDuty, OnePlatePassIsConnectedByItsOwnEndPlate) {
+    REQUIRE_SUPERHEAT_TABLES();
+    struct Case {
+        const char* endPlateGiven;  // "" leaves it out
+        const char* endPlate;
+        const char* plateDrop;  // kPa
+    };
+    for (const Case& c : {Case{"", "1", "41"}, Case{"2", "2", "48"}}) {
+        const TransferOutput o =
+            RunDuty(Changed(GoldenInput("condenser-rating"), {{"plate_side/End_Plate_No", c.endPlateGiven}}));
+        ExpectCondenserIdentities(o, kAmmonia);
+        EXPECT_TRUE(o.errors.empty()) << o.text;
+        EXPECT_EQ(o.Text("general/KVDX_Type"), "4KK-70/1/1");
+        EXPECT_EQ(o.Text("shell_side/CondTemp_C"), "34.91");
+        EXPECT_EQ(o.Text("plate_side/End_Plate_No"), c.endPlate) << o.text;
+        EXPECT_EQ(o.Text("plate_side/Press_drop_kPa"), c.plateDrop) << o.text;
+    }
+}
+
 TEST(CondenserDuty, CapacityRatingCompletesThePlateOutlet) {
     REQUIRE_SUPERHEAT_TABLES();
     const TransferOutput design = RunDuty(AmmoniaCondenser());

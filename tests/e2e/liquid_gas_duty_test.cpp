@@ -253,6 +253,21 @@ TEST(LiquidGasDuty, OnePlatePassBesideTwoGasPassesIsConnectedByItsOwnEndPlate) {
     }
 }
 
+// The example's 214 plates rated with two plate passes: the driver connects the water's side as a
+// Z (End_Plate_No 2) whatever End_Plate_No the host gave, the rating rates that connection
+// (1.4 kPa; both nozzles on one end plate would give 1.2 kPa), and the answer says so.
+TEST(LiquidGasDuty, TwoPlatePassesAreRatedAsAZWhateverTheEndPlateGiven) {
+    for (const char* endPlateGiven : {"", "1", "2"}) {
+        const TransferOutput o = RunDuty(
+            AirWaterRating({{"plate_side/Number_of_passes", "2"}, {"plate_side/End_Plate_No", endPlateGiven}}));
+        ExpectResultIdentities(o, kAreaPerPlateSize4);
+        EXPECT_TRUE(o.errors.empty()) << o.text;
+        EXPECT_EQ(o.Text("general/KVDX_Type"), "4KK-214/2/1");
+        EXPECT_EQ(o.Text("plate_side/End_Plate_No"), "2") << "End_Plate_No given: \"" << endPlateGiven << "\"";
+        EXPECT_EQ(o.Text("plate_side/Press_drop_kPa"), "1.4") << "End_Plate_No given: \"" << endPlateGiven << "\"";
+    }
+}
+
 // Air cooling from 150 to 60 °C heating water from 20 to 90 °C: the outlets cross by 30 K, too far
 // for the correction factor of the mean temperature difference, which has no value there (the
 // logarithm of a negative number). With equal pass counts the unit runs in counter flow pass by

@@ -4,8 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <iomanip>
 #include <limits>
+#include <random>
+#include <utility>
 
 #include "properties/medium.h"
 #include "base/run_error.h"
@@ -91,6 +97,74 @@ TEST(LogMeanTempDiff, EndsEqualWithinRoundingOnBothSides) {
             }
         }
     }
+}
+
+// The mean does not depend on which end is named first, to the last digit: 200,000 random pairs,
+// half around the edge of the band of equal ends (1E-6 of the smaller end, a few units of the
+// last place either side of it, many on each side: within it their arithmetic mean, beyond it the
+// formula), half farther apart, at the magnitudes of a duty's end differences down to the
+// smallest, of either sign; each within 1E-9 of the mean in extended precision too.
+TEST(LogMeanTempDiff, EitherEndFirstGivesTheSameMeanToTheLastDigit) {
+    std::mt19937_64 random(70);
+    std::uniform_real_distribution<double> mantissa(1, 10);
+    std::uniform_int_distribution<int> exponent(-9, 3);
+    std::uniform_int_distribution<int> units(-6, 6);  // of the last place, about the edge
+    std::uniform_real_distribution<double> apart(-3, 1);  // decimal logarithm of the part apart
+    int inBand = 0, beyond = 0, formulaBeyond = 0;
+    for (int i = 0; i < 200000; ++i) {
+        const bool nearEdge = i % 2 == 0;
+        const double sign = i % 4 < 2 ? 1 : -1;
+        const double smaller = sign * mantissa(random) * std::pow(10.0, exponent(random));
+        double larger = nearEdge ? smaller * (1 + 1e-6) : smaller * (1 + std::pow(10.0, apart(random)));
+        if (nearEdge) {
+            const int steps = units(random);
+            for (int k = 0; k < std::abs(steps); ++k) larger = std::nextafter(larger, steps > 0 ? 2 * larger : 0.0);
+        }
+        const double mean = LogMeanTempDiff(smaller, larger);
+        const double swapped = LogMeanTempDiff(larger, smaller);
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(mean), std::bit_cast<std::uint64_t>(swapped))
+            << std::setprecision(17) << smaller << " and " << larger << ": " << mean << " against " << swapped;
+        if (nearEdge && std::fabs(larger - smaller) <= 1e-6 * std::fabs(smaller)) {
+            ++inBand;
+            ASSERT_EQ(mean, (smaller + larger) / 2) << std::setprecision(17) << smaller << " and " << larger;
+        } else if (nearEdge) {
+            ++beyond;
+            formulaBeyond += mean != (smaller + larger) / 2;
+        }
+        const double reference = ExtendedLogMean(smaller, larger);
+        ASSERT_NEAR(mean, reference, 1e-9 * std::fabs(reference)) << std::setprecision(17) << smaller << " and " << larger;
+    }
+    EXPECT_GT(inBand, 20000) << "pairs within the band, at its edge: their arithmetic mean";
+    EXPECT_GT(beyond, 20000) << "pairs just beyond it";
+    EXPECT_GT(formulaBeyond, beyond * 9 / 10) << "beyond the band the logarithmic mean, some 1E-13 below it";
+}
+
+// Ends the mean has no value for fail alike in either order, and 0 beside −0 is 0 either way.
+TEST(LogMeanTempDiff, EitherEndFirstFailsAlike) {
+    struct Case {
+        const char* name;
+        double x, y;
+    };
+    const Case cases[] = {
+        {"ends of differing sign", 5, -5},
+        {"ends of differing sign and size", 5, -3},
+        {"an end of none", 5, 0},
+        {"an end of none beside a negative one", -5, 0},
+        {"an end of none beside the smallest", 0, 4.9e-324},
+    };
+    for (const Case& c : cases) {
+        for (const auto& [first, second] : {std::pair{c.x, c.y}, std::pair{c.y, c.x}}) {
+            try {
+                LogMeanTempDiff(first, second);
+                ADD_FAILURE() << c.name << ": " << first << " and " << second << " give a mean";
+            } catch (const RunTimeError& error) {
+                EXPECT_EQ(error.Kind(), ErrorKind::InvalidArgument) << c.name << ": " << first << " and " << second;
+            }
+        }
+    }
+    EXPECT_FALSE(std::signbit(LogMeanTempDiff(0.0, -0.0)));
+    EXPECT_FALSE(std::signbit(LogMeanTempDiff(-0.0, 0.0)));
+    EXPECT_TRUE(std::signbit(LogMeanTempDiff(-0.0, -0.0))) << "both ends −0";
 }
 
 // Every mean temperature difference is that one logarithmic mean of its end differences: the
@@ -195,6 +269,56 @@ TEST(LmtdCorrectionFactor, EqualRatesWithinRoundingTakeTheFactorOfRIsOne) {
         }
     }
     EXPECT_NEAR(LmtdCorrectionFactor(80, 60, 20, 40), 0.9568453304260416, 1e-9) << "R = 1 itself";
+}
+
+// The correction factor in extended precision at the rate ratio r and P, ln X formed as
+// log1p(P·(r − 1)/(1 − P·r)) so that it keeps its digits next to r = 1, and its limit
+// P/(1 − P) over r − 1 at r = 1 itself.
+long double ExtendedFactor(double r, double p) {
+    const long double lr = r, lp = p;
+    const long double s = std::sqrt(lr * lr + 1);
+    const long double lnXOverRMinus1 = r == 1 ? lp / (1 - lp) : std::log1p(lp * (lr - 1) / (1 - lp * lr)) / (lr - 1);
+    const long double y = (2 - lp * (lr + 1 - s)) / (2 - lp * (lr + 1 + s));
+    return s * lnXOverRMinus1 / std::log(y);
+}
+
+// Within the band the factor is the one at R = 1.000001, off from the one at the duty's own R by
+// its slope in R over the band's 2E-6 at most, which grows toward P = 2 − √2 = 0.5858, where the
+// factor falls to 0. A cold stream heated by 500 K from 0 °C, at R = 1 and at the far side of the
+// band, R = 1 − 1E-6 (and a little inside it): each factor within its part of the one formed in
+// extended precision, and the mean temperature difference (the counter-flow mean times the
+// factor) within half the tenth it is stated to, up to P = 0.585; at P = 0.58578 that mean
+// (some 60 K) shows it.
+TEST(LmtdCorrectionFactor, TheStandInForEqualRatesIsOffByTheSlopeOverTheBand) {
+    struct Case {
+        const char* name;
+        double p;
+        double part;             // of the factor, at most
+        bool belowStatedDigit;  // the mean is off by less than 0.05 K
+    };
+    const Case cases[] = {
+        {"P = 1/3", 1.0 / 3, 1.5e-7, true},
+        {"P = 0.5", 0.5, 1.3e-6, true},
+        {"P = 0.58", 0.58, 2.1e-5, true},
+        {"P = 0.585", 0.585, 1.2e-4, true},
+        {"P = 0.58578, next to the edge", 0.58578, 8.5e-3, false},
+    };
+    const double change = 500;  // K, of both streams
+    for (const Case& c : cases) {
+        const double coldIn = 0, coldOut = change, hotIn = change / c.p;
+        for (const double rMinus1 : {0.0, -0.9999e-6}) {
+            const double hotOut = hotIn - change * (1 + rMinus1);
+            const double r = (hotIn - hotOut) / (coldOut - coldIn);
+            const double p = (coldOut - coldIn) / (hotIn - coldIn);
+            ASSERT_LE(std::fabs(r - 1), 1e-6) << c.name << ": within the band";
+            const double factor = LmtdCorrectionFactor(hotIn, hotOut, coldIn, coldOut);
+            const double reference = static_cast<double>(ExtendedFactor(r, p));
+            EXPECT_NEAR(factor, reference, c.part * reference) << c.name << ", R − 1 = " << r - 1;
+            const double counterflow = ExtendedLogMean(hotIn - coldOut, hotOut - coldIn);
+            const double meanOff = std::fabs(counterflow * factor - counterflow * reference);
+            EXPECT_EQ(meanOff < 0.05, c.belowStatedDigit) << c.name << ", R − 1 = " << r - 1 << ": " << meanOff << " K";
+        }
+    }
 }
 
 // Beyond the band the formula resolves R: the factor moves smoothly away from its value at R = 1,

@@ -5,7 +5,6 @@
 
 #include "base/numbers.h"
 #include "base/run_error.h"
-#include "construction/catalogue.h"
 #include "duties/common/solver_shapes.h"
 #include "duties/liquid_gas/liquid_gas_exchanger.h"
 #include "state/run_state.h"
@@ -62,7 +61,6 @@ bool LiquidGasRatingRun::Solve() {
 
 void LiquidGasRatingRun::Report() {
     TransferData& d = Run().Transfer;
-    duty_.arrangement = PlateSideConnection(platePasses_, duty_.arrangement);
     const ValueCell platePressDrop =
         PlateSidePressDropKPa(duty_, shellDiameter_, plates_, liquidFlow_, duty_.plate.maxPressDrop);
     const ValueCell gasPressDrop =

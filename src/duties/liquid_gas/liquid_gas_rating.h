@@ -19,10 +19,11 @@ namespace dravomant {
 // solved). U = 1/(1/α_p + 1/α_g + R_wall + R_f) at the given flows, and the operating point is
 // that of the one rating of two single-phase streams (FindSinglePhaseOperatingPoint) over the
 // (N − 2·pp) plates that transfer heat. Pressure drops are taken with the limits given here (the
-// driver passes none). Writes back the two solved temperatures as the answer states them
-// (StatedStreams: to 0.01 K, at a pinch at the given temperature it meets, and with further
-// decimals where that keeps one on its side of a given one; the given ones stay as given), the
-// arrangement, the capped shell nozzles and the bore of the capped inlet (CapLiquidShellNozzles,
+// driver passes none), the plate side connected as duty.arrangement says (the duty's own
+// connection, ConnectionArrangement). Writes back the two solved temperatures as the answer
+// states them (StatedStreams: to 0.01 K, at a pinch at the given temperature it meets, and with
+// further decimals where that keeps one on its side of a given one; the given ones stay as
+// given), the capped shell nozzles and the bore of the capped inlet (CapLiquidShellNozzles,
 // before the count is raised), MinNbOfPlates, LogaritmicMeanT (the stated ΔTm),
 // ActualFoulingFactor, ExtraCapacity and fills DutyResults 1 to 10 (StoreLiquidResults in the
 // liquid/gas rating's rounding, the flows as given), 11 and 12 (shell and plate outlet

@@ -7,6 +7,7 @@
 
 #include "support/plate_area.h"
 #include "duties/liquid/liquid_duty_fixture.h"
+#include "duties/common/input_preparation.h"
 #include "duties/common/shared_exchanger.h"
 #include "base/numbers.h"
 #include "state/run_state.h"
@@ -65,9 +66,10 @@ struct GasSolverArguments {
     LiquidDutyCells cells = LiquidDutyCellsOf(Run().Transfer, arrangement, shellNozzleDiameter, doubledInlets);
 };
 
-// The same for a rating, whose pressure drops have no limits.
+// The same for a rating, whose pressure drops have no limits and whose plate side is connected
+// as the driver connects it (ConnectionArrangement: End_Plate_No, Z for several passes).
 struct GasRatingArguments {
-    ValueCell arrangement = 1;
+    ValueCell arrangement = ConnectionArrangement(Run().Transfer);
     ValueCell shellNozzleDiameter;
     ValueCell doubledInlets = 2;
     ValueCell plateLimit = MissingValue;

@@ -137,13 +137,34 @@ TEST(LiquidGasRating, UnequalPassesCorrectTheMeanDifference) {
     LiquidGasRating(args.cells, kShellDiameterSize4);
     const TransferData& d = dravomant::Run().Transfer;
     ASSERT_EQ(Slot(kSlotPlates), 214);
-    EXPECT_EQ(Num(args.arrangement), 2) << "Z for a multi-pass plate side";
+    EXPECT_EQ(Num(args.arrangement), 2) << "the Z the driver connects a multi-pass plate side as, kept";
     // Each plate pass leaves two plates out of the heat transfer: (214 − 2·2)·a, whatever the
     // shell passes.
     EXPECT_DOUBLE_EQ(Slot(kSlotArea), std::floor(210 * kAreaPerPlateSize4 * 10 + 0.5) / 10);
     const double counterflow = Num(CounterflowLmtd(d.ShellInletTemp, d.ShellOutletTemp, d.PlateInletTemp,
                                                    d.PlateOutletTemp));
     EXPECT_LT(Num(d.LogaritmicMeanT), counterflow - 0.1);
+}
+
+// The plate side is connected as the driver set it: one plate pass with both nozzles on one end
+// plate (1) or one on each (2) rates the same operating point, the second with the higher
+// plate-side drop, and the connection stays as handed in.
+TEST(LiquidGasRating, RatesThePlateSideConnectedAsTheDriverSetIt) {
+    double drops[3] = {};
+    double capacities[3] = {};
+    for (const int endPlate : {1, 2}) {
+        LoadAirWaterRating();
+        dravomant::Run().Transfer.PlateEndPlateNo = endPlate;
+        GasRatingArguments args;
+        ASSERT_EQ(Num(args.arrangement), endPlate) << "one plate pass is connected by its End_Plate_No";
+        LiquidGasRating(args.cells, kShellDiameterSize4);
+        ASSERT_EQ(Slot(kSlotPlates), 214) << "End_Plate_No " << endPlate;
+        EXPECT_EQ(Num(args.arrangement), endPlate) << "the connection handed in, kept";
+        drops[endPlate] = Slot(kSlotPlatePressDrop);
+        capacities[endPlate] = Slot(kSlotCapacity);
+    }
+    EXPECT_EQ(capacities[2], capacities[1]) << "the connection moves no heat";
+    EXPECT_GT(drops[2], drops[1]) << "a nozzle on each end plate: the higher drop";
 }
 
 TEST(LiquidGasRating, ThePlateCountRated) {
