@@ -522,6 +522,16 @@ const DocFigures kDocFigures[] = {
     {kTransferFiles, "A 4KZ (size 4, plate type 3) design or rating is refused",
      kLiquidRating, {{kPlateType, "3"}, {kSize, "4"}},
      {}, {103, 104}},
+    {kTransferFiles, "water condenses up to 314.48 °C, its tables ending at 295.06 °C (a water condenser at 320 °C "
+     "is refused);",
+     kCondenserExample, {{kMedium, "4"}, {kCondTemp, "320"}, {kSubcooled, "318"}, {kVapourIn, "330"},
+                         {kPlateInlet, "280"}, {kPlateOutlet, "300"}},
+     {{kCondTemp, "320"}}, {103, 104}},
+    {kTransferFiles, "water condenses up to 314.48 °C, its tables ending at 295.06 °C (a water condenser at 320 °C "
+     "is refused);",
+     kCondenserExample, {{kMedium, "4"}, {kCondTemp, "314.48"}, {kSubcooled, "312"}, {kVapourIn, "330"},
+                         {kPlateInlet, "280"}, {kPlateOutlet, "300"}},
+     {{kCondTemp, "314.48"}, {kDesignation, "4KK-74/1/1", kInWords}}},
     {kTransferFiles, "(a water condenser at 30 °C, or a propane one at −100 °C, is refused;",
      kCondenserExample, With(kWaterFrom20To25, {{kCondTemp, "30"}, {kSubcooled, "29"}, {kVapourIn, "40"}}),
      {{kCondTemp, "30"}}, {103, 104}},
