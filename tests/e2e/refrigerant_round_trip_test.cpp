@@ -58,12 +58,6 @@ const Refrigerant kRefrigerants[] = {
 // The duty whose rules state the figures of a condenser's or an evaporator's answer.
 DutyKind RefrigerantDuty(bool condenser) { return condenser ? DutyKind::Condenser : DutyKind::Evaporator; }
 
-std::string Fixed(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", value);
-    return text;
-}
-
 std::string Decimal(double value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.10g", value);
@@ -80,8 +74,8 @@ std::vector<Element> PlateSide(double inlet, double outlet) {
             {"plate_side", "Plate_type", "1"},
             {"plate_side", "Number_of_passes", "1"},
             {"plate_side", "Max_Press_drop_kPa", "100"},
-            {"plate_side", "Inlet_Temp_C", Fixed(inlet)},
-            {"plate_side", "Outlet_Temp_C", Fixed(outlet)},
+            {"plate_side", "Inlet_Temp_C", TwoDecimals(inlet)},
+            {"plate_side", "Outlet_Temp_C", TwoDecimals(outlet)},
             {"plate_side", "Dyn_viscosity_kg_ms", "0.0008"},
             {"plate_side", "Density_kg_m3", "995"},
             {"plate_side", "Spec_Heat_J_kgK", "4180"},
@@ -92,9 +86,9 @@ std::vector<Element> PlateSide(double inlet, double outlet) {
 std::vector<Element> CondenserDesign(const Refrigerant& r, double tc) {
     std::vector<Element> e = PlateSide(tc - 12, tc - 6);
     e.insert(e.begin(), {"general", "Application", "2"});
-    e.push_back({"shell_side", "T_vapor_IN_condenser_C", Fixed(tc + 20)});
-    e.push_back({"shell_side", "CondTemp_C", Fixed(tc)});
-    e.push_back({"shell_side", "T_subcooled_condenser_C", Fixed(tc - 3)});
+    e.push_back({"shell_side", "T_vapor_IN_condenser_C", TwoDecimals(tc + 20)});
+    e.push_back({"shell_side", "CondTemp_C", TwoDecimals(tc)});
+    e.push_back({"shell_side", "T_subcooled_condenser_C", TwoDecimals(tc - 3)});
     e.push_back({"shell_side", "Medium_no", std::to_string(r.medium)});
     return e;
 }
@@ -105,9 +99,9 @@ std::vector<Element> EvaporatorDesign(const Refrigerant& r, double state) {
     const double te = state - 10;
     std::vector<Element> e = PlateSide(te + 12, te + 6);
     e.insert(e.begin(), {"general", "Application", "3"});
-    e.push_back({"shell_side", "EvapTemp_C", Fixed(te)});
+    e.push_back({"shell_side", "EvapTemp_C", TwoDecimals(te)});
     e.push_back({"shell_side", "evaporator_superheat_K", "0"});
-    e.push_back({"shell_side", "CondTemp_C", Fixed(state)});
+    e.push_back({"shell_side", "CondTemp_C", TwoDecimals(state)});
     e.push_back({"shell_side", "Medium_no", std::to_string(r.medium)});
     return e;
 }
@@ -172,7 +166,7 @@ TEST(RefrigerantRoundTrip, CondensersRateTheirDesignWithTheDesignsHeatPerKilogra
     for (const auto& r : kRefrigerants) {
         for (const double tc : {r.ordinary, r.nearCritical}) {
             RoundTrip(CondenserDesign(r, tc), "shell_side/CondTemp_C", true,
-                      std::string(r.name) + " condensing at " + Fixed(tc) + " C");
+                      std::string(r.name) + " condensing at " + TwoDecimals(tc) + " C");
         }
     }
 }
@@ -181,7 +175,7 @@ TEST(RefrigerantRoundTrip, EvaporatorsRateTheirDesignWithTheDesignsHeatPerKilogr
     for (const auto& r : kRefrigerants) {
         for (const double state : {r.ordinary, r.nearCritical}) {
             RoundTrip(EvaporatorDesign(r, state), "shell_side/EvapTemp_C", false,
-                      std::string(r.name) + " evaporating at " + Fixed(state - 10) + " C");
+                      std::string(r.name) + " evaporating at " + TwoDecimals(state - 10) + " C");
         }
     }
 }
@@ -457,10 +451,10 @@ TEST(RefrigerantRoundTrip, ACapacityRatingsPinchGivenBackToASaturationTemperatur
             const std::string key = s.SaturationKey();
             const double saturation = condenser ? r.ordinary : r.ordinary - 10;
             Changes pinch = {{"general/Capacity_kw", ""}, {"plate_side/Outlet_Temp_C", ""},
-                             {"plate_side/Flow_Rate_kg_s", "0.05"}, {key, Fixed(saturation)}};
+                             {"plate_side/Flow_Rate_kg_s", "0.05"}, {key, TwoDecimals(saturation)}};
             if (condenser) {
-                pinch["shell_side/T_subcooled_condenser_C"] = Fixed(saturation - 3);
-                pinch["shell_side/T_vapor_IN_condenser_C"] = Fixed(saturation + 20);
+                pinch["shell_side/T_subcooled_condenser_C"] = TwoDecimals(saturation - 3);
+                pinch["shell_side/T_vapor_IN_condenser_C"] = TwoDecimals(saturation + 20);
             }
             const TransferOutput capacity = RunDuty(RatingInput(s, pinch));
             const std::string what = std::string(r.name) + (condenser ? " condensing" : " evaporating");

@@ -22,12 +22,6 @@ namespace dravomant::testing {
 
 namespace {
 
-std::string Celsius(double t) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", t);
-    return text;
-}
-
 // A refrigerant condensing at a temperature.
 struct Refrigerant {
     const char* name;
@@ -54,11 +48,11 @@ std::vector<Element> Design(const Refrigerant& r, double superheat, double plate
                    {{"general/Capacity_kw", "50"},
                     {"plate_side/Max_Press_drop_kPa", ""},
                     {"shell_side/Medium_no", std::to_string(r.medium)},
-                    {"plate_side/Inlet_Temp_C", Celsius(plateInlet)},
-                    {"plate_side/Outlet_Temp_C", Celsius(plateOutlet)},
-                    {"shell_side/CondTemp_C", Celsius(r.condTemp)},
-                    {"shell_side/T_vapor_IN_condenser_C", Celsius(r.condTemp + superheat)},
-                    {"shell_side/T_subcooled_condenser_C", Celsius(r.condTemp - 2)}});
+                    {"plate_side/Inlet_Temp_C", TwoDecimals(plateInlet)},
+                    {"plate_side/Outlet_Temp_C", TwoDecimals(plateOutlet)},
+                    {"shell_side/CondTemp_C", TwoDecimals(r.condTemp)},
+                    {"shell_side/T_vapor_IN_condenser_C", TwoDecimals(r.condTemp + superheat)},
+                    {"shell_side/T_subcooled_condenser_C", TwoDecimals(r.condTemp - 2)}});
 }
 
 std::string Described(const Refrigerant& r, double superheat) {
@@ -181,9 +175,9 @@ TEST(SaturatedVapour, VapourAtItsCondensingTemperatureAnswersAsTheVapourALittleW
     };
     for (const Row& row : rows) {
         const TransferOutput answer =
-            RunDuty(Changed(row.input, {{"shell_side/T_vapor_IN_condenser_C", Celsius(row.vapour)}}));
+            RunDuty(Changed(row.input, {{"shell_side/T_vapor_IN_condenser_C", TwoDecimals(row.vapour)}}));
         const TransferOutput neighbour =
-            RunDuty(Changed(row.input, {{"shell_side/T_vapor_IN_condenser_C", Celsius(row.vapour + 0.1)}}));
+            RunDuty(Changed(row.input, {{"shell_side/T_vapor_IN_condenser_C", TwoDecimals(row.vapour + 0.1)}}));
         ASSERT_GT(answer.Number("plate_side/Number_of_plates"), 0) << row.what << "\n" << answer.text;
         ASSERT_GT(neighbour.Number("plate_side/Number_of_plates"), 0) << row.what << "\n" << neighbour.text;
         EXPECT_EQ(answer.errors, neighbour.errors) << row.what;

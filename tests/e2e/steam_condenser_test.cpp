@@ -47,23 +47,17 @@ constexpr double kCondensingTemperatures[] = {50, 76, 93, 124, 140, 180};
 // temperature's approach to the plate outlet (10 K in the table).
 constexpr double kFewPercent = 0.03;
 
-std::string Celsius(double t) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", t);
-    return text;
-}
-
 // The condenser example (300 kW, size 4, plate type 1, cooling water under 50 kPa) with steam
 // condensing at `condTemp` and leaving 2 K below it, the water warming from 20 to 10 K below it
 // (the issue's 73 → 83 °C at 93 °C), the vapour entering at `vapour`.
 std::vector<Element> SteamDesign(double condTemp, double vapour) {
     return Changed(StoredInput(fs::path(DRAVOMANT_SOURCE_DIR) / "examples" / "condenser-design" / "TransIN.xml"),
                    {{"shell_side/Medium_no", "4"},
-                    {"plate_side/Inlet_Temp_C", Celsius(condTemp - 20)},
-                    {"plate_side/Outlet_Temp_C", Celsius(condTemp - 10)},
-                    {"shell_side/CondTemp_C", Celsius(condTemp)},
-                    {"shell_side/T_vapor_IN_condenser_C", Celsius(vapour)},
-                    {"shell_side/T_subcooled_condenser_C", Celsius(condTemp - 2)}});
+                    {"plate_side/Inlet_Temp_C", TwoDecimals(condTemp - 20)},
+                    {"plate_side/Outlet_Temp_C", TwoDecimals(condTemp - 10)},
+                    {"shell_side/CondTemp_C", TwoDecimals(condTemp)},
+                    {"shell_side/T_vapor_IN_condenser_C", TwoDecimals(vapour)},
+                    {"shell_side/T_subcooled_condenser_C", TwoDecimals(condTemp - 2)}});
 }
 
 // The unit the design finds for saturated steam at `condTemp` (the vapour entering there): its
@@ -236,7 +230,7 @@ TEST(SteamCondenser, TheIssuesInputsAnswerAsTheVapourALittleWarmer) {
     for (const Row& row : rows) {
         const TransferOutput answer = RunDuty(row.input);
         const TransferOutput neighbour =
-            RunDuty(Changed(row.input, {{"shell_side/T_vapor_IN_condenser_C", Celsius(row.vapour + kNeighbourStep)}}));
+            RunDuty(Changed(row.input, {{"shell_side/T_vapor_IN_condenser_C", TwoDecimals(row.vapour + kNeighbourStep)}}));
         ExpectAlike(row.route, row.what, answer, neighbour);
     }
 }
@@ -250,12 +244,12 @@ TEST(SteamCondenser, SaturatedSteamGivesUpTheLatentHeatOfTheSaturationTable) {
     std::vector<double> condensing = {295.06, 314.48};
     for (double t = 250; t <= 360; t += 5) condensing.push_back(t);
     for (const double condTemp : condensing) {
-        const std::string t = Celsius(condTemp);
+        const std::string t = TwoDecimals(condTemp);
         const TransferOutput o = RunDuty(Changed(
             StoredInput(fs::path(DRAVOMANT_SOURCE_DIR) / "examples" / "condenser-design" / "TransIN.xml"),
             {{"general/Capacity_kw", ""}, {"general/Size", "5"}, {"plate_side/Max_Press_drop_kPa", ""},
              {"shell_side/Medium_no", "4"}, {"shell_side/Flow_Rate_kg_s", "100"},
-             {"plate_side/Inlet_Temp_C", Celsius(condTemp - 60)}, {"plate_side/Outlet_Temp_C", Celsius(condTemp - 20)},
+             {"plate_side/Inlet_Temp_C", TwoDecimals(condTemp - 60)}, {"plate_side/Outlet_Temp_C", TwoDecimals(condTemp - 20)},
              {"shell_side/CondTemp_C", t}, {"shell_side/T_vapor_IN_condenser_C", t},
              {"shell_side/T_subcooled_condenser_C", t}}));
         if (condTemp > 314.48) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -20,6 +21,13 @@ namespace dravomant::testing {
 
 // "section/name" → value.
 using Changes = std::map<std::string, std::string>;
+
+// A value as an input element writes it to 0.01 (a temperature, a flow): 30.1 as "30.10".
+inline std::string TwoDecimals(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
+}
 
 // The elements with the changes made: "section/name" = value replaces an element,
 // "section/name" = "" removes it; a new key adds it at the end of its section.
