@@ -434,6 +434,24 @@ const RuleCase kRuleCases[] = {
      {{"plate_side", "Max_Press_drop_kPa", "1E+33"}},
      {{"plate_side", "Number_of_plates", "0"}, {"plate_side", "Max_Press_drop_kPa", "1E+33"}},
      {"103 - No result by these input values"}, {}},
+    // 5E+33 kW of the condenser refused: 5E+36 W over 4180 J/kgK × (30 − 25) K complete
+    // 2.39234449760766E+32 kg/s of water, and over the 1236233 J/kg of ammonia from 70 °C vapour
+    // to 33 °C liquid (1231295 .. 1241157 within the printed temperatures' rounding)
+    // 4.04454467365418E+30 kg/s of ammonia.
+    {"a condenser's flows of 1E30 or more its balances complete, without a result", "condenser-design-zero-duty",
+     {{"general", "Capacity_kw", "5E+33"}},
+     {{"general", "Capacity_kw", "5E+33"},
+      {"plate_side", "Flow_Rate_kg_s", "2.39234449760766E+32"},
+      {"shell_side", "Flow_Rate_kg_s", "4.04454467365418E+30"}},
+     {}, {}},
+    {"a refrigerant flow of 1E30 or more 1 % beyond what its balance completes", "condenser-design-zero-duty",
+     {{"general", "Capacity_kw", "5E+33"}},
+     {{"general", "Capacity_kw", "5E+33"},
+      {"plate_side", "Flow_Rate_kg_s", "2.39234449760766E+32"},
+      {"shell_side", "Flow_Rate_kg_s", "4.08499012039072E+30"}},
+     {},
+     {"rule 9: shell_side/Flow_Rate_kg_s 4.08499012039072E+30 is a figure of 1E30 or more the input did not give nor "
+      "the heat balance completes"}},
 
     // Rule 10: no error 102 without a result.
     {"error 102 without a result", "condenser-selection-negative-duty", {}, {{"plate_side", "Plate_type", "1"}},
@@ -937,6 +955,72 @@ TEST(AnswerRulesTest, AnR22CondenserAtItsCondensingTemperatureKeepsItsBalance) {
                   std::string::npos)
             << run.transOut;
         EXPECT_EQ(Joined(AnswerRuleViolations(run.transIn, run.transOut)), "") << c.capacity << " kW";
+    }
+}
+
+// Without a result the answer states what the heat balance completed from the host's values, a
+// figure of 1E30 or more among them. The liquid/liquid rating of 3KK-36 with the hot stream of
+// 2.99 kg/s leaving at 1E+30 °C, the cold one from 20 to 1E+30 °C and 1E+30 kW finds no operating
+// point (103) and states the hot inlet the balance completes, 1E+30 °C + 1E+33 W / (2.99 kg/s ×
+// 4190 J/kgK) = 1.0798205633735363E+30 °C, to the writer's 15 digits. One unit of its last digit
+// off, a marker 1E+35 in its place or a figure of 1E30 or more that no balance holds breaks
+// rule 9. Left out of the input, the capacity is completed in turn from a cold stream of
+// 0.25 kg/s given whole, 0.25 × 4180 × (1E+30 − 20) / 1000 = 1.045E+30 kW, and completes the hot
+// inlet, 1.0834124887253454E+30 °C; a capacity one unit of its 15th digit off completes neither.
+TEST(AnswerRulesTest, AFigureTheHeatBalanceCompletesStandsWithoutAResult) {
+    const RunAnswer run = LiquidRatingWith({{"general", "Capacity_kw", "1E+30"},
+                                            {"plate_side", "Flow_Rate_kg_s", "2.99"},
+                                            {"plate_side", "Inlet_Temp_C", ""},
+                                            {"plate_side", "Outlet_Temp_C", "1E+30"},
+                                            {"shell_side", "Outlet_Temp_C", "1E+30"}});
+    ASSERT_FALSE(AnswerHasResult(run.transIn, run.transOut)) << run.transOut;
+    ASSERT_NE(run.transOut.find("<Inlet_Temp_C>1.07982056337354E+30</Inlet_Temp_C>"), std::string::npos)
+        << run.transOut;
+    struct Case {
+        const char* shows;
+        std::vector<Edit> inputEdits;
+        std::vector<Edit> answerEdits;
+        std::vector<std::string> expected;
+    };
+    const std::string notCompleted = " is a figure of 1E30 or more the input did not give nor the heat balance completes";
+    const Case cases[] = {
+        {"the hot inlet as the program states it", {}, {}, {}},
+        {"the hot inlet one unit of its last digit above", {},
+         {{"plate_side", "Inlet_Temp_C", "1.07982056337355E+30"}},
+         {"rule 9: plate_side/Inlet_Temp_C 1.07982056337355E+30" + notCompleted}},
+        {"the hot inlet one unit of its last digit below", {},
+         {{"plate_side", "Inlet_Temp_C", "1.07982056337353E+30"}},
+         {"rule 9: plate_side/Inlet_Temp_C 1.07982056337353E+30" + notCompleted}},
+        {"a marker in place of the hot inlet", {}, {{"plate_side", "Inlet_Temp_C", "1E+35"}},
+         {"rule 9: plate_side/Inlet_Temp_C 1E+35" + notCompleted}},
+        {"a figure of 1E30 or more in no balance", {}, {{"general", "Extra_capacity", "4.5E+40"}},
+         {"rule 9: general/Extra_capacity 4.5E+40" + notCompleted}},
+        {"the capacity completed from the cold stream, completing the hot inlet",
+         {{"general", "Capacity_kw", ""}, {"shell_side", "Flow_Rate_kg_s", ".25"}},
+         {{"general", "Capacity_kw", "1.045E+30"},
+          {"shell_side", "Flow_Rate_kg_s", ".25"},
+          {"plate_side", "Inlet_Temp_C", "1.08341248872535E+30"}},
+         {}},
+        {"a capacity stated short of the digits the balance completes from a cold stream of .2500000001 kg/s",
+         {{"general", "Capacity_kw", ""}, {"shell_side", "Flow_Rate_kg_s", ".2500000001"}},
+         {{"general", "Capacity_kw", "1.045E+30"},
+          {"shell_side", "Flow_Rate_kg_s", ".2500000001"},
+          {"plate_side", "Inlet_Temp_C", "1.08341248872535E+30"}},
+         {"rule 9: general/Capacity_kw 1.045E+30" + notCompleted,
+          "rule 9: plate_side/Inlet_Temp_C 1.08341248872535E+30" + notCompleted}},
+        {"a capacity one unit of its 15th digit off completes no hot inlet",
+         {{"general", "Capacity_kw", ""}, {"shell_side", "Flow_Rate_kg_s", ".25"}},
+         {{"general", "Capacity_kw", "1.04500000000001E+30"},
+          {"shell_side", "Flow_Rate_kg_s", ".25"},
+          {"plate_side", "Inlet_Temp_C", "1.08341248872535E+30"}},
+         {"rule 9: general/Capacity_kw 1.04500000000001E+30" + notCompleted,
+          "rule 9: plate_side/Inlet_Temp_C 1.08341248872535E+30" + notCompleted}},
+    };
+    for (const auto& c : cases) {
+        std::string transIn = run.transIn, transOut = run.transOut;
+        for (const auto& e : c.inputEdits) transIn = WithElement(transIn, e.section, e.name, e.value);
+        for (const auto& e : c.answerEdits) transOut = WithElement(transOut, e.section, e.name, e.value);
+        EXPECT_EQ(AnswerRuleViolations(transIn, transOut), c.expected) << c.shows;
     }
 }
 

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <map>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -1530,13 +1531,93 @@ private:
         return size && size->value == kNoSelectedSize && type && type->text.rfind(designation, 0) == 0;
     }
 
-    // Rule 9: no figure of 1E30 or more in an answer without a result unless the input gave it.
+    // A figure of a balance as the duty computed with it: a value the input gave, stated as given,
+    // is that value; any other stands for its printed rounding.
+    Interval BalanceFigure(const std::string& key, const Figure& f) const {
+        const auto given = GivenValue(key);
+        if (given && SameNumber(*given, f.value)) return {*given, *given};
+        // A figure of 1E30 or more holds the writer's 15 significant digits, whatever its quantity
+        // is rounded to, with trailing zeros left off ("1.045E+30" is 1.04500000000000E+30).
+        if (std::fabs(f.value) >= kNoFigure) {
+            const double half = std::min(f.half, FifteenDigitHalf(f.value));
+            return {f.value - half, f.value + half};
+        }
+        return Around(f);
+    }
+
+    // Whether the heat balance of `side` completes the figure of `key` from the other figures the
+    // answer states: the capacity against what the side carries, the plate side's (and for
+    // Applications 1 and 4 the shell side's) flow × cp × |outlet − inlet|, or a condenser's or
+    // evaporator's refrigerant flow × heat per kilogram (rule 12's range), within their rounding.
+    // `key` is the capacity, a flow or a stream temperature of that balance; each other figure of
+    // it is stated below 1E+34 and, where 1E30 or more, `accounted` for (given, or so completed).
+    bool BalanceCompletes(const std::string& side, const std::string& key,
+                          const std::set<std::string>& accounted) const {
+        const bool refrigerant = side == "shell_side" && !TwoLiquidStreams();
+        const std::string capacityKey = "general/capacity_kw", flowKey = side + "/flow_rate_kg_s";
+        const std::string cpKey = side + "/spec_heat_j_kgk", inletKey = side + "/inlet_temp_c",
+                          outletKey = side + "/outlet_temp_c";
+        std::vector<std::string> members = {capacityKey, flowKey};
+        if (!refrigerant) members.insert(members.end(), {cpKey, inletKey, outletKey});
+        // A property is never completed.
+        if (key == cpKey || std::find(members.begin(), members.end(), key) == members.end()) return false;
+        std::map<std::string, Interval> at;
+        for (const auto& member : members) {
+            const auto f = FigureOf(member);
+            if (!f || !(std::fabs(f->value) < kGivenBelow)) return false;
+            if (member != key && std::fabs(f->value) >= kNoFigure && accounted.count(member) == 0) return false;
+            at[member] = BalanceFigure(member, *f);
+        }
+        Interval carried;
+        if (refrigerant) {
+            const std::optional<int> medium = StatedRefrigerant();
+            if (!medium) return false;
+            std::optional<Interval> heat;
+            try {
+                heat = RefrigerantHeatOverStated(*medium);
+            } catch (const RunTimeError&) {
+                return false;
+            }
+            if (!heat) return false;
+            carried = Times(at[flowKey], *heat);
+        } else {
+            const Interval change =
+                Magnitude({at[outletKey].low - at[inletKey].high, at[outletKey].high - at[inletKey].low});
+            carried = Times(Times(at[flowKey], at[cpKey]), change);
+        }
+        const Interval stated = {1000 * at[capacityKey].low, 1000 * at[capacityKey].high};
+        // Written so that a balance that cannot be formed (not a number) completes nothing.
+        return carried.low <= stated.high && stated.low <= carried.high;
+    }
+
+    // Rule 9: no figure of 1E30 or more in an answer without a result unless the input gave it or
+    // the heat balance completes it from the figures the answer states: the host's own values and
+    // what the balance completed from them. The capacity is taken first: it links the balances,
+    // completed from one stream and completing another stream's figure (or the refrigerant flow)
+    // in turn.
     void CheckNoMarkerFigures() {
+        const std::string capacityKey = "general/capacity_kw";
+        std::set<std::string> accounted;
+        std::vector<std::string> completed;
         for (const auto& [key, element] : answer_.elements) {
             const auto f = ReadFigure(element.text);
-            if (f && std::fabs(f->value) >= kNoFigure && !InputGave(key, f->value)) {
-                Report(9, element.name + " " + element.text + " is a figure of 1E30 or more the input did not give");
+            if (!f || !(std::fabs(f->value) >= kNoFigure)) continue;
+            if (InputGave(key, f->value)) {
+                accounted.insert(key);
+            } else {
+                completed.push_back(key);
             }
+        }
+        std::stable_partition(completed.begin(), completed.end(),
+                              [&](const std::string& key) { return key == capacityKey; });
+        for (const auto& key : completed) {
+            if (BalanceCompletes("plate_side", key, accounted) || BalanceCompletes("shell_side", key, accounted)) {
+                accounted.insert(key);
+                continue;
+            }
+            const Answer::Element* element = ElementOf(key);
+            Report(9, element->name + " " + element->text +
+                          " is a figure of 1E30 or more the input did not give nor the heat balance completes");
         }
     }
 

@@ -58,7 +58,16 @@
 //      31); Number_of_plates, the plate-side DN_inlet and Medium_no are held otherwise and not
 //      compared.
 //   9. An answer without a result has no figure of magnitude 1E30 or more that the input did
-//      not give.
+//      not give, but for one the heat balance completes from the figures the answer states (the
+//      host's values and what the balance completed from them): a capacity, flow or stream
+//      temperature below 1E+34 that keeps a balance of the duty within the rounding of its
+//      figures, the capacity against the plate side's flow × cp × |outlet − inlet| / 1000 (the
+//      shell side's too for Applications 1 and 4; a condenser's or evaporator's refrigerant flow ×
+//      rule 12's heat per kilogram / 1000), each other figure of that balance stated below 1E+34
+//      and, where 1E30 or more, given or so completed in turn (a hot stream of 2.99 kg/s leaving
+//      at 1E+30 °C with 1E+30 kW completes a hot inlet of 1.08E+30 °C). A value the input gave,
+//      stated as given, is that value there; any other figure stands for its printed rounding,
+//      one of 1E30 or more for the writer's 15 significant digits (trailing zeros left off).
 //  10. An answer without a result carries no error 102: there is no plate count to fall short
 //      of the construction's minimum.
 //  11. Error 105 (an approach too close) stands only beside the temperatures its approach test
