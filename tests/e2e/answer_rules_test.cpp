@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <iterator>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -11,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include "properties/refrigerants/superheat_grid.h"
 #include "support/answer_rules.h"
+#include "support/split_mix64.h"
 #include "support/transfer_folder.h"
 
 namespace dravomant::testing {
@@ -431,6 +434,24 @@ const RuleCase kRuleCases[] = {
      {{"plate_side", "Max_Press_drop_kPa", "1E+33"}},
      {{"plate_side", "Number_of_plates", "0"}, {"plate_side", "Max_Press_drop_kPa", "1E+33"}},
      {"103 - No result by these input values"}, {}},
+    // 5E+33 kW of the condenser refused: 5E+36 W over 4180 J/kgK × (30 − 25) K complete
+    // 2.39234449760766E+32 kg/s of water, and over the 1236233 J/kg of ammonia from 70 °C vapour
+    // to 33 °C liquid (1231295 .. 1241157 within the printed temperatures' rounding)
+    // 4.04454467365418E+30 kg/s of ammonia.
+    {"a condenser's flows of 1E30 or more its balances complete, without a result", "condenser-design-zero-duty",
+     {{"general", "Capacity_kw", "5E+33"}},
+     {{"general", "Capacity_kw", "5E+33"},
+      {"plate_side", "Flow_Rate_kg_s", "2.39234449760766E+32"},
+      {"shell_side", "Flow_Rate_kg_s", "4.04454467365418E+30"}},
+     {}, {}},
+    {"a refrigerant flow of 1E30 or more 1 % beyond what its balance completes", "condenser-design-zero-duty",
+     {{"general", "Capacity_kw", "5E+33"}},
+     {{"general", "Capacity_kw", "5E+33"},
+      {"plate_side", "Flow_Rate_kg_s", "2.39234449760766E+32"},
+      {"shell_side", "Flow_Rate_kg_s", "4.08499012039072E+30"}},
+     {},
+     {"rule 9: shell_side/Flow_Rate_kg_s 4.08499012039072E+30 is a figure of 1E30 or more the input did not give nor "
+      "the heat balance completes"}},
 
     // Rule 10: no error 102 without a result.
     {"error 102 without a result", "condenser-selection-negative-duty", {}, {{"plate_side", "Plate_type", "1"}},
@@ -825,6 +846,212 @@ TEST(AnswerRulesTest, AGivenTemperatureOfThreeDecimalsNextToAPinchHoldsTheMean) 
               "rule 17: general/Logaritmic_Mean_T_K .001 is not the mean 0.0025 .. 0.0135 K of the stated temperatures "
               "(plate_side/Inlet_Temp_C 30, plate_side/Outlet_Temp_C 20.008, shell_side/Inlet_Temp_C 20, "
               "shell_side/Outlet_Temp_C 29.992, plate_side/Number_of_passes 1, shell_side/Number_of_passes 1)");
+}
+
+// Rule 12 takes the refrigerant's heat over every value the printed temperatures stand for, not
+// at their corners alone. R22 vapour entering at 35.0000035 °C, condensing at a printed "35"
+// (34.5 .. 35.5 °C) and leaving as liquid at 34.9999965 °C: at 35 °C the vapour holds no superheat
+// to speak of and the liquid no subcooling, and a kilogram gives up the latent heat, 172118.5 J/kg;
+// at 34.5 °C it also gives up 0.5 K of superheat, and at 35.5 °C the liquid gives up 0.5 K of
+// subcooling, while the latent heat moves the other way by less: every corner gives more. Ammonia's
+// h'' peaks at its saturation table's 50 °C: an evaporator at a printed "50" (49.5 .. 50.5 °C)
+// takes up more at 50 °C than at any corner. The ranges hold those states, and the condenser's
+// stays within 0.1 % of the heat the states themselves take.
+TEST(AnswerRulesTest, TheRefrigerantsHeatRangesHoldTheStatesTheirCornersMiss) {
+    const int r22 = 2;
+    EXPECT_NEAR(CondenserHeatPerKilogram(r22, 35, 35, 35), 172118.5, 0.05);
+    const ValueRange vapour = {35.0000035 - 5e-8, 35.0000035 + 5e-8};
+    const ValueRange condensing = {34.5, 35.5};
+    const ValueRange subcooled = {34.9999965 - 5e-8, 34.9999965 + 5e-8};
+    ValueRange corners = {INFINITY, -INFINITY};
+    for (const double tv : {vapour.low, vapour.high}) {
+        for (const double tc : {condensing.low, condensing.high}) {
+            for (const double ts : {subcooled.low, subcooled.high}) {
+                const double q = CondenserHeatPerKilogram(r22, tv, tc, ts);
+                corners = {std::min(corners.low, q), std::max(corners.high, q)};
+            }
+        }
+    }
+    const double atCondensing = CondenserHeatPerKilogram(r22, 35.0000035, 35, 34.9999965);
+    EXPECT_NEAR(atCondensing, 172118.5, 0.05);
+    ASSERT_LT(atCondensing, corners.low) << "the corners " << corners.low << " .. " << corners.high;
+    const ValueRange condenser = CondenserHeatOver(r22, vapour, condensing, subcooled);
+    EXPECT_LE(condenser.low, atCondensing);
+    EXPECT_GE(condenser.high, corners.high);
+    EXPECT_GT(condenser.low, atCondensing * 0.999);
+    EXPECT_LT(condenser.high, corners.high * 1.001);
+
+    const int ammonia = 1;
+    const ValueRange evaporating = {49.5, 50.5}, arriving = {34.5, 35.5};
+    double evaporatorCorners = -INFINITY;
+    for (const double te : {evaporating.low, evaporating.high}) {
+        for (const double tc : {arriving.low, arriving.high}) {
+            evaporatorCorners = std::max(evaporatorCorners, EvaporatorHeatPerKilogram(ammonia, te, tc));
+        }
+    }
+    const double atPeak = EvaporatorHeatPerKilogram(ammonia, 50, 34.5);
+    ASSERT_GT(atPeak, evaporatorCorners);
+    EXPECT_GE(EvaporatorHeatOver(ammonia, evaporating, arriving).high, atPeak);
+    EXPECT_GE(EvaporatorHeatOver(ammonia, evaporating, std::nullopt).high,
+              EvaporatorHeatPerKilogram(ammonia, 50, 50));
+}
+
+// Every state within ranges of the refrigerant's temperatures has its heat per kilogram inside
+// the range rule 12 takes over them, for every refrigerant: condensing temperatures across the
+// superheat grid's rows, below its first and beyond its last, and at the rows themselves; vapour
+// from below the condensing temperature (no superheat) to 150 K above it; liquid up to 10 K
+// subcooled; ranges from 1E-7 K to 3 K wide, some starting or ending at a row. Each range is
+// tried at its corners, where the vapour meets the condensing temperature, and at drawn states;
+// the evaporator's likewise, with the liquid arriving at a temperature of its own or at the
+// evaporating temperature. The ranges are drawn by a fixed-seed generator and counted: 4,000 of
+// the condenser's and 2,000 of the evaporator's, 20 states each.
+TEST(AnswerRulesTest, TheRefrigerantsHeatRangesHoldEveryStateWithinThem) {
+    SplitMix64 draw(20240612);
+    const double widths[] = {1e-7, 0.005, 0.01, 0.5, 1, 3};
+    const auto around = [&](double t) {
+        const double half = widths[draw.Below(std::size(widths))];
+        return ValueRange{t - half, t + half};
+    };
+    const auto within = [&](const ValueRange& range) { return draw.Between(range.low, range.high); };
+    for (int drawn = 0; drawn < 4000; ++drawn) {
+        const int medium = 1 + static_cast<int>(draw.Below(23));
+        const SuperheatBlock& grid = SuperheatGridBlocks[static_cast<std::size_t>(medium - 1)];
+        double tc = draw.Between(grid.front()[0] - 10, grid.back()[0] + 10);
+        if (draw.Below(3) == 0) tc = grid[draw.Below(grid.size())][0] + draw.Between(-0.3, 0.3);
+        const double tv = draw.Below(3) == 0 ? tc + draw.Between(-1, 1) : tc + draw.Between(0, 150);
+        const ValueRange vapour = around(tv), subcooled = around(tc - draw.Between(0, 10));
+        ValueRange condensing = around(tc);
+        // A range from a row on, where the grid may place no state beyond it (rows of one
+        // saturation temperature end the grid of R723), or up to a row, where the grid may begin.
+        if (draw.Below(4) == 0) {
+            const double row = grid[draw.Below(grid.size())][0];
+            const double width = widths[draw.Below(std::size(widths))];
+            condensing = draw.Below(2) == 0 ? ValueRange{row, row + width} : ValueRange{row - width, row};
+        }
+        const ValueRange heat = CondenserHeatOver(medium, vapour, condensing, subcooled);
+        for (int state = 0; state < 20; ++state) {
+            double v = within(vapour), c = within(condensing), s = within(subcooled);
+            if (state < 8) {
+                v = state & 1 ? vapour.high : vapour.low;
+                c = state & 2 ? condensing.high : condensing.low;
+                s = state & 4 ? subcooled.high : subcooled.low;
+            } else if (state == 8) {
+                c = std::clamp(v, condensing.low, condensing.high);
+            }
+            const double q = CondenserHeatPerKilogram(medium, v, c, s);
+            ASSERT_TRUE(q >= heat.low && q <= heat.high)
+                << "refrigerant " << medium << ": vapour " << v << ", condensing " << c << ", liquid " << s
+                << " °C give " << q << " J/kg outside " << heat.low << " .. " << heat.high;
+        }
+    }
+    for (int drawn = 0; drawn < 2000; ++drawn) {
+        const int medium = 1 + static_cast<int>(draw.Below(23));
+        const SuperheatBlock& grid = SuperheatGridBlocks[static_cast<std::size_t>(medium - 1)];
+        const ValueRange evaporating = around(draw.Between(grid.front()[0] - 20, grid.back()[0] + 20));
+        const ValueRange arriving = around(draw.Between(grid.front()[0] - 20, grid.back()[0] + 20));
+        const bool atEvaporating = draw.Below(2) == 0;
+        const ValueRange heat =
+            EvaporatorHeatOver(medium, evaporating, atEvaporating ? std::nullopt : std::optional<ValueRange>(arriving));
+        for (int state = 0; state < 20; ++state) {
+            const double te = state < 2 ? (state ? evaporating.high : evaporating.low) : within(evaporating);
+            const double tc = atEvaporating ? te : state < 4 ? (state % 2 ? arriving.high : arriving.low) : within(arriving);
+            const double q = EvaporatorHeatPerKilogram(medium, te, tc);
+            ASSERT_TRUE(q >= heat.low && q <= heat.high)
+                << "refrigerant " << medium << ": evaporating " << te << ", arriving " << tc << " °C give " << q
+                << " J/kg outside " << heat.low << " .. " << heat.high;
+        }
+    }
+}
+
+// An R22 condenser design whose vapour enters at its condensing temperature of 35 °C (3.5 µK
+// above it) and whose liquid leaves there too (3.5 µK below), the condenser example's water
+// warming from 25 to 30 °C within 50 kPa: a kilogram gives up the latent heat at 35 °C, 172118.5
+// J/kg, less than any corner of the printed "35" (172222 J/kg at the least). 300 kW take
+// 1.74 kg/s; 300.35 kW take 1.745016 kg/s, stated as 1.75, which at the corners would carry
+// 300.53 kW at the least. Both answers keep every rule.
+TEST(AnswerRulesTest, AnR22CondenserAtItsCondensingTemperatureKeepsItsBalance) {
+    struct Case {
+        const char* capacity;
+        const char* refrigerantFlow;
+    };
+    for (const Case c : {Case{"300", "1.74"}, Case{"300.35", "1.75"}}) {
+        const RunAnswer run =
+            StoredInputWith("condenser-design", {{"general", "Capacity_kw", c.capacity},
+                                                 {"shell_side", "Medium_no", "2"},
+                                                 {"shell_side", "T_vapor_IN_condenser_C", "35.0000035"},
+                                                 {"shell_side", "T_subcooled_condenser_C", "34.9999965"}});
+        ASSERT_NE(run.transOut.find("<KVDX_Type>4KK-154/1/1</KVDX_Type>"), std::string::npos) << run.transOut;
+        ASSERT_NE(run.transOut.find("<Flow_Rate_kg_s>" + std::string(c.refrigerantFlow) + "</Flow_Rate_kg_s>"),
+                  std::string::npos)
+            << run.transOut;
+        EXPECT_EQ(Joined(AnswerRuleViolations(run.transIn, run.transOut)), "") << c.capacity << " kW";
+    }
+}
+
+// Without a result the answer states what the heat balance completed from the host's values, a
+// figure of 1E30 or more among them. The liquid/liquid rating of 3KK-36 with the hot stream of
+// 2.99 kg/s leaving at 1E+30 °C, the cold one from 20 to 1E+30 °C and 1E+30 kW finds no operating
+// point (103) and states the hot inlet the balance completes, 1E+30 °C + 1E+33 W / (2.99 kg/s ×
+// 4190 J/kgK) = 1.0798205633735363E+30 °C, to the writer's 15 digits. One unit of its last digit
+// off, a marker 1E+35 in its place or a figure of 1E30 or more that no balance holds breaks
+// rule 9. Left out of the input, the capacity is completed in turn from a cold stream of
+// 0.25 kg/s given whole, 0.25 × 4180 × (1E+30 − 20) / 1000 = 1.045E+30 kW, and completes the hot
+// inlet, 1.0834124887253454E+30 °C; a capacity one unit of its 15th digit off completes neither.
+TEST(AnswerRulesTest, AFigureTheHeatBalanceCompletesStandsWithoutAResult) {
+    const RunAnswer run = LiquidRatingWith({{"general", "Capacity_kw", "1E+30"},
+                                            {"plate_side", "Flow_Rate_kg_s", "2.99"},
+                                            {"plate_side", "Inlet_Temp_C", ""},
+                                            {"plate_side", "Outlet_Temp_C", "1E+30"},
+                                            {"shell_side", "Outlet_Temp_C", "1E+30"}});
+    ASSERT_FALSE(AnswerHasResult(run.transIn, run.transOut)) << run.transOut;
+    ASSERT_NE(run.transOut.find("<Inlet_Temp_C>1.07982056337354E+30</Inlet_Temp_C>"), std::string::npos)
+        << run.transOut;
+    struct Case {
+        const char* shows;
+        std::vector<Edit> inputEdits;
+        std::vector<Edit> answerEdits;
+        std::vector<std::string> expected;
+    };
+    const std::string notCompleted = " is a figure of 1E30 or more the input did not give nor the heat balance completes";
+    const Case cases[] = {
+        {"the hot inlet as the program states it", {}, {}, {}},
+        {"the hot inlet one unit of its last digit above", {},
+         {{"plate_side", "Inlet_Temp_C", "1.07982056337355E+30"}},
+         {"rule 9: plate_side/Inlet_Temp_C 1.07982056337355E+30" + notCompleted}},
+        {"the hot inlet one unit of its last digit below", {},
+         {{"plate_side", "Inlet_Temp_C", "1.07982056337353E+30"}},
+         {"rule 9: plate_side/Inlet_Temp_C 1.07982056337353E+30" + notCompleted}},
+        {"a marker in place of the hot inlet", {}, {{"plate_side", "Inlet_Temp_C", "1E+35"}},
+         {"rule 9: plate_side/Inlet_Temp_C 1E+35" + notCompleted}},
+        {"a figure of 1E30 or more in no balance", {}, {{"general", "Extra_capacity", "4.5E+40"}},
+         {"rule 9: general/Extra_capacity 4.5E+40" + notCompleted}},
+        {"the capacity completed from the cold stream, completing the hot inlet",
+         {{"general", "Capacity_kw", ""}, {"shell_side", "Flow_Rate_kg_s", ".25"}},
+         {{"general", "Capacity_kw", "1.045E+30"},
+          {"shell_side", "Flow_Rate_kg_s", ".25"},
+          {"plate_side", "Inlet_Temp_C", "1.08341248872535E+30"}},
+         {}},
+        {"a capacity stated short of the digits the balance completes from a cold stream of .2500000001 kg/s",
+         {{"general", "Capacity_kw", ""}, {"shell_side", "Flow_Rate_kg_s", ".2500000001"}},
+         {{"general", "Capacity_kw", "1.045E+30"},
+          {"shell_side", "Flow_Rate_kg_s", ".2500000001"},
+          {"plate_side", "Inlet_Temp_C", "1.08341248872535E+30"}},
+         {"rule 9: general/Capacity_kw 1.045E+30" + notCompleted,
+          "rule 9: plate_side/Inlet_Temp_C 1.08341248872535E+30" + notCompleted}},
+        {"a capacity one unit of its 15th digit off completes no hot inlet",
+         {{"general", "Capacity_kw", ""}, {"shell_side", "Flow_Rate_kg_s", ".25"}},
+         {{"general", "Capacity_kw", "1.04500000000001E+30"},
+          {"shell_side", "Flow_Rate_kg_s", ".25"},
+          {"plate_side", "Inlet_Temp_C", "1.08341248872535E+30"}},
+         {"rule 9: general/Capacity_kw 1.04500000000001E+30" + notCompleted,
+          "rule 9: plate_side/Inlet_Temp_C 1.08341248872535E+30" + notCompleted}},
+    };
+    for (const auto& c : cases) {
+        std::string transIn = run.transIn, transOut = run.transOut;
+        for (const auto& e : c.inputEdits) transIn = WithElement(transIn, e.section, e.name, e.value);
+        for (const auto& e : c.answerEdits) transOut = WithElement(transOut, e.section, e.name, e.value);
+        EXPECT_EQ(AnswerRuleViolations(transIn, transOut), c.expected) << c.shows;
+    }
 }
 
 // Rule 17 on each duty and pass arrangement, on stored answers with their temperatures, pass

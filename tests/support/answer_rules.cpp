@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
 #include <map>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "base/numbers.h"
 #include "base/run_error.h"
@@ -17,7 +20,10 @@
 #include "construction/plate_limit_and_price.h"
 #include "duties/common/duty_routes.h"
 #include "duties/common/stated_values.h"
+#include "properties/data/refrigerant_saturation_data.h"
 #include "properties/medium.h"
+#include "properties/refrigerants/superheat_grid.h"
+#include "properties/refrigerants/superheat_state_tables.h"
 #include "properties/refrigerants/superheated_vapour.h"
 #include "thermal/coefficient_tables.h"
 #include "thermal/plate_data.h"
@@ -122,10 +128,10 @@ std::optional<Figure> ReadFigure(std::string_view text) {
     return Figure{*value, 0.5 * std::pow(10.0, exponent - decimals)};
 }
 
-struct Interval {
-    double low;
-    double high;
-};
+using Interval = ValueRange;
+
+// The smallest range holding both.
+Interval Hull(const Interval& a, const Interval& b) { return {std::min(a.low, b.low), std::max(a.high, b.high)}; }
 
 // Two numbers the same to the digits the writer keeps (15 significant digits).
 bool SameNumber(double a, double b) { return std::fabs(a - b) <= 1e-13 * std::max(std::fabs(a), std::fabs(b)); }
@@ -181,6 +187,210 @@ double UnequalPassesMeanOf(double endSum, double changes) {
     if (changes == 0) return endSum / 2;
     // ln((Σ + D)/(Σ − D)) = ln(1 + 2D/(Σ − D)): a small D keeps its digits.
     return changes / std::log1p(2 * changes / (endSum - changes));
+}
+
+// The refrigerant's heat per kilogram between the states an answer states (rule 12), and ranges
+// that hold it over the ranges of those states' temperatures.
+
+void RequireRefrigerant(int medium) {
+    if (medium < 1 || medium > 23) Raise(ErrorKind::InvalidArgument);
+}
+
+// The latent heat h'' − h' [J/kg] at t [°C].
+double LatentHeat(int medium, double t) {
+    return Checked(Num(SaturatedVapourEnthalpy(t, medium)) - Num(SaturatedLiquidEnthalpy(t, medium)));
+}
+
+// The temperatures [°C] of the saturation table of refrigerant `medium`: h', h'' and cp' run
+// straight between them and on along the end segments beyond.
+std::vector<double> SaturationTableTemperatures(int medium) {
+    std::vector<double> temperatures;
+    for (const SaturationPoint& point : RefrigerantSaturationPoints[static_cast<std::size_t>(medium)]) {
+        temperatures.push_back(point[0]);
+    }
+    return temperatures;
+}
+
+void Widen(Interval& range, double value) { range = Hull(range, {value, value}); }
+
+constexpr Interval kNoValues = {INFINITY, -INFINITY};
+
+// The values over `range` of a function that runs straight between the `corners`: its extremes
+// lie at the range's ends and at the corners inside it.
+template <class Function>
+Interval OverStraightPieces(const Function& f, const Interval& range, const std::vector<double>& corners) {
+    Interval values = kNoValues;
+    Widen(values, Checked(f(range.low)));
+    Widen(values, Checked(f(range.high)));
+    for (const double t : corners) {
+        if (t > range.low && t < range.high) Widen(values, Checked(f(t)));
+    }
+    return values;
+}
+
+// The range over [0, 1] of the parabola through the values at 0, 1/2 and 1: its ends and its
+// vertex where that lies between them.
+Interval ParabolaRange(double atStart, double atMiddle, double atEnd) {
+    Interval values = kNoValues;
+    Widen(values, atStart);
+    Widen(values, atEnd);
+    const double a = 2 * (atEnd - 2 * atMiddle + atStart);
+    const double b = atEnd - atStart - a;
+    if (a != 0) {
+        const double vertex = -b / (2 * a);
+        if (vertex > 0 && vertex < 1) Widen(values, atStart + vertex * (b + a * vertex));
+    }
+    return values;
+}
+
+// The position (row, column) of the state (tsat, t) [°C] on the superheat grid of `medium`, placed
+// as the engine places it; none where the grid cannot place it.
+struct GridPlace {
+    double row;
+    double column;
+};
+std::optional<GridPlace> PlaceOnSuperheatGrid(int medium, double tsat, double t) {
+    SuperheatGridPos pos;
+    LocateSuperheatPoint(tsat, t, static_cast<std::int16_t>(medium), pos);
+    if (pos.row.IsEmpty() || pos.column.IsEmpty()) return std::nullopt;
+    return GridPlace{Num(pos.row), Num(pos.column)};
+}
+
+// The enthalpy [kJ/kg] the superheat table of `medium` gives at a grid position whose row and
+// column are 2 or more (the table itself, never the saturated vapour's fallback).
+double SuperheatTableEnthalpy(int medium, double row, double column) {
+    SuperheatGridPos pos;
+    pos.row = row;
+    pos.column = column;
+    return Checked(Num(SuperheatEnthalpy(0.0, 0.0, static_cast<std::int16_t>(medium), pos)));
+}
+
+// The positions where a reading of the superheat table, bilinear within each cell, takes its
+// extremes over a `range` of row or column positions: the range's ends and each cell edge inside
+// it (the interpolation changes cells at the whole numbers 3 to `lastEdge` and carries the outer
+// cells on beyond them).
+std::vector<double> EndsAndCellEdges(const Interval& range, int lastEdge) {
+    std::vector<double> at = {range.low, range.high};
+    for (int edge = 3; edge <= lastEdge; ++edge) {
+        if (edge > range.low && edge < range.high) at.push_back(edge);
+    }
+    return at;
+}
+
+// The ends of `range` and the temperatures of `grid` inside it, in order.
+std::vector<double> EndsAndGridTemperatures(const Interval& range, const SuperheatBlock& grid) {
+    std::vector<double> at = {range.low, range.high};
+    for (const auto& row : grid) {
+        for (const double t : row) {
+            if (t > range.low && t < range.high) at.push_back(t);
+        }
+    }
+    std::sort(at.begin(), at.end());
+    return at;
+}
+
+// The superheat [J/kg] 1000 × SuperheatEnthalpyRise(Tv, Tc) over the states of saturation
+// temperatures Tc in `condensing` (at or above the grid's first row, no row of the grid inside)
+// and vapour temperatures Tv in `vapour`; none where the grid cannot place a state it is bounded
+// through.
+// The rise is H(row, vapour column) − H(row, saturated column), each column raised to the
+// saturated column 2 where it lies below, H the table's enthalpy: bilinear within each cell of
+// whole-numbered positions, so the difference over a box of (row, vapour column, saturated
+// column) takes its extremes at the box's corners and the cell edges inside it. The box holds the
+// position of every state:
+// - the row runs straight in Tc between the grid's rows;
+// - the vapour column, Tv's column position on each of the two rows about Tc (straight in Tv
+//   between the row's grid temperatures) weighted by the row fraction (straight in Tc), is
+//   bilinear in (Tc, Tv) between grid temperatures: its extremes lie at the corners of the ranges
+//   and the grid temperatures inside;
+// - the saturated column, the same with Tv = Tc, is a parabola in Tc between grid temperatures
+//   (the column 2 itself on grids whose columns stand a fixed step above the row's saturation).
+std::optional<Interval> SuperheatRiseOverPiece(int medium, const Interval& condensing, const Interval& vapour) {
+    const SuperheatBlock& grid = SuperheatGridBlocks[static_cast<std::size_t>(medium - 1)];
+    Interval rows = kNoValues, vapourColumns = kNoValues, saturatedColumns = kNoValues;
+    for (const double tc : {condensing.low, condensing.high}) {
+        for (const double tv : EndsAndGridTemperatures(vapour, grid)) {
+            const auto place = PlaceOnSuperheatGrid(medium, tc, tv);
+            if (!place) return std::nullopt;
+            Widen(rows, place->row);
+            Widen(vapourColumns, std::max(place->column, double{SuperheatSaturatedColumn}));
+        }
+    }
+    const std::vector<double> diagonal = EndsAndGridTemperatures(condensing, grid);
+    for (std::size_t i = 0; i + 1 < diagonal.size(); ++i) {
+        const double at[3] = {diagonal[i], diagonal[i] + (diagonal[i + 1] - diagonal[i]) / 2, diagonal[i + 1]};
+        double columns[3];
+        for (int k = 0; k < 3; ++k) {
+            const auto place = PlaceOnSuperheatGrid(medium, at[k], at[k]);
+            if (!place) return std::nullopt;
+            columns[k] = place->column;
+        }
+        const Interval parabola = ParabolaRange(columns[0], columns[1], columns[2]);
+        Widen(saturatedColumns, std::max(parabola.low, double{SuperheatSaturatedColumn}));
+        Widen(saturatedColumns, std::max(parabola.high, double{SuperheatSaturatedColumn}));
+    }
+    double least = INFINITY, most = -INFINITY;
+    for (const double row : EndsAndCellEdges(rows, SuperheatLastRow - 1)) {
+        Interval atVapour = kNoValues, atSaturated = kNoValues;
+        for (const double column : EndsAndCellEdges(vapourColumns, SuperheatLastColumn - 1)) {
+            Widen(atVapour, SuperheatTableEnthalpy(medium, row, column));
+        }
+        for (const double column : EndsAndCellEdges(saturatedColumns, SuperheatLastColumn - 1)) {
+            Widen(atSaturated, SuperheatTableEnthalpy(medium, row, column));
+        }
+        least = std::min(least, atVapour.low - atSaturated.high);
+        most = std::max(most, atVapour.high - atSaturated.low);
+    }
+    // Never below 0, and 0 for a vapour no warmer than its saturation temperature.
+    Interval rise = {1000 * std::max(least, 0.0), 1000 * std::max(most, 0.0)};
+    if (vapour.low <= condensing.high) rise.low = 0;
+    return rise;
+}
+
+// The superheat [J/kg] over condensing temperatures `condensing` (no row of the grid inside) and
+// vapour temperatures `vapour`. Below the grid's first row the vapour holds none. Where the grid
+// cannot place a state (past rows of one saturation temperature, where the locate step fails) the
+// engine reads the rise as 0, and the ends of the range that it places hold the rest.
+Interval SuperheatRiseOver(int medium, const Interval& condensing, const Interval& vapour) {
+    const double firstRow = SuperheatGridBlocks[static_cast<std::size_t>(medium - 1)][0][0];
+    if (condensing.high < firstRow) return {0, 0};
+    if (condensing.low < firstRow) {
+        const auto atFirstRow = SuperheatRiseOverPiece(medium, {firstRow, firstRow}, vapour);
+        return atFirstRow ? Hull(*atFirstRow, {0, 0}) : Interval{0, 0};
+    }
+    if (const auto rise = SuperheatRiseOverPiece(medium, condensing, vapour)) return *rise;
+    Interval rise = {0, 0};
+    for (const double tc : {condensing.low, condensing.high}) {
+        if (const auto atEnd = SuperheatRiseOverPiece(medium, {tc, tc}, vapour)) rise = Hull(rise, *atEnd);
+    }
+    return rise;
+}
+
+// The condenser's heat per kilogram [J/kg] over a piece of the condensing range without a row of
+// the superheat grid inside it.
+Interval CondenserHeatOverPiece(int medium, const Interval& vapour, const Interval& condensing,
+                                const Interval& subcooled, const std::vector<double>& saturation) {
+    const Interval latent = OverStraightPieces([&](double t) { return LatentHeat(medium, t); }, condensing, saturation);
+    const Interval rise = SuperheatRiseOver(medium, condensing, vapour);
+    const Interval meanLiquid = {(condensing.low + subcooled.low) / 2, (condensing.high + subcooled.high) / 2};
+    const Interval liquidHeat = OverStraightPieces(
+        [&](double t) { return Num(SaturatedLiquidSpecificHeat(t, medium)); }, meanLiquid, saturation);
+    const Interval subcooling = {condensing.low - subcooled.high, condensing.high - subcooled.low};
+    const Interval liquid = Times(liquidHeat, subcooling);
+    return {Checked(latent.low + rise.low + liquid.low), Checked(latent.high + rise.high + liquid.high)};
+}
+
+// The condensing range is cut into pieces no wider than this [K] (at most kMostPieces between two
+// rows of the superheat grid): each term is bounded over a piece on its own, and pieces this
+// narrow keep the terms' opposite movements with the condensing temperature from widening the sum.
+constexpr double kPieceWidth = 0.01;
+constexpr int kMostPieces = 32;
+
+// A range widened by the rounding of the arithmetic that formed it and of the engine's own
+// (a few units of the 16th digit): the heat the engine forms at a state within it lies inside.
+Interval WithArithmeticRounding(const Interval& range) {
+    const double rounding = 1e-12 * std::max(std::fabs(range.low), std::fabs(range.high));
+    return {range.low - rounding, range.high + rounding};
 }
 
 std::string Number(double value) {
@@ -754,10 +964,6 @@ private:
     static bool UnequalPassesMayHaveNoMean(const StreamTemperatures& s) {
         return !(EndSum(s).low > CombinedChanges(s).high);
     }
-    static Interval Hull(const Interval& a, const Interval& b) {
-        return {std::min(a.low, b.low), std::max(a.high, b.high)};
-    }
-
     // The mean temperature difference [K] the two streams' stated temperatures give in the pass
     // arrangement of the answer (Applications 1 and 4), with their hot stream `s`:
     // - equal pass counts run in counter flow pass by pass: the counter-flow mean;
@@ -907,74 +1113,73 @@ private:
         }
     }
 
-    // The heat one kilogram of refrigerant exchanges between the states an answer states [J/kg]
-    // (rule 12), from the engine's property tables: the condenser's vapour at tv, condensing at
-    // tc, leaving as liquid at ts (the saturated vapour at tc with the superheat the vapour tables
-    // give the vapour at tv); the evaporator's liquid arriving at tc, leaving as vapour at te.
-    static double CondenserHeat(int medium, double tv, double tc, double ts) {
-        const double vapourIn =
-            Num(SaturatedVapourEnthalpy(tc, medium)) + 1000 * Num(SuperheatEnthalpyRise(tv, tc, medium));
-        const double liquidAtTc = Num(SaturatedLiquidEnthalpy(tc, medium));
-        const double liquidHeat = Num(SaturatedLiquidSpecificHeat((tc + ts) / 2, medium));
-        return Checked(vapourIn - liquidAtTc + liquidHeat * (tc - ts));
-    }
-    static double EvaporatorHeat(int medium, double te, double tc) {
-        return Checked(Num(SaturatedVapourEnthalpy(te, medium)) - Num(SaturatedLiquidEnthalpy(tc, medium)));
+    // The refrigerant's temperatures the heat per kilogram is formed from: the condenser's vapour
+    // inlet, condensing and subcooled temperatures; the evaporator's evaporating temperature and
+    // the condensing temperature its liquid arrives at where the engine takes one as given (below
+    // 1E+34), else none: the liquid arrives saturated at the evaporating temperature.
+    std::vector<std::string> RefrigerantTemperatureKeys() const {
+        if (Condenser()) {
+            return {"shell_side/t_vapor_in_condenser_c", "shell_side/condtemp_c", "shell_side/t_subcooled_condenser_c"};
+        }
+        std::vector<std::string> keys = {"shell_side/evaptemp_c"};
+        const auto arrival = FigureOf("shell_side/condtemp_c");
+        if (arrival && arrival->value < kGivenBelow) keys.push_back("shell_side/condtemp_c");
+        return keys;
     }
 
-    // Rule 12: capacity [kW] = refrigerant flow [kg/s] × heat per kilogram / 1000, the heat taken
-    // over every corner of the printed temperatures' intervals.
-    void CheckRefrigerantBalance() {
+    // The stated refrigerant (1 to 23), none for another medium.
+    std::optional<int> StatedRefrigerant() const {
         const auto medium = FigureOf("shell_side/medium_no");
-        if (!medium || medium->value < 1 || medium->value > 23 || medium->value != std::floor(medium->value)) return;
-        const int m = static_cast<int>(medium->value);
+        if (!medium || medium->value < 1 || medium->value > 23 || medium->value != std::floor(medium->value)) {
+            return std::nullopt;
+        }
+        return static_cast<int>(medium->value);
+    }
+
+    // The heat per kilogram [J/kg] over every value the stated temperatures stand for: a range
+    // holding the heat of each state within them. None where a temperature is not stated below
+    // 1E+34; throws RunTimeError where the tables cannot form it.
+    std::optional<Interval> RefrigerantHeatOverStated(int medium) const {
+        std::vector<Interval> temps;
+        for (const auto& key : RefrigerantTemperatureKeys()) {
+            const auto t = FigureOf(key);
+            if (!t || !(t->value < kGivenBelow)) return std::nullopt;
+            temps.push_back(Around(*t));
+        }
+        if (Condenser()) return CondenserHeatOver(medium, temps[0], temps[1], temps[2]);
+        return EvaporatorHeatOver(medium, temps[0],
+                                  temps.size() > 1 ? std::optional<Interval>(temps[1]) : std::nullopt);
+    }
+
+    // Rule 12: capacity [kW] = refrigerant flow [kg/s] × heat per kilogram / 1000, the heat over
+    // every value the printed temperatures stand for.
+    void CheckRefrigerantBalance() {
+        const std::optional<int> medium = StatedRefrigerant();
+        if (!medium) return;
         const auto capacity = FigureOf("general/capacity_kw");
         const auto flow = FigureOf("shell_side/flow_rate_kg_s");
-        std::vector<std::string> keys;
-        if (Condenser()) {
-            keys = {"shell_side/t_vapor_in_condenser_c", "shell_side/condtemp_c", "shell_side/t_subcooled_condenser_c"};
-        } else {
-            // The liquid arrives at a condensing temperature the engine takes as given (below
-            // 1E+34), else saturated at the evaporating temperature.
-            keys = {"shell_side/evaptemp_c"};
-            const auto arrival = FigureOf("shell_side/condtemp_c");
-            if (arrival && arrival->value < kGivenBelow) keys.push_back("shell_side/condtemp_c");
-        }
-        std::vector<Figure> temps;
-        for (const auto& key : keys) {
-            const auto t = FigureOf(key);
-            if (t && t->value < kGivenBelow) temps.push_back(*t);
-        }
+        const std::vector<std::string> keys = RefrigerantTemperatureKeys();
         std::vector<std::string> shownKeys = {"general/capacity_kw", "shell_side/flow_rate_kg_s", "shell_side/medium_no"};
         shownKeys.insert(shownKeys.end(), keys.begin(), keys.end());
         std::string figures;
         for (const auto& key : shownKeys) figures += (figures.empty() ? "" : ", ") + Shown(key);
-        if (!capacity || !flow || temps.size() != keys.size()) {
-            Report(12, "the refrigerant's balance lacks a figure (" + figures + ")");
-            return;
-        }
-        double lowest = INFINITY, highest = -INFINITY;
+        std::optional<Interval> heat;
         try {
-            for (int corner = 0; corner < (1 << temps.size()); ++corner) {
-                double t[3];
-                for (std::size_t i = 0; i < temps.size(); ++i) {
-                    t[i] = temps[i].value + ((corner >> i) & 1 ? temps[i].half : -temps[i].half);
-                }
-                const double heat = Condenser() ? CondenserHeat(m, t[0], t[1], t[2])
-                                                : EvaporatorHeat(m, t[0], temps.size() > 1 ? t[1] : t[0]);
-                lowest = std::min(lowest, heat);
-                highest = std::max(highest, heat);
-            }
+            if (capacity && flow) heat = RefrigerantHeatOverStated(*medium);
         } catch (const RunTimeError&) {
             Report(12, "the refrigerant's heat per kilogram cannot be formed (" + figures + ")");
             return;
         }
-        if (!(highest > 0)) {
+        if (!heat) {
+            Report(12, "the refrigerant's balance lacks a figure (" + figures + ")");
+            return;
+        }
+        if (!(heat->high > 0)) {
             if (Evaporator() && HasError(104)) return;
             Report(12, "the refrigerant takes up no heat between the states stated (" + figures + ")");
             return;
         }
-        const Interval carried = Times(Around(*flow), {lowest / 1000, highest / 1000});
+        const Interval carried = Times(Around(*flow), {heat->low / 1000, heat->high / 1000});
         const Interval stated = Around(*capacity);
         if (carried.high < stated.low || carried.low > stated.high) {
             Report(12, "the refrigerant carries " + Number(carried.low) + " .. " + Number(carried.high) +
@@ -1326,13 +1531,93 @@ private:
         return size && size->value == kNoSelectedSize && type && type->text.rfind(designation, 0) == 0;
     }
 
-    // Rule 9: no figure of 1E30 or more in an answer without a result unless the input gave it.
+    // A figure of a balance as the duty computed with it: a value the input gave, stated as given,
+    // is that value; any other stands for its printed rounding.
+    Interval BalanceFigure(const std::string& key, const Figure& f) const {
+        const auto given = GivenValue(key);
+        if (given && SameNumber(*given, f.value)) return {*given, *given};
+        // A figure of 1E30 or more holds the writer's 15 significant digits, whatever its quantity
+        // is rounded to, with trailing zeros left off ("1.045E+30" is 1.04500000000000E+30).
+        if (std::fabs(f.value) >= kNoFigure) {
+            const double half = std::min(f.half, FifteenDigitHalf(f.value));
+            return {f.value - half, f.value + half};
+        }
+        return Around(f);
+    }
+
+    // Whether the heat balance of `side` completes the figure of `key` from the other figures the
+    // answer states: the capacity against what the side carries, the plate side's (and for
+    // Applications 1 and 4 the shell side's) flow × cp × |outlet − inlet|, or a condenser's or
+    // evaporator's refrigerant flow × heat per kilogram (rule 12's range), within their rounding.
+    // `key` is the capacity, a flow or a stream temperature of that balance; each other figure of
+    // it is stated below 1E+34 and, where 1E30 or more, `accounted` for (given, or so completed).
+    bool BalanceCompletes(const std::string& side, const std::string& key,
+                          const std::set<std::string>& accounted) const {
+        const bool refrigerant = side == "shell_side" && !TwoLiquidStreams();
+        const std::string capacityKey = "general/capacity_kw", flowKey = side + "/flow_rate_kg_s";
+        const std::string cpKey = side + "/spec_heat_j_kgk", inletKey = side + "/inlet_temp_c",
+                          outletKey = side + "/outlet_temp_c";
+        std::vector<std::string> members = {capacityKey, flowKey};
+        if (!refrigerant) members.insert(members.end(), {cpKey, inletKey, outletKey});
+        // A property is never completed.
+        if (key == cpKey || std::find(members.begin(), members.end(), key) == members.end()) return false;
+        std::map<std::string, Interval> at;
+        for (const auto& member : members) {
+            const auto f = FigureOf(member);
+            if (!f || !(std::fabs(f->value) < kGivenBelow)) return false;
+            if (member != key && std::fabs(f->value) >= kNoFigure && accounted.count(member) == 0) return false;
+            at[member] = BalanceFigure(member, *f);
+        }
+        Interval carried;
+        if (refrigerant) {
+            const std::optional<int> medium = StatedRefrigerant();
+            if (!medium) return false;
+            std::optional<Interval> heat;
+            try {
+                heat = RefrigerantHeatOverStated(*medium);
+            } catch (const RunTimeError&) {
+                return false;
+            }
+            if (!heat) return false;
+            carried = Times(at[flowKey], *heat);
+        } else {
+            const Interval change =
+                Magnitude({at[outletKey].low - at[inletKey].high, at[outletKey].high - at[inletKey].low});
+            carried = Times(Times(at[flowKey], at[cpKey]), change);
+        }
+        const Interval stated = {1000 * at[capacityKey].low, 1000 * at[capacityKey].high};
+        // Written so that a balance that cannot be formed (not a number) completes nothing.
+        return carried.low <= stated.high && stated.low <= carried.high;
+    }
+
+    // Rule 9: no figure of 1E30 or more in an answer without a result unless the input gave it or
+    // the heat balance completes it from the figures the answer states: the host's own values and
+    // what the balance completed from them. The capacity is taken first: it links the balances,
+    // completed from one stream and completing another stream's figure (or the refrigerant flow)
+    // in turn.
     void CheckNoMarkerFigures() {
+        const std::string capacityKey = "general/capacity_kw";
+        std::set<std::string> accounted;
+        std::vector<std::string> completed;
         for (const auto& [key, element] : answer_.elements) {
             const auto f = ReadFigure(element.text);
-            if (f && std::fabs(f->value) >= kNoFigure && !InputGave(key, f->value)) {
-                Report(9, element.name + " " + element.text + " is a figure of 1E30 or more the input did not give");
+            if (!f || !(std::fabs(f->value) >= kNoFigure)) continue;
+            if (InputGave(key, f->value)) {
+                accounted.insert(key);
+            } else {
+                completed.push_back(key);
             }
+        }
+        std::stable_partition(completed.begin(), completed.end(),
+                              [&](const std::string& key) { return key == capacityKey; });
+        for (const auto& key : completed) {
+            if (BalanceCompletes("plate_side", key, accounted) || BalanceCompletes("shell_side", key, accounted)) {
+                accounted.insert(key);
+                continue;
+            }
+            const Answer::Element* element = ElementOf(key);
+            Report(9, element->name + " " + element->text +
+                          " is a figure of 1E30 or more the input did not give nor the heat balance completes");
         }
     }
 
@@ -1420,6 +1705,59 @@ double UnequalPassesMeanOfStreams(double hotIn, double hotOut, double coldIn, do
 
 std::vector<std::string> AnswerRuleViolations(const std::string& transIn, const std::string& transOut) {
     return RuleCheck(transIn, transOut).Violations();
+}
+
+double CondenserHeatPerKilogram(int medium, double vapour, double condensing, double subcooled) {
+    RequireRefrigerant(medium);
+    const double vapourIn = Num(SaturatedVapourEnthalpy(condensing, medium)) +
+                            1000 * Num(SuperheatEnthalpyRise(vapour, condensing, medium));
+    const double liquidAtCondensing = Num(SaturatedLiquidEnthalpy(condensing, medium));
+    const double liquidHeat = Num(SaturatedLiquidSpecificHeat((condensing + subcooled) / 2, medium));
+    return Checked(vapourIn - liquidAtCondensing + liquidHeat * (condensing - subcooled));
+}
+
+ValueRange CondenserHeatOver(int medium, const ValueRange& vapour, const ValueRange& condensing,
+                             const ValueRange& subcooled) {
+    RequireRefrigerant(medium);
+    const std::vector<double> saturation = SaturationTableTemperatures(medium);
+    // Cut at the superheat grid's rows, then into pieces.
+    std::vector<double> cuts = {condensing.low, condensing.high};
+    for (const auto& row : SuperheatGridBlocks[static_cast<std::size_t>(medium - 1)]) {
+        if (row[0] > condensing.low && row[0] < condensing.high) cuts.push_back(row[0]);
+    }
+    std::sort(cuts.begin(), cuts.end());
+    cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+    if (cuts.size() == 1) cuts.push_back(cuts.front());
+    Interval heat = kNoValues;
+    for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
+        const double from = cuts[i], width = Checked(cuts[i + 1] - cuts[i]);
+        const int pieces = static_cast<int>(std::clamp(std::ceil(width / kPieceWidth), 1.0, double{kMostPieces}));
+        for (int k = 0; k < pieces; ++k) {
+            const double low = from + width * k / pieces;
+            const double high = k + 1 == pieces ? cuts[i + 1] : from + width * (k + 1) / pieces;
+            heat = Hull(heat, CondenserHeatOverPiece(medium, vapour, {low, high}, subcooled, saturation));
+        }
+    }
+    return WithArithmeticRounding(heat);
+}
+
+double EvaporatorHeatPerKilogram(int medium, double evaporating, double arriving) {
+    RequireRefrigerant(medium);
+    return Checked(Num(SaturatedVapourEnthalpy(evaporating, medium)) - Num(SaturatedLiquidEnthalpy(arriving, medium)));
+}
+
+ValueRange EvaporatorHeatOver(int medium, const ValueRange& evaporating, const std::optional<ValueRange>& arriving) {
+    RequireRefrigerant(medium);
+    const std::vector<double> saturation = SaturationTableTemperatures(medium);
+    if (!arriving) {
+        return WithArithmeticRounding(
+            OverStraightPieces([&](double t) { return LatentHeat(medium, t); }, evaporating, saturation));
+    }
+    const Interval vapour = OverStraightPieces([&](double t) { return Num(SaturatedVapourEnthalpy(t, medium)); },
+                                               evaporating, saturation);
+    const Interval liquid =
+        OverStraightPieces([&](double t) { return Num(SaturatedLiquidEnthalpy(t, medium)); }, *arriving, saturation);
+    return WithArithmeticRounding({Checked(vapour.low - liquid.high), Checked(vapour.high - liquid.low)});
 }
 
 }  // namespace dravomant::testing

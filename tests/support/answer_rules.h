@@ -58,7 +58,16 @@
 //      31); Number_of_plates, the plate-side DN_inlet and Medium_no are held otherwise and not
 //      compared.
 //   9. An answer without a result has no figure of magnitude 1E30 or more that the input did
-//      not give.
+//      not give, but for one the heat balance completes from the figures the answer states (the
+//      host's values and what the balance completed from them): a capacity, flow or stream
+//      temperature below 1E+34 that keeps a balance of the duty within the rounding of its
+//      figures, the capacity against the plate side's flow × cp × |outlet − inlet| / 1000 (the
+//      shell side's too for Applications 1 and 4; a condenser's or evaporator's refrigerant flow ×
+//      rule 12's heat per kilogram / 1000), each other figure of that balance stated below 1E+34
+//      and, where 1E30 or more, given or so completed in turn (a hot stream of 2.99 kg/s leaving
+//      at 1E+30 °C with 1E+30 kW completes a hot inlet of 1.08E+30 °C). A value the input gave,
+//      stated as given, is that value there; any other figure stands for its printed rounding,
+//      one of 1E30 or more for the writer's 15 significant digits (trailing zeros left off).
 //  10. An answer without a result carries no error 102: there is no plate count to fall short
 //      of the construction's minimum.
 //  11. Error 105 (an approach too close) stands only beside the temperatures its approach test
@@ -72,12 +81,16 @@
 //  12. The refrigerant's balance of a condenser or evaporator result without error 101 (refrigerants
 //      1 to 23) closes within the rounding of the printed figures: the capacity is the refrigerant
 //      flow times the heat one kilogram exchanges between the states the answer states, from the
-//      engine's property tables. Condenser: the superheated vapour at T_vapor_IN_condenser_C on
-//      the row of CondTemp_C to the liquid at T_subcooled_condenser_C,
-//        q = h(vapour) − h'(CondTemp) + cp'((CondTemp + T_subcooled)/2) × (CondTemp − T_subcooled);
+//      engine's property tables. Condenser: the vapour at T_vapor_IN_condenser_C, the saturated
+//      vapour at CondTemp_C with the superheat the vapour tables give it on that row, to the liquid
+//      at T_subcooled_condenser_C (CondenserHeatPerKilogram),
+//        q = h''(Tc) + superheat − h'(Tc) + cp'((Tc + Ts)/2) × (Tc − Ts),
+//      Tc the CondTemp_C, Ts the T_subcooled_condenser_C;
 //      evaporator: the liquid arriving saturated at CondTemp_C (at EvapTemp_C where the answer
-//      states none) to the saturated vapour at EvapTemp_C, q = h''(EvapTemp) − h'(CondTemp). An
-//      evaporator whose refrigerant takes up no heat there states error 104 instead.
+//      states none) to the saturated vapour at EvapTemp_C, q = h''(EvapTemp) − h'(CondTemp). The
+//      heat is taken over a range that holds it for every value the printed temperatures stand for
+//      (CondenserHeatOver, EvaporatorHeatOver), not at their corners alone: it is not monotone in
+//      them. An evaporator whose refrigerant takes up no heat there states error 104 instead.
 //  13. The nozzle volume flows of a result without error 101 are the mass flows of their sides
 //      over their densities, within the rounding of the printed figures: the plate side's stated
 //      flow over its Density_kg_m3; for Applications 1 and 4 the shell side's stated flow over its
@@ -181,6 +194,45 @@ RefrigerantRating RefrigerantRatingOfInput(const std::string& transIn);
 // (80, 50, 20, 40): L = 34.7606 K, with the factor 31.6488 K (F = 0.910481).
 double CounterflowMeanOfStreams(double hotIn, double hotOut, double coldIn, double coldOut);
 double UnequalPassesMeanOfStreams(double hotIn, double hotOut, double coldIn, double coldOut);
+
+// A range of one quantity, from low to high.
+struct ValueRange {
+    double low;
+    double high;
+};
+
+// The heat [J/kg] one kilogram of refrigerant `medium` (1 to 23) gives up in a condenser, from the
+// engine's property tables, as rule 12 forms it: the vapour entering at `vapour` [°C] on the row
+// of the condensing temperature `condensing` [°C], leaving as liquid at `subcooled` [°C],
+//   q = h''(Tc) + 1000 × SuperheatEnthalpyRise(Tv, Tc) − h'(Tc) + cp'((Tc + Ts)/2) × (Tc − Ts).
+// Throws RunTimeError where the tables cannot form it.
+//   R22 condensing at 35 °C, vapour and liquid at 35 °C: the latent heat, 172118.5 J/kg.
+double CondenserHeatPerKilogram(int medium, double vapour, double condensing, double subcooled);
+
+// A range [J/kg] holding the condenser's heat per kilogram of every state whose temperatures lie
+// within the given ranges [°C]: an enclosure, not a sample, for the heat is not monotone in the
+// condensing temperature over a range. The superheat is 0 where the vapour is no warmer than Tc
+// and rises above it, and its table reading rises or falls with Tc by the grid cell; the latent
+// heat and the liquid's term move opposite ways. Each term is bounded over pieces of the
+// condensing range: the latent heat and cp' run straight between the saturation table's
+// temperatures (their extremes lie at those and at the ends), the liquid's term is cp' over its
+// mean temperature's range times Tc − Ts over its own, and the superheat is bounded on the grid
+// through the positions the states take there: the superheat table is bilinear within each cell,
+// so its reading over a box of positions is bounded by the box's corners and the cell edges inside.
+// Throws RunTimeError where the tables cannot form it.
+ValueRange CondenserHeatOver(int medium, const ValueRange& vapour, const ValueRange& condensing,
+                             const ValueRange& subcooled);
+
+// The heat [J/kg] one kilogram of refrigerant `medium` (1 to 23) takes up in an evaporator: the
+// liquid arriving saturated at `arriving` [°C], leaving as saturated vapour at `evaporating` [°C],
+// q = h''(Te) − h'(Tc). Throws RunTimeError where the tables cannot form it.
+double EvaporatorHeatPerKilogram(int medium, double evaporating, double arriving);
+
+// A range [J/kg] holding the evaporator's heat per kilogram of every state within the given
+// ranges [°C]; without `arriving` the liquid arrives at the evaporating temperature itself (one
+// temperature, the latent heat h''(Te) − h'(Te)). h'' and h' run straight between the saturation
+// table's temperatures, and h'' need not rise with the temperature across one of them.
+ValueRange EvaporatorHeatOver(int medium, const ValueRange& evaporating, const std::optional<ValueRange>& arriving);
 
 // Whether the answer to the input has a result the rules hold whole: a Number_of_plates above 0
 // without error 101, or with only the list price's (size 14). A plate count beside another error
