@@ -788,6 +788,23 @@ TEST(AnswerRulesTest, Error105WithoutAResultReadsNoTemperatureTheRatingSetAside)
     }
 }
 
+// The answer keeps every rule, and with `edits` made to it breaks rule 17 alone, as `expected`
+// says.
+struct AnswerEdit {
+    const char* section;
+    const char* name;
+    const char* value;
+};
+void ExpectEditsBreakRule17Alone(const RunAnswer& run, const std::vector<AnswerEdit>& edits,
+                                 const std::string& expected) {
+    EXPECT_EQ(Joined(AnswerRuleViolations(run.transIn, run.transOut)), "");
+    std::string edited = run.transOut;
+    for (const AnswerEdit& e : edits) edited = WithElement(edited, e.section, e.name, e.value);
+    const auto violations = AnswerRuleViolations(run.transIn, edited);
+    ASSERT_EQ(violations.size(), 1u) << Joined(violations);
+    EXPECT_EQ(violations.front(), expected);
+}
+
 // Rule 17: the mean temperature difference an answer states is the one its stated temperatures
 // give. The rating of 3KK-40/2/1 with 3 kg/s of water a side entering at 80 and 20 °C, edited to
 // state 0.01 kW with both outlets at their inlets and K × area × mean still giving it, keeps every
@@ -805,17 +822,15 @@ TEST(AnswerRulesTest, AnAnswerWhoseEndsLie60KApartStatesTheirMean) {
     ASSERT_NE(run.transOut.find("<K-Value_W_m2K>5100</K-Value_W_m2K>"), std::string::npos) << run.transOut;
     ASSERT_NE(run.transOut.find("<Heat_Transfer_Area_m2>2.8</Heat_Transfer_Area_m2>"), std::string::npos)
         << run.transOut;
-    EXPECT_EQ(Joined(AnswerRuleViolations(run.transIn, run.transOut)), "");
-    std::string edited = WithElement(run.transOut, "general", "Capacity_kw", ".01");
-    edited = WithElement(edited, "general", "Logaritmic_Mean_T_K", "7E-04");
-    edited = WithElement(edited, "plate_side", "Outlet_Temp_C", "80");
-    edited = WithElement(edited, "shell_side", "Outlet_Temp_C", "20");
-    const auto violations = AnswerRuleViolations(run.transIn, edited);
-    ASSERT_EQ(violations.size(), 1u) << Joined(violations);
-    EXPECT_EQ(violations.front(),
-              "rule 17: general/Logaritmic_Mean_T_K 7E-04 is not the mean 59.99 .. 60.01 K of the stated temperatures "
-              "(plate_side/Inlet_Temp_C 80, plate_side/Outlet_Temp_C 80, shell_side/Inlet_Temp_C 20, "
-              "shell_side/Outlet_Temp_C 20, plate_side/Number_of_passes 2, shell_side/Number_of_passes 1)");
+    ExpectEditsBreakRule17Alone(
+        run,
+        {{"general", "Capacity_kw", ".01"},
+         {"general", "Logaritmic_Mean_T_K", "7E-04"},
+         {"plate_side", "Outlet_Temp_C", "80"},
+         {"shell_side", "Outlet_Temp_C", "20"}},
+        "rule 17: general/Logaritmic_Mean_T_K 7E-04 is not the mean 59.99 .. 60.01 K of the stated temperatures "
+        "(plate_side/Inlet_Temp_C 80, plate_side/Outlet_Temp_C 80, shell_side/Inlet_Temp_C 20, "
+        "shell_side/Outlet_Temp_C 20, plate_side/Number_of_passes 2, shell_side/Number_of_passes 1)");
 }
 
 // Rule 17 holds a given temperature to its own last printed digit, a computed one to the 0.005 K
@@ -837,15 +852,11 @@ TEST(AnswerRulesTest, AGivenTemperatureOfThreeDecimalsNextToAPinchHoldsTheMean) 
         << run.transOut;
     ASSERT_NE(run.transOut.find("<Outlet_Temp_C>20.008</Outlet_Temp_C>"), std::string::npos) << run.transOut;
     ASSERT_NE(run.transOut.find("<Outlet_Temp_C>29.992</Outlet_Temp_C>"), std::string::npos) << run.transOut;
-    EXPECT_EQ(Joined(AnswerRuleViolations(run.transIn, run.transOut)), "");
-    std::string edited = WithElement(run.transOut, "general", "Logaritmic_Mean_T_K", ".001");
-    edited = WithElement(edited, "general", "K-Value_W_m2K", "667");
-    const auto violations = AnswerRuleViolations(run.transIn, edited);
-    ASSERT_EQ(violations.size(), 1u) << Joined(violations);
-    EXPECT_EQ(violations.front(),
-              "rule 17: general/Logaritmic_Mean_T_K .001 is not the mean 0.0025 .. 0.0135 K of the stated temperatures "
-              "(plate_side/Inlet_Temp_C 30, plate_side/Outlet_Temp_C 20.008, shell_side/Inlet_Temp_C 20, "
-              "shell_side/Outlet_Temp_C 29.992, plate_side/Number_of_passes 1, shell_side/Number_of_passes 1)");
+    ExpectEditsBreakRule17Alone(
+        run, {{"general", "Logaritmic_Mean_T_K", ".001"}, {"general", "K-Value_W_m2K", "667"}},
+        "rule 17: general/Logaritmic_Mean_T_K .001 is not the mean 0.0025 .. 0.0135 K of the stated temperatures "
+        "(plate_side/Inlet_Temp_C 30, plate_side/Outlet_Temp_C 20.008, shell_side/Inlet_Temp_C 20, "
+        "shell_side/Outlet_Temp_C 29.992, plate_side/Number_of_passes 1, shell_side/Number_of_passes 1)");
 }
 
 // Rule 12 takes the refrigerant's heat over every value the printed temperatures stand for, not
