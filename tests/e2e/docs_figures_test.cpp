@@ -806,6 +806,11 @@ const DocFigures kDocFigures[] = {
     {kTransferFiles, "the stored rating's unit with the vapour given at 35.245 °C condenses at 35.24 °C",
      kCondenserRating, {{kVapourIn, "35.245"}},
      {{kVapourIn, "35.245"}, {kCondTemp, "35.24"}}},
+    {kTransferFiles, "(R404A entering at 0.0999999999999999 °C beside water leaving at 0 °C condenses at "
+     ".0999999999999999 °C, the vapour's own temperature)",
+     kCondenserRating, {{kCapacity, "1"}, {kPlates, "60"}, {kPlateInlet, "-5"}, {kPlateOutlet, "0"}, {kMedium, "6"},
+                        {kSubcooled, ""}, {kVapourIn, "0.0999999999999999"}},
+     {{kCondTemp, ".0999999999999999"}, {kVapourIn, ".0999999999999999", "0.0999999999999999"}}, {105}},
     {kTransferFiles, "ammonia through 4KK-200/1/1 for 5 kW against water 74.9 → 79.9 °C condenses at 80 °C, the top "
      "of its span, at the pinch (105),",
      kCondenserRating, {{kCapacity, "5"}, {kPlates, "200"}, {kPlateInlet, "74.9"}, {kPlateOutlet, "79.9"},

@@ -1552,6 +1552,14 @@ TEST(RatingCases, ARangeOfOneTemperatureIsRatedThereAsItsNeighbour) {
          with(condenser, {{"plate_side/Inlet_Temp_C", "74.9"}, {"plate_side/Outlet_Temp_C", "79.90000000000001"},
                           {"shell_side/T_vapor_IN_condenser_C", ""}}),
          "shell_side/CondTemp_C", "plate_side/Outlet_Temp_C", "79.899", "80"},
+        {"the water eight units of the last place warmer", "condenser-rating",
+         with(condenser, {{"plate_side/Inlet_Temp_C", "74.9"}, {"plate_side/Outlet_Temp_C", "79.90000000000012"},
+                          {"shell_side/T_vapor_IN_condenser_C", ""}}),
+         "shell_side/CondTemp_C", "plate_side/Outlet_Temp_C", "79.899", "80"},
+        {"the water 0.9 microkelvin warmer", "condenser-rating",
+         with(condenser, {{"plate_side/Inlet_Temp_C", "74.9"}, {"plate_side/Outlet_Temp_C", "79.9000009"},
+                          {"shell_side/T_vapor_IN_condenser_C", ""}}),
+         "shell_side/CondTemp_C", "plate_side/Outlet_Temp_C", "79.899", "80"},
         {"ammonia entering at 30.1 °C beside water leaving at 30 °C", "condenser-rating",
          with(condenser, {{"plate_side/Inlet_Temp_C", "25"}, {"plate_side/Outlet_Temp_C", "30"},
                           {"shell_side/T_vapor_IN_condenser_C", "30.1"}}),
@@ -1569,6 +1577,25 @@ TEST(RatingCases, ARangeOfOneTemperatureIsRatedThereAsItsNeighbour) {
         EXPECT_EQ(o.errors, std::vector<int>{105}) << c.what << "\n" << o.text;
         EXPECT_EQ(o.errors, neighbour.errors) << c.what;
     }
+}
+
+// A range of one temperature at a vapour inlet off the hundredths is stated at that temperature,
+// never above the vapour: R404A entering at 0.0999999999999999 °C beside water leaving at 0 °C
+// condenses there, and the answer, given back whole, is accepted and rated the same. The nearest
+// hundredth, 0.1 °C, would state the vapour below its condensing temperature, which is refused.
+TEST(RatingCases, ARangeOfOneTemperatureAtTheVapourInletIsStatedThere) {
+    const Changes changes = {{"general/Capacity_kw", "1"},           {"plate_side/Number_of_plates", "60"},
+                             {"plate_side/Inlet_Temp_C", "-5"},      {"plate_side/Outlet_Temp_C", "0"},
+                             {"shell_side/Medium_no", "6"},          {"shell_side/T_subcooled_condenser_C", ""},
+                             {"shell_side/T_vapor_IN_condenser_C", "0.0999999999999999"}};
+    const TransferOutput o = RunDuty(Changed(GoldenInput("condenser-rating"), changes));
+    ASSERT_GT(o.Number("plate_side/Number_of_plates"), 0) << o.text;
+    EXPECT_EQ(o.Text("shell_side/CondTemp_C"), ".0999999999999999") << o.text;
+    EXPECT_EQ(o.Text("shell_side/T_vapor_IN_condenser_C"), ".0999999999999999") << o.text;
+    const TransferOutput back = RunDuty(ElementsOf(o.text));
+    EXPECT_FALSE(back.HasError(104)) << back.text;
+    EXPECT_EQ(back.Text("general/KVDX_Type"), o.Text("general/KVDX_Type")) << back.text;
+    EXPECT_EQ(back.Text("shell_side/CondTemp_C"), ".0999999999999999") << back.text;
 }
 
 }  // namespace dravomant::testing

@@ -106,12 +106,20 @@ RatedCapacityRange CapacityRangeOf(const RatedPlateStream& s) {
     return range;
 }
 
-double StatedSaturationTemperature(double x, double lowest, double highest) {
+double StatedSaturationTemperature(double x, double start, double end) {
+    const double lowest = std::min(start, end), highest = std::max(start, end);
     const double nearest = StatedTemperatureValue(x);
     double stated = nearest;
     if (stated > highest) stated = FloorHundredth(highest);
     if (stated < lowest) stated = CeilHundredth(lowest);
-    if (stated < lowest || stated > highest) return nearest;
+    // The start, formed from the plate outlet ± 0.1 K, holds a hundredth a hair beyond it (within
+    // kHundredthSlack of a hundredth); the end, a limit of the data or the vapour inlet as given,
+    // and the one temperature of a range that has only one, hold exactly.
+    const double hair = kHundredthSlack / HundredthsPerKelvin();
+    const double belowLowest = start < end ? hair : 0, aboveHighest = start > end ? hair : 0;
+    if (stated < lowest - belowLowest || stated > highest + aboveHighest) {
+        return StatedTemperatureWithin(x, lowest, highest);
+    }
     return stated;
 }
 

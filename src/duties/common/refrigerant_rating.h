@@ -248,23 +248,18 @@ enum class SaturationRangeStart {
     AtALimitOfTheData,
 };
 
-// Two temperatures [°C] that each stand for one decimal temperature are that one where they
-// differ by at most kSameTemperatureUlps·ε·(t + kSaturationApproach), t the larger magnitude of
-// the two and ε the machine epsilon of a double: the roundings of the plate outlet, of
-// kSaturationApproach, of their difference and of a table's own temperature. The band is 4 to 8
-// units of the last place of a double at that magnitude (4·(t + 0.1)/2^⌊log2 t⌋ of them: 5.4 at
-// 86.85 °C, 4.0 at 64 °C, 7.9 at 127 °C).
-inline constexpr double kSameTemperatureUlps = 4;
-inline bool SameTemperature(double a, double b) {
-    const double magnitude = std::max(std::fabs(a), std::fabs(b)) + kSaturationApproach;
-    const double rounding = kSameTemperatureUlps * std::numeric_limits<double>::epsilon() * magnitude;
-    return std::fabs(a - b) <= rounding;
-}
+// Two temperatures [°C] within a microkelvin of each other are one: the roundings of a plate
+// outlet ± kSaturationApproach and of a table's own temperature (a few units of the last place of
+// a double), and a host's value given to more digits than it means, lie far inside it, and it lies
+// far below the half hundredth a stated temperature shows and within the 1E-6 K by which the
+// zones move an end off the condensing temperature themselves.
+inline constexpr double kSameTemperatureBand = 1e-6;  // K
+inline bool SameTemperature(double a, double b) { return std::fabs(a - b) <= kSameTemperatureBand; }
 
 // Where a range that starts at `start` [°C] starts, its end next to the plate outlet being
 // `nextToThePlate` (the outlet ± kSaturationApproach): there, or at a limit of the data that
 // moved the start away from it. A limit of the data at the temperature next to the plate, within
-// the rounding of the two (SameTemperature), is that temperature: propane's saturation table
+// a microkelvin (SameTemperature), is that temperature: propane's saturation table
 // ends at 86.85 °C, and a liquid leaving at 86.95 °C has 86.95 − 0.1 = 86.85000000000001 next to it.
 inline SaturationRangeStart SaturationRangeStartOf(double start, double nextToThePlate) {
     return SameTemperature(start, nextToThePlate) ? SaturationRangeStart::NextToThePlate
@@ -280,12 +275,11 @@ struct SaturationRange {
 // The range from `start` (next to the plate outlet, or a limit of the data beyond it) to `end`
 // (the other limit: the vapour inlet or the data's top for a condenser, the data's or the
 // catalogue's lowest for an evaporator), running towards `end` (`rising`: upwards). Ends that
-// meet within rounding (SameTemperature), also where rounding leaves `end` a few units of the
-// last place short of `start`, are one temperature, `end`, which lies within every limit: brine
-// leaving an evaporator at −49.9 °C has −50 °C next to it, where ammonia's table starts, and
-// at −49.900000000000006 °C it has −50.00000000000001 °C; the range is −50 °C. Nothing where
-// `end` lies short of `start` beyond that: no saturation temperature lies between the plate
-// outlet and the other limit.
+// meet (SameTemperature), also where `end` lies up to a microkelvin short of `start`, are one
+// temperature, `end`, which lies within every limit: brine leaving an evaporator at −49.9 °C has
+// −50 °C next to it, where ammonia's table starts, and at −49.900000000000006 °C it has
+// −50.00000000000001 °C; the range is −50 °C. Nothing where `end` lies short of `start` beyond
+// that: no saturation temperature lies between the plate outlet and the other limit.
 inline std::optional<SaturationRange> SaturationRangeOf(double start, double end, bool rising) {
     if (rising ? end > start : end < start) return SaturationRange{start, end};
     if (SameTemperature(start, end)) return SaturationRange{end, end};
@@ -429,14 +423,20 @@ std::optional<Crossing> FindSaturationTemperature(double start, double end, Satu
     return FindCrossing(before, -1, EvenSteps(before, peak - before, peak), state);
 }
 
-// The saturation temperature an answer states for a crossing at x [°C]: x to the hundredth
-// (halves to even), or, where that rounding leaves the range searched [lowest, highest], the
-// hundredth next inside it; where no hundredth lies inside the range, x to the hundredth. The
-// unit is stated as at x, which the stated temperature holds within its printed digits (half a
-// hundredth) wherever the range holds a hundredth beside x.
-// Examples: 35.2429 in [30.1, 35.245]: 35.24; -49.995 in [-50, -40.1]: -49.99 or -50 as the
-// double rounds, each inside.
-double StatedSaturationTemperature(double x, double lowest, double highest);
+// The saturation temperature an answer states for a crossing at x [°C] of the range searched from
+// `start` (next to the plate outlet, or a limit of the data) to `end`: x to the hundredth (halves
+// to even), or, where that rounding leaves the range, the hundredth next inside it; where no
+// hundredth lies inside, x to the fewest further decimals that do (StatedTemperatureWithin). A
+// hundredth a hair beyond the start (within kHundredthSlack of it), which the plate outlet
+// ± 0.1 K forms, counts as inside; the end, a limit of the data or the vapour inlet as given,
+// does not stretch: a condensing temperature is never stated above the vapour inlet it was rated
+// up to (given back, the pair would be refused), nor a saturation temperature beyond the data.
+// The unit is stated as at x, which the stated temperature holds within its printed digits (half
+// a hundredth) wherever the range holds a hundredth beside x.
+// Examples: 35.2429 from 30.1 to 35.245: 35.24; -49.995 from -40.1 down to -50: -49.99 or -50 as
+// the double rounds, each inside; a range of one temperature, 0.0999999999999999 (the vapour
+// given there): that temperature.
+double StatedSaturationTemperature(double x, double start, double end);
 
 // The operating point of a saturation-temperature rating.
 struct RatedSaturation {
@@ -457,7 +457,7 @@ RatedSaturation RateSaturationTemperature(double start, double end, double nextT
     if (!crossing) throw NoRating{};
     const RatingState point = state(crossing->x);
     if (!point.reachable) throw NoRating{};
-    return {StatedSaturationTemperature(crossing->x, std::min(start, end), std::max(start, end)),
+    return {StatedSaturationTemperature(crossing->x, start, end),
             PinchScale(crossing->pinch, point)};
 }
 

@@ -27,10 +27,14 @@
 namespace dravomant {
 namespace {
 
+// The hundredth nearest x inside the range searched; where none lies inside, the fewest further
+// decimals that do. A hundredth a hair beyond the range's start (formed from the plate outlet
+// ± 0.1 K) counts as inside; its end (the vapour inlet as given, a limit of the data) holds
+// exactly.
 TEST(StatedSaturationTemperature, TheHundredthNearestInsideTheRangeSearched) {
     struct Case {
         const char* what;
-        double x, lowest, highest, stated;
+        double x, start, end, stated;  // the range searched from start to end
     };
     const Case cases[] = {
         {"the nearest hundredth inside the range", 35.2429, 30, 40, 35.24},
@@ -41,18 +45,25 @@ TEST(StatedSaturationTemperature, TheHundredthNearestInsideTheRangeSearched) {
         {"rounded above the top: the hundredth below it", 35.2452, 30.1, 35.2453, 35.24},
         {"rounded onto a top on a hundredth stays", 39.996, 30, 40, 40},
         {"at a top on a hundredth", 35.23, 30.1, 35.23, 35.23},
-        {"at a top a hair below a hundredth: that hundredth", 35.23 - 1e-12, 30.1, 35.23 - 1e-12, 35.23},
-        {"at a negative top a hair below a hundredth", -40.13 - 1e-12, -50, -40.13 - 1e-12, -40.13},
+        {"at a vapour inlet a hair below a hundredth: the inlet itself", 35.23 - 1e-12, 30.1, 35.23 - 1e-12,
+         35.23 - 1e-12},
+        {"at an evaporating range's start a hair below a hundredth: that hundredth", -40.13 - 1e-12, -40.13 - 1e-12,
+         -50, -40.13},
+        {"at a data limit a hair above a hundredth, searched down to it: the limit itself", -49.99 + 1e-12, -40.1,
+         -49.99 + 1e-12, -49.99 + 1e-12},
         {"rounded below the bottom: the hundredth above it", 30.1042, 30.1041, 40, 30.11},
         {"rounded below a negative bottom: the hundredth above it", -49.9951, -49.9952, -40, -49.99},
         {"at a bottom on a hundredth", 32.02, 32.02, 40, 32.02},
         {"at a bottom a hair above a hundredth: that hundredth", 32.02 + 1e-12, 32.02 + 1e-12, 40, 32.02},
         {"at a negative bottom a hair above a hundredth", -49.97 + 1e-12, -49.97 + 1e-12, -40, -49.97},
-        {"a range holding no hundredth, rounded up: the nearest", 35.2452, 35.2451, 35.2453, 35.25},
-        {"a range holding no hundredth, rounded down: the nearest", 35.2448, 35.2441, 35.2449, 35.24},
+        {"a range holding no hundredth: the fewest decimals inside", 35.2452, 35.2451, 35.2453, 35.2452},
+        {"a range holding no hundredth nor thousandth: four decimals", 35.2446, 35.2441, 35.2449, 35.2446},
+        {"a range holding a thousandth but no hundredth", 35.2451, 35.2448, 35.2453, 35.245},
+        {"a range of one temperature off the hundredths: that temperature", 0.1 - 1e-16, 0.1 - 1e-16, 0.1 - 1e-16,
+         0.1 - 1e-16},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(StatedSaturationTemperature(c.x, c.lowest, c.highest), c.stated) << c.what;
+        EXPECT_EQ(StatedSaturationTemperature(c.x, c.start, c.end), c.stated) << c.what;
     }
 }
 
@@ -139,8 +150,8 @@ double UlpsFrom(double t, int ulps) {
 
 // A saturation-temperature rating's range starts next to the plate where its start lies at the
 // temperature next to the plate within the rounding of the two, a few units of the last place
-// on either side (a limit of the data at that temperature is that temperature); a start a
-// billionth of a kelvin or more away lies at a limit of the data. Propane's saturation table ends
+// on either side, and up to a microkelvin (a limit of the data at that temperature is that
+// temperature); a start 2 microkelvin or more away lies at a limit of the data. Propane's saturation table ends
 // at 86.85 °C, beside a liquid leaving at 86.95 °C (86.85000000000001 next to it); water's
 // vapour tables begin at 45.81 °C, beside cooling water leaving at 45.71 °C.
 TEST(SaturationRangeStartOf, NextToThePlateWithinRoundingOnBothSides) {
@@ -162,13 +173,19 @@ TEST(SaturationRangeStartOf, NextToThePlateWithinRoundingOnBothSides) {
         {"-60 °C beside cooling water leaving at -60.1 °C", -60, SaturationNextToThePlate(DutyKind::Condenser, -60.1),
          next},
     };
-    for (const int ulps : {-4, -2, -1, 1, 2, 4}) {
+    for (const int ulps : {-8, -4, -2, -1, 1, 2, 4, 8}) {
         cases.push_back({"propane's table end a few units of the last place off", UlpsFrom(86.85, ulps), evaporating,
                          next});
         cases.push_back({"water's first row a few units of the last place off", UlpsFrom(45.81, ulps), condensing,
                          next});
     }
-    for (const double away : {-1e-3, -1e-6, -1e-9, 1e-9, 1e-6, 1e-3}) {
+    for (const double away : {-0.9e-6, -1e-9, 1e-9, 0.9e-6}) {
+        cases.push_back({"an evaporating range ending within a microkelvin of the plate", evaporating + away,
+                         evaporating, next});
+        cases.push_back({"a condensing range starting within a microkelvin of the plate", condensing + away,
+                         condensing, next});
+    }
+    for (const double away : {-1e-3, -1.1e-6, 1.1e-6, 1e-3}) {
         cases.push_back({"an evaporating range ending at a table's limit short of the plate", evaporating + away,
                          evaporating, limit});
         cases.push_back({"a condensing range starting at a table's limit beyond the plate", condensing + away,
@@ -180,43 +197,29 @@ TEST(SaturationRangeStartOf, NextToThePlateWithinRoundingOnBothSides) {
     }
 }
 
-// Two temperatures are one within 4·ε·(t + 0.1) of each other, t the larger magnitude: 4 to 8
-// units of the last place at t, as many as fit. Each row gives the most units of the last place
-// from t that still count as t, on one side of it; one more does not.
-TEST(SameTemperature, WithinFourEpsilonOfTheMagnitudeOnBothSidesOfTheBandsEdge) {
-    struct Case {
-        const char* what;
-        double t;
-        int mostUlps;  // signed: the side of t
-    };
-    const Case cases[] = {
-        {"86.85 °C: 5.4 units of its last place", 86.85, 5},
-        {"86.85 °C, below it", 86.85, -5},
-        {"64 °C, above it: 4.0 units of the larger last place", 64, 4},
-        {"64 °C, below it: 8.0 units of the smaller last place", 64, -8},
-        {"127 °C: 7.9 units", 127, 7},
-        {"45.81 °C: 5.7 units", 45.81, 5},
-        {"-50 °C below: 6.3 units", -50, -6},
-    };
-    for (const Case& c : cases) {
-        const double inside = UlpsFrom(c.t, c.mostUlps);
-        const double outside = UlpsFrom(c.t, c.mostUlps + (c.mostUlps > 0 ? 1 : -1));
-        EXPECT_TRUE(SameTemperature(c.t, inside)) << c.what << std::setprecision(17) << ": " << inside;
-        EXPECT_TRUE(SameTemperature(inside, c.t)) << c.what << ", named the other way round";
-        EXPECT_FALSE(SameTemperature(c.t, outside)) << c.what << std::setprecision(17) << ": " << outside;
-        EXPECT_FALSE(SameTemperature(outside, c.t)) << c.what << ", named the other way round";
+// Two temperatures within a microkelvin of each other are one, on both sides of the band's edge,
+// whichever is named first: a few units of the last place apart, a billionth, 0.9 µK; not 1.1 µK.
+TEST(SameTemperature, WithinAMicrokelvinOnBothSidesOfTheBandsEdge) {
+    for (const double t : {86.85, 45.81, -50.0, 314.48, 0.0}) {
+        for (const double apart : {-0.9e-6, -1e-9, 0.0, 1e-9, 0.9e-6}) {
+            EXPECT_TRUE(SameTemperature(t, t + apart)) << t << " and " << apart << " K from it";
+            EXPECT_TRUE(SameTemperature(t + apart, t)) << t << " and " << apart << " K from it, the other way round";
+        }
+        for (const int ulps : {-8, 8}) EXPECT_TRUE(SameTemperature(t, UlpsFrom(t, ulps))) << t << ", " << ulps;
+        for (const double apart : {-1.1e-6, 1.1e-6, 1e-3}) {
+            EXPECT_FALSE(SameTemperature(t, t + apart)) << t << " and " << apart << " K from it";
+            EXPECT_FALSE(SameTemperature(t + apart, t)) << t << " and " << apart << " K from it, the other way round";
+        }
     }
-    EXPECT_TRUE(SameTemperature(0, 0));
-    EXPECT_FALSE(SameTemperature(86.85, 86.85 + 1e-9)) << "a billionth of a kelvin is another temperature";
 }
 
-// A range runs from its start towards its end; ends that meet within rounding, either way, are
-// one temperature, the end (the limit that lies within the data); an end short of the start by
-// more is no range. The examples: a condenser's cooling water leaving at 79.9 °C beside ammonia's
-// table ending at 80 °C; an evaporator's brine leaving at -49.9 °C beside the table starting at
-// -50 °C, and at -49.900000000000006 °C, a unit of the last place colder, which has
-// -50.00000000000001 °C next to it; the vapour entering at 30.1 °C beside cooling water leaving
-// at 30 °C.
+// A range runs from its start towards its end; ends that meet, either way, are one temperature,
+// the end (the limit that lies within the data), also an end up to a microkelvin short of the
+// start; an end short of the start by more is no range. The examples: a condenser's cooling water
+// leaving at 79.9 °C beside ammonia's table ending at 80 °C; an evaporator's brine leaving at
+// -49.9 °C beside the table starting at -50 °C, and at -49.900000000000006 °C, a unit of the last
+// place colder, which has -50.00000000000001 °C next to it; the vapour entering at 30.1 °C beside
+// cooling water leaving at 30 °C.
 TEST(SaturationRangeOf, EndsThatMeetWithinRoundingAreOneTemperature) {
     struct Case {
         const char* what;
@@ -243,8 +246,10 @@ TEST(SaturationRangeOf, EndsThatMeetWithinRoundingAreOneTemperature) {
         {"equal ends", 45, 45, true, 45, true},
         {"an end 4 units of the last place short", 45, UlpsFrom(45, -4), true, UlpsFrom(45, -4), true},
         {"an end 4 units of the last place short, falling", -45, UlpsFrom(-45, 4), false, UlpsFrom(-45, 4), true},
-        {"an end a billionth of a kelvin short", 45, 45 - 1e-9, true, std::nullopt, false},
-        {"an end a billionth of a kelvin short, falling", -45, -45 + 1e-9, false, std::nullopt, false},
+        {"an end a billionth of a kelvin short", 45, 45 - 1e-9, true, 45 - 1e-9, true},
+        {"an end a billionth of a kelvin short, falling", -45, -45 + 1e-9, false, -45 + 1e-9, true},
+        {"an end 1.1 microkelvin short", 45, 45 - 1.1e-6, true, std::nullopt, false},
+        {"an end 1.1 microkelvin short, falling", -45, -45 + 1.1e-6, false, std::nullopt, false},
         {"an end 0.1 K short", 30.1, 30, true, std::nullopt, false},
     };
     for (const Case& c : cases) {
