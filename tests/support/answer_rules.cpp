@@ -22,8 +22,9 @@
 #include "duties/common/stated_values.h"
 #include "properties/data/refrigerant_saturation_data.h"
 #include "properties/medium.h"
+#include "base/interpolation.h"
+#include "properties/data/superheat_tables_data.h"
 #include "properties/refrigerants/superheat_grid.h"
-#include "properties/refrigerants/superheat_state_tables.h"
 #include "properties/refrigerants/superheated_vapour.h"
 #include "thermal/coefficient_tables.h"
 #include "thermal/plate_data.h"
@@ -228,129 +229,60 @@ Interval OverStraightPieces(const Function& f, const Interval& range, const std:
     return values;
 }
 
-// The range over [0, 1] of the parabola through the values at 0, 1/2 and 1: its ends and its
-// vertex where that lies between them.
-Interval ParabolaRange(double atStart, double atMiddle, double atEnd) {
-    Interval values = kNoValues;
-    Widen(values, atStart);
-    Widen(values, atEnd);
-    const double a = 2 * (atEnd - 2 * atMiddle + atStart);
-    const double b = atEnd - atStart - a;
-    if (a != 0) {
-        const double vertex = -b / (2 * a);
-        if (vertex > 0 && vertex < 1) Widen(values, atStart + vertex * (b + a * vertex));
-    }
-    return values;
-}
-
-// The position (row, column) of the state (tsat, t) [°C] on the superheat grid of `medium`, placed
-// as the engine places it; none where the grid cannot place it.
-struct GridPlace {
-    double row;
-    double column;
-};
-std::optional<GridPlace> PlaceOnSuperheatGrid(int medium, double tsat, double t) {
-    SuperheatGridPos pos;
-    LocateSuperheatPoint(tsat, t, static_cast<std::int16_t>(medium), pos);
-    if (pos.row.IsEmpty() || pos.column.IsEmpty()) return std::nullopt;
-    return GridPlace{Num(pos.row), Num(pos.column)};
-}
-
-// The enthalpy [kJ/kg] the superheat table of `medium` gives at a grid position whose row and
-// column are 2 or more (the table itself, never the saturated vapour's fallback).
-double SuperheatTableEnthalpy(int medium, double row, double column) {
-    SuperheatGridPos pos;
-    pos.row = row;
-    pos.column = column;
-    return Checked(Num(SuperheatEnthalpy(0.0, 0.0, static_cast<std::int16_t>(medium), pos)));
-}
-
-// The positions where a reading of the superheat table, bilinear within each cell, takes its
-// extremes over a `range` of row or column positions: the range's ends and each cell edge inside
-// it (the interpolation changes cells at the whole numbers 3 to `lastEdge` and carries the outer
-// cells on beyond them).
-std::vector<double> EndsAndCellEdges(const Interval& range, int lastEdge) {
-    std::vector<double> at = {range.low, range.high};
-    for (int edge = 3; edge <= lastEdge; ++edge) {
-        if (edge > range.low && edge < range.high) at.push_back(edge);
-    }
-    return at;
-}
-
-// The ends of `range` and the temperatures of `grid` inside it, in order.
-std::vector<double> EndsAndGridTemperatures(const Interval& range, const SuperheatBlock& grid) {
-    std::vector<double> at = {range.low, range.high};
-    for (const auto& row : grid) {
-        for (const double t : row) {
-            if (t > range.low && t < range.high) at.push_back(t);
-        }
-    }
-    std::sort(at.begin(), at.end());
-    return at;
+// The superheat [kJ/kg] that row r (0 to 14) of the superheat tables of `medium` gives a vapour
+// `superheat` [K] above the row's own saturation temperature: the row's enthalpy straight between
+// the temperatures of its columns (continued beyond its last), less its saturated column. It never
+// falls as the superheat grows, the tables' enthalpies and temperatures rising along each row.
+double RowSuperheat(int medium, std::size_t r, double superheat) {
+    const SuperheatBlock& grid = SuperheatGridBlocks[static_cast<std::size_t>(medium - 1)];
+    const SuperheatBlock& enthalpy = SuperheatEnthalpyBlocks[static_cast<std::size_t>(medium - 1)];
+    const auto temperatureAt = [&](int k) { return grid[r][static_cast<std::size_t>(k - 1)]; };
+    const auto enthalpyAt = [&](int k) { return enthalpy[r][static_cast<std::size_t>(k - 1)]; };
+    const int columns = static_cast<int>(grid[r].size());
+    return interpolation_detail::InterpolateAlong(temperatureAt, enthalpyAt, grid[r][0] + superheat, columns) -
+           enthalpy[r][0];
 }
 
 // The superheat [J/kg] 1000 × SuperheatEnthalpyRise(Tv, Tc) over the states of saturation
 // temperatures Tc in `condensing` (at or above the grid's first row, no row of the grid inside)
-// and vapour temperatures Tv in `vapour`; none where the grid cannot place a state it is bounded
-// through.
-// The rise is H(row, vapour column) − H(row, saturated column), each column raised to the
-// saturated column 2 where it lies below, H the table's enthalpy: bilinear within each cell of
-// whole-numbered positions, so the difference over a box of (row, vapour column, saturated
-// column) takes its extremes at the box's corners and the cell edges inside it. The box holds the
-// position of every state:
-// - the row runs straight in Tc between the grid's rows;
-// - the vapour column, Tv's column position on each of the two rows about Tc (straight in Tv
-//   between the row's grid temperatures) weighted by the row fraction (straight in Tc), is
-//   bilinear in (Tc, Tv) between grid temperatures: its extremes lie at the corners of the ranges
-//   and the grid temperatures inside;
-// - the saturated column, the same with Tv = Tc, is a parabola in Tc between grid temperatures
-//   (the column 2 itself on grids whose columns stand a fixed step above the row's saturation).
+// and vapour temperatures Tv in `vapour`; none where the two rows about Tc share one saturation
+// temperature. The rise is R_a(s) + f·(R_b(s) − R_a(s)): each of the rows a and b about Tc read at
+// the superheat s = Tv − Tc (RowSuperheat, never falling in s), f the row fraction of Tc (straight
+// in Tc, beyond 1 past the last row). Over the box of s and f it is linear in each of R_a, R_b and
+// f, so its extremes lie at the corners of R_a, R_b (each between its values at the least and the
+// largest superheat) and f; never below 0, and 0 for a vapour no warmer than its saturation.
 std::optional<Interval> SuperheatRiseOverPiece(int medium, const Interval& condensing, const Interval& vapour) {
     const SuperheatBlock& grid = SuperheatGridBlocks[static_cast<std::size_t>(medium - 1)];
-    Interval rows = kNoValues, vapourColumns = kNoValues, saturatedColumns = kNoValues;
-    for (const double tc : {condensing.low, condensing.high}) {
-        for (const double tv : EndsAndGridTemperatures(vapour, grid)) {
-            const auto place = PlaceOnSuperheatGrid(medium, tc, tv);
-            if (!place) return std::nullopt;
-            Widen(rows, place->row);
-            Widen(vapourColumns, std::max(place->column, double{SuperheatSaturatedColumn}));
-        }
-    }
-    const std::vector<double> diagonal = EndsAndGridTemperatures(condensing, grid);
-    for (std::size_t i = 0; i + 1 < diagonal.size(); ++i) {
-        const double at[3] = {diagonal[i], diagonal[i] + (diagonal[i + 1] - diagonal[i]) / 2, diagonal[i + 1]};
-        double columns[3];
-        for (int k = 0; k < 3; ++k) {
-            const auto place = PlaceOnSuperheatGrid(medium, at[k], at[k]);
-            if (!place) return std::nullopt;
-            columns[k] = place->column;
-        }
-        const Interval parabola = ParabolaRange(columns[0], columns[1], columns[2]);
-        Widen(saturatedColumns, std::max(parabola.low, double{SuperheatSaturatedColumn}));
-        Widen(saturatedColumns, std::max(parabola.high, double{SuperheatSaturatedColumn}));
-    }
+    const double middle = (condensing.low + condensing.high) / 2;
+    std::size_t upper = 1;
+    while (upper + 1 < grid.size() && grid[upper][0] < middle) ++upper;
+    const std::size_t lower = upper - 1;
+    const double rowStep = grid[upper][0] - grid[lower][0];
+    if (!(rowStep > 0)) return std::nullopt;
+    const double leastSuperheat = std::max(vapour.low - condensing.high, 0.0);
+    const double mostSuperheat = std::max(vapour.high - condensing.low, 0.0);
+    const double fractions[2] = {(condensing.low - grid[lower][0]) / rowStep, (condensing.high - grid[lower][0]) / rowStep};
+    const double lowerRow[2] = {RowSuperheat(medium, lower, leastSuperheat), RowSuperheat(medium, lower, mostSuperheat)};
+    const double upperRow[2] = {RowSuperheat(medium, upper, leastSuperheat), RowSuperheat(medium, upper, mostSuperheat)};
     double least = INFINITY, most = -INFINITY;
-    for (const double row : EndsAndCellEdges(rows, SuperheatLastRow - 1)) {
-        Interval atVapour = kNoValues, atSaturated = kNoValues;
-        for (const double column : EndsAndCellEdges(vapourColumns, SuperheatLastColumn - 1)) {
-            Widen(atVapour, SuperheatTableEnthalpy(medium, row, column));
+    for (const double f : fractions) {
+        for (const double a : lowerRow) {
+            for (const double b : upperRow) {
+                const double rise = a + f * (b - a);
+                least = std::min(least, rise);
+                most = std::max(most, rise);
+            }
         }
-        for (const double column : EndsAndCellEdges(saturatedColumns, SuperheatLastColumn - 1)) {
-            Widen(atSaturated, SuperheatTableEnthalpy(medium, row, column));
-        }
-        least = std::min(least, atVapour.low - atSaturated.high);
-        most = std::max(most, atVapour.high - atSaturated.low);
     }
-    // Never below 0, and 0 for a vapour no warmer than its saturation temperature.
     Interval rise = {1000 * std::max(least, 0.0), 1000 * std::max(most, 0.0)};
     if (vapour.low <= condensing.high) rise.low = 0;
     return rise;
 }
 
 // The superheat [J/kg] over condensing temperatures `condensing` (no row of the grid inside) and
-// vapour temperatures `vapour`. Below the grid's first row the vapour holds none. Where the grid
-// cannot place a state (past rows of one saturation temperature, where the locate step fails) the
-// engine reads the rise as 0, and the ends of the range that it places hold the rest.
+// vapour temperatures `vapour`. Below the grid's first row the vapour holds none. Past rows of one
+// saturation temperature the engine forms no rise (and no heat), and the ends of the range that
+// lie before them hold the rest.
 Interval SuperheatRiseOver(int medium, const Interval& condensing, const Interval& vapour) {
     const double firstRow = SuperheatGridBlocks[static_cast<std::size_t>(medium - 1)][0][0];
     if (condensing.high < firstRow) return {0, 0};

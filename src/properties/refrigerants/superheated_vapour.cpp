@@ -2,9 +2,11 @@
 // reads the property that the kind selects; any run-time failure gives an empty cell.
 #include "properties/refrigerants/superheated_vapour.h"
 
+#include "properties/data/superheat_tables_data.h"
 #include "properties/refrigerants/superheat_grid.h"
 #include "properties/refrigerants/superheat_state_tables.h"
 #include "properties/refrigerants/superheat_transport_tables.h"
+#include "base/interpolation.h"
 #include "base/numbers.h"
 #include "base/run_error.h"
 
@@ -36,27 +38,43 @@ ValueCell SuperheatVapourProperty(const ValueCell& t1, const ValueCell& t2, cons
 
 namespace {
 
-// The enthalpy [kJ/kg] of the vapour at (tsat, t) read on the grid, its column position no
-// lower than the saturated column. An empty cell where the grid cannot place the state.
-ValueCell EnthalpyOnTheGrid(const ValueCell& tsat, const ValueCell& t, std::int16_t medium) {
-    SuperheatGridPos pos;
-    LocateSuperheatPoint(tsat, t, medium, pos);
-    if (pos.row.IsEmpty() || pos.column.IsEmpty()) return ValueCell();
-    if (Num(pos.column) < SuperheatSaturatedColumn) pos.column = SuperheatSaturatedColumn;
-    return SuperheatEnthalpy(tsat, t, medium, pos);
+// The superheat [kJ/kg] that row r (0 to 14) of a medium's grid and enthalpy blocks gives the
+// vapour `superheat` [K] above the row's own saturation temperature: the row's enthalpy there,
+// straight between the temperatures of its columns (continued beyond its last), less its
+// saturated column.
+double RowRise(const SuperheatBlock& grid, const SuperheatBlock& enthalpy, std::size_t r, double superheat) {
+    const auto temperatureAt = [&](int k) { return grid[r][static_cast<std::size_t>(k - 1)]; };
+    const auto enthalpyAt = [&](int k) { return enthalpy[r][static_cast<std::size_t>(k - 1)]; };
+    const double vapour = Checked(grid[r][0] + superheat);
+    const int columns = static_cast<int>(grid[r].size());
+    return Checked(interpolation_detail::InterpolateAlong(temperatureAt, enthalpyAt, vapour, columns) -
+                   enthalpy[r][0]);
 }
 
 }  // namespace
 
 ValueCell SuperheatEnthalpyRise(const ValueCell& t1, const ValueCell& tsat, const ValueCell& medium) {
     try {
-        const std::int16_t shellMedium = ToInt16(Num(medium));
-        const ValueCell vapour = EnthalpyOnTheGrid(tsat, t1, shellMedium);
-        const ValueCell saturated = EnthalpyOnTheGrid(tsat, tsat, shellMedium);
-        if (vapour.IsEmpty() || saturated.IsEmpty()) return ValueCell();
-        // A vapour at or below the saturation temperature, or below the grid's first row, where
-        // both readings are the saturated vapour, holds no superheat.
-        const double rise = Checked(Num(vapour) - Num(saturated));
+        const std::int16_t code = ToInt16(Num(medium));
+        const auto index = static_cast<std::size_t>(SuperheatBlockIndex(SuperheatHalfOf(code), code));
+        const SuperheatBlock& grid = SuperheatGridBlocks[index];
+        const SuperheatBlock& enthalpy = SuperheatEnthalpyBlocks[index];
+        const double saturation = Num(tsat);
+        const double superheat = Checked(Num(t1) - saturation);
+        // A vapour at or below the saturation temperature holds no superheat, and below the grid's
+        // first row the tables hold only the saturated vapour.
+        if (!(superheat > 0) || saturation < grid.front().front()) return ValueCell(0.0);
+        // The rows bracketing the saturation temperature (the last two beyond the last row), each
+        // read at the vapour's own superheat above its row, and the two straight between them.
+        const auto rowAt = [&](int k) { return grid[static_cast<std::size_t>(k - 1)].front(); };
+        const int rows = static_cast<int>(grid.size());
+        const int upper = interpolation_detail::FindBracket(rowAt, saturation, 2, rows);
+        const auto lowerRow = static_cast<std::size_t>(upper - 2), upperRow = static_cast<std::size_t>(upper - 1);
+        const double lowerRise = RowRise(grid, enthalpy, lowerRow, superheat);
+        const double upperRise = RowRise(grid, enthalpy, upperRow, superheat);
+        const double fraction =
+            Div(Checked(saturation - grid[lowerRow].front()), Checked(grid[upperRow].front() - grid[lowerRow].front()));
+        const double rise = Checked(lowerRise + Checked(fraction * Checked(upperRise - lowerRise)));
         return ValueCell(rise > 0 ? rise : 0.0);
     } catch (const RunTimeError&) {
         return ValueCell();

@@ -20,19 +20,21 @@ namespace dravomant {
 ValueCell SuperheatVapourProperty(const ValueCell& t1, const ValueCell& t2, const ValueCell& tsat,
                                   const ValueCell& medium, const ValueCell& kind);
 
-// The heat [kJ/kg] the superheated vapour of `medium` at t1 [°C], on the row of the saturation
-// temperature tsat [°C], holds above the vapour saturated at tsat: the table's enthalpy at
-// (tsat, t1) less its enthalpy at (tsat, tsat), both read on the grid (a column position below
-// the saturated column is read at the saturated column, never from the saturated-vapour
-// fallback, so that the two readings share one datum), and never below 0. A vapour at or below
-// tsat, or a saturation temperature below the grid's first row, holds none (0). Beyond the
-// grid's last row both readings continue the last two rows linearly, so the rise does too.
-// Added to the saturated vapour's enthalpy h''(tsat) of the saturation tables, it gives the
-// vapour's enthalpy on their datum: saturated vapour condenses giving up exactly the latent
-// heat, and superheat adds to it, wherever the table's saturated column and h'' differ.
+// The heat [kJ/kg] the superheated vapour of `medium` at t1 [°C] holds above the vapour saturated
+// at tsat [°C], by the superheated-vapour tables: each of the two rows that bracket tsat read at
+// the vapour's own superheat t1 − tsat above its row's saturation temperature (straight between
+// the row's column temperatures, which for water are fixed temperatures, not fixed superheats),
+// less the row's saturated column, and the two straight between the rows (continued beyond the
+// last row). Never below 0: a vapour at or below tsat, or a tsat below the grid's first row,
+// where the tables hold only the saturated vapour, holds none. Where the columns lie at fixed
+// superheats (every refrigerant but water) this is the tables' own bilinear reading at (tsat, t1)
+// less that at (tsat, tsat). Added to the saturated vapour's enthalpy h''(tsat) of the saturation
+// tables it gives the vapour's enthalpy on their datum: saturated vapour condenses giving up
+// exactly the latent heat, and superheat adds to it, wherever the tables' saturated column and h''
+// differ.
 //   Ammonia condensing at 0 °C, vapour at 40 °C: 1705 − 1605 = 100 kJ/kg.
-// Any run-time failure (a medium no table serves, a state the grid cannot place) gives an
-// empty cell; nothing is thrown.
+// Any run-time failure (a medium no table serves, rows of equal saturation temperature around
+// tsat) gives an empty cell; nothing is thrown.
 ValueCell SuperheatEnthalpyRise(const ValueCell& t1, const ValueCell& tsat, const ValueCell& medium);
 
 }  // namespace dravomant

@@ -277,8 +277,7 @@ TEST(ShareZoneArea, AZoneWithoutDutyTakesNoAreaAndTheOthersShareTheUnit) {
     EXPECT_THROW(ShareZoneArea(area, {0, 1500, 12}, {0, 4000, 9}, {0, 1200, 6}), RunTimeError);
 }
 
-// Steam entering saturated (93 °C + 1E-6 K, condensing at 93 °C) lies below water's
-// superheated-vapour grid, whose enthalpy there is the saturated vapour's: its desuperheating
+// Steam entering saturated (at 93 °C, condensing there) holds no superheat: its desuperheating
 // zone carries exactly no duty. The zone takes no area; the condensing and subcooling zones share
 // the unit and carry the duty over their own mean differences; the result step states the unit.
 // The vapour's enthalpy a thousandth of a joule higher gives the same unit to a millionth.
@@ -287,12 +286,12 @@ TEST_F(CondenserZoneModel, SaturatedSteamTakesNoDesuperheatingArea) {
     dravomant::Run().Transfer.ShellCondTemp = 93;
     CondenserArguments args;
     args.medium = 4;
-    const ZoneTemperatures steam{93 + 1e-6, 93, 91, 73, 83};
+    const ZoneTemperatures steam{93, 93, 91, 73, 83};
     const double flow = kCondenserDuty / (4180.0 * 10);
     RefrigerantPlateSide plateSide = PrepareCondenser(args.cells);
     plateSide.plateFlow = flow;
     const RefrigerantZoneProperties saturated = RefrigerantPropertiesAt(steam.vapour, 93, 91, 4);
-    ASSERT_EQ(saturated.inletEnthalpy, saturated.vapourEnthalpy) << "below the grid: the saturated vapour's";
+    ASSERT_EQ(saturated.inletEnthalpy, saturated.vapourEnthalpy) << "no superheat: the saturated vapour's";
     RefrigerantZoneProperties warmer = saturated;
     warmer.inletEnthalpy += 1e-3;
     const double plates = 40;

@@ -162,6 +162,24 @@ TEST_F(SuperheatedVapourTest, TheRiseGrowsWithTheVapourFromNothingAtTheCondensin
     }
 }
 
+// Water's columns hold fixed temperatures (100, 150, ... °C), not fixed superheats: each row is
+// read at the vapour's own superheat above it, so that steam a few kelvin superheated holds its
+// superheat between rows too. Against the reference equation of state (CoolProp 8.0.0, the
+// superheated steam at the saturation pressure, kJ/kg): within 10 % and 0.5 kJ/kg.
+TEST_F(SuperheatedVapourTest, SteamHoldsItsOwnSuperheatBetweenTheRowsOfWatersFixedColumns) {
+    struct Case {
+        double condensing, superheat, reference;  // °C, K, kJ/kg
+    };
+    const Case cases[] = {
+        {50, 5, 9.70},    {50, 10, 19.34},  {110, 5, 10.56},  {110, 10, 21.00},  {178, 5, 13.17},
+        {178, 10, 25.90}, {183, 5, 13.46},  {183, 20, 51.48}, {250, 10, 37.49},  {250, 50, 161.57},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(Rise(c.condensing + c.superheat, c.condensing, 4), c.reference, 0.1 * c.reference + 0.5)
+            << c.condensing << " °C, " << c.superheat << " K";
+    }
+}
+
 // Above the grid's last row the rise continues the last two rows linearly: propane's rows of 70
 // and 80 °C, the vapour 20 K above, continued to 85 °C.
 TEST_F(SuperheatedVapourTest, AboveTheLastRowTheRiseContinuesTheLastTwoRows) {
