@@ -1598,4 +1598,23 @@ TEST(RatingCases, ARangeOfOneTemperatureAtTheVapourInletIsStatedThere) {
     EXPECT_EQ(back.Text("shell_side/CondTemp_C"), ".0999999999999999") << back.text;
 }
 
+// An evaporating-temperature rating without a result gives the host its own values back: a
+// superheat it left out stays out, also where an evaporating temperature above the plate inlet,
+// left in, is set aside. With a result the answer states 0, as every evaporator answer does.
+TEST(RatingCases, ASuperheatLeftOutStaysOutOfAnEvaporatingTemperatureRatingWithoutAResult) {
+    for (const char* evapTemp : {"", "50"}) {
+        const TransferOutput none = RunDuty(Changed(GoldenInput("evaporator-rating"),
+                                                    {{"shell_side/EvapTemp_C", evapTemp},
+                                                     {"shell_side/evaporator_superheat_K", ""},
+                                                     {"general/Capacity_kw", "20000"}}));
+        EXPECT_EQ(none.errors, std::vector<int>{103}) << evapTemp << "\n" << none.text;
+        EXPECT_FALSE(none.Has("shell_side/evaporator_superheat_K")) << evapTemp << "\n" << none.text;
+        const TransferOutput result = RunDuty(Changed(GoldenInput("evaporator-rating"),
+                                                      {{"shell_side/EvapTemp_C", evapTemp},
+                                                       {"shell_side/evaporator_superheat_K", ""}}));
+        ASSERT_GT(result.Number("plate_side/Number_of_plates"), 0) << evapTemp << "\n" << result.text;
+        EXPECT_EQ(result.Text("shell_side/evaporator_superheat_K"), "0") << evapTemp;
+    }
+}
+
 }  // namespace dravomant::testing

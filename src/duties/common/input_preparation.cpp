@@ -83,7 +83,9 @@ void AdjustRatingInputs() {
         if ((application == 3 || application == 31) && Num(d.PlateInletTemp) < GivenThreshold &&
             Num(d.ShellEvapTemp) > Num(d.PlateInletTemp)) {
             d.ShellEvapTemp = MissingValue;
-            d.ShellEvaporatorSuperheat = 0;
+            // A superheat the host left out stays out: the duty computes without one anyway, and an
+            // answer without a result gives back what the host gave.
+            if (Num(d.ShellEvaporatorSuperheat) < GivenThreshold) d.ShellEvaporatorSuperheat = 0;
         }
         if (application == 2) {
             const ValueCell& known = CapacityRatingKnownPlateTemp(d, d);

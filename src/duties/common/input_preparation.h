@@ -14,7 +14,7 @@ namespace dravomant {
 
 // Acts only for Operation 2 (rating) and only on a saturation temperature the rating would work
 // from. Evaporator (Application 3 or 31): an evaporating temperature above a given plate inlet
-// temperature is cleared and the superheat set to 0. Condenser (Application 2): a condensing
+// temperature is cleared and a given superheat set to 0 (one left out stays out). Condenser (Application 2): a condensing
 // temperature below the plate temperature a capacity rating works from (the inlet where it is
 // given, else the outlet) is cleared together with the subcooled temperature. The rating then
 // solves for the saturation temperature; a saturation temperature the plate temperatures allow

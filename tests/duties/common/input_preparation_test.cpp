@@ -102,6 +102,19 @@ TEST(AdjustRatingInputs, ClearsSaturationTemperaturesARatingCannotUse) {
         EXPECT_EQ(Num(d.ShellCondTemp), c.condAfter) << c.what;
         EXPECT_EQ(Num(d.ShellTSubcooledCondenser), c.subcooledAfter) << c.what;
     }
+    // A superheat the host left out stays out, whatever the evaporating temperature.
+    for (const double evapTemp : {12.0, M}) {
+        ResetRun();
+        TransferData& d = T();
+        d.Application = 3;
+        d.Operation = 2;
+        d.PlateInletTemp = 10;
+        d.PlateOutletTemp = 5;
+        d.ShellEvapTemp = evapTemp;
+        d.ShellEvaporatorSuperheat = M;
+        AdjustRatingInputs();
+        EXPECT_EQ(Num(d.ShellEvaporatorSuperheat), M) << evapTemp;
+    }
 }
 
 TEST(CompleteDutyValues, TheCapacityInWattsAndTheHeatBalance) {
