@@ -127,7 +127,8 @@ struct RunState : PlateData {
     // By element number, the duty values (the capacity, the flows, the stream temperatures) that
     // the heat balance completed, where the prepared values describe a duty: the host left them out
     // and the balance computed them from the others. The solvers compute with them unrounded; an
-    // answer states them rounded as it states a figure it computed.
+    // answer states them rounded as it states a figure it computed. A value a rating solves in place
+    // of one so completed is noted as completed no longer once its answer is stored.
     std::array<bool, kSlots> CompletedByBalance{};
     // By element number, the duty values a rating set aside before its heat balance: what it
     // solves for, left in the input (an earlier answer's). The rating works from the rest; an

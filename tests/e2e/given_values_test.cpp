@@ -23,11 +23,6 @@
 namespace dravomant::testing {
 namespace {
 
-// The duty values an answer states: the capacity, the flows and the stream temperatures.
-const char* const kDutyValues[] = {"general/Capacity_kw",    "plate_side/Flow_Rate_kg_s", "shell_side/Flow_Rate_kg_s",
-                                   "plate_side/Inlet_Temp_C", "plate_side/Outlet_Temp_C", "shell_side/Inlet_Temp_C",
-                                   "shell_side/Outlet_Temp_C"};
-
 enum class Outcome { Result, Refused };
 
 struct Case {
@@ -43,15 +38,6 @@ struct Case {
 // construction minimum.
 const char* const kUnitFigures[] = {"general/KVDX_Type",  "plate_side/Number_of_plates", "plate_side/DN_inlet",
                                     "shell_side/DN_inlet", "shell_side/DN_outlet",        "general/Min_Nb_of_Plates"};
-
-// The input with every duty value the answer states given as stated.
-std::vector<Element> GivenBack(const std::vector<Element>& input, const TransferOutput& answer) {
-    Changes back;
-    for (const char* key : kDutyValues) {
-        if (answer.Has(key)) back[key] = answer.Text(key);
-    }
-    return Changed(input, back);
-}
 
 TEST(GivenValues, StandAsGivenAndGivenBackNameTheSameUnit) {
     const Outcome R = Outcome::Result;

@@ -257,6 +257,152 @@ TEST(RatingCases, APackThatClosesTheEndDifferenceStatesThePinch) {
     }
 }
 
+// A solved temperature that meets a given one at a pinch, the given one written to three decimals,
+// is stated at that given temperature where its hundredths would pass it, else at its hundredths:
+// within half a hundredth of it and never past it, on every route of both two-stream ratings, the
+// flows given or one of them completed by the heat balance from the capacity over its stream's
+// temperatures (the other stream's outlet completed beside it, then solved by the rating). Each
+// answer has a result with error 105 alone (the approach), and given back whole it is rated again
+// with 105 alone; the answer rules hold every answer.
+TEST(RatingCases, ATemperatureMetAtAPinchIsStatedAtTheGivenOneOnEveryRoute) {
+    struct Written {
+        const char* given;   // the temperature met at the pinch, as the host writes it
+        const char* stated;  // the solved one that meets it, as the answer must state it
+    };
+    struct Route {
+        const char* what;
+        const char* stored;
+        Changes changes;
+        const char* met;      // the given temperature the pinch meets
+        const char* pinched;  // the solved temperature that meets it
+        bool atOrBelow;       // the pinched temperature may not lie above the met one (else below it)
+        std::vector<Written> written;
+    };
+    // The cold stream leaving at the hot inlet: at or below it.
+    const std::vector<Written> hotInlet80 = {
+        {"79.996", "79.996"}, {"80.006", "80.006"}, {"79.994", "79.99"}, {"80.004", "80"}};
+    const std::vector<Written> hotInlet150 = {
+        {"149.996", "149.996"}, {"150.006", "150.006"}, {"149.994", "149.99"}, {"150.004", "150"}};
+    // The hot stream leaving at the cold inlet, or entering at the cold outlet: at or above it.
+    const std::vector<Written> coldInlet20 = {
+        {"20.004", "20.004"}, {"19.996", "20"}, {"20.006", "20.01"}, {"19.994", "19.994"}};
+    const Route routes[] = {
+        {"liquid/liquid, the hot flow completed from 250 kW over the hot inlet and 60 C, 0.01 kg/s of cold water",
+         "liquid-liquid-rating", {{"shell_side/Flow_Rate_kg_s", "0.01"}, {"shell_side/Outlet_Temp_C", ""}},
+         "plate_side/Inlet_Temp_C", "shell_side/Outlet_Temp_C", true, hotInlet80},
+        {"liquid/liquid, 2.98 kg/s of hot water given, 0.01 kg/s of cold water", "liquid-liquid-rating",
+         {{"general/Capacity_kw", ""}, {"plate_side/Flow_Rate_kg_s", "2.98"}, {"plate_side/Outlet_Temp_C", ""},
+          {"shell_side/Flow_Rate_kg_s", "0.01"}, {"shell_side/Outlet_Temp_C", ""}},
+         "plate_side/Inlet_Temp_C", "shell_side/Outlet_Temp_C", true, hotInlet80},
+        {"liquid/liquid 3KK-100, 0.02 kg/s of hot water, its outlet and the cold flow completed from 1 kW over the "
+         "cold inlet and 20.1 C",
+         "liquid-liquid-rating",
+         {{"plate_side/Number_of_plates", "100"}, {"general/Capacity_kw", "1"}, {"plate_side/Flow_Rate_kg_s", "0.02"},
+          {"plate_side/Outlet_Temp_C", ""}, {"shell_side/Outlet_Temp_C", "20.1"}},
+         "shell_side/Inlet_Temp_C", "plate_side/Outlet_Temp_C", false, coldInlet20},
+        {"liquid/liquid 3KK-100, 0.02 kg/s of hot water against 3 kg/s given", "liquid-liquid-rating",
+         {{"plate_side/Number_of_plates", "100"}, {"general/Capacity_kw", ""}, {"plate_side/Flow_Rate_kg_s", "0.02"},
+          {"plate_side/Outlet_Temp_C", ""}, {"shell_side/Flow_Rate_kg_s", "3"}, {"shell_side/Outlet_Temp_C", ""}},
+         "shell_side/Inlet_Temp_C", "plate_side/Outlet_Temp_C", false, coldInlet20},
+        // Case 2, both inlets solved, the given outlets crossing: the hot water (shell side)
+        // enters at the cold liquid's outlet.
+        {"liquid/liquid case 2, 5TZ-151 in split flow, outlets 234.58 and about 235.11 C", "liquid-liquid-rating",
+         {{"general/Size", "5"}, {"plate_side/Plate_type", "4"}, {"plate_side/Number_of_plates", "151"},
+          {"plate_side/End_Plate_No", "3"}, {"general/Hot_side", "2"}, {"general/Capacity_kw", ""},
+          {"shell_side/Flow_Rate_kg_s", "5.893"}, {"plate_side/Flow_Rate_kg_s", "0.02177"},
+          {"plate_side/Spec_Heat_J_kgK", "3700"}, {"shell_side/Inlet_Temp_C", ""},
+          {"shell_side/Outlet_Temp_C", "234.58"}, {"plate_side/Inlet_Temp_C", ""}},
+         "plate_side/Outlet_Temp_C", "shell_side/Inlet_Temp_C", false,
+         {{"235.114", "235.114"}, {"235.106", "235.11"}, {"235.116", "235.12"}, {"235.104", "235.104"}}},
+        // Case 10, the hot inlet and the cold flow solved: a trickle of cold water leaves at the
+        // hot inlet, which enters at the cold outlet given.
+        {"liquid/liquid case 10, hot water leaving at 49.9 C, cold water from 20 C to about 50 C",
+         "liquid-liquid-rating",
+         {{"general/Capacity_kw", ""}, {"plate_side/Flow_Rate_kg_s", "2.98"}, {"plate_side/Inlet_Temp_C", ""},
+          {"plate_side/Outlet_Temp_C", "49.9"}},
+         "shell_side/Outlet_Temp_C", "plate_side/Inlet_Temp_C", false, {{"50.004", "50.004"}, {"50.006", "50.01"}}},
+        {"liquid/gas, the gas flow completed from 50 kW over the gas inlet and 60 C, 0.0005 kg/s of water",
+         "liquid-gas-rating", {{"plate_side/Flow_Rate_kg_s", "0.0005"}},
+         "shell_side/Inlet_Temp_C", "plate_side/Outlet_Temp_C", true, hotInlet150},
+        {"liquid/gas, 0.55 kg/s of gas given, 0.0005 kg/s of water", "liquid-gas-rating",
+         {{"general/Capacity_kw", ""}, {"shell_side/Flow_Rate_kg_s", "0.55"}, {"plate_side/Flow_Rate_kg_s", "0.0005"}},
+         "shell_side/Inlet_Temp_C", "plate_side/Outlet_Temp_C", true, hotInlet150},
+        {"liquid/gas 4KK-400, 0.0005 kg/s of gas, its outlet and the water flow completed from 0.05 kW over the "
+         "water inlet and 20.1 C",
+         "liquid-gas-rating",
+         {{"plate_side/Number_of_plates", "400"}, {"general/Capacity_kw", "0.05"}, {"plate_side/Flow_Rate_kg_s", ""},
+          {"plate_side/Outlet_Temp_C", "20.1"}, {"shell_side/Flow_Rate_kg_s", "0.0005"},
+          {"shell_side/Outlet_Temp_C", ""}},
+         "plate_side/Inlet_Temp_C", "shell_side/Outlet_Temp_C", false, coldInlet20},
+        {"liquid/gas 4KK-400, 0.0005 kg/s of gas against 0.12 kg/s of water given", "liquid-gas-rating",
+         {{"plate_side/Number_of_plates", "400"}, {"general/Capacity_kw", ""}, {"plate_side/Flow_Rate_kg_s", "0.12"},
+          {"shell_side/Flow_Rate_kg_s", "0.0005"}, {"shell_side/Outlet_Temp_C", ""}},
+         "plate_side/Inlet_Temp_C", "shell_side/Outlet_Temp_C", false, coldInlet20},
+    };
+    for (const Route& r : routes) {
+        for (const Written& w : r.written) {
+            Changes changes = r.changes;
+            changes[r.met] = w.given;
+            const std::vector<Element> input = Changed(GoldenInput(r.stored), changes);
+            const TransferOutput o = RunDuty(input);
+            const std::string what = std::string(r.what) + ", " + r.met + " " + w.given + "\n" + o.text;
+            ASSERT_GT(o.Number("plate_side/Number_of_plates"), 0) << what;
+            EXPECT_EQ(o.errors, std::vector<int>{105}) << what;
+            EXPECT_EQ(o.Text(r.met), w.given) << what;
+            EXPECT_EQ(o.Text(r.pinched), w.stated) << what;
+            const double met = std::stod(w.given), pinched = o.Number(r.pinched);
+            EXPECT_NEAR(pinched, met, StatedTemperatureHalfUnit()) << what;
+            if (r.atOrBelow) {
+                EXPECT_LE(pinched, met) << "past the temperature it meets\n" << what;
+            } else {
+                EXPECT_GE(pinched, met) << "past the temperature it meets\n" << what;
+            }
+            const TransferOutput again = RunDuty(GivenBack(input, o));
+            ASSERT_GT(again.Number("plate_side/Number_of_plates"), 0) << "given back whole\n" << what << again.text;
+            EXPECT_EQ(again.errors, std::vector<int>{105}) << "given back whole\n" << what << again.text;
+            EXPECT_EQ(again.Text("general/KVDX_Type"), o.Text("general/KVDX_Type")) << what << again.text;
+        }
+    }
+}
+
+// A temperature met at a pinch that the heat balance completed is met as the answer states it: the
+// stored 3KK-100 with 3 kg/s of cold water leaving at 20.0837 or 20.0757 C and 1 kW, the cold inlet
+// completed as 20.0837 − 1000/(3 × 4180) = 20.00396 and 19.99596 C, both stated as 20, and the hot
+// flow as 1000/(4190 × 20) kg/s: the hot water leaves at that inlet, stated at 20 as well.
+TEST(RatingCases, ACompletedTemperatureMetAtAPinchIsMetAsStated) {
+    for (const char* coldOutlet : {"20.0837", "20.0757"}) {
+        const std::vector<Element> input = Changed(
+            GoldenInput("liquid-liquid-rating"),
+            {{"plate_side/Number_of_plates", "100"}, {"general/Capacity_kw", "1"}, {"shell_side/Flow_Rate_kg_s", "3"},
+             {"shell_side/Inlet_Temp_C", ""}, {"shell_side/Outlet_Temp_C", coldOutlet}});
+        const TransferOutput o = RunDuty(input);
+        const std::string what = std::string("cold outlet ") + coldOutlet + "\n" + o.text;
+        ASSERT_GT(o.Number("plate_side/Number_of_plates"), 0) << what;
+        EXPECT_EQ(o.errors, std::vector<int>{105}) << what;
+        EXPECT_EQ(o.Text("shell_side/Inlet_Temp_C"), "20") << what;
+        EXPECT_EQ(o.Text("plate_side/Outlet_Temp_C"), "20") << what;
+        const TransferOutput again = RunDuty(GivenBack(input, o));
+        ASSERT_GT(again.Number("plate_side/Number_of_plates"), 0) << "given back whole\n" << what << again.text;
+        EXPECT_EQ(again.errors, std::vector<int>{105}) << "given back whole\n" << what << again.text;
+    }
+}
+
+// A rating that finds its pinch but cannot state a figure of its result (the cold water given a
+// density of 1E-31 kg/m³) has no result, and its answer states what the heat balance completed as
+// it states a completed figure: the cold outlet completed beside the hot flow, 20 + 250000/(0.01 ×
+// 4180) = 6000.86 °C to the hundredth, not the figure at which the rating would have stated it.
+TEST(RatingCases, ARatingWithoutAResultAtItsPinchStatesWhatTheBalanceCompleted) {
+    const TransferOutput o = RunDuty(Changed(GoldenInput("liquid-liquid-rating"),
+                                             {{"plate_side/Inlet_Temp_C", "79.996"},
+                                              {"shell_side/Flow_Rate_kg_s", "0.01"},
+                                              {"shell_side/Outlet_Temp_C", ""},
+                                              {"shell_side/Density_kg_m3", "1E-31"}}));
+    EXPECT_EQ(o.Text("plate_side/Number_of_plates"), "0") << o.text;
+    EXPECT_TRUE(o.HasError(103)) << o.text;
+    EXPECT_EQ(o.Text("shell_side/Outlet_Temp_C"), "6000.86") << o.text;
+    EXPECT_EQ(o.Text("plate_side/Flow_Rate_kg_s"), "2.98") << o.text;
+}
+
 // Case 2 (both inlets solved) with both streams leaving at 40 °C: the heat a pack transfers
 // grows in proportion to the duty, and a pack short for its flows transfers less than the streams
 // exchange at every duty. No result, and no result of 0 kW.

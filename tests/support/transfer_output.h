@@ -129,6 +129,20 @@ inline TransferOutput ParseOutput(const std::string& text) {
     return out;
 }
 
+// The duty values an answer states: the capacity, the flows and the stream temperatures.
+inline const char* const kDutyValues[] = {
+    "general/Capacity_kw",     "plate_side/Flow_Rate_kg_s", "shell_side/Flow_Rate_kg_s", "plate_side/Inlet_Temp_C",
+    "plate_side/Outlet_Temp_C", "shell_side/Inlet_Temp_C",   "shell_side/Outlet_Temp_C"};
+
+// The input with every duty value the answer states given as stated: the answer given back whole.
+inline std::vector<Element> GivenBack(const std::vector<Element>& input, const TransferOutput& answer) {
+    Changes back;
+    for (const char* key : kDutyValues) {
+        if (answer.Has(key)) back[key] = answer.Text(key);
+    }
+    return Changed(input, back);
+}
+
 // Runs the executable on a fresh transfer folder holding the input; expects exit status 0.
 inline TransferOutput RunDuty(const std::vector<Element>& input) {
     TransferFolder t;

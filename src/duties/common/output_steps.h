@@ -46,7 +46,8 @@ void AnswerDuty(DutyKind kind, const std::function<void()>& compute, const std::
 // digits below 0.1 kg/s): a rating's still unrounded as its solver computed with them; a design's
 // or a selection's are at those figures already, since it computes with them so (PrepareDuty runs
 // this on its completed values), and rounding again changes nothing; nor does it change a
-// completed value a solver replaced (a rating's solved one). AnswerDuty runs it on every answer,
+// completed value a solver replaced (a two-stream rating's solved one, which the rating notes as
+// completed no longer: StoreSinglePhaseRatingResults). AnswerDuty runs it on every answer,
 // with a result or without; the drivers run it before they form the nozzle volume flows, which are
 // those of the flows stated.
 void StateCompletedDutyValues();

@@ -536,10 +536,53 @@ StreamValues StatedStreams(int ratedCase, const StreamValues& given, const Singl
     return stated;
 }
 
+namespace {
+
+// The cell of the hot or the cold stream that holds one of the six process values.
+ValueCell& StreamCell(const HotAndCold<LiquidSideCells>& streams, StreamValue value) {
+    switch (value) {
+        case kHotIn: return streams.hot.inletTemp;
+        case kHotOut: return streams.hot.outletTemp;
+        case kColdIn: return streams.cold.inletTemp;
+        case kColdOut: return streams.cold.outletTemp;
+        case kHotFlow: return streams.hot.flow;
+        case kColdFlow: break;
+    }
+    return streams.cold.flow;
+}
+
+// Where the run notes whether the heat balance completed a stream's cell (Run().CompletedByBalance);
+// nothing for a cell outside the run's transfer data.
+bool* CompletedByBalanceNote(const ValueCell& cell) {
+    RunState& run = Run();
+    const int element = ElementNumberOf(run.Transfer, cell);
+    if (element == 0) return nullptr;
+    return &run.CompletedByBalance[static_cast<std::size_t>(element)];
+}
+
+// The six values with each temperature the heat balance completed as the answer states it, to
+// 0.01 K (StateCompletedDutyValues); the host's as given, and the flows as they stand.
+StreamValues WithCompletedTemperaturesAsStated(const StreamValues& given, const HotAndCold<LiquidSideCells>& streams) {
+    StreamValues stated = given;
+    for (const StreamValue temperature : {kHotIn, kHotOut, kColdIn, kColdOut}) {
+        const bool* completed = CompletedByBalanceNote(StreamCell(streams, temperature));
+        if (completed != nullptr && *completed && IsGiven(given[temperature])) {
+            stated[temperature] = StatedTemperatureValue(given[temperature]);
+        }
+    }
+    return stated;
+}
+
+}  // namespace
+
 void StoreSinglePhaseRatingResults(int ratedCase, const StreamValues& given, const SinglePhaseOperatingPoint& point,
                                    const HotAndCold<LiquidSideCells>& streams, const LiquidDutyCells& duty,
                                    const RatedUnitFigures& unit, ResultRounding rounding) {
-    WriteStreamValues(StatedStreams(ratedCase, given, point), streams);
+    // A solved temperature is held within the temperatures the rating works from as the answer
+    // states them: one the heat balance completed (an inlet from its stream's outlet and flow and
+    // the capacity) at its hundredths, so that a stream leaving at such an inlet at a pinch is
+    // stated at the figure stated for it.
+    WriteStreamValues(StatedStreams(ratedCase, WithCompletedTemperaturesAsStated(given, streams), point), streams);
 
     const double plateFlow = Num(duty.plate.flow);
     const double shellFlow = Num(duty.shell.flow);
@@ -559,6 +602,14 @@ void StoreSinglePhaseRatingResults(int ratedCase, const StreamValues& given, con
             .extraCapacity = unit.extraCapacity,
         },
         rounding, FlowSlots::AsStated);
+    // The unknowns now hold what the rating solved, as the answer states it, in place of what the
+    // heat balance completed there (a cold outlet from the capacity over the cold flow, where a
+    // flow left out was completed from it): the answer states them as they stand, not rounded
+    // again as a completion, which would take a cold outlet stated at a hot inlet of 79.996 °C
+    // to 80 °C, past it.
+    for (const StreamValue unknown : CaseUnknowns(ratedCase)) {
+        if (bool* completed = CompletedByBalanceNote(StreamCell(streams, unknown))) *completed = false;
+    }
 }
 
 SinglePhaseRatingRun::SinglePhaseRatingRun(LiquidDutyCells& duty, double plates)

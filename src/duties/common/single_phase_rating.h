@@ -169,12 +169,20 @@ struct RatedUnitFigures {
 
 // The end of a rating's answer at its operating point `point` of the case, once its pressure drops
 // and margins are formed: the case's two unknowns written back into the cells of the hot and the
-// cold stream as the answer states them (StatedStreams); then, from the flows of duty's plate and
-// shell side as they then stand [kg/s], each side's nozzle volume flow required to be a stated
+// cold stream as the answer states them (StatedStreams), held within the temperatures the rating
+// works from as the answer states those (one the heat balance completed at its hundredths, as
+// StateCompletedDutyValues states it, and written back so); then, from the flows of duty's plate
+// and shell side as they then stand [kg/s], each side's nozzle volume flow required to be a stated
 // figure (RequireStatedVolumeFlow) and slots 1 to 10 filled with those flows, `unit` and the
 // point's ΔTm (StoreLiquidResults, the flows as stated, slots 4 and 6 to 9 rounded as `rounding`
-// says). `streams` are duty's sides as hot and cold stream (HotAndColdOf). The slots beyond 10
-// stay the duty's. Raises RunTimeError (no result) for a figure the answer cannot state.
+// says). Once all is stored, an unknown the heat balance had completed (an outlet completed beside
+// a flow it completed from the capacity) is noted as completed no longer (Run().CompletedByBalance):
+// it holds the rating's figure, which the answer states as it stands. `streams` are duty's sides as
+// hot and cold stream (HotAndColdOf). The slots beyond 10 stay the duty's. Raises RunTimeError (no
+// result) for a figure the answer cannot state, and then leaves the notes as they were.
+// Example: hot water entering at 79.996 °C, its flow completed from 250 kW over that inlet and
+// 60 °C, 0.01 kg/s of cold water from 20 °C, its outlet completed at 6000.86 °C beside it: at the
+// pinch the cold water leaves at 79.996 °C, and the answer states 79.996, not 80.
 void StoreSinglePhaseRatingResults(int ratedCase, const StreamValues& given, const SinglePhaseOperatingPoint& point,
                                    const HotAndCold<LiquidSideCells>& streams, const LiquidDutyCells& duty,
                                    const RatedUnitFigures& unit, ResultRounding rounding);

@@ -13,6 +13,7 @@
 
 #include "base/units.h"
 #include "base/numbers.h"
+#include "duties/common/output_steps.h"
 #include "duties/common/stated_values.h"
 #include "duties/liquid/liquid_duty_fixture.h"
 #include "state/run_state.h"
@@ -590,6 +591,63 @@ TEST(StoreSinglePhaseRatingResults, TheStatedUnknownsWrittenBackAndTheFlowsAsThe
         EXPECT_NEAR(testing::Slot(kSlotKValue), 1459, 0.5) << c.what;
         EXPECT_NEAR(testing::Slot(kSlotActualFouling), 0.00012346, 5e-9) << c.what;
         EXPECT_NEAR(testing::Slot(kSlotExtraCapacity), 37, 0.5) << c.what;
+    }
+}
+
+// What the heat balance completed and a rating then solved is the rating's: the answer states it
+// as the rating does, within the temperatures the rating works from as the answer states them.
+// Hot water (plate side) entering at 79.996 °C as given, 0.01 kg/s of cold water from 20 °C: at
+// the pinch the cold water leaves at the hot inlet. The hot flow completed from 250 kW over the
+// hot inlet and 60 °C (2.98329 kg/s), the cold outlet beside it (20 + 250000/41.8 = 6000.86 °C)
+// and then solved: stated at 79.996, and so after the completed values are stated (the hot flow
+// at 2.98), not at its hundredths, 80. The hot inlet completed instead (79.99553 °C from 60 °C,
+// 249.67 kW and 2.98 kg/s), stated at 80: the cold water leaving at it is stated at 80 as well.
+TEST(StoreSinglePhaseRatingResults, ASolvedValueInPlaceOfACompletedOneIsTheRatingsAndMeetsTheOthersAsStated) {
+    struct Case {
+        const char* what;
+        double hotInlet;                            // [°C]
+        std::vector<ValueCell TransferData::*> completed;  // what the heat balance completed
+        double coldOutlet;                          // as the answer states it
+    };
+    const Case cases[] = {
+        {"the hot flow and the cold outlet completed", 79.996,
+         {&TransferData::PlateFlowRate, &TransferData::ShellOutletTemp}, 79.996},
+        {"the hot inlet completed", 79.99553, {&TransferData::PlateInletTemp}, 80},
+    };
+    for (const auto& c : cases) {
+        testing::LoadWaterDuty();
+        RunState& run = dravomant::Run();
+        TransferData& d = run.Transfer;
+        d.HotSide = 1;
+        testing::SolverArguments args;
+        const HotAndCold<LiquidSideCells> streams = HotAndColdOf(d.HotSide, args.cells.plate, args.cells.shell);
+        const StreamValues given{c.hotInlet, 60, 20, 6000.86, 2.98329, 0.01};
+        WriteStreamValues(given, streams);
+        run.CompletedByBalance.fill(false);
+        for (const auto value : c.completed) run.CompletedByBalance[ElementNumberOf(d, d.*value)] = true;
+        SinglePhaseOperatingPoint point;
+        point.streams = {c.hotInlet, 79.8, 20, std::nextafter(c.hotInlet, 0.0), 2.98329, 0.01};
+        point.meanTempDiff = 2.7;
+        point.pinch = true;
+        StoreSinglePhaseRatingResults(1, given, point, streams, args.cells,
+                                      {
+                                          .plates = 36,
+                                          .platePressDrop = 10.39,
+                                          .shellPressDrop = 0.01,
+                                          .area = 2.6,
+                                          .kValue = 353,
+                                          .actualFouling = 0,
+                                          .extraCapacity = 0,
+                                      },
+                                      ResultRounding::LiquidLiquid);
+        EXPECT_EQ(Num(d.ShellOutletTemp), c.coldOutlet) << c.what;
+        EXPECT_EQ(Num(d.PlateOutletTemp), 79.8) << c.what;
+        StateCompletedDutyValues();
+        EXPECT_EQ(Num(d.ShellOutletTemp), c.coldOutlet) << c.what << ": stated as the rating states it";
+        EXPECT_LE(Num(d.ShellOutletTemp), Num(d.PlateInletTemp)) << c.what << ": never past the hot inlet";
+        EXPECT_EQ(Num(d.PlateInletTemp), c.coldOutlet) << c.what;
+        const bool flowCompleted = run.CompletedByBalance[ElementNumberOf(d, d.PlateFlowRate)];
+        EXPECT_EQ(Num(d.PlateFlowRate), flowCompleted ? 2.98 : 2.98329) << c.what;
     }
 }
 
