@@ -1029,6 +1029,10 @@ const DocFigures kDocFigures[] = {
     {kTransferFiles, "2.98 kg/s of hot water and 0.01 kg/s of cold answers 2.5 kW, the cold water leaving at 80 °C;",
      kLiquidRating, kTrickleClosingOn80C,
      {{kCapacity, "2.5"}, {kShellOutlet, "80"}, {kPlateInlet, "80"}, {kPlateOutlet, "79.8", kInWords}}, {105}},
+    {kTransferFiles, "the stored rating, its hot water entering at 79.996 °C, with 0.01 kg/s of cold water from 20 °C "
+     "answers 2.5 kW, the cold water leaving at 79.996 °C, with 105 alone",
+     kLiquidRating, {{kPlateInlet, "79.996"}, {kShellFlow, "0.01"}, {kShellOutlet, ""}},
+     {{kPlateInlet, "79.996"}, {kShellFlow, ".01", "0.01"}, {kCapacity, "2.5"}, {kShellOutlet, "79.996"}}, {105}},
     {kTransferFiles, "given back with its cold inlet left out (case 4: the hot inlet and the cold outlet, both 80 °C) it "
      "is refused (104)",
      kLiquidRating, With(kTrickleClosingOn80C, {{kCapacity, "2.5"}, {kPlateOutlet, "79.8"}, {kShellInlet, ""},
