@@ -1,5 +1,6 @@
-// The superheated-vapour property entry that the condenser's desuperheating zone calls: kind
-// selection, the state each kind is read at, the medium it writes, and failures as empty cells.
+// The superheated-vapour look-ups of the condenser: the property entry (kind selection, the state
+// each kind is read at, the medium it writes, failures as empty cells) and the vapour's rise above
+// the saturated vapour, held to the tables' cells.
 #include "properties/refrigerants/superheated_vapour.h"
 
 #include <gtest/gtest.h>
@@ -115,7 +116,7 @@ double Rise(double vapour, double condensing, double medium) {
     return Num(SuperheatEnthalpyRise(vapour, condensing, medium));
 }
 
-// The superheat the vapour holds above the table's own saturated vapour at its condensing
+// The rise of the vapour above the table's own saturated vapour at its condensing
 // temperature, on the ammonia rows of 0 and 10 °C (cells 1605, 1657, 1705 and 1615, 1669, 1719
 // kJ/kg at 0, 20, 40 and 10, 30, 50 °C): at a row, along it; between rows, between them.
 TEST_F(SuperheatedVapourTest, TheRiseIsTheTablesEnthalpyAboveItsOwnSaturatedVapour) {
@@ -134,7 +135,7 @@ TEST_F(SuperheatedVapourTest, TheRiseIsTheTablesEnthalpyAboveItsOwnSaturatedVapo
     for (const Case& c : cases) EXPECT_NEAR(Rise(c.vapour, c.condensing, 1), c.rise, 1e-9) << c.what;
     // Water's columns hold fixed temperatures: condensing at 110 °C, between its rows of 99.63 and
     // 120.23 °C, the saturated vapour lies at column 2.42 and a vapour at 109 °C left of it, where
-    // the table reads less than its own saturated vapour. It holds no superheat either.
+    // the table reads less than its own saturated vapour. It has no rise either.
     EXPECT_EQ(Rise(109, 110, 4), 0);
     EXPECT_GT(Rise(110.5, 110, 4), 0);
 }
@@ -163,10 +164,10 @@ TEST_F(SuperheatedVapourTest, TheRiseGrowsWithTheVapourFromNothingAtTheCondensin
 }
 
 // Water's columns hold fixed temperatures (100, 150, ... °C), not fixed superheats: each row is
-// read at the vapour's own superheat above it, so that steam a few kelvin superheated holds its
-// superheat between rows too. Against the reference equation of state (CoolProp 8.0.0, the
+// read at the vapour's own superheat above it, so that steam a few kelvin superheated keeps its
+// rise between rows too. Against the reference equation of state (CoolProp 8.0.0, the
 // superheated steam at the saturation pressure, kJ/kg): within 10 % and 0.5 kJ/kg.
-TEST_F(SuperheatedVapourTest, SteamHoldsItsOwnSuperheatBetweenTheRowsOfWatersFixedColumns) {
+TEST_F(SuperheatedVapourTest, SteamKeepsItsRiseBetweenTheRowsOfWatersFixedColumns) {
     struct Case {
         double condensing, superheat, reference;  // °C, K, kJ/kg
     };
@@ -180,13 +181,27 @@ TEST_F(SuperheatedVapourTest, SteamHoldsItsOwnSuperheatBetweenTheRowsOfWatersFix
     }
 }
 
-// Above the grid's last row the rise continues the last two rows linearly: propane's rows of 70
-// and 80 °C, the vapour 20 K above, continued to 85 °C.
+// Above the grid's last row the rise continues the last two rows linearly, by the cells [kJ/kg]:
+// propane's rows of 70 and 80 °C hold 631, 688 and 630, 697 saturated and 20 K above, rises of 57
+// and 67 at 20 K (28.5 and 33.5 at 10 K, halfway to the column), so at 20 K 67 + 10·(T − 80)/10;
+// its row of 60 °C, 628 and 679, would give 51. Water's last rows, 275.64 and 295.06 °C, hold
+// 2784.6, 2885.4 (300 °C) and 2758, 2786.2 (300 °C): 4.94 K above each, 4.94/24.36 of 100.8 and
+// 28.2, continued to 300 °C, (300 − 275.64)/19.42 of the way from the first.
 TEST_F(SuperheatedVapourTest, AboveTheLastRowTheRiseContinuesTheLastTwoRows) {
-    const double row70 = Rise(90, 70, 7);
-    const double row80 = Rise(100, 80, 7);
-    EXPECT_NEAR(Rise(105, 85, 7), row80 + 0.5 * (row80 - row70), 1e-9);
-    EXPECT_NEAR(Rise(106.85, 86.85, 7), row80 + 0.685 * (row80 - row70), 1e-9);
+    struct Case {
+        const char* what;
+        int medium;
+        double vapour, condensing, rise;  // °C, °C, kJ/kg
+    };
+    const Case cases[] = {
+        {"propane at 85 °C, 20 K above: 67 + 0.5 · 10", 7, 105, 85, 72},
+        {"propane at 86.85 °C, 20 K above: 67 + 0.685 · 10", 7, 106.85, 86.85, 73.85},
+        {"propane at 85 °C, 10 K above: 33.5 + 0.5 · 5", 7, 95, 85, 36},
+        {"propane on its last row, 20 K above", 7, 100, 80, 67},
+        {"steam at 300 °C, 4.94 K above", 4, 304.94, 300,
+         4.94 * 100.8 / 24.36 + (300 - 275.64) / 19.42 * (28.2 - 4.94 * 100.8 / 24.36)},
+    };
+    for (const Case& c : cases) EXPECT_NEAR(Rise(c.vapour, c.condensing, c.medium), c.rise, 1e-9) << c.what;
 }
 
 TEST_F(SuperheatedVapourTest, TheRiseOfAMediumNoTableServesIsEmpty) {
