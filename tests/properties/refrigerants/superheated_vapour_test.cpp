@@ -5,7 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "properties/data/refrigerant_saturation_data.h"
+#include "properties/data/superheat_tables_data.h"
 #include "properties/medium.h"
+#include "properties/refrigerants/refrigerant_range.h"
 #include "properties/refrigerants/superheat_grid.h"
 #include "properties/refrigerants/superheat_state_tables.h"
 #include "properties/refrigerants/superheat_transport_tables.h"
@@ -202,6 +208,52 @@ TEST_F(SuperheatedVapourTest, AboveTheLastRowTheRiseContinuesTheLastTwoRows) {
          4.94 * 100.8 / 24.36 + (300 - 275.64) / 19.42 * (28.2 - 4.94 * 100.8 / 24.36)},
     };
     for (const Case& c : cases) EXPECT_NEAR(Rise(c.vapour, c.condensing, c.medium), c.rise, 1e-9) << c.what;
+}
+
+// The two tables' saturated vapour over each refrigerant's condensing span within the vapour
+// tables' rows [kJ/kg]: the vapour tables' saturated column, straight between their rows, against
+// h'' of the saturation tables. At the saturation table's points they differ by half a kJ/kg at
+// most, but for water, whose rows lie between those points: at 225 °C the rows of 212.42 and
+// 233.9 °C, 2798.4 and 2803.2, give 2801.211 against 2802.400. Between the points by more:
+// water 1.31 (at its row of 233.9 °C), carbon dioxide 1.6, propane 4.8, every other below 0.65.
+TEST_F(SuperheatedVapourTest, TheTwoTablesSaturatedVapourDifferAsTheDocsSay) {
+    EXPECT_NEAR(2798.4 + (225 - 212.42) / (233.9 - 212.42) * (2803.2 - 2798.4), 2801.211, 5e-4);
+    for (int medium = 1; medium <= 23; ++medium) {
+        const SuperheatBlock& grid = SuperheatDataGrid[static_cast<std::size_t>(medium - 1)];
+        const SuperheatBlock& enthalpy = SuperheatEnthalpyBlocks[static_cast<std::size_t>(medium - 1)];
+        const auto span = CondensingSpan(static_cast<std::int16_t>(medium));
+        ASSERT_TRUE(span) << medium;
+        const double lowest = std::max(grid.front()[0], span->lowest);
+        const double highest = std::min(grid.back()[0], span->highest);
+        const auto difference = [&](double t) {  // vapour tables less saturation tables
+            std::size_t r = 0;
+            while (r + 2 < grid.size() && grid[r + 1][0] < t) ++r;
+            const double column = enthalpy[r][0] + (t - grid[r][0]) / (grid[r + 1][0] - grid[r][0]) *
+                                                       (enthalpy[r + 1][0] - enthalpy[r][0]);
+            return column - Num(SaturatedVapourEnthalpy(t, MediumId{medium})) / 1000;
+        };
+        double atPoints = 0, anywhere = 0;
+        for (const SaturationPoint& point : RefrigerantSaturationPoints[static_cast<std::size_t>(medium)]) {
+            if (point[0] >= lowest && point[0] <= highest) atPoints = std::max(atPoints, std::fabs(difference(point[0])));
+        }
+        for (double t = lowest; t <= highest; t += 0.01) anywhere = std::max(anywhere, std::fabs(difference(t)));
+        anywhere = std::max(anywhere, std::fabs(difference(highest)));
+        if (medium == 4) {
+            EXPECT_NEAR(difference(225), -1.189, 5e-4);
+            EXPECT_NEAR(difference(175), -0.547, 5e-4);
+            EXPECT_NEAR(atPoints, 1.189, 5e-4);
+            EXPECT_NEAR(anywhere, 1.307, 5e-4);
+            continue;
+        }
+        EXPECT_LE(atPoints, 0.5 + 1e-9) << medium;
+        if (medium == 5) {
+            EXPECT_NEAR(anywhere, 1.6, 0.05) << "carbon dioxide";
+        } else if (medium == 7) {
+            EXPECT_NEAR(anywhere, 4.8, 0.05) << "propane";
+        } else {
+            EXPECT_LT(anywhere, 0.65) << medium;
+        }
+    }
 }
 
 TEST_F(SuperheatedVapourTest, TheRiseOfAMediumNoTableServesIsEmpty) {
