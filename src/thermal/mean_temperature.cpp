@@ -32,9 +32,9 @@ constexpr double kVanishingArgument = 0.000001;
 // change at most (2E-4 K for a change of 100 K, within the 0.005 K a computed temperature is
 // stated to), and is off by the factor's slope in R times 2E-6 at most: 1.4E-7 of the factor at
 // P = 1/3, 1.2E-6 at P = 0.5, 2.0E-5 at P = 0.58, which a mean temperature difference stated to
-// 0.1 K shows only above 2500 K. Toward P = 2 − √2 = 0.5858, where the second logarithm loses its
+// 0.1 K shows only above 2476 K. Toward P = 2 − √2 = 0.5858, where the second logarithm loses its
 // argument at R = 1 and the factor falls to 0, the slope grows without bound: 1.1E-4 of the
-// factor at P = 0.585 (shown above 440 K), 8E-3 at P = 0.58578, where the mean of a change of
+// factor at P = 0.585 (shown above 441 K), 8E-3 at P = 0.58578, where the mean of a change of
 // 100 K shows it in its tenth.
 constexpr double kEqualRatesBand = 0.000001;
 // The stand-in ratio at which the factor of equal heat-capacity rates is formed.

@@ -143,9 +143,9 @@ void ExpectCondenserIdentities(const TransferOutput& o, int medium) {
         << o.text;
     EXPECT_NEAR(o.Number("plate_side/Inlet_nozzle_flow_m3_s"), plateFlow / o.Number("plate_side/Density_kg_m3"), 5e-7);
     // The refrigerant gives the capacity up from the superheated vapour stated to the subcooled
-    // liquid stated: the saturated vapour's enthalpy at Tc with the vapour's superheat at its
-    // inlet (superheat tables, kJ/kg), less the saturated liquid's at Tc, and the liquid's heat
-    // below Tc.
+    // liquid stated: the saturated vapour's enthalpy at Tc with the vapour's rise at its inlet
+    // (superheat tables, kJ/kg), less the saturated liquid's at Tc, and the liquid's heat below
+    // Tc.
     const double tc = o.Number("shell_side/CondTemp_C");
     const double tv = o.Number("shell_side/T_vapor_IN_condenser_C");
     const double ts = o.Number("shell_side/T_subcooled_condenser_C");
@@ -225,7 +225,7 @@ TEST(CondenserDuty, SteamDesignTakesTheMedium4Law) {
     const TransferOutput o = RunDuty(SteamCondenser());
     ExpectCondenserIdentities(o, kWater);
     ExpectNozzlesByVelocity(o, kWater);
-    // 2.26 MJ/kg of latent heat, 40 kJ/kg of superheat and 21 of subcooling: 0.22 kg/s of steam.
+    // 2.26 MJ/kg of latent heat, a rise of 40 kJ/kg and 21 of subcooling: 0.22 kg/s of steam.
     EXPECT_EQ(o.Text("shell_side/Flow_Rate_kg_s"), ".22");
     EXPECT_EQ(o.Text("plate_side/Flow_Rate_kg_s"), "5.97") << "500000 / (4190 · 20)";
     EXPECT_EQ(o.Text("general/KVDX_Type"), "5KK-" + o.Text("plate_side/Number_of_plates") + "/1/1");

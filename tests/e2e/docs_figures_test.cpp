@@ -125,6 +125,39 @@ Changes SaturatedSteamAt(const std::string& condTemp) {
             {kSubcooled, condTemp}, {kPlateInlet, std::to_string(t - 60)}, {kPlateOutlet, std::to_string(t - 20)},
             {"plate_side/Max_Press_drop_kPa", ""}};
 }
+// The condenser example condensing R404A at 45 °C, the liquid leaving at 43 °C, the vapour
+// entering at `vapourIn` [°C].
+Changes R404AAt45CFrom(const char* vapourIn) {
+    return {{kMedium, "6"}, {kCondTemp, "45"}, {kSubcooled, "43"}, {kVapourIn, vapourIn}};
+}
+// The condenser example condensing steam at 300 °C for 2000 kW against water warming from 240 to
+// 280 °C, the liquid leaving at 295 °C, the vapour entering at `vapourIn` [°C].
+Changes SteamAt300CFrom(const char* vapourIn) {
+    return {{kMedium, "4"},       {kCapacity, "2000"}, {kPlateInlet, "240"}, {kPlateOutlet, "280"},
+            {kCondTemp, "300"},   {kSubcooled, "295"}, {kVapourIn, vapourIn}};
+}
+// Its 4KK-216/1/1 rated for its capacity from 11.96 kg/s of that water entering at 240 °C.
+Changes SteamAt300CThrough4KK216From(const char* vapourIn) {
+    return With(SteamAt300CFrom(vapourIn), {{kOperation, "2"}, {kPlates, "216"}, {kCapacity, ""},
+                                            {kPlateFlow, "11.96"}, {kPlateOutlet, ""}});
+}
+// The liquid/gas example at size 7 without its pressure-drop limits, the gas cooling from 400 to
+// 150 °C against 0.05 kg/s of water from 20 °C, designed for `capacity` [kW].
+Changes GasFrom400CAt(const char* capacity) {
+    return {{kSize, "7"},          {kCapacity, capacity}, {kPlateLimit, ""},      {kShellLimit, ""},
+            {kShellInlet, "400"},  {kShellOutlet, "150"}, {kPlateFlow, "0.05"},   {kPlateInlet, "20"},
+            {kPlateOutlet, ""},    {kShellFlow, ""}};
+}
+// R22 designed in the condenser example for 50 kW, the vapour, the condensing temperature and the
+// liquid at 58.12 °C, against water warming from 52.62 to 57.62 °C.
+const Changes kR22At58_12C = {
+    {kMedium, "2"},      {kCapacity, "50"},    {kVapourIn, "58.12"}, {kCondTemp, "58.12"}, {kSubcooled, "58.12"},
+    {kPlateInlet, "52.62"}, {kPlateOutlet, "57.62"},
+};
+// Its answer, 4KK-202/1/1, given back as a rating: its plates, flows and shell nozzles as stated.
+const Changes kR22At58_12CGivenBack = With(kR22At58_12C, {{kOperation, "2"}, {kPlates, "202"}, {kPlateFlow, "2.39"},
+                                                          {kShellFlow, ".35"}, {kShellDnInlet, "25"},
+                                                          {kShellDnOutlet, "32"}, {kInlets, "1"}, {kOutlets, "1"}});
 // 4KK-200/1/1 rated for 5 kW, its saturation temperature left to the rating.
 const Changes kOneTemperatureRating = {{kCapacity, "5"}, {kPlates, "200"}};
 // The condenser example's 300 kW of it rated through the unit designed for it, 4KK-38/1/1.
@@ -666,6 +699,25 @@ const DocFigures kDocFigures[] = {
      "the liquid/liquid example with a plate flow of 4 kg/s (335 kW over 80 → 60 °C beside its 250 kW)",
      kLiquidExample, {{kPlateFlow, "4"}},
      {{kPlateFlow, "4"}, {kCapacity, "250"}}, {103, 104}},
+    {kTransferFiles, "(the stored condenser rating with .24 kg/s of ammonia in place of its `Capacity_kw`: 0 plates, "
+     "103 and 104)",
+     kCondenserRating, {{kCapacity, ""}, {kShellFlow, ".24"}},
+     {{kShellFlow, ".24"}, {kPlates, "0"}, {kCondTemp, "<absent>", kInWords}}, {103, 104}},
+    {kTransferFiles, "So a design whose liquid leaves at its `CondTemp_C`, given back as a rating of the condensing "
+     "temperature, is rated with the liquid 0.1 K below each temperature tried, and where the design has no margin "
+     "for that subcooling it has no result: R22, `Medium_no` 2, designed in the condenser example for 50 kW with "
+     "the vapour, `CondTemp_C` and the liquid at 58.12 °C against water 52.62 → 57.62 °C, is `4KK-202/1/1`,",
+     kCondenserExample, kR22At58_12C,
+     {{kCapacity, "50"}, {kVapourIn, "58.12"}, {kCondTemp, "58.12"}, {kSubcooled, "58.12"}, {kPlateInlet, "52.62"},
+      {kPlateOutlet, "57.62"}, {kDesignation, "4KK-202/1/1"}}, {105}},
+    {kTransferFiles, "which given back without `CondTemp_C` (its plates, flows and shell nozzles as stated) has no "
+     "result, 103, while its capacity rated at 58.12 °C is the 50 kW.",
+     kCondenserExample, With(kR22At58_12CGivenBack, {{kCondTemp, ""}}),
+     {{kPlates, "0", kInWords}, {kSubcooled, "58.12", kInWords}}, {103}},
+    {kTransferFiles, "which given back without `CondTemp_C` (its plates, flows and shell nozzles as stated) has no "
+     "result, 103, while its capacity rated at 58.12 °C is the 50 kW.",
+     kCondenserExample, With(kR22At58_12CGivenBack, {{kCapacity, ""}, {kPlateOutlet, ""}}),
+     {{kCondTemp, "58.12"}, {kCapacity, "50"}, {kDesignation, "4KK-202/1/1", kInWords}}, {105}},
     {kTransferFiles, "the condenser example with 0.5 kg/s of ammonia (618 kW beside 300)",
      kCondenserExample, {{kShellFlow, "0.5"}},
      {{kShellFlow, ".5"}, {kCapacity, "300"}}, {103, 104}},
@@ -806,11 +858,19 @@ const DocFigures kDocFigures[] = {
     {kTransferFiles, "the stored rating's unit with the vapour given at 35.245 °C condenses at 35.24 °C",
      kCondenserRating, {{kVapourIn, "35.245"}},
      {{kVapourIn, "35.245"}, {kCondTemp, "35.24"}}},
-    {kTransferFiles, "(R404A entering at 0.0999999999999999 °C beside water leaving at 0 °C condenses at "
-     ".0999999999999999 °C, the vapour's own temperature)",
+    {kTransferFiles, "(the stored rating's unit as 4KK-60/1/1 for 1 kW, R404A, `Medium_no` 6, entering at "
+     "0.0999999999999999 °C beside water from −5 °C leaving at 0 °C, condenses at .0999999999999999 °C, the vapour's "
+     "own temperature; the stored 300 kW have no result there, 103)",
      kCondenserRating, {{kCapacity, "1"}, {kPlates, "60"}, {kPlateInlet, "-5"}, {kPlateOutlet, "0"}, {kMedium, "6"},
                         {kSubcooled, ""}, {kVapourIn, "0.0999999999999999"}},
-     {{kCondTemp, ".0999999999999999"}, {kVapourIn, ".0999999999999999", "0.0999999999999999"}}, {105}},
+     {{kDesignation, "4KK-60/1/1"}, {kCapacity, "1"}, {kPlateInlet, "-5"}, {kPlateOutlet, "0"},
+      {kCondTemp, ".0999999999999999"}, {kVapourIn, ".0999999999999999", "0.0999999999999999"}}, {105}},
+    {kTransferFiles, "(the stored rating's unit as 4KK-60/1/1 for 1 kW, R404A, `Medium_no` 6, entering at "
+     "0.0999999999999999 °C beside water from −5 °C leaving at 0 °C, condenses at .0999999999999999 °C, the vapour's "
+     "own temperature; the stored 300 kW have no result there, 103)",
+     kCondenserRating, {{kPlates, "60"}, {kPlateInlet, "-5"}, {kPlateOutlet, "0"}, {kMedium, "6"},
+                        {kSubcooled, ""}, {kVapourIn, "0.0999999999999999"}},
+     {{kCapacity, "300"}}, {103}},
     {kTransferFiles, "ammonia through 4KK-200/1/1 for 5 kW against water 74.9 → 79.9 °C condenses at 80 °C, the top "
      "of its span, at the pinch (105),",
      kCondenserRating, {{kCapacity, "5"}, {kPlates, "200"}, {kPlateInlet, "74.9"}, {kPlateOutlet, "79.9"},
@@ -820,9 +880,11 @@ const DocFigures kDocFigures[] = {
      kCondenserRating, {{kCapacity, "5"}, {kPlates, "200"}, {kPlateInlet, "74.9"}, {kPlateOutlet, "79.899"},
       {kVapourIn, ""}, {kSubcooled, ""}},
      {{kPlateOutlet, "79.899"}, {kCondTemp, "80", kInWords}}, {105}},
-    {kTransferFiles, "(inside the range: 30.11 °C for a plate outlet of 30.004 °C)",
+    {kTransferFiles, "(inside the range: the stored rating as 4KK-500/1/1 for 5 kW, its water from 25 °C leaving at "
+     "30.004 °C, condenses at 30.11 °C)",
      kCondenserRating, {{kCapacity, "5"}, {kPlateOutlet, "30.004"}, {kPlates, "500"}},
-     {{kCondTemp, "30.11"}, {kPlateOutlet, "30.004"}}, {105}},
+     {{kDesignation, "4KK-500/1/1"}, {kCapacity, "5"}, {kPlateInlet, "25"}, {kCondTemp, "30.11"},
+      {kPlateOutlet, "30.004"}}, {105}},
     {kTransferFiles,
      "(4KK-70 for 10 kW against water from 25 to 30 °C at 0.48 kg/s, the liquid leaving at 30 °C: 30.1 "
      "°C;",
@@ -1612,6 +1674,76 @@ const DocFigures kDocFigures[] = {
     {kHostMaintainers, "the design `4KK-102/1/1`",
      kCondenserExample, kR134aAt45CDesign,
      {{kDesignation, "4KK-102/1/1"}, {kVapourIn, "45", kInWords}}, {105}},
+    {kHostMaintainers, "(the condenser example with R404A, `Medium_no` 6, condensing at 45 °C, the liquid at 43 °C: 66 "
+     "plates with the vapour at 45 °C, 68 at 50 °C, 66 at 55 °C, 64 at 65 °C)",
+     kCondenserExample, R404AAt45CFrom("45"),
+     {{kPlates, "66"}, {kVapourIn, "45"}, {kSubcooled, "43"}}},
+    {kHostMaintainers, "(the condenser example with R404A, `Medium_no` 6, condensing at 45 °C, the liquid at 43 °C: 66 "
+     "plates with the vapour at 45 °C, 68 at 50 °C, 66 at 55 °C, 64 at 65 °C)",
+     kCondenserExample, R404AAt45CFrom("50"),
+     {{kPlates, "68"}, {kVapourIn, "50"}}},
+    {kHostMaintainers, "(the condenser example with R404A, `Medium_no` 6, condensing at 45 °C, the liquid at 43 °C: 66 "
+     "plates with the vapour at 45 °C, 68 at 50 °C, 66 at 55 °C, 64 at 65 °C)",
+     kCondenserExample, R404AAt45CFrom("55"),
+     {{kPlates, "66"}, {kVapourIn, "55"}}},
+    {kHostMaintainers, "(the condenser example with R404A, `Medium_no` 6, condensing at 45 °C, the liquid at 43 °C: 66 "
+     "plates with the vapour at 45 °C, 68 at 50 °C, 66 at 55 °C, 64 at 65 °C)",
+     kCondenserExample, R404AAt45CFrom("65"),
+     {{kPlates, "64"}, {kVapourIn, "65"}}},
+    {kHostMaintainers, "Steam condensing at 300 °C for 2000 kW against water 240 → 280 °C, the liquid leaving at "
+     "295 °C (the condenser example otherwise): 216 plates with saturated steam, 218 with the vapour at 300.05 °C, "
+     "232 at 305 °C, 244 at 320 °C (K 1559 W/(m²·K) at 216 plates, 1336 at 244);",
+     kCondenserExample, SteamAt300CFrom("300"),
+     {{kCapacity, "2000"}, {kPlateInlet, "240"}, {kPlateOutlet, "280"}, {kCondTemp, "300"}, {kSubcooled, "295"},
+      {kPlates, "216"}, {kKValue, "1559"}}},
+    {kHostMaintainers, "Steam condensing at 300 °C for 2000 kW against water 240 → 280 °C, the liquid leaving at "
+     "295 °C (the condenser example otherwise): 216 plates with saturated steam, 218 with the vapour at 300.05 °C, "
+     "232 at 305 °C, 244 at 320 °C (K 1559 W/(m²·K) at 216 plates, 1336 at 244);",
+     kCondenserExample, SteamAt300CFrom("300.05"),
+     {{kPlates, "218"}, {kVapourIn, "300.05"}}},
+    {kHostMaintainers, "Steam condensing at 300 °C for 2000 kW against water 240 → 280 °C, the liquid leaving at "
+     "295 °C (the condenser example otherwise): 216 plates with saturated steam, 218 with the vapour at 300.05 °C, "
+     "232 at 305 °C, 244 at 320 °C (K 1559 W/(m²·K) at 216 plates, 1336 at 244);",
+     kCondenserExample, SteamAt300CFrom("305"),
+     {{kPlates, "232"}, {kVapourIn, "305"}}},
+    {kHostMaintainers, "Steam condensing at 300 °C for 2000 kW against water 240 → 280 °C, the liquid leaving at "
+     "295 °C (the condenser example otherwise): 216 plates with saturated steam, 218 with the vapour at 300.05 °C, "
+     "232 at 305 °C, 244 at 320 °C (K 1559 W/(m²·K) at 216 plates, 1336 at 244);",
+     kCondenserExample, SteamAt300CFrom("320"),
+     {{kPlates, "244"}, {kVapourIn, "320"}, {kKValue, "1336"}}},
+    {kHostMaintainers, "the saturated steam's 4KK-216/1/1 rated from 11.96 kg/s of that water entering at 240 °C "
+     "carries 2000 kW with saturated steam, 1961 kW at 305 °C, 1930 kW at 320 °C",
+     kCondenserExample, SteamAt300CThrough4KK216From("300"),
+     {{kDesignation, "4KK-216/1/1"}, {kPlateFlow, "11.96"}, {kPlateInlet, "240"}, {kCapacity, "2000"}}},
+    {kHostMaintainers, "the saturated steam's 4KK-216/1/1 rated from 11.96 kg/s of that water entering at 240 °C "
+     "carries 2000 kW with saturated steam, 1961 kW at 305 °C, 1930 kW at 320 °C",
+     kCondenserExample, SteamAt300CThrough4KK216From("305"),
+     {{kCapacity, "1961"}, {kVapourIn, "305"}}},
+    {kHostMaintainers, "the saturated steam's 4KK-216/1/1 rated from 11.96 kg/s of that water entering at 240 °C "
+     "carries 2000 kW with saturated steam, 1961 kW at 305 °C, 1930 kW at 320 °C",
+     kCondenserExample, SteamAt300CThrough4KK216From("320"),
+     {{kCapacity, "1930"}, {kVapourIn, "320"}}},
+    {kHostMaintainers, "(the liquid/gas example at size 7 without its pressure-drop limits, the gas cooling from 400 "
+     "to 150 °C against 0.05 kg/s of water from 20 °C: 35 kW `7KK-220/1/1`, 40 kW no result, 103, 50 kW "
+     "`7KK-178/1/1`;",
+     kLiquidGasExample, GasFrom400CAt("35"),
+     {{kShellInlet, "400"}, {kShellOutlet, "150"}, {kPlateFlow, ".05"}, {kPlateInlet, "20"}, {kCapacity, "35"},
+      {kDesignation, "7KK-220/1/1"}}},
+    {kHostMaintainers, "(the liquid/gas example at size 7 without its pressure-drop limits, the gas cooling from 400 "
+     "to 150 °C against 0.05 kg/s of water from 20 °C: 35 kW `7KK-220/1/1`, 40 kW no result, 103, 50 kW "
+     "`7KK-178/1/1`;",
+     kLiquidGasExample, GasFrom400CAt("40"),
+     {{kCapacity, "40"}}, {103}},
+    {kHostMaintainers, "(the liquid/gas example at size 7 without its pressure-drop limits, the gas cooling from 400 "
+     "to 150 °C against 0.05 kg/s of water from 20 °C: 35 kW `7KK-220/1/1`, 40 kW no result, 103, 50 kW "
+     "`7KK-178/1/1`;",
+     kLiquidGasExample, GasFrom400CAt("50"),
+     {{kCapacity, "50"}, {kDesignation, "7KK-178/1/1"}}},
+    {kHostMaintainers, "the 35 kW unit, rated at the 40 kW design's inlets and flows, 0.1584 kg/s of gas, carries "
+     "44.817 kW)",
+     kLiquidGasExample, With(GasFrom400CAt(""), {{kOperation, "2"}, {kPlates, "220"}, {kShellOutlet, ""},
+                                                 {kShellFlow, "0.1584"}}),
+     {{kShellFlow, ".1584"}, {kCapacity, "44.817"}}},
     {kHostMaintainers, "water condenses up to 314.48 °C (100 kg/s of saturated steam at 300 °C give up 140463 kW)",
      kCondenserExample, SaturatedSteamAt("300"),
      {{kCapacity, "140463"}, {kShellFlow, "100"}, {kCondTemp, "300"}}, {103}},
@@ -2176,11 +2308,12 @@ const DocFigures kDocFigures[] = {
      {{kDesignation, "4KK-76/1/1"}, {kPlateFlow, "9.54"}, {kCapacity, "89"}, {kPlateOutlet, "4.29"}}},
 
     // transfer-files.md: no freezing point
-    {kTransferFiles, "the stored condenser rating's 14.35 kg/s of water through 4KK-500/1/1, leaving at 34 °C: "
-     "2074 kW from −0.57 °C",
+    {kTransferFiles, "the stored condenser rating's 14.35 kg/s of water through 4KK-500/1/1, condensing at 35 °C "
+     "(`CondTemp_C` 35) and leaving at 34 °C: 2074 kW from −0.57 °C",
      kCondenserRating, {{kCondTemp, "35"}, {kCapacity, ""}, {kPlateInlet, ""}, {kPlateOutlet, "34"},
       {kPlateFlow, "14.35"}, {kPlates, "500"}},
-     {{kDesignation, "4KK-500/1/1"}, {kPlateFlow, "14.35"}, {kCapacity, "2074"}, {kPlateInlet, "-.57", "−0.57"}},
+     {{kDesignation, "4KK-500/1/1"}, {kPlateFlow, "14.35"}, {kCondTemp, "35"}, {kPlateOutlet, "34"},
+      {kCapacity, "2074"}, {kPlateInlet, "-.57", "−0.57"}},
      {105}},
 
     // transfer-files.md: equal outlets and a trickle

@@ -1,5 +1,5 @@
 // A condenser's vapour entering at or just above its condensing temperature. The vapour enters
-// with the saturation table's vapour enthalpy at the condensing temperature and the superheat the
+// with the saturation table's vapour enthalpy at the condensing temperature and the rise the
 // vapour tables give it above their own saturated vapour: saturated vapour gives up exactly the
 // latent heat, and the desuperheating zone never carries less than no duty. So each answer is the
 // answer of its neighbour with the vapour a little warmer, over several refrigerants (those whose

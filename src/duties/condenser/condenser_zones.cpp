@@ -84,9 +84,10 @@ RefrigerantZoneProperties RefrigerantPropertiesAt(double vapourTemp, double cond
     r.vapour.specificHeat = Num(SuperheatProperty(vapourTemp, condTemp, medium, kSpecificHeat));
     r.vapour.viscosity = Num(SuperheatProperty(vapourTemp, condTemp, medium, kViscosity));
     r.vapour.conductivity = Num(SuperheatProperty(vapourTemp, condTemp, medium, kConductivity));
-    // Without the vapour's superheat at its inlet there is no heat to give a refrigerant flow.
-    const ValueCell superheat = SuperheatEnthalpyRise(vapourTemp, condTemp, medium.code);
-    if (superheat.IsEmpty()) Raise(ErrorKind::InvalidArgument);
+    // Without the vapour's rise above the saturated vapour at its inlet there is no heat to give a
+    // refrigerant flow.
+    const ValueCell rise = SuperheatEnthalpyRise(vapourTemp, condTemp, medium.code);
+    if (rise.IsEmpty()) Raise(ErrorKind::InvalidArgument);
 
     const ValueCell liquidTemp = Checked((condTemp + subcooledTemp) / 2);
     r.liquid.specificHeat = Num(SaturatedLiquidSpecificHeat(liquidTemp, medium));
@@ -94,9 +95,10 @@ RefrigerantZoneProperties RefrigerantPropertiesAt(double vapourTemp, double cond
     r.liquid.conductivity = Num(SaturatedLiquidConductivity(liquidTemp, medium));
     r.vapourEnthalpy = Num(SaturatedVapourEnthalpy(condTemp, medium));
     r.liquidEnthalpy = Num(SaturatedLiquidEnthalpy(condTemp, medium));
-    // The vapour enters with its superheat above the saturated vapour at Tc: it gives up no less
-    // than the latent heat, and a saturated vapour gives no desuperheating zone any duty.
-    r.inletEnthalpy = Checked(r.vapourEnthalpy + kJPerKJ * Num(superheat));
+    // The vapour enters with its rise above the saturated vapour at Tc: it gives up no less than
+    // the latent heat, and a saturated vapour gives no desuperheating zone any duty.
+    r.rise = Checked(kJPerKJ * Num(rise));
+    r.inletEnthalpy = Checked(r.vapourEnthalpy + r.rise);
     return r;
 }
 
@@ -134,7 +136,7 @@ CondenserZones CondenserZonesOf(double duty, const ZoneTemperatures& t, const Re
     CondenserZones z;
     const double subcooling = Checked(t.cond - t.subcooled);
     z.refrigerantFlow = Div(duty, RefrigerantHeatPerKg(t, r));
-    z.desuperheatDuty = Checked((r.inletEnthalpy - r.vapourEnthalpy) * z.refrigerantFlow);
+    z.desuperheatDuty = Checked(r.rise * z.refrigerantFlow);
     z.condensingDuty = Checked(r.LatentHeat() * z.refrigerantFlow);
     z.subcoolingDuty = Checked(subcooling * z.refrigerantFlow * r.liquid.specificHeat);
     ZoneTemperaturesAndMeans(z, t, plateFlow, plateSpecificHeat);

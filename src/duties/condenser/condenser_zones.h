@@ -106,16 +106,18 @@ struct RefrigerantZoneProperties {
     LiquidProperties liquid{};  // saturated liquid at (Tc + Tsub)/2 (its density is not used)
     double vapourEnthalpy = 0;  // h''(Tc) [J/kg]
     double liquidEnthalpy = 0;  // h'(Tc) [J/kg]
-    double inletEnthalpy = 0;   // h_in, superheated vapour at Tvap on the row of Tc [J/kg]
+    double rise = 0;            // h_in − h''(Tc): the vapour's rise at Tvap (SuperheatEnthalpyRise) [J/kg]
+    double inletEnthalpy = 0;   // h_in = h''(Tc) + rise, the vapour entering at Tvap [J/kg]
     double LatentHeat() const;  // r = h'' − h' [J/kg]
 };
 
 // The refrigerant properties at the vapour inlet, condensing and subcooled temperatures [°C]:
 // the vapour from the superheated-vapour tables (density, specific heat, viscosity,
-// conductivity asked in this order, then the enthalpy at Tvap, taken from kJ/kg to J/kg), the
-// liquid and the two enthalpies from the saturated properties. Run-time errors of the saturated
-// properties reach the caller; a superheated-vapour property that cannot be had reads 0, except
-// the inlet enthalpy, without which there is no refrigerant heat: InvalidArgument.
+// conductivity asked in this order, then the rise at Tvap above the saturated vapour at Tc, taken
+// from kJ/kg to J/kg), the liquid and the two enthalpies from the saturated properties, and the
+// inlet enthalpy h''(Tc) + rise. Run-time errors of the saturated properties reach the caller; a
+// superheated-vapour property that cannot be had reads 0, except the rise, without which there is
+// no refrigerant heat: InvalidArgument.
 RefrigerantZoneProperties RefrigerantPropertiesAt(double vapourTemp, double condTemp, double subcooledTemp,
                                                   const MediumId& medium);
 // The same at the cells' Tvap, Tc and Tsub.
@@ -151,7 +153,7 @@ struct CondenserZones {
 
 // The zones of every condenser solver, the refrigerant flow from its heat per kilogram
 // (RefrigerantHeatPerKg):
-//   m = Q/q,  Qd = (h_in − h'')·m,  Qc = r·m,  Qs = (Tc − Tsub)·m·cp_l
+//   m = Q/q,  Qd = rise·m (rise = h_in − h''),  Qc = r·m,  Qs = (Tc − Tsub)·m·cp_l
 // and then the plate side as ZoneTemperaturesAndMeans. plateFlow [kg/s], plateSpecificHeat
 // [J/(kg·K)]. Throws RunTimeError as the arithmetic and the mean differences do.
 CondenserZones CondenserZonesOf(double duty, const ZoneTemperatures& t, const RefrigerantZoneProperties& r,

@@ -40,8 +40,8 @@ std::optional<TemperatureSpan> CondensingSpan(std::int16_t medium) {
     const SuperheatBlock& grid = SuperheatGridBlocks[static_cast<std::size_t>(medium - 1)];
     const double firstRow = grid.front().front();
     if (firstRow > span->lowest) span->lowest = firstRow;
-    // Above the last row the vapour's superheat continues the last two rows linearly, for one
-    // step of theirs at most.
+    // Above the last row the vapour's rise continues the last two rows linearly, for one step of
+    // theirs at most.
     const double lastRow = grid.back().front();
     const double rowStep = lastRow - grid[grid.size() - 2].front();
     const double continued = lastRow + rowStep;

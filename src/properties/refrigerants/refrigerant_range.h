@@ -35,11 +35,12 @@ std::optional<TemperatureSpan> SaturationTableSpan(const MediumId& medium);
 // superheated-vapour grid, to the cooler of the saturation table's last point and one row step
 // of the grid beyond its last row. Below the grid's first row the vapour tables hold only the
 // saturated vapour, so a desuperheating zone would give up no heat; above its last row the
-// vapour's superheat continues the last two rows linearly (SuperheatEnthalpyRise), which holds
-// the vapour's heat per kilogram to about 1 % for one row step (steam condensing at 314.48 °C
-// with 100 K of superheat) and ever less further on (some 4 % at 340 °C, 11 % at 360 °C), near
-// the critical point where the vapour's specific heat rises steeply. Nothing for a medium code
-// without tables.
+// vapour's rise continues the last two rows linearly (SuperheatEnthalpyRise). Against the
+// reference equation of state, steam's heat per kilogram then stays within 1 % up to 300 °C and
+// within 2.8 % up to one row step beyond the last row, at any superheat up to 100 K (at 314.48 °C:
+// 2.7 % with 25 K, 1.3 % with 100 K; the last row's own reading, 295.06 °C, within 0.9 %), and
+// falls off further on (5.4 % at 340 °C, 11 % at 360 °C with 100 K), near the critical point where
+// the vapour's specific heat rises steeply. Nothing for a medium code without tables.
 // Examples: ammonia -50 to 80 °C (its grid starts at -60 °C); water 45.81 to 314.48 °C (its
 // table 0 to 360 °C, its grid's last rows 275.64 and 295.06 °C); propane -60 to 86.85 °C (its
 // table -123.15 to 86.85 °C, its grid's last rows 70 and 80 °C).

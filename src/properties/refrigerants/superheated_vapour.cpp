@@ -1,5 +1,6 @@
-// The superheated-vapour property entry: takes the medium as a 16-bit code, locates the state on its grid and
-// reads the property that the kind selects; any run-time failure gives an empty cell.
+// The superheated-vapour look-ups: the property entry takes the medium as a 16-bit code, locates the
+// state on its grid and reads the property that the kind selects; the rise reads the vapour's
+// enthalpy above the saturated vapour row by row. Any run-time failure gives an empty cell.
 #include "properties/refrigerants/superheated_vapour.h"
 
 #include "properties/data/superheat_tables_data.h"
@@ -38,10 +39,9 @@ ValueCell SuperheatVapourProperty(const ValueCell& t1, const ValueCell& t2, cons
 
 namespace {
 
-// The superheat [kJ/kg] that row r (0 to 14) of a medium's grid and enthalpy blocks gives the
-// vapour `superheat` [K] above the row's own saturation temperature: the row's enthalpy there,
-// straight between the temperatures of its columns (continued beyond its last), less its
-// saturated column.
+// The rise [kJ/kg] that row r (0 to 14) of a medium's grid and enthalpy blocks gives the vapour
+// `superheat` [K] above the row's own saturation temperature: the row's enthalpy there, straight
+// between the temperatures of its columns (continued beyond its last), less its saturated column.
 double RowRise(const SuperheatBlock& grid, const SuperheatBlock& enthalpy, std::size_t r, double superheat) {
     const auto temperatureAt = [&](int k) { return grid[r][static_cast<std::size_t>(k - 1)]; };
     const auto enthalpyAt = [&](int k) { return enthalpy[r][static_cast<std::size_t>(k - 1)]; };
@@ -61,8 +61,8 @@ ValueCell SuperheatEnthalpyRise(const ValueCell& t1, const ValueCell& tsat, cons
         const SuperheatBlock& enthalpy = SuperheatEnthalpyBlocks[index];
         const double saturation = Num(tsat);
         const double superheat = Checked(Num(t1) - saturation);
-        // A vapour at or below the saturation temperature holds no superheat, and below the grid's
-        // first row the tables hold only the saturated vapour.
+        // A vapour at or below the saturation temperature has no rise, and below the grid's first
+        // row the tables hold only the saturated vapour.
         if (!(superheat > 0) || saturation < grid.front().front()) return ValueCell(0.0);
         // The rows bracketing the saturation temperature (the last two beyond the last row), each
         // read at the vapour's own superheat above its row, and the two straight between them.

@@ -1,6 +1,8 @@
-// The superheated-vapour property entry: the single routine through which the condenser's
-// desuperheating zone asks density, specific heat, enthalpy, viscosity and conductivity of
-// the superheated refrigerant vapour (media 1 to 23) on the superheat grid.
+// The superheated refrigerant vapour (media 1 to 23) on the superheat grid, as the condenser asks
+// it: SuperheatVapourProperty, through which its desuperheating zone asks the vapour's density,
+// specific heat, viscosity and conductivity (its kind 5, the enthalpy at the inlet, no route of the
+// engine asks), and SuperheatEnthalpyRise, the condenser's route to the vapour's enthalpy: the
+// rise it adds to the saturated vapour's enthalpy of the saturation tables.
 #pragma once
 
 #include "base/value_cell.h"
@@ -30,7 +32,7 @@ ValueCell SuperheatVapourProperty(const ValueCell& t1, const ValueCell& t2, cons
 // superheats (every refrigerant but water) this is the tables' own bilinear reading at (tsat, t1)
 // less that at (tsat, tsat). Added to the saturated vapour's enthalpy h''(tsat) of the saturation
 // tables it gives the vapour's enthalpy on their datum: saturated vapour condenses giving up
-// exactly the latent heat, and superheat adds to it, wherever the tables' saturated column and h''
+// exactly the latent heat, and the rise adds to it, wherever the tables' saturated column and h''
 // differ.
 //   Ammonia condensing at 0 °C, vapour at 40 °C: 1705 − 1605 = 100 kJ/kg.
 // Any run-time failure (a medium no table serves, rows of equal saturation temperature around

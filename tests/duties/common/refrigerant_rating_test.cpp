@@ -151,9 +151,10 @@ double UlpsFrom(double t, int ulps) {
 // A saturation-temperature rating's range starts next to the plate where its start lies at the
 // temperature next to the plate within the rounding of the two, a few units of the last place
 // on either side, and up to a microkelvin (a limit of the data at that temperature is that
-// temperature); a start 2 microkelvin or more away lies at a limit of the data. Propane's saturation table ends
-// at 86.85 °C, beside a liquid leaving at 86.95 °C (86.85000000000001 next to it); water's
-// vapour tables begin at 45.81 °C, beside cooling water leaving at 45.71 °C.
+// temperature); a start more than a microkelvin away (1.1 µK in the cases below) lies at a limit
+// of the data. Propane's saturation table ends at 86.85 °C, beside a liquid leaving at 86.95 °C
+// (86.85000000000001 next to it); water's vapour tables begin at 45.81 °C, beside cooling water
+// leaving at 45.71 °C.
 TEST(SaturationRangeStartOf, NextToThePlateWithinRoundingOnBothSides) {
     struct Case {
         const char* what;

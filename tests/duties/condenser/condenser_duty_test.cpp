@@ -21,8 +21,8 @@ namespace dravomant::testing {
 namespace {
 
 // The heat ammonia gives up from vapour at tv to liquid at ts, condensing at tc [J/kg]: the
-// saturated vapour's enthalpy at tc with the superheat the vapour tables give it at tv on the row
-// of tc, less the saturated liquid's at tc, and the liquid's heat below tc at its mean temperature.
+// saturated vapour's enthalpy at tc with the rise the vapour tables give it at tv on the row of
+// tc, less the saturated liquid's at tc, and the liquid's heat below tc at its mean temperature.
 double EnthalpyChange(double tv, double tc, double ts) {
     const double vapourIn = SaturatedAt(SaturatedVapourEnthalpy, tc, kAmmonia) +
                             1000 * Num(SuperheatEnthalpyRise(tv, tc, kAmmonia));

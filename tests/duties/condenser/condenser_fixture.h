@@ -103,7 +103,8 @@ inline double SaturatedAt(ValueCell (*property)(const ValueCell&, const MediumId
 
 // Stand-in properties of the refrigerant for the zone model where the superheated-vapour tables
 // are not the point: the vapour taken as saturated at Tc (its specific heat, density, viscosity
-// and conductivity), the liquid at (Tc + Tsub)/2, the inlet enthalpy h''(Tc) + cp''·(Tvap − Tc).
+// and conductivity), the liquid at (Tc + Tsub)/2, the rise cp''·(Tvap − Tc) and the inlet enthalpy
+// h''(Tc) + rise.
 inline RefrigerantZoneProperties SaturatedStandIn(double tvap, double tc, double tsub, int medium) {
     RefrigerantZoneProperties r;
     r.vapour = {SaturatedAt(SaturatedVapourViscosity, tc, medium),
@@ -116,7 +117,8 @@ inline RefrigerantZoneProperties SaturatedStandIn(double tvap, double tc, double
                 SaturatedAt(SaturatedLiquidConductivity, tl, medium)};
     r.vapourEnthalpy = SaturatedAt(SaturatedVapourEnthalpy, tc, medium);
     r.liquidEnthalpy = SaturatedAt(SaturatedLiquidEnthalpy, tc, medium);
-    r.inletEnthalpy = r.vapourEnthalpy + r.vapour.specificHeat * (tvap - tc);
+    r.rise = r.vapour.specificHeat * (tvap - tc);
+    r.inletEnthalpy = r.vapourEnthalpy + r.rise;
     return r;
 }
 

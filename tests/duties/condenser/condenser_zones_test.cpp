@@ -39,7 +39,7 @@ TEST_F(CondenserZoneModel, DesignZonesShareTheDutyAndThePlateSide) {
     EXPECT_NEAR(z.desuperheatDuty + z.condensingDuty + z.subcoolingDuty, kCondenserDuty, 1e-6)
         << "the three zone duties add up to the capacity";
     EXPECT_NEAR(z.condensingDuty, r.LatentHeat() * z.refrigerantFlow, 1e-6);
-    // Ammonia from 70 °C: roughly a tenth of the duty is superheat, a hundredth subcooling.
+    // Ammonia from 70 °C: roughly a tenth of the duty is desuperheating, a hundredth subcooling.
     EXPECT_GT(z.desuperheatDuty / kCondenserDuty, 0.05);
     EXPECT_LT(z.desuperheatDuty / kCondenserDuty, 0.2);
     EXPECT_LT(z.subcoolingDuty / kCondenserDuty, 0.02);
@@ -111,10 +111,13 @@ TEST(CondenserRefrigerantHeat, EndsAtTheCondensingTemperatureAreMovedOffItAsTheS
     EXPECT_DOUBLE_EQ(CondenserRefrigerantHeat(35, 35, 35, kAmmonia), heatAt(35 + 1e-6, 35 - 1e-6));
     EXPECT_DOUBLE_EQ(CondenserRefrigerantHeat(70, 35, 33, kAmmonia), heatAt(70, 33));
     // Saturated vapour to saturated liquid: the latent heat of the saturation table, and the heat
-    // of the microkelvin each end is moved (some 5 mJ/kg).
+    // of the microkelvin each end is moved (7.98 mJ/kg: a rise of 3.1 mJ/kg at the vapour end and
+    // 4.88 mJ/kg of the liquid, whose specific heat is 4879.5 J/(kg·K) there). By the cells: the
+    // vapour 1E-6 K above the rows of 30 and 40 °C, (1690 − 1630)/20 and (1698 − 1634)/20 kJ/kg per
+    // K, 3.0 and 3.2 mJ/kg, halfway 3.1; the liquid's cp' halfway between 4826 and 4933 J/(kg·K).
     const double latent =
         SaturatedAt(SaturatedVapourEnthalpy, 35, kAmmonia) - SaturatedAt(SaturatedLiquidEnthalpy, 35, kAmmonia);
-    EXPECT_NEAR(CondenserRefrigerantHeat(35, 35, 35, kAmmonia), latent, 0.01);
+    EXPECT_NEAR(CondenserRefrigerantHeat(35, 35, 35, kAmmonia) - latent, 0.0031 + 0.0048795, 1e-6);
 }
 
 // A vapour entering at its condensing temperature is saturated: it enters with the saturation
@@ -144,20 +147,38 @@ TEST(CondenserRefrigerantHeat, SaturatedVapourGivesUpTheLatentHeatOfTheSaturatio
     }
 }
 
-// A superheated vapour enters with the saturation table's vapour enthalpy at Tc and the superheat
-// the vapour tables give it above their own saturated vapour (SuperheatEnthalpyRise).
-TEST(CondenserRefrigerantHeat, SuperheatAddsTheVapourTablesRiseToTheSaturatedVapour) {
-    for (const int medium : {1, 3, 4, 7, 20}) {
-        for (const double superheat : {0.05, 0.5, 5.0, 30.0}) {
-            ResetRun();
-            const double condTemp = medium == 4 ? 120 : 30;
-            const RefrigerantZoneProperties r =
-                RefrigerantPropertiesAt(condTemp + superheat, condTemp, condTemp - 1, medium);
-            const double rise = 1000 * Num(SuperheatEnthalpyRise(condTemp + superheat, condTemp, medium));
-            EXPECT_GT(rise, 0) << medium << ", " << superheat << " K";
-            EXPECT_NEAR(r.inletEnthalpy, r.vapourEnthalpy + rise, 1e-9 * r.inletEnthalpy)
-                << medium << ", " << superheat << " K";
-        }
+// A superheated vapour enters with the saturation table's vapour enthalpy at Tc and the rise the
+// vapour tables give it above their own saturated vapour, worked from the cells [kJ/kg]: ammonia's
+// saturation table gives h'' 1629.881 at 30 °C and 1633.822 at 40 °C (straight between, 1631.8515
+// at 35 °C); its vapour rows of 30 and 40 °C hold 1630, 1690, 1745 and 1634, 1698, 1756 at 0, 20
+// and 40 K above them. Water's saturation table gives h'' 2713.139 at 125 °C; its vapour rows of
+// 120.23 and 133.55 °C hold 2706.3 saturated and 2769.1 at 150 °C, and 2725 saturated and 2761.2
+// at 150 °C. The desuperheating zone carries the rise times the refrigerant flow.
+TEST(CondenserRefrigerantHeat, TheVapourEntersWithTheTablesRiseAboveTheSaturatedVapour) {
+    struct Case {
+        const char* what;
+        int medium;
+        double vapourTemp, condTemp;
+        double rise, inletEnthalpy;  // kJ/kg
+    };
+    const Case cases[] = {
+        {"ammonia on its row of 30 °C, 10 K above: (1690 - 1630)/2", 1, 40, 30, 30, 1629.881 + 30},
+        {"ammonia on its row of 30 °C at a column, 40 K above: 1745 - 1630", 1, 70, 30, 115, 1629.881 + 115},
+        {"ammonia halfway between its rows, 20 K above: (60 + 64)/2", 1, 55, 35, 62, 1631.8515 + 62},
+        // 5 K above each row: 120.23 °C reads 5/29.77 of 62.8, 133.55 °C 5/16.45 of 36.2; the two
+        // blended at (125 - 120.23)/13.32 from the first.
+        {"steam at 125 °C between rows whose columns lie at fixed temperatures, 5 K above", 4, 130, 125,
+         5 * 62.8 / 29.77 + (125 - 120.23) / 13.32 * (5 * 36.2 / 16.45 - 5 * 62.8 / 29.77),
+         2713.139 + 5 * 62.8 / 29.77 + (125 - 120.23) / 13.32 * (5 * 36.2 / 16.45 - 5 * 62.8 / 29.77)},
+    };
+    for (const Case& c : cases) {
+        ResetRun();
+        const RefrigerantZoneProperties r = RefrigerantPropertiesAt(c.vapourTemp, c.condTemp, c.condTemp - 1, c.medium);
+        EXPECT_NEAR(r.rise, 1000 * c.rise, 1e-6) << c.what;
+        EXPECT_NEAR(r.inletEnthalpy, 1000 * c.inletEnthalpy, 1e-6) << c.what;
+        const ZoneTemperatures t{c.vapourTemp, c.condTemp, c.condTemp - 1, c.condTemp - 20, c.condTemp - 5};
+        const CondenserZones z = CondenserZonesOf(100000, t, r, 2, 4180);
+        EXPECT_NEAR(z.desuperheatDuty, 1000 * c.rise * z.refrigerantFlow, 1e-9 * 100000) << c.what;
     }
 }
 
@@ -277,7 +298,7 @@ TEST(ShareZoneArea, AZoneWithoutDutyTakesNoAreaAndTheOthersShareTheUnit) {
     EXPECT_THROW(ShareZoneArea(area, {0, 1500, 12}, {0, 4000, 9}, {0, 1200, 6}), RunTimeError);
 }
 
-// Steam entering saturated (at 93 °C, condensing there) holds no superheat: its desuperheating
+// Steam entering saturated (at 93 °C, condensing there) has no rise: its desuperheating
 // zone carries exactly no duty. The zone takes no area; the condensing and subcooling zones share
 // the unit and carry the duty over their own mean differences; the result step states the unit.
 // The vapour's enthalpy a thousandth of a joule higher gives the same unit to a millionth.
@@ -291,8 +312,10 @@ TEST_F(CondenserZoneModel, SaturatedSteamTakesNoDesuperheatingArea) {
     RefrigerantPlateSide plateSide = PrepareCondenser(args.cells);
     plateSide.plateFlow = flow;
     const RefrigerantZoneProperties saturated = RefrigerantPropertiesAt(steam.vapour, 93, 91, 4);
-    ASSERT_EQ(saturated.inletEnthalpy, saturated.vapourEnthalpy) << "no superheat: the saturated vapour's";
+    ASSERT_EQ(saturated.rise, 0) << "no rise: the saturated vapour's enthalpy";
+    ASSERT_EQ(saturated.inletEnthalpy, saturated.vapourEnthalpy);
     RefrigerantZoneProperties warmer = saturated;
+    warmer.rise += 1e-3;
     warmer.inletEnthalpy += 1e-3;
     const double plates = 40;
     struct Evaluated {

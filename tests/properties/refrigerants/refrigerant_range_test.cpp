@@ -70,21 +70,20 @@ TEST(CondensingSpan, FromTheVapourGridsFirstRowToTheTablesTopOrOneRowStepBeyondT
 }
 
 TEST(CondensingSpan, ItsLowestIsTheFirstCondensingTemperatureWithSuperheatedVapourData) {
-    // At the span's lowest the vapour 20 K above condensing holds more heat than the saturated
-    // vapour; where the vapour grid sets the lowest, just below it the tables answer with the
-    // saturated vapour, whatever the superheat: a desuperheating zone there gives up nothing.
+    // At the span's lowest the vapour 20 K above condensing rises above the saturated vapour by
+    // more than 1 kJ/kg, as the condenser reads it (SuperheatEnthalpyRise); where the vapour grid
+    // sets the lowest, just below it the tables hold only the saturated vapour, whatever the
+    // superheat: a desuperheating zone there gives up nothing.
     for (int medium = 1; medium <= 23; ++medium) {
         ResetRun();
         const auto span = CondensingSpan(static_cast<std::int16_t>(medium));
         ASSERT_TRUE(span.has_value()) << medium;
-        const auto superheatHeat = [&](double condensing) {  // J/kg
-            const double vapour =
-                1000 * Num(SuperheatVapourProperty(condensing + 20, condensing, condensing, medium, 5));
-            return vapour - Num(SaturatedVapourEnthalpy(condensing, MediumId{medium}));
+        const auto rise = [&](double condensing) {  // kJ/kg
+            return Num(SuperheatEnthalpyRise(condensing + 20, condensing, medium));
         };
-        EXPECT_GT(superheatHeat(span->lowest), 1000) << medium;
+        EXPECT_GT(rise(span->lowest), 1) << medium;
         if (span->lowest > SaturationTableSpan(static_cast<std::int16_t>(medium))->lowest) {
-            EXPECT_EQ(superheatHeat(span->lowest - 0.01), 0) << medium;
+            EXPECT_EQ(rise(span->lowest - 0.01), 0) << medium;
         }
     }
 }

@@ -1,10 +1,17 @@
-// The superheated-vapour property entry that the condenser's desuperheating zone calls: kind
-// selection, the state each kind is read at, the medium it writes, and failures as empty cells.
+// The superheated-vapour look-ups of the condenser: the property entry (kind selection, the state
+// each kind is read at, the medium it writes, failures as empty cells) and the vapour's rise above
+// the saturated vapour, held to the tables' cells.
 #include "properties/refrigerants/superheated_vapour.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "properties/data/refrigerant_saturation_data.h"
+#include "properties/data/superheat_tables_data.h"
 #include "properties/medium.h"
+#include "properties/refrigerants/refrigerant_range.h"
 #include "properties/refrigerants/superheat_grid.h"
 #include "properties/refrigerants/superheat_state_tables.h"
 #include "properties/refrigerants/superheat_transport_tables.h"
@@ -115,7 +122,7 @@ double Rise(double vapour, double condensing, double medium) {
     return Num(SuperheatEnthalpyRise(vapour, condensing, medium));
 }
 
-// The superheat the vapour holds above the table's own saturated vapour at its condensing
+// The rise of the vapour above the table's own saturated vapour at its condensing
 // temperature, on the ammonia rows of 0 and 10 °C (cells 1605, 1657, 1705 and 1615, 1669, 1719
 // kJ/kg at 0, 20, 40 and 10, 30, 50 °C): at a row, along it; between rows, between them.
 TEST_F(SuperheatedVapourTest, TheRiseIsTheTablesEnthalpyAboveItsOwnSaturatedVapour) {
@@ -134,7 +141,7 @@ TEST_F(SuperheatedVapourTest, TheRiseIsTheTablesEnthalpyAboveItsOwnSaturatedVapo
     for (const Case& c : cases) EXPECT_NEAR(Rise(c.vapour, c.condensing, 1), c.rise, 1e-9) << c.what;
     // Water's columns hold fixed temperatures: condensing at 110 °C, between its rows of 99.63 and
     // 120.23 °C, the saturated vapour lies at column 2.42 and a vapour at 109 °C left of it, where
-    // the table reads less than its own saturated vapour. It holds no superheat either.
+    // the table reads less than its own saturated vapour. It has no rise either.
     EXPECT_EQ(Rise(109, 110, 4), 0);
     EXPECT_GT(Rise(110.5, 110, 4), 0);
 }
@@ -163,10 +170,10 @@ TEST_F(SuperheatedVapourTest, TheRiseGrowsWithTheVapourFromNothingAtTheCondensin
 }
 
 // Water's columns hold fixed temperatures (100, 150, ... °C), not fixed superheats: each row is
-// read at the vapour's own superheat above it, so that steam a few kelvin superheated holds its
-// superheat between rows too. Against the reference equation of state (CoolProp 8.0.0, the
+// read at the vapour's own superheat above it, so that steam a few kelvin superheated keeps its
+// rise between rows too. Against the reference equation of state (CoolProp 8.0.0, the
 // superheated steam at the saturation pressure, kJ/kg): within 10 % and 0.5 kJ/kg.
-TEST_F(SuperheatedVapourTest, SteamHoldsItsOwnSuperheatBetweenTheRowsOfWatersFixedColumns) {
+TEST_F(SuperheatedVapourTest, SteamKeepsItsRiseBetweenTheRowsOfWatersFixedColumns) {
     struct Case {
         double condensing, superheat, reference;  // °C, K, kJ/kg
     };
@@ -180,13 +187,73 @@ TEST_F(SuperheatedVapourTest, SteamHoldsItsOwnSuperheatBetweenTheRowsOfWatersFix
     }
 }
 
-// Above the grid's last row the rise continues the last two rows linearly: propane's rows of 70
-// and 80 °C, the vapour 20 K above, continued to 85 °C.
+// Above the grid's last row the rise continues the last two rows linearly, by the cells [kJ/kg]:
+// propane's rows of 70 and 80 °C hold 631, 688 and 630, 697 saturated and 20 K above, rises of 57
+// and 67 at 20 K (28.5 and 33.5 at 10 K, halfway to the column), so at 20 K 67 + 10·(T − 80)/10;
+// its row of 60 °C, 628 and 679, would give 51. Water's last rows, 275.64 and 295.06 °C, hold
+// 2784.6, 2885.4 (300 °C) and 2758, 2786.2 (300 °C): 4.94 K above each, 4.94/24.36 of 100.8 and
+// 28.2, continued to 300 °C, (300 − 275.64)/19.42 of the way from the first.
 TEST_F(SuperheatedVapourTest, AboveTheLastRowTheRiseContinuesTheLastTwoRows) {
-    const double row70 = Rise(90, 70, 7);
-    const double row80 = Rise(100, 80, 7);
-    EXPECT_NEAR(Rise(105, 85, 7), row80 + 0.5 * (row80 - row70), 1e-9);
-    EXPECT_NEAR(Rise(106.85, 86.85, 7), row80 + 0.685 * (row80 - row70), 1e-9);
+    struct Case {
+        const char* what;
+        int medium;
+        double vapour, condensing, rise;  // °C, °C, kJ/kg
+    };
+    const Case cases[] = {
+        {"propane at 85 °C, 20 K above: 67 + 0.5 · 10", 7, 105, 85, 72},
+        {"propane at 86.85 °C, 20 K above: 67 + 0.685 · 10", 7, 106.85, 86.85, 73.85},
+        {"propane at 85 °C, 10 K above: 33.5 + 0.5 · 5", 7, 95, 85, 36},
+        {"propane on its last row, 20 K above", 7, 100, 80, 67},
+        {"steam at 300 °C, 4.94 K above", 4, 304.94, 300,
+         4.94 * 100.8 / 24.36 + (300 - 275.64) / 19.42 * (28.2 - 4.94 * 100.8 / 24.36)},
+    };
+    for (const Case& c : cases) EXPECT_NEAR(Rise(c.vapour, c.condensing, c.medium), c.rise, 1e-9) << c.what;
+}
+
+// The two tables' saturated vapour over each refrigerant's condensing span within the vapour
+// tables' rows [kJ/kg]: the vapour tables' saturated column, straight between their rows, against
+// h'' of the saturation tables. At the saturation table's points they differ by half a kJ/kg at
+// most, but for water, whose rows lie between those points: at 225 °C the rows of 212.42 and
+// 233.9 °C, 2798.4 and 2803.2, give 2801.211 against 2802.400. Between the points by more:
+// water 1.31 (at its row of 233.9 °C), carbon dioxide 1.6, propane 4.8, every other below 0.65.
+TEST_F(SuperheatedVapourTest, TheTwoTablesSaturatedVapourDifferAsTheDocsSay) {
+    EXPECT_NEAR(2798.4 + (225 - 212.42) / (233.9 - 212.42) * (2803.2 - 2798.4), 2801.211, 5e-4);
+    for (int medium = 1; medium <= 23; ++medium) {
+        const SuperheatBlock& grid = SuperheatDataGrid[static_cast<std::size_t>(medium - 1)];
+        const SuperheatBlock& enthalpy = SuperheatEnthalpyBlocks[static_cast<std::size_t>(medium - 1)];
+        const auto span = CondensingSpan(static_cast<std::int16_t>(medium));
+        ASSERT_TRUE(span) << medium;
+        const double lowest = std::max(grid.front()[0], span->lowest);
+        const double highest = std::min(grid.back()[0], span->highest);
+        const auto difference = [&](double t) {  // vapour tables less saturation tables
+            std::size_t r = 0;
+            while (r + 2 < grid.size() && grid[r + 1][0] < t) ++r;
+            const double column = enthalpy[r][0] + (t - grid[r][0]) / (grid[r + 1][0] - grid[r][0]) *
+                                                       (enthalpy[r + 1][0] - enthalpy[r][0]);
+            return column - Num(SaturatedVapourEnthalpy(t, MediumId{medium})) / 1000;
+        };
+        double atPoints = 0, anywhere = 0;
+        for (const SaturationPoint& point : RefrigerantSaturationPoints[static_cast<std::size_t>(medium)]) {
+            if (point[0] >= lowest && point[0] <= highest) atPoints = std::max(atPoints, std::fabs(difference(point[0])));
+        }
+        for (double t = lowest; t <= highest; t += 0.01) anywhere = std::max(anywhere, std::fabs(difference(t)));
+        anywhere = std::max(anywhere, std::fabs(difference(highest)));
+        if (medium == 4) {
+            EXPECT_NEAR(difference(225), -1.189, 5e-4);
+            EXPECT_NEAR(difference(175), -0.547, 5e-4);
+            EXPECT_NEAR(atPoints, 1.189, 5e-4);
+            EXPECT_NEAR(anywhere, 1.307, 5e-4);
+            continue;
+        }
+        EXPECT_LE(atPoints, 0.5 + 1e-9) << medium;
+        if (medium == 5) {
+            EXPECT_NEAR(anywhere, 1.6, 0.05) << "carbon dioxide";
+        } else if (medium == 7) {
+            EXPECT_NEAR(anywhere, 4.8, 0.05) << "propane";
+        } else {
+            EXPECT_LT(anywhere, 0.65) << medium;
+        }
+    }
 }
 
 TEST_F(SuperheatedVapourTest, TheRiseOfAMediumNoTableServesIsEmpty) {
