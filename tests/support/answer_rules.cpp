@@ -22,9 +22,7 @@
 #include "duties/common/stated_values.h"
 #include "properties/data/refrigerant_saturation_data.h"
 #include "properties/medium.h"
-#include "base/interpolation.h"
 #include "properties/data/superheat_tables_data.h"
-#include "properties/refrigerants/superheat_grid.h"
 #include "properties/refrigerants/superheated_vapour.h"
 #include "thermal/coefficient_tables.h"
 #include "thermal/plate_data.h"
@@ -229,71 +227,103 @@ Interval OverStraightPieces(const Function& f, const Interval& range, const std:
     return values;
 }
 
-// The superheat [kJ/kg] that row r (0 to 14) of the superheat tables of `medium` gives a vapour
-// `superheat` [K] above the row's own saturation temperature: the row's enthalpy straight between
-// the temperatures of its columns (continued beyond its last), less its saturated column. It never
-// falls as the superheat grows, the tables' enthalpies and temperatures rising along each row.
-double RowSuperheat(int medium, std::size_t r, double superheat) {
-    const SuperheatBlock& grid = SuperheatGridBlocks[static_cast<std::size_t>(medium - 1)];
-    const SuperheatBlock& enthalpy = SuperheatEnthalpyBlocks[static_cast<std::size_t>(medium - 1)];
-    const auto temperatureAt = [&](int k) { return grid[r][static_cast<std::size_t>(k - 1)]; };
-    const auto enthalpyAt = [&](int k) { return enthalpy[r][static_cast<std::size_t>(k - 1)]; };
-    const int columns = static_cast<int>(grid[r].size());
-    return interpolation_detail::InterpolateAlong(temperatureAt, enthalpyAt, grid[r][0] + superheat, columns) -
-           enthalpy[r][0];
+// The rise [J/kg] above their own saturated vapour that the superheated-vapour tables give a
+// vapour, read here from the tables' cells and the grid they were computed at: row r of
+// refrigerant `medium` holds the saturated vapour (column 0) and six superheated states at its
+// saturation temperature's pressure, at the superheats [K] of their grid temperatures above the
+// row's saturation temperature (20 to 120 K, or for water whatever its fixed temperatures give).
+// On each row the rise runs straight between those superheats and on along the last segment
+// beyond; between two rows it runs straight in the saturation temperature, each row read at the
+// same superheat. Between two rows and two successive superheats of either row it is therefore
+// bilinear in (saturation temperature, superheat), and its extremes over a box of the two lie at
+// the box's corners and at the rows' superheats inside it.
+struct SuperheatRow {
+    double saturation;         // [°C]
+    std::vector<double> knots; // superheats [K], rising from 0
+    std::vector<double> rises; // [kJ/kg] at the knots, 0 at the first
+};
+
+SuperheatRow RowOfTables(int medium, std::size_t r) {
+    const auto& temperatures = SuperheatDataGrid[static_cast<std::size_t>(medium - 1)][r];
+    const auto& enthalpies = SuperheatEnthalpyBlocks[static_cast<std::size_t>(medium - 1)][r];
+    SuperheatRow row{temperatures[0], {}, {}};
+    for (std::size_t c = 0; c < temperatures.size(); ++c) {
+        row.knots.push_back(temperatures[c] - temperatures[0]);
+        row.rises.push_back(enthalpies[c] - enthalpies[0]);
+    }
+    return row;
 }
 
-// The superheat [J/kg] 1000 × SuperheatEnthalpyRise(Tv, Tc) over the states of saturation
-// temperatures Tc in `condensing` (at or above the grid's first row, no row of the grid inside)
-// and vapour temperatures Tv in `vapour`; none where the two rows about Tc share one saturation
-// temperature. The rise is R_a(s) + f·(R_b(s) − R_a(s)): each of the rows a and b about Tc read at
-// the superheat s = Tv − Tc (RowSuperheat, never falling in s), f the row fraction of Tc (straight
-// in Tc, beyond 1 past the last row). Over the box of s and f it is linear in each of R_a, R_b and
-// f, so its extremes lie at the corners of R_a, R_b (each between its values at the least and the
-// largest superheat) and f; never below 0, and 0 for a vapour no warmer than its saturation.
-std::optional<Interval> SuperheatRiseOverPiece(int medium, const Interval& condensing, const Interval& vapour) {
-    const SuperheatBlock& grid = SuperheatGridBlocks[static_cast<std::size_t>(medium - 1)];
-    const double middle = (condensing.low + condensing.high) / 2;
-    std::size_t upper = 1;
-    while (upper + 1 < grid.size() && grid[upper][0] < middle) ++upper;
-    const std::size_t lower = upper - 1;
-    const double rowStep = grid[upper][0] - grid[lower][0];
-    if (!(rowStep > 0)) return std::nullopt;
-    const double leastSuperheat = std::max(vapour.low - condensing.high, 0.0);
-    const double mostSuperheat = std::max(vapour.high - condensing.low, 0.0);
-    const double fractions[2] = {(condensing.low - grid[lower][0]) / rowStep, (condensing.high - grid[lower][0]) / rowStep};
-    const double lowerRow[2] = {RowSuperheat(medium, lower, leastSuperheat), RowSuperheat(medium, lower, mostSuperheat)};
-    const double upperRow[2] = {RowSuperheat(medium, upper, leastSuperheat), RowSuperheat(medium, upper, mostSuperheat)};
-    double least = INFINITY, most = -INFINITY;
-    for (const double f : fractions) {
-        for (const double a : lowerRow) {
-            for (const double b : upperRow) {
-                const double rise = a + f * (b - a);
-                least = std::min(least, rise);
-                most = std::max(most, rise);
-            }
+// The rise [kJ/kg] of a row at `superheat` [K]: straight between the knots about it, on along the
+// first segment below the first and the last beyond the last.
+double RiseOnRow(const SuperheatRow& row, double superheat) {
+    std::size_t segment = 1;
+    while (segment + 1 < row.knots.size() && row.knots[segment] < superheat) ++segment;
+    const double from = row.knots[segment - 1], to = row.knots[segment];
+    const double share = (superheat - from) / (to - from);
+    return Checked(row.rises[segment - 1] + share * (row.rises[segment] - row.rises[segment - 1]));
+}
+
+// The rise [J/kg] over saturation temperatures `condensing` between two rows a and b of
+// different saturation temperatures (beyond b where the range lies past the last row) and
+// superheats from `leastSuperheat` to `mostSuperheat` [K]: its extremes over that box, each row's
+// share straight in the saturation temperature; never below 0, as the engine never takes it so.
+Interval RiseBetweenRows(const SuperheatRow& a, const SuperheatRow& b, const Interval& condensing,
+                         double leastSuperheat, double mostSuperheat) {
+    std::vector<double> superheats = {leastSuperheat, mostSuperheat};
+    for (const SuperheatRow* row : {&a, &b}) {
+        for (const double knot : row->knots) {
+            if (knot > leastSuperheat && knot < mostSuperheat) superheats.push_back(knot);
         }
     }
-    Interval rise = {1000 * std::max(least, 0.0), 1000 * std::max(most, 0.0)};
-    if (vapour.low <= condensing.high) rise.low = 0;
-    return rise;
+    Interval rise = kNoValues;
+    for (const double t : {condensing.low, condensing.high}) {
+        const double share = (t - a.saturation) / (b.saturation - a.saturation);
+        for (const double s : superheats) {
+            const double onA = RiseOnRow(a, s), onB = RiseOnRow(b, s);
+            Widen(rise, Checked((1 - share) * onA + share * onB));
+        }
+    }
+    return {1000 * std::max(rise.low, 0.0), 1000 * std::max(rise.high, 0.0)};
 }
 
-// The superheat [J/kg] over condensing temperatures `condensing` (no row of the grid inside) and
-// vapour temperatures `vapour`. Below the grid's first row the vapour holds none. Past rows of one
-// saturation temperature the engine forms no rise (and no heat), and the ends of the range that
-// lie before them hold the rest.
-Interval SuperheatRiseOver(int medium, const Interval& condensing, const Interval& vapour) {
-    const double firstRow = SuperheatGridBlocks[static_cast<std::size_t>(medium - 1)][0][0];
-    if (condensing.high < firstRow) return {0, 0};
+// The rise [J/kg] over the states of saturation temperatures Tc in `condensing` (no row of the
+// grid strictly inside) and vapour temperatures Tv in `vapour`, the superheat Tv − Tc taken over
+// its whole range there. Below the grid's first row the tables hold the saturated vapour alone
+// and the vapour no rise, nor does a vapour no warmer than Tc; at the first row itself the rise is
+// the row's. Between rows of one saturation temperature (and past them, where the grid ends so) no
+// rise is formed, nor any heat: the temperatures of the range at rows that lie before them hold
+// the rest.
+Interval RiseOver(int medium, const Interval& condensing, const Interval& vapour) {
+    const std::size_t rows = SuperheatDataGrid[static_cast<std::size_t>(medium - 1)].size();
+    std::vector<SuperheatRow> table;
+    for (std::size_t r = 0; r < rows; ++r) table.push_back(RowOfTables(medium, r));
+    const double leastSuperheat = std::max(vapour.low - condensing.high, 0.0);
+    const double mostSuperheat = std::max(vapour.high - condensing.low, 0.0);
+    const double firstRow = table.front().saturation;
+    if (!(mostSuperheat > 0) || condensing.high < firstRow) return {0, 0};
+    // The rows whose saturation temperatures bracket `part` (the last two beyond the last row).
+    const auto riseOver = [&](const Interval& part) -> std::optional<Interval> {
+        for (std::size_t b = 1; b < rows; ++b) {
+            const SuperheatRow &lower = table[b - 1], &upper = table[b];
+            const bool bracketed = part.low >= lower.saturation && (part.high <= upper.saturation || b + 1 == rows);
+            if (bracketed && upper.saturation > lower.saturation) {
+                return RiseBetweenRows(lower, upper, part, leastSuperheat, mostSuperheat);
+            }
+        }
+        return std::nullopt;
+    };
     if (condensing.low < firstRow) {
-        const auto atFirstRow = SuperheatRiseOverPiece(medium, {firstRow, firstRow}, vapour);
-        return atFirstRow ? Hull(*atFirstRow, {0, 0}) : Interval{0, 0};
+        const auto onGrid = riseOver({firstRow, condensing.high});
+        return onGrid ? Hull(*onGrid, {0, 0}) : Interval{0, 0};
     }
-    if (const auto rise = SuperheatRiseOverPiece(medium, condensing, vapour)) return *rise;
+    if (auto whole = riseOver(condensing)) {
+        if (vapour.low <= condensing.high) whole->low = 0;
+        return *whole;
+    }
     Interval rise = {0, 0};
-    for (const double tc : {condensing.low, condensing.high}) {
-        if (const auto atEnd = SuperheatRiseOverPiece(medium, {tc, tc}, vapour)) rise = Hull(rise, *atEnd);
+    for (const double t : {condensing.low, condensing.high}) {
+        if (const auto atEnd = riseOver({t, t})) rise = Hull(rise, *atEnd);
     }
     return rise;
 }
@@ -303,7 +333,7 @@ Interval SuperheatRiseOver(int medium, const Interval& condensing, const Interva
 Interval CondenserHeatOverPiece(int medium, const Interval& vapour, const Interval& condensing,
                                 const Interval& subcooled, const std::vector<double>& saturation) {
     const Interval latent = OverStraightPieces([&](double t) { return LatentHeat(medium, t); }, condensing, saturation);
-    const Interval rise = SuperheatRiseOver(medium, condensing, vapour);
+    const Interval rise = RiseOver(medium, condensing, vapour);
     const Interval meanLiquid = {(condensing.low + subcooled.low) / 2, (condensing.high + subcooled.high) / 2};
     const Interval liquidHeat = OverStraightPieces(
         [&](double t) { return Num(SaturatedLiquidSpecificHeat(t, medium)); }, meanLiquid, saturation);
@@ -1654,7 +1684,7 @@ ValueRange CondenserHeatOver(int medium, const ValueRange& vapour, const ValueRa
     const std::vector<double> saturation = SaturationTableTemperatures(medium);
     // Cut at the superheat grid's rows, then into pieces.
     std::vector<double> cuts = {condensing.low, condensing.high};
-    for (const auto& row : SuperheatGridBlocks[static_cast<std::size_t>(medium - 1)]) {
+    for (const auto& row : SuperheatDataGrid[static_cast<std::size_t>(medium - 1)]) {
         if (row[0] > condensing.low && row[0] < condensing.high) cuts.push_back(row[0]);
     }
     std::sort(cuts.begin(), cuts.end());

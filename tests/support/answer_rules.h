@@ -82,10 +82,12 @@
 //      1 to 23) closes within the rounding of the printed figures: the capacity is the refrigerant
 //      flow times the heat one kilogram exchanges between the states the answer states, from the
 //      engine's property tables. Condenser: the vapour at T_vapor_IN_condenser_C, the saturated
-//      vapour at CondTemp_C with the superheat the vapour tables give it on that row, to the liquid
-//      at T_subcooled_condenser_C (CondenserHeatPerKilogram),
-//        q = h''(Tc) + superheat − h'(Tc) + cp'((Tc + Ts)/2) × (Tc − Ts),
-//      Tc the CondTemp_C, Ts the T_subcooled_condenser_C;
+//      vapour h'' at CondTemp_C of the saturation table with the rise the superheated-vapour tables
+//      give the vapour above their own saturated vapour there, to the liquid at
+//      T_subcooled_condenser_C (CondenserHeatPerKilogram),
+//        q = h''(Tc) + rise − h'(Tc) + cp'((Tc + Ts)/2) × (Tc − Ts),
+//      Tc the CondTemp_C, Ts the T_subcooled_condenser_C; the rise read from the tables' cells by
+//      the rule itself (the superheat, Tv − Tc in K, read on each row about Tc, the rows blended);
 //      evaporator: the liquid arriving saturated at CondTemp_C (at EvapTemp_C where the answer
 //      states none) to the saturated vapour at EvapTemp_C, q = h''(EvapTemp) − h'(CondTemp). The
 //      heat is taken over a range that holds it for every value the printed temperatures stand for
@@ -202,8 +204,9 @@ struct ValueRange {
 };
 
 // The heat [J/kg] one kilogram of refrigerant `medium` (1 to 23) gives up in a condenser, from the
-// engine's property tables, as rule 12 forms it: the vapour entering at `vapour` [°C] on the row
-// of the condensing temperature `condensing` [°C], leaving as liquid at `subcooled` [°C],
+// engine's property tables and the engine's own reading of the vapour's rise (the value rule 12's
+// range must hold): the vapour entering at `vapour` [°C] above the condensing temperature
+// `condensing` [°C], leaving as liquid at `subcooled` [°C],
 //   q = h''(Tc) + 1000 × SuperheatEnthalpyRise(Tv, Tc) − h'(Tc) + cp'((Tc + Ts)/2) × (Tc − Ts).
 // Throws RunTimeError where the tables cannot form it.
 //   R22 condensing at 35 °C, vapour and liquid at 35 °C: the latent heat, 172118.5 J/kg.
@@ -211,14 +214,20 @@ double CondenserHeatPerKilogram(int medium, double vapour, double condensing, do
 
 // A range [J/kg] holding the condenser's heat per kilogram of every state whose temperatures lie
 // within the given ranges [°C]: an enclosure, not a sample, for the heat is not monotone in the
-// condensing temperature over a range. The superheat is 0 where the vapour is no warmer than Tc
-// and rises above it, and its table reading rises or falls with Tc by the grid cell; the latent
-// heat and the liquid's term move opposite ways. Each term is bounded over pieces of the
-// condensing range: the latent heat and cp' run straight between the saturation table's
-// temperatures (their extremes lie at those and at the ends), the liquid's term is cp' over its
-// mean temperature's range times Tc − Ts over its own, and the superheat is bounded on the grid
-// through the positions the states take there: the superheat table is bilinear within each cell,
-// so its reading over a box of positions is bounded by the box's corners and the cell edges inside.
+// condensing temperature over a range. The rise [kJ/kg] of the vapour above the tables' saturated
+// vapour is 0 where the vapour is no warmer than Tc and grows with its superheat Tv − Tc [K], and
+// it rises or falls with Tc by the grid cell; the latent heat and the liquid's term move opposite
+// ways. Each term is bounded over pieces of the condensing range: the latent heat and cp' run
+// straight between the saturation table's temperatures (their extremes lie at those and at the
+// ends), the liquid's term is cp' over its mean temperature's range times Tc − Ts over its own,
+// and the rise is read from the superheated-vapour tables' cells at the grid they were computed
+// at: each row straight between the superheats of its cells, two rows straight between their
+// saturation temperatures, so that it is bilinear in (Tc, superheat) between two rows and two
+// successive superheats of either, and its extremes over a piece and the superheats the states
+// take there lie at the corners and at the rows' superheats inside. That reading is the one the
+// engine's rule defines, formed apart from it: the range holds the engine's heat but for the
+// rounding of the two arithmetics (a few units of the 16th digit of the enthalpies, some
+// 1E-9 J/kg), which it is widened by.
 // Throws RunTimeError where the tables cannot form it.
 ValueRange CondenserHeatOver(int medium, const ValueRange& vapour, const ValueRange& condensing,
                              const ValueRange& subcooled);
