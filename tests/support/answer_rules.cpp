@@ -129,6 +129,26 @@ std::optional<Figure> ReadFigure(std::string_view text) {
 
 using Interval = ValueRange;
 
+// Half a unit of the last digit an answer states a capacity [kW] to: whole kW (the liquid/gas
+// duty's to the watt), the second significant digit where that rounding keeps fewer than two
+// (below 10 kW; the liquid/gas duty's below 10 W).
+double CapacityHalfUnit(double kw, bool liquidGas) {
+    const int decimals = liquidGas ? 3 : 0;
+    const double magnitude = std::fabs(kw);
+    if (magnitude > 0 && magnitude < std::pow(10.0, 1 - decimals)) {
+        return 0.5 * std::pow(10.0, std::floor(std::log10(magnitude)) - 1);
+    }
+    return 0.5 * std::pow(10.0, -decimals);
+}
+
+// Half a unit of the last digit an answer states a flow [kg/s] to: 0.01 kg/s, the second
+// significant digit below 0.1 kg/s.
+double FlowHalfUnit(double flow) {
+    const double magnitude = std::fabs(flow);
+    if (magnitude > 0 && magnitude < 0.1) return 0.5 * std::pow(10.0, std::floor(std::log10(magnitude)) - 1);
+    return 0.005;
+}
+
 // The smallest range holding both.
 Interval Hull(const Interval& a, const Interval& b) { return {std::min(a.low, b.low), std::max(a.high, b.high)}; }
 
@@ -557,6 +577,10 @@ constexpr const char* kDutyDescription[] = {
     "shell_side/number_of_outlets",
 };
 
+// The superheat [K] of a condenser's vapour inlet the host leaves out above CondTemp_C, and the
+// most it computes with above it.
+constexpr double kDefaultSuperheat = 100;
+
 // The size a failed automatic selection states in place of one it found.
 constexpr double kNoSelectedSize = 9999;
 
@@ -590,6 +614,7 @@ public:
             CheckConstructionMinimum();
             CheckEqualPasses();
             CheckPressureDropLimits();
+            CheckNoRefusalBesideTheResult();
         }
         CheckNothingNegativeUnlessGiven();
         if (!result) {
@@ -662,7 +687,9 @@ private:
         }
     }
 
-    // The mean temperature difference lies within the spread of the answer's temperatures.
+    // The mean temperature difference lies within the spread of the answer's temperatures: those
+    // it computed, stated below 1E30, and those the host gave, stated as given, whatever their
+    // magnitude (a plate inlet of 1E+30 °C, which the unit is computed with).
     void CheckMeanTemperatureDifference() {
         const auto lmtd = FigureOf("general/logaritmic_mean_t_k");
         if (!lmtd) return;
@@ -672,9 +699,13 @@ private:
                                 "shell_side/outlet_temp_c", "shell_side/evaptemp_c", "shell_side/condtemp_c",
                                 "shell_side/t_vapor_in_condenser_c", "shell_side/t_subcooled_condenser_c"}) {
             const auto t = FigureOf(key);
-            if (!t || !(t->value < kNoFigure)) continue;
-            lowest = std::min(lowest, t->value - t->half);
-            highest = std::max(highest, t->value + t->half);
+            if (!t) continue;
+            if (!(t->value < kNoFigure) && !(InputGave(key, t->value) && GivenValue(key))) continue;
+            // A figure of 1E30 or more holds the writer's 15 significant digits (trailing zeros
+            // left off).
+            const double half = std::fabs(t->value) >= kNoFigure ? std::min(t->half, FifteenDigitHalf(t->value)) : t->half;
+            lowest = std::min(lowest, t->value - half);
+            highest = std::max(highest, t->value + half);
             shown += (shown.empty() ? "" : ", ") + Shown(key);
         }
         const double spread = highest >= lowest ? highest - lowest : 0;
@@ -759,6 +790,53 @@ private:
         return text;
     }
 
+    // Whether the input gives a side's stream whole: its flow and both its temperatures.
+    bool StreamGivenWhole(const std::string& side) const {
+        return GivenValue(side + "/flow_rate_kg_s") && GivenValue(side + "/inlet_temp_c") &&
+               GivenValue(side + "/outlet_temp_c");
+    }
+
+    // The duty [kW] a result computed with, as its stated capacity stands for it: the capacity
+    // within half a unit of its last printed digit; but a design or a selection whose given
+    // capacity (stated as given) meets another given set that fixes the duty (a stream given
+    // whole, a condenser's or evaporator's refrigerant flow) computes with one duty within every
+    // set, which need agree only within the rounding of the figures as an answer prints them: its
+    // capacity stands for every duty within half a unit of the digit an answer states a capacity
+    // to (whole kW, the liquid/gas duty's watt, the second significant digit where that rounding
+    // keeps fewer than two). An Application 31 selection given 28.522285 kW beside 7.094 kg/s of
+    // water from 60.3 to 59.361 °C computes with some 28.13 kW.
+    Interval DutyComputedWith(const Figure& capacity) const {
+        const Interval printed = Around(capacity);
+        if (!SetsMayAgreeWithinRounding()) return printed;
+        const double band = CapacityHalfUnit(capacity.value, application_ == 4);
+        return Hull(printed, {capacity.value - band, capacity.value + band});
+    }
+
+    // A design or a selection given its capacity (stated as given) beside another set that fixes
+    // the duty: a stream given whole, or a condenser's or evaporator's refrigerant flow.
+    bool SetsMayAgreeWithinRounding() const {
+        if (route_ != DutyRoute::Design && route_ != DutyRoute::Selection) return false;
+        const auto given = GivenValue("general/capacity_kw");
+        const auto stated = FigureOf("general/capacity_kw");
+        if (!given || !stated || !SameNumber(*given, stated->value)) return false;
+        return StreamGivenWhole("plate_side") || (TwoLiquidStreams() ? StreamGivenWhole("shell_side")
+                                                                     : GivenValue("shell_side/flow_rate_kg_s").has_value());
+    }
+
+    // A figure of a stream given whole in the heat balance (rule 3): within its printed rounding,
+    // and where the given sets need agree only within the rounding of the figures as an answer
+    // prints them (SetsMayAgreeWithinRounding), a given value stated as given within that
+    // rounding too, half a unit of 0.01 (a flow below 0.1 kg/s: of its second significant digit)
+    // whatever further digits it is given to (59.361 °C stands for 59.356 .. 59.366 °C there).
+    Interval StreamFigure(const std::string& side, const std::string& key, const Figure& f, double agreementHalf) const {
+        const Interval printed = Around(f);
+        const auto given = GivenValue(key);
+        if (!SetsMayAgreeWithinRounding() || !StreamGivenWhole(side) || !given || !SameNumber(*given, f.value)) {
+            return printed;
+        }
+        return Hull(printed, {f.value - agreementHalf, f.value + agreementHalf});
+    }
+
     // Heat capacity flow m·cp [W/K] of one side from its printed flow and cp.
     std::optional<Interval> CapacityFlow(const std::string& side) const {
         const auto flow = FigureOf(side + "/flow_rate_kg_s");
@@ -780,11 +858,16 @@ private:
             Report(3, sideName + "'s heat balance lacks a figure (" + figures + ")");
             return;
         }
-        const Interval in = Around(*inlet), out = Around(*outlet);
+        const double temperatureHalf = StatedTemperatureHalfUnit();
+        const Interval in = StreamFigure(side, side + "/inlet_temp_c", *inlet, temperatureHalf);
+        const Interval out = StreamFigure(side, side + "/outlet_temp_c", *outlet, temperatureHalf);
+        const auto flow = FigureOf(side + "/flow_rate_kg_s");
+        const auto cp = FigureOf(side + "/spec_heat_j_kgk");
+        const Interval mass = StreamFigure(side, side + "/flow_rate_kg_s", *flow, FlowHalfUnit(flow->value));
         const Interval change = Magnitude({out.low - in.high, out.high - in.low});
-        Interval duty = Times(*streamCapacity, change);
+        Interval duty = Times(Times(mass, Around(*cp)), change);
         duty = {duty.low / 1000, duty.high / 1000};
-        const Interval stated = Around(*capacity);
+        const Interval stated = DutyComputedWith(*capacity);
         if (duty.high < stated.low || duty.low > stated.high) {
             Report(3, sideName + " carries " + Number(duty.low) + " .. " + Number(duty.high) +
                           " kW, not the capacity (" + figures + ")");
@@ -834,7 +917,7 @@ private:
             largestChange = std::max(0.0, in.high - reach.low);  // cooled down to the evaporating temperature
         }
         const double largestCarry = stream->high * largestChange / 1000;
-        if (Around(*capacity).low > largestCarry) {
+        if (DutyComputedWith(*capacity).low > largestCarry) {
             Report(5, Shown("general/capacity_kw") + " exceeds the " + Number(largestCarry) +
                           " kW the streams can carry at most (" + figures + ")");
         }
@@ -850,7 +933,7 @@ private:
         if (!capacity || !k || !area || !lmtd || k->value < 0 || !(area->value > 0) || !(lmtd->value > 0)) return;
         Interval transferred = Times(Times(Around(*k), Around(*area)), Around(*lmtd));
         transferred = {transferred.low / 1000, transferred.high / 1000};
-        const Interval stated = Around(*capacity);
+        const Interval stated = DutyComputedWith(*capacity);
         if (transferred.high < stated.low || transferred.low > stated.high) {
             Report(6, "K x A x mean difference gives " + Number(transferred.low) + " .. " +
                           Number(transferred.high) + " kW, not the capacity (" +
@@ -1113,6 +1196,25 @@ private:
                                   temps.size() > 1 ? std::optional<Interval>(temps[1]) : std::nullopt);
     }
 
+    // Rule 18: a result states no error 104 (inputs refused), but an evaporator's whose refrigerant
+    // may take up no heat between the states it states (rule 12's heat per kilogram not above 0
+    // within the rounding of their figures): its refrigerant flow is then the one the solvers
+    // sized with, beside 104.
+    void CheckNoRefusalBesideTheResult() {
+        if (!HasError(104)) return;
+        if (Evaporator()) {
+            if (const std::optional<int> medium = StatedRefrigerant()) {
+                try {
+                    const std::optional<Interval> heat = RefrigerantHeatOverStated(*medium);
+                    if (heat && !(heat->low > 0)) return;
+                } catch (const RunTimeError&) {
+                }
+            }
+        }
+        Report(18, "a result (" + Shown("plate_side/number_of_plates") + ", " + Shown("general/kvdx_type") +
+                       ") carries error 104 (inputs refused)");
+    }
+
     // Rule 12: capacity [kW] = refrigerant flow [kg/s] × heat per kilogram / 1000, the heat over
     // every value the printed temperatures stand for.
     void CheckRefrigerantBalance() {
@@ -1142,7 +1244,7 @@ private:
             return;
         }
         const Interval carried = Times(Around(*flow), {heat->low / 1000, heat->high / 1000});
-        const Interval stated = Around(*capacity);
+        const Interval stated = DutyComputedWith(*capacity);
         if (carried.high < stated.low || carried.low > stated.high) {
             Report(12, "the refrigerant carries " + Number(carried.low) + " .. " + Number(carried.high) +
                            " kW, not the capacity (" + figures + ")");
@@ -1208,7 +1310,7 @@ private:
         const auto capacity = FigureOf("general/capacity_kw");
         const auto te = FigureOf("shell_side/evaptemp_c");
         if (!capacity || !te || !(te->value < kGivenBelow)) return std::nullopt;
-        const Interval duty = Around(*capacity);
+        const Interval duty = DutyComputedWith(*capacity);
         double lowest = INFINITY, highest = -INFINITY;
         for (const double at : {te->value - te->half, te->value, te->value + te->half}) {
             try {
@@ -1369,12 +1471,11 @@ private:
         Report(rule, Shown(key) + " is not the given " + Number(value) + " (input \"" + it->second + "\")");
     }
 
-    // A condenser or evaporator rating of its saturation temperature: the input gives none.
+    // A condenser or evaporator rating of its saturation temperature: the input gives none, or one
+    // the rating's pre-adjustment clears (RefrigerantRatingOf), which the answer then states as
+    // solved.
     bool SaturationTemperatureRating() const {
-        if (route_ != DutyRoute::Rating) return false;
-        if (Condenser()) return !GivenValue("shell_side/condtemp_c");
-        if (Evaporator()) return !GivenValue("shell_side/evaptemp_c");
-        return false;
+        return RefrigerantRatingOf(input_) == RefrigerantRating::SaturationTemperature;
     }
 
     // Whether the input holds a value for the element that is no mark of a missing one: a given
@@ -1469,7 +1570,7 @@ private:
         const auto vapour = GivenValue("shell_side/t_vapor_in_condenser_c");
         const auto condTemp = GivenValue("shell_side/condtemp_c");
         if (route_ != DutyRoute::Rating && Condenser() && vapour && condTemp) {
-            ExpectWrittenAs(7, "shell_side/t_vapor_in_condenser_c", std::min(*vapour, *condTemp + 100));
+            ExpectWrittenAs(7, "shell_side/t_vapor_in_condenser_c", std::min(*vapour, *condTemp + kDefaultSuperheat));
         }
     }
 
@@ -1552,6 +1653,20 @@ private:
         return carried.low <= stated.high && stated.low <= carried.high;
     }
 
+    // Whether `key` is a condenser's vapour inlet the input left out (or gave as 1E+34 or more),
+    // stated as its documented default, CondTemp_C + 100 K, of a condensing temperature the answer
+    // states as the input gave it (`accounted`): 1E+30 beside a given CondTemp_C of 1E+30.
+    bool DefaultVapourOfAGivenCondensingTemperature(const std::string& key,
+                                                    const std::set<std::string>& accounted) const {
+        const std::string vapourKey = "shell_side/t_vapor_in_condenser_c", condensingKey = "shell_side/condtemp_c";
+        if (!Condenser() || key != vapourKey || GivenValue(vapourKey) || accounted.count(condensingKey) == 0) {
+            return false;
+        }
+        const auto vapour = FigureOf(vapourKey);
+        const auto condensing = FigureOf(condensingKey);
+        return vapour && condensing && SameNumber(vapour->value, condensing->value + kDefaultSuperheat);
+    }
+
     // Rule 9: no figure of 1E30 or more in an answer without a result unless the input gave it or
     // the heat balance completes it from the figures the answer states: the host's own values and
     // what the balance completed from them. The capacity is taken first: it links the balances,
@@ -1573,7 +1688,8 @@ private:
         std::stable_partition(completed.begin(), completed.end(),
                               [&](const std::string& key) { return key == capacityKey; });
         for (const auto& key : completed) {
-            if (BalanceCompletes("plate_side", key, accounted) || BalanceCompletes("shell_side", key, accounted)) {
+            if (DefaultVapourOfAGivenCondensingTemperature(key, accounted) ||
+                BalanceCompletes("plate_side", key, accounted) || BalanceCompletes("shell_side", key, accounted)) {
                 accounted.insert(key);
                 continue;
             }
