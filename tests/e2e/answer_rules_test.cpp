@@ -1034,7 +1034,9 @@ TEST(AnswerRulesTest, AnR22CondenserAtItsCondensingTemperatureKeepsItsBalance) {
 //   half a hundredth and the flow within half of one): the two agree only within the rounding of
 //   the figures as an answer prints them, and the unit is computed with a duty within both, some
 //   28.1 kW, .23 kg/s of R410A evaporating at 53.1 °C from liquid at 55.6 °C. The capacity stands
-//   for 28.02 .. 29.02 kW in the balances; .22 kg/s carries 27.2 kW at most.
+//   for 28.02 .. 29.02 kW in the balances; .22 kg/s carries 27.2 kW at most. A design given its
+//   capacity alone computes with it: 10.4 kW over water from 25.001 to 25.101 °C (24.88 kg/s) is
+//   held to 10.35 .. 10.45 kW, which 24.4 kg/s (10.08 .. 10.32 kW) does not carry.
 // - An evaporator design given a plate inlet of 1E+30 °C states the mean its temperatures give,
 //   1.48E+28 K, within their spread of 1E+30 K.
 // - A condenser design given CondTemp_C 1E+30 and no vapour inlet is refused and states the
@@ -1086,6 +1088,13 @@ TEST(AnswerRulesTest, TheProgramsAnswersAtItsDocumentedEdgesKeepTheRules) {
            {"rule 13: shell_side/Outlet_nozzle_flow_m3_s .00131 is not the flow's 0.00139495 .. 0.00146351 m3/s"}},
           {{{"general", "K-Value_W_m2K", "1900"}}, {"rule 6: K x A x mean difference gives 25.8949 .. 27.581 kW"}},
           {{{"plate_side", "Spec_Heat_J_kgK", "4100"}}, {"rule 3: the plate side carries 26.9689 .. 27.5958 kW"}}}},
+        {"a design given its capacity alone computes with it, to its printed digits", "condenser-design",
+         {{"general", "Capacity_kw", "10.4"}, {"plate_side", "Inlet_Temp_C", "25.001"},
+          {"plate_side", "Outlet_Temp_C", "25.101"}},
+         {"<Capacity_kw>10.4</Capacity_kw>", "<Flow_Rate_kg_s>24.88</Flow_Rate_kg_s>"},
+         {{{{"plate_side", "Flow_Rate_kg_s", "24.4"}},
+           {"rule 3: the plate side carries 10.0753 .. 10.3235 kW",
+            "rule 13: plate_side/Inlet_nozzle_flow_m3_s .024955 is not the flow's 0.024411 .. 0.0245359 m3/s"}}}},
         {"an evaporator design given a plate inlet of 1E+30 C", "evaporator-design",
          {{"plate_side", "Inlet_Temp_C", "1E+30"}},
          {"<KVDX_Type>4KK-52/1/1</KVDX_Type>", "<Logaritmic_Mean_T_K>1.48137831063758E+28</Logaritmic_Mean_T_K>"},

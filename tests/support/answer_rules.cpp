@@ -337,10 +337,9 @@ Interval RiseOver(int medium, const Interval& condensing, const Interval& vapour
         const auto onGrid = riseOver({firstRow, condensing.high});
         return onGrid ? Hull(*onGrid, {0, 0}) : Interval{0, 0};
     }
-    if (auto whole = riseOver(condensing)) {
-        if (vapour.low <= condensing.high) whole->low = 0;
-        return *whole;
-    }
+    // A vapour that may be at its saturation takes the least superheat, 0, where every row holds no
+    // rise.
+    if (const auto whole = riseOver(condensing)) return *whole;
     Interval rise = {0, 0};
     for (const double t : {condensing.low, condensing.high}) {
         if (const auto atEnd = riseOver({t, t})) rise = Hull(rise, *atEnd);
