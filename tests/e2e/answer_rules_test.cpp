@@ -1036,7 +1036,10 @@ TEST(AnswerRulesTest, AnR22CondenserAtItsCondensingTemperatureKeepsItsBalance) {
 //   28.1 kW, .23 kg/s of R410A evaporating at 53.1 °C from liquid at 55.6 °C. The capacity stands
 //   for 28.02 .. 29.02 kW in the balances; .22 kg/s carries 27.2 kW at most. A design given its
 //   capacity alone computes with it: 10.4 kW over water from 25.001 to 25.101 °C (24.88 kg/s) is
-//   held to 10.35 .. 10.45 kW, which 24.4 kg/s (10.08 .. 10.32 kW) does not carry.
+//   held to 10.35 .. 10.45 kW, which 24.4 kg/s (10.08 .. 10.32 kW) does not carry. A stream the
+//   balance completed is held to the digits of its given temperatures: the liquid/liquid example
+//   given its plate flow of 2.98 kg/s, without its limits, warming 598.09 kg/s of water from
+//   20.001 to 20.101 °C, where 610 kg/s carries 252.2 kW at least.
 // - An evaporator design given a plate inlet of 1E+30 °C states the mean its temperatures give,
 //   1.48E+28 K, within their spread of 1E+30 K.
 // - A condenser design given CondTemp_C 1E+30 and no vapour inlet is refused and states the
@@ -1095,6 +1098,16 @@ TEST(AnswerRulesTest, TheProgramsAnswersAtItsDocumentedEdgesKeepTheRules) {
          {{{{"plate_side", "Flow_Rate_kg_s", "24.4"}},
            {"rule 3: the plate side carries 10.0753 .. 10.3235 kW",
             "rule 13: plate_side/Inlet_nozzle_flow_m3_s .024955 is not the flow's 0.024411 .. 0.0245359 m3/s"}}}},
+        {"a stream not given whole is held to the digits of its given temperatures", "liquid-liquid-design",
+         {{"plate_side", "Flow_Rate_kg_s", "2.98"},
+          {"plate_side", "Max_Press_drop_kPa", "1E+35"},
+          {"shell_side", "Max_Press_drop_kPa", "1E+35"},
+          {"shell_side", "Inlet_Temp_C", "20.001"},
+          {"shell_side", "Outlet_Temp_C", "20.101"}},
+         {"<KVDX_Type>3KK-20/1/1</KVDX_Type>", "<Flow_Rate_kg_s>598.09</Flow_Rate_kg_s>"},
+         {{{{"shell_side", "Flow_Rate_kg_s", "610"}},
+           {"rule 3: the shell side carries 252.193 .. 257.772 kW", "rule 13: shell_side/Inlet_nozzle_flow_m3_s",
+            "rule 13: shell_side/Outlet_nozzle_flow_m3_s"}}}},
         {"an evaporator design given a plate inlet of 1E+30 C", "evaporator-design",
          {{"plate_side", "Inlet_Temp_C", "1E+30"}},
          {"<KVDX_Type>4KK-52/1/1</KVDX_Type>", "<Logaritmic_Mean_T_K>1.48137831063758E+28</Logaritmic_Mean_T_K>"},
