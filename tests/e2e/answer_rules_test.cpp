@@ -351,6 +351,26 @@ const RuleCase kRuleCases[] = {
     {"liquid arriving at 500 C beside error 104", "evaporator-design", {{"shell_side", "CondTemp_C", "500"}},
      {{"shell_side", "CondTemp_C", "500"}},
      {"104 - Incorrect Input Values"}, {}},
+    // Rule 18: a result states no error 104, but an evaporator's whose refrigerant takes up no heat.
+    {"error 104 beside a liquid/liquid rating's result", "liquid-liquid-rating", {}, {},
+     {"104 - Incorrect Input Values"},
+     {"rule 18: a result (plate_side/Number_of_plates 36, general/KVDX_Type 3KK-36/1/1) carries error 104"}},
+    {"errors 104 and 105 beside a liquid/gas rating's result", "liquid-gas-rating", {}, {},
+     {"104 - Incorrect Input Values",
+      "105 - Temp.diff of prim.side inlet and sec.side outlet too close. Outlet temp may not be attained!"},
+     {"rule 18: a result (plate_side/Number_of_plates 214, general/KVDX_Type 4KK-214/1/1) carries error 104"}},
+    {"error 104 beside a condenser rating's result", "condenser-rating", {}, {}, {"104 - Incorrect Input Values"},
+     {"rule 18: a result (plate_side/Number_of_plates 70, general/KVDX_Type 4KK-70/1/1) carries error 104"}},
+    {"error 104 beside an evaporator whose liquid from 35 C takes up heat", "evaporator-design", {}, {},
+     {"104 - Incorrect Input Values"},
+     {"rule 18: a result (plate_side/Number_of_plates 76, general/KVDX_Type 4KK-76/1/1) carries error 104"}},
+    {"error 104 beside the variant evaporator's selection", "evaporator-design", {{"general", "Application", "31"}},
+     {{"general", "Application", "31"}, {"general", "KVDX_Type", "5/4KK-76/1/1"}}, {"104 - Incorrect Input Values"},
+     {"rule 18: a result (plate_side/Number_of_plates 76, general/KVDX_Type 5/4KK-76/1/1) carries error 104"}},
+    {"error 104 beside a plate count a failed run gave back", "evaporator-rating", {}, {},
+     {"101 - Syntax error:Division by zero", "104 - Incorrect Input Values"}, {}},
+    {"errors 103 and 104 without a result", "liquid-liquid-design", {}, {{"plate_side", "Number_of_plates", "0"}},
+     {"103 - No result by these input values", "104 - Incorrect Input Values"}, {}},
     {"a medium without refrigerant tables has no balance to check", "condenser-design", {},
      {{"shell_side", "Medium_no", "0"}, {"shell_side", "Flow_Rate_kg_s", "9"}}, {}, {}},
 
@@ -996,6 +1016,135 @@ TEST(AnswerRulesTest, AnR22CondenserAtItsCondensingTemperatureKeepsItsBalance) {
                   std::string::npos)
             << run.transOut;
         EXPECT_EQ(Joined(AnswerRuleViolations(run.transIn, run.transOut)), "") << c.capacity << " kW";
+    }
+}
+
+// Answers the program gives where the docs say what it states at an edge: each keeps every rule,
+// and each with a figure changed still breaks the rule that holds it there.
+// - A condensing-temperature rating whose given CondTemp_C (20 °C, below the plate inlet) the
+//   rating clears, and whose unit of 4KK-70/1/1 carries its 1 kW already at the range's lowest
+//   temperature, 0.1 K above the given plate outlet of 32.363726 °C: it states that temperature to
+//   the hundredth inside the range, 32.47 °C (0.106 K above the outlet), and the mean of its own K
+//   at the pinch, .52 K, below the least its temperatures give (1.69 K with the liquid at
+//   32.36 °C). At 32.48 °C the outlet would lie 0.116 K or more below it, no pinch. The evaporator
+//   likewise: EvapTemp_C 20 cleared above the inlet of 12 °C, 6.93 °C for an outlet of
+//   7.036274 °C, .5 K.
+// - An Application 31 selection given 28.522285 kW beside 7.094 kg/s of water from 60.299 to
+//   59.361 °C (4192 J/(kg·K): 27.89 kW as printed, up to some 28.2 kW with each temperature within
+//   half a hundredth and the flow within half of one): the two agree only within the rounding of
+//   the figures as an answer prints them, and the unit is computed with a duty within both, some
+//   28.1 kW, .23 kg/s of R410A evaporating at 53.1 °C from liquid at 55.6 °C. The capacity stands
+//   for 28.02 .. 29.02 kW in the balances; .22 kg/s carries 27.2 kW at most. A design given its
+//   capacity alone computes with it: 10.4 kW over water from 25.001 to 25.101 °C (24.88 kg/s) is
+//   held to 10.35 .. 10.45 kW, which 24.4 kg/s (10.08 .. 10.32 kW) does not carry. A stream the
+//   balance completed is held to the digits of its given temperatures: the liquid/liquid example
+//   given its plate flow of 2.98 kg/s, without its limits, warming 598.09 kg/s of water from
+//   20.001 to 20.101 °C, where 610 kg/s carries 252.2 kW at least.
+// - An evaporator design given a plate inlet of 1E+30 °C states the mean its temperatures give,
+//   1.48E+28 K, within their spread of 1E+30 K.
+// - A condenser design given CondTemp_C 1E+30 and no vapour inlet is refused and states the
+//   vapour at its default, CondTemp_C + 100 K: 1E+30.
+TEST(AnswerRulesTest, TheProgramsAnswersAtItsDocumentedEdgesKeepTheRules) {
+    struct Mutation {
+        std::vector<Edit> edits;
+        std::vector<std::string> expected;  // the start of each violation, in order
+    };
+    struct Case {
+        const char* shows;
+        const char* folder;
+        std::vector<Edit> changes;
+        std::vector<std::string> stated;  // lines of the answer, as the program writes them
+        std::vector<Mutation> mutations;
+    };
+    const std::vector<Edit> r410aSelection = {{"general", "Application", "31"},
+                                              {"general", "Operation", "3"},
+                                              {"general", "Capacity_kw", "28.522285"},
+                                              {"plate_side", "Flow_Rate_kg_s", "7.094"},
+                                              {"plate_side", "Inlet_Temp_C", "60.299"},
+                                              {"plate_side", "Outlet_Temp_C", "59.361"},
+                                              {"shell_side", "EvapTemp_C", "53.1"},
+                                              {"shell_side", "CondTemp_C", "55.6"},
+                                              {"shell_side", "Medium_no", "11"}};
+    const Case cases[] = {
+        {"a condensing-temperature rating at its pinch states the hundredth inside its range", "condenser-rating",
+         {{"general", "Capacity_kw", "1"}, {"plate_side", "Outlet_Temp_C", "32.363726"}, {"shell_side", "CondTemp_C", "20"}},
+         {"<CondTemp_C>32.47</CondTemp_C>", "<Logaritmic_Mean_T_K>.52</Logaritmic_Mean_T_K>",
+          "<ERROR>105 - Temp.diff"},
+         {{{{"shell_side", "CondTemp_C", "32.48"}},
+           {"rule 17: general/Logaritmic_Mean_T_K .52 is not the mean 1.70986 .. 18.6811 K"}},
+          {{{"general", "Logaritmic_Mean_T_K", "19"}, {"general", "K-Value_W_m2K", "5"}},
+           {"rule 17: general/Logaritmic_Mean_T_K 19 is not the mean 0 .. 18.6719 K"}}}},
+        {"an evaporating-temperature rating at its pinch states the hundredth inside its range", "evaporator-rating",
+         {{"general", "Capacity_kw", "1"}, {"plate_side", "Outlet_Temp_C", "7.036274"}, {"shell_side", "EvapTemp_C", "20"}},
+         {"<EvapTemp_C>6.93</EvapTemp_C>", "<Logaritmic_Mean_T_K>.5</Logaritmic_Mean_T_K>", "<ERROR>105 - Temp.diff"},
+         {{{{"shell_side", "EvapTemp_C", "6.92"}},
+           {"rule 17: general/Logaritmic_Mean_T_K .5 is not the mean 1.28316 .. 1.34379 K"}}}},
+        {"a selection whose capacity agrees with its plate stream only within their rounding", "evaporator-selection",
+         r410aSelection,
+         {"<KVDX_Type>4/3TT-30/1/1</KVDX_Type>", "<Capacity_kw>28.522285</Capacity_kw>",
+          "<Flow_Rate_kg_s>.23</Flow_Rate_kg_s>", "<Inlet_nozzle_flow_m3_s>.00025</Inlet_nozzle_flow_m3_s>",
+          "<Outlet_nozzle_flow_m3_s>.001397</Outlet_nozzle_flow_m3_s>"},
+         {{{{"shell_side", "Flow_Rate_kg_s", ".22"}}, {"rule 12: the refrigerant carries 25.917 .. 27.1916 kW"}},
+          {{{"shell_side", "Inlet_nozzle_flow_m3_s", ".000235"}},
+           {"rule 13: shell_side/Inlet_nozzle_flow_m3_s .000235 is not the flow's 0.000250299 .. 0.000261948 m3/s"}},
+          {{{"shell_side", "Outlet_nozzle_flow_m3_s", ".00131"}},
+           {"rule 13: shell_side/Outlet_nozzle_flow_m3_s .00131 is not the flow's 0.00139495 .. 0.00146351 m3/s"}},
+          {{{"general", "K-Value_W_m2K", "1900"}}, {"rule 6: K x A x mean difference gives 25.8949 .. 27.581 kW"}},
+          {{{"plate_side", "Spec_Heat_J_kgK", "4100"}}, {"rule 3: the plate side carries 26.9689 .. 27.5958 kW"}}}},
+        {"a design given its capacity alone computes with it, to its printed digits", "condenser-design",
+         {{"general", "Capacity_kw", "10.4"}, {"plate_side", "Inlet_Temp_C", "25.001"},
+          {"plate_side", "Outlet_Temp_C", "25.101"}},
+         {"<Capacity_kw>10.4</Capacity_kw>", "<Flow_Rate_kg_s>24.88</Flow_Rate_kg_s>"},
+         {{{{"plate_side", "Flow_Rate_kg_s", "24.4"}},
+           {"rule 3: the plate side carries 10.0753 .. 10.3235 kW",
+            "rule 13: plate_side/Inlet_nozzle_flow_m3_s .024955 is not the flow's 0.024411 .. 0.0245359 m3/s"}}}},
+        {"a stream not given whole is held to the digits of its given temperatures", "liquid-liquid-design",
+         {{"plate_side", "Flow_Rate_kg_s", "2.98"},
+          {"plate_side", "Max_Press_drop_kPa", "1E+35"},
+          {"shell_side", "Max_Press_drop_kPa", "1E+35"},
+          {"shell_side", "Inlet_Temp_C", "20.001"},
+          {"shell_side", "Outlet_Temp_C", "20.101"}},
+         {"<KVDX_Type>3KK-20/1/1</KVDX_Type>", "<Flow_Rate_kg_s>598.09</Flow_Rate_kg_s>"},
+         {{{{"shell_side", "Flow_Rate_kg_s", "610"}},
+           {"rule 3: the shell side carries 252.193 .. 257.772 kW", "rule 13: shell_side/Inlet_nozzle_flow_m3_s",
+            "rule 13: shell_side/Outlet_nozzle_flow_m3_s"}}}},
+        {"an evaporator design given a plate inlet of 1E+30 C", "evaporator-design",
+         {{"plate_side", "Inlet_Temp_C", "1E+30"}},
+         {"<KVDX_Type>4KK-52/1/1</KVDX_Type>", "<Logaritmic_Mean_T_K>1.48137831063758E+28</Logaritmic_Mean_T_K>"},
+         {{{{"general", "Logaritmic_Mean_T_K", "1.1E+30"}},
+           {"rule 2: general/Logaritmic_Mean_T_K 1.1E+30 exceeds the spread 1e+30 K",
+            "rule 2: general/Logaritmic_Mean_T_K 1.1E+30 is a computed figure of 1E30 or more", "rule 6:",
+            "rule 17:"}}}},
+        {"a refused condenser given CondTemp_C 1E+30 and no vapour inlet", "condenser-design",
+         {{"shell_side", "CondTemp_C", "1E+30"}, {"shell_side", "T_vapor_IN_condenser_C", ""}},
+         {"<CondTemp_C>1E+30</CondTemp_C>", "<T_vapor_IN_condenser_C>1E+30</T_vapor_IN_condenser_C>",
+          "<ERROR>104 - Incorrect Input Values</ERROR>"},
+         {{{{"shell_side", "T_vapor_IN_condenser_C", "2E+30"}},
+           {"rule 9: shell_side/T_vapor_IN_condenser_C 2E+30 is a figure of 1E30 or more"}},
+          {{{"shell_side", "CondTemp_C", "2E+30"}},
+           {"rule 8: shell_side/CondTemp_C 2E+30 is not the given 1e+30",
+            "rule 9: shell_side/CondTemp_C 2E+30 is a figure of 1E30 or more",
+            "rule 9: shell_side/T_vapor_IN_condenser_C 1E+30 is a figure of 1E30 or more"}}}},
+        {"a refused condenser given CondTemp_C 1E+30 and a vapour inlet of 70 C writes the vapour back",
+         "condenser-design", {{"shell_side", "CondTemp_C", "1E+30"}},
+         {"<T_vapor_IN_condenser_C>70</T_vapor_IN_condenser_C>", "<ERROR>104 - Incorrect Input Values</ERROR>"},
+         {{{{"shell_side", "T_vapor_IN_condenser_C", "1E+30"}},
+           {"rule 8: shell_side/T_vapor_IN_condenser_C 1E+30 is not the given 70",
+            "rule 9: shell_side/T_vapor_IN_condenser_C 1E+30 is a figure of 1E30 or more"}}}},
+    };
+    for (const auto& c : cases) {
+        const RunAnswer run = StoredInputWith(c.folder, c.changes);
+        for (const auto& line : c.stated) ASSERT_NE(run.transOut.find(line), std::string::npos) << c.shows << "\n" << run.transOut;
+        EXPECT_EQ(Joined(AnswerRuleViolations(run.transIn, run.transOut)), "") << c.shows;
+        for (const auto& m : c.mutations) {
+            std::string edited = run.transOut;
+            for (const auto& e : m.edits) edited = WithElement(edited, e.section, e.name, e.value);
+            const auto violations = AnswerRuleViolations(run.transIn, edited);
+            ASSERT_EQ(violations.size(), m.expected.size()) << c.shows << "\n" << Joined(violations);
+            for (std::size_t i = 0; i < violations.size(); ++i) {
+                EXPECT_EQ(violations[i].rfind(m.expected[i], 0), 0u) << c.shows << "\n" << violations[i];
+            }
+        }
     }
 }
 

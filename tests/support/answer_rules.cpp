@@ -22,9 +22,7 @@
 #include "duties/common/stated_values.h"
 #include "properties/data/refrigerant_saturation_data.h"
 #include "properties/medium.h"
-#include "base/interpolation.h"
 #include "properties/data/superheat_tables_data.h"
-#include "properties/refrigerants/superheat_grid.h"
 #include "properties/refrigerants/superheated_vapour.h"
 #include "thermal/coefficient_tables.h"
 #include "thermal/plate_data.h"
@@ -131,6 +129,26 @@ std::optional<Figure> ReadFigure(std::string_view text) {
 
 using Interval = ValueRange;
 
+// Half a unit of the last digit an answer states a capacity [kW] to: whole kW (the liquid/gas
+// duty's to the watt), the second significant digit where that rounding keeps fewer than two
+// (below 10 kW; the liquid/gas duty's below 10 W).
+double CapacityHalfUnit(double kw, bool liquidGas) {
+    const int decimals = liquidGas ? 3 : 0;
+    const double magnitude = std::fabs(kw);
+    if (magnitude > 0 && magnitude < std::pow(10.0, 1 - decimals)) {
+        return 0.5 * std::pow(10.0, std::floor(std::log10(magnitude)) - 1);
+    }
+    return 0.5 * std::pow(10.0, -decimals);
+}
+
+// Half a unit of the last digit an answer states a flow [kg/s] to: 0.01 kg/s, the second
+// significant digit below 0.1 kg/s.
+double FlowHalfUnit(double flow) {
+    const double magnitude = std::fabs(flow);
+    if (magnitude > 0 && magnitude < 0.1) return 0.5 * std::pow(10.0, std::floor(std::log10(magnitude)) - 1);
+    return 0.005;
+}
+
 // The smallest range holding both.
 Interval Hull(const Interval& a, const Interval& b) { return {std::min(a.low, b.low), std::max(a.high, b.high)}; }
 
@@ -229,71 +247,102 @@ Interval OverStraightPieces(const Function& f, const Interval& range, const std:
     return values;
 }
 
-// The superheat [kJ/kg] that row r (0 to 14) of the superheat tables of `medium` gives a vapour
-// `superheat` [K] above the row's own saturation temperature: the row's enthalpy straight between
-// the temperatures of its columns (continued beyond its last), less its saturated column. It never
-// falls as the superheat grows, the tables' enthalpies and temperatures rising along each row.
-double RowSuperheat(int medium, std::size_t r, double superheat) {
-    const SuperheatBlock& grid = SuperheatGridBlocks[static_cast<std::size_t>(medium - 1)];
-    const SuperheatBlock& enthalpy = SuperheatEnthalpyBlocks[static_cast<std::size_t>(medium - 1)];
-    const auto temperatureAt = [&](int k) { return grid[r][static_cast<std::size_t>(k - 1)]; };
-    const auto enthalpyAt = [&](int k) { return enthalpy[r][static_cast<std::size_t>(k - 1)]; };
-    const int columns = static_cast<int>(grid[r].size());
-    return interpolation_detail::InterpolateAlong(temperatureAt, enthalpyAt, grid[r][0] + superheat, columns) -
-           enthalpy[r][0];
+// The rise [J/kg] above their own saturated vapour that the superheated-vapour tables give a
+// vapour, read here from the tables' cells and the grid they were computed at: row r of
+// refrigerant `medium` holds the saturated vapour (column 0) and six superheated states at its
+// saturation temperature's pressure, at the superheats [K] of their grid temperatures above the
+// row's saturation temperature (20 to 120 K, or for water whatever its fixed temperatures give).
+// On each row the rise runs straight between those superheats and on along the last segment
+// beyond; between two rows it runs straight in the saturation temperature, each row read at the
+// same superheat. Between two rows and two successive superheats of either row it is therefore
+// bilinear in (saturation temperature, superheat), and its extremes over a box of the two lie at
+// the box's corners and at the rows' superheats inside it.
+struct SuperheatRow {
+    double saturation;         // [°C]
+    std::vector<double> knots; // superheats [K], rising from 0
+    std::vector<double> rises; // [kJ/kg] at the knots, 0 at the first
+};
+
+SuperheatRow RowOfTables(int medium, std::size_t r) {
+    const auto& temperatures = SuperheatDataGrid[static_cast<std::size_t>(medium - 1)][r];
+    const auto& enthalpies = SuperheatEnthalpyBlocks[static_cast<std::size_t>(medium - 1)][r];
+    SuperheatRow row{temperatures[0], {}, {}};
+    for (std::size_t c = 0; c < temperatures.size(); ++c) {
+        row.knots.push_back(temperatures[c] - temperatures[0]);
+        row.rises.push_back(enthalpies[c] - enthalpies[0]);
+    }
+    return row;
 }
 
-// The superheat [J/kg] 1000 × SuperheatEnthalpyRise(Tv, Tc) over the states of saturation
-// temperatures Tc in `condensing` (at or above the grid's first row, no row of the grid inside)
-// and vapour temperatures Tv in `vapour`; none where the two rows about Tc share one saturation
-// temperature. The rise is R_a(s) + f·(R_b(s) − R_a(s)): each of the rows a and b about Tc read at
-// the superheat s = Tv − Tc (RowSuperheat, never falling in s), f the row fraction of Tc (straight
-// in Tc, beyond 1 past the last row). Over the box of s and f it is linear in each of R_a, R_b and
-// f, so its extremes lie at the corners of R_a, R_b (each between its values at the least and the
-// largest superheat) and f; never below 0, and 0 for a vapour no warmer than its saturation.
-std::optional<Interval> SuperheatRiseOverPiece(int medium, const Interval& condensing, const Interval& vapour) {
-    const SuperheatBlock& grid = SuperheatGridBlocks[static_cast<std::size_t>(medium - 1)];
-    const double middle = (condensing.low + condensing.high) / 2;
-    std::size_t upper = 1;
-    while (upper + 1 < grid.size() && grid[upper][0] < middle) ++upper;
-    const std::size_t lower = upper - 1;
-    const double rowStep = grid[upper][0] - grid[lower][0];
-    if (!(rowStep > 0)) return std::nullopt;
-    const double leastSuperheat = std::max(vapour.low - condensing.high, 0.0);
-    const double mostSuperheat = std::max(vapour.high - condensing.low, 0.0);
-    const double fractions[2] = {(condensing.low - grid[lower][0]) / rowStep, (condensing.high - grid[lower][0]) / rowStep};
-    const double lowerRow[2] = {RowSuperheat(medium, lower, leastSuperheat), RowSuperheat(medium, lower, mostSuperheat)};
-    const double upperRow[2] = {RowSuperheat(medium, upper, leastSuperheat), RowSuperheat(medium, upper, mostSuperheat)};
-    double least = INFINITY, most = -INFINITY;
-    for (const double f : fractions) {
-        for (const double a : lowerRow) {
-            for (const double b : upperRow) {
-                const double rise = a + f * (b - a);
-                least = std::min(least, rise);
-                most = std::max(most, rise);
-            }
+// The rise [kJ/kg] of a row at `superheat` [K]: straight between the knots about it, on along the
+// first segment below the first and the last beyond the last.
+double RiseOnRow(const SuperheatRow& row, double superheat) {
+    std::size_t segment = 1;
+    while (segment + 1 < row.knots.size() && row.knots[segment] < superheat) ++segment;
+    const double from = row.knots[segment - 1], to = row.knots[segment];
+    const double share = (superheat - from) / (to - from);
+    return Checked(row.rises[segment - 1] + share * (row.rises[segment] - row.rises[segment - 1]));
+}
+
+// The rise [J/kg] over saturation temperatures `condensing` between two rows a and b of
+// different saturation temperatures (beyond b where the range lies past the last row) and
+// superheats from `leastSuperheat` to `mostSuperheat` [K]: its extremes over that box, each row's
+// share straight in the saturation temperature; never below 0, as the engine never takes it so.
+Interval RiseBetweenRows(const SuperheatRow& a, const SuperheatRow& b, const Interval& condensing,
+                         double leastSuperheat, double mostSuperheat) {
+    std::vector<double> superheats = {leastSuperheat, mostSuperheat};
+    for (const SuperheatRow* row : {&a, &b}) {
+        for (const double knot : row->knots) {
+            if (knot > leastSuperheat && knot < mostSuperheat) superheats.push_back(knot);
         }
     }
-    Interval rise = {1000 * std::max(least, 0.0), 1000 * std::max(most, 0.0)};
-    if (vapour.low <= condensing.high) rise.low = 0;
-    return rise;
+    Interval rise = kNoValues;
+    for (const double t : {condensing.low, condensing.high}) {
+        const double share = (t - a.saturation) / (b.saturation - a.saturation);
+        for (const double s : superheats) {
+            const double onA = RiseOnRow(a, s), onB = RiseOnRow(b, s);
+            Widen(rise, Checked((1 - share) * onA + share * onB));
+        }
+    }
+    return {1000 * std::max(rise.low, 0.0), 1000 * std::max(rise.high, 0.0)};
 }
 
-// The superheat [J/kg] over condensing temperatures `condensing` (no row of the grid inside) and
-// vapour temperatures `vapour`. Below the grid's first row the vapour holds none. Past rows of one
-// saturation temperature the engine forms no rise (and no heat), and the ends of the range that
-// lie before them hold the rest.
-Interval SuperheatRiseOver(int medium, const Interval& condensing, const Interval& vapour) {
-    const double firstRow = SuperheatGridBlocks[static_cast<std::size_t>(medium - 1)][0][0];
-    if (condensing.high < firstRow) return {0, 0};
+// The rise [J/kg] over the states of saturation temperatures Tc in `condensing` (no row of the
+// grid strictly inside) and vapour temperatures Tv in `vapour`, the superheat Tv − Tc taken over
+// its whole range there. Below the grid's first row the tables hold the saturated vapour alone
+// and the vapour no rise, nor does a vapour no warmer than Tc; at the first row itself the rise is
+// the row's. Between rows of one saturation temperature (and past them, where the grid ends so) no
+// rise is formed, nor any heat: the temperatures of the range at rows that lie before them hold
+// the rest.
+Interval RiseOver(int medium, const Interval& condensing, const Interval& vapour) {
+    const std::size_t rows = SuperheatDataGrid[static_cast<std::size_t>(medium - 1)].size();
+    std::vector<SuperheatRow> table;
+    for (std::size_t r = 0; r < rows; ++r) table.push_back(RowOfTables(medium, r));
+    const double leastSuperheat = std::max(vapour.low - condensing.high, 0.0);
+    const double mostSuperheat = std::max(vapour.high - condensing.low, 0.0);
+    const double firstRow = table.front().saturation;
+    if (!(mostSuperheat > 0) || condensing.high < firstRow) return {0, 0};
+    // The rows whose saturation temperatures bracket `part` (the last two beyond the last row).
+    const auto riseOver = [&](const Interval& part) -> std::optional<Interval> {
+        for (std::size_t b = 1; b < rows; ++b) {
+            const SuperheatRow &lower = table[b - 1], &upper = table[b];
+            const bool bracketed = part.low >= lower.saturation && (part.high <= upper.saturation || b + 1 == rows);
+            if (bracketed && upper.saturation > lower.saturation) {
+                return RiseBetweenRows(lower, upper, part, leastSuperheat, mostSuperheat);
+            }
+        }
+        return std::nullopt;
+    };
     if (condensing.low < firstRow) {
-        const auto atFirstRow = SuperheatRiseOverPiece(medium, {firstRow, firstRow}, vapour);
-        return atFirstRow ? Hull(*atFirstRow, {0, 0}) : Interval{0, 0};
+        const auto onGrid = riseOver({firstRow, condensing.high});
+        return onGrid ? Hull(*onGrid, {0, 0}) : Interval{0, 0};
     }
-    if (const auto rise = SuperheatRiseOverPiece(medium, condensing, vapour)) return *rise;
+    // A vapour that may be at its saturation takes the least superheat, 0, where every row holds no
+    // rise.
+    if (const auto whole = riseOver(condensing)) return *whole;
     Interval rise = {0, 0};
-    for (const double tc : {condensing.low, condensing.high}) {
-        if (const auto atEnd = SuperheatRiseOverPiece(medium, {tc, tc}, vapour)) rise = Hull(rise, *atEnd);
+    for (const double t : {condensing.low, condensing.high}) {
+        if (const auto atEnd = riseOver({t, t})) rise = Hull(rise, *atEnd);
     }
     return rise;
 }
@@ -303,7 +352,7 @@ Interval SuperheatRiseOver(int medium, const Interval& condensing, const Interva
 Interval CondenserHeatOverPiece(int medium, const Interval& vapour, const Interval& condensing,
                                 const Interval& subcooled, const std::vector<double>& saturation) {
     const Interval latent = OverStraightPieces([&](double t) { return LatentHeat(medium, t); }, condensing, saturation);
-    const Interval rise = SuperheatRiseOver(medium, condensing, vapour);
+    const Interval rise = RiseOver(medium, condensing, vapour);
     const Interval meanLiquid = {(condensing.low + subcooled.low) / 2, (condensing.high + subcooled.high) / 2};
     const Interval liquidHeat = OverStraightPieces(
         [&](double t) { return Num(SaturatedLiquidSpecificHeat(t, medium)); }, meanLiquid, saturation);
@@ -527,6 +576,10 @@ constexpr const char* kDutyDescription[] = {
     "shell_side/number_of_outlets",
 };
 
+// The superheat [K] of a condenser's vapour inlet the host leaves out above CondTemp_C, and the
+// most it computes with above it.
+constexpr double kDefaultSuperheat = 100;
+
 // The size a failed automatic selection states in place of one it found.
 constexpr double kNoSelectedSize = 9999;
 
@@ -560,6 +613,7 @@ public:
             CheckConstructionMinimum();
             CheckEqualPasses();
             CheckPressureDropLimits();
+            CheckNoRefusalBesideTheResult();
         }
         CheckNothingNegativeUnlessGiven();
         if (!result) {
@@ -632,7 +686,9 @@ private:
         }
     }
 
-    // The mean temperature difference lies within the spread of the answer's temperatures.
+    // The mean temperature difference lies within the spread of the answer's temperatures: those
+    // it computed, stated below 1E30, and those the host gave, stated as given, whatever their
+    // magnitude (a plate inlet of 1E+30 °C, which the unit is computed with).
     void CheckMeanTemperatureDifference() {
         const auto lmtd = FigureOf("general/logaritmic_mean_t_k");
         if (!lmtd) return;
@@ -642,9 +698,13 @@ private:
                                 "shell_side/outlet_temp_c", "shell_side/evaptemp_c", "shell_side/condtemp_c",
                                 "shell_side/t_vapor_in_condenser_c", "shell_side/t_subcooled_condenser_c"}) {
             const auto t = FigureOf(key);
-            if (!t || !(t->value < kNoFigure)) continue;
-            lowest = std::min(lowest, t->value - t->half);
-            highest = std::max(highest, t->value + t->half);
+            if (!t) continue;
+            if (!(t->value < kNoFigure) && !(InputGave(key, t->value) && GivenValue(key))) continue;
+            // A figure of 1E30 or more holds the writer's 15 significant digits (trailing zeros
+            // left off).
+            const double half = std::fabs(t->value) >= kNoFigure ? std::min(t->half, FifteenDigitHalf(t->value)) : t->half;
+            lowest = std::min(lowest, t->value - half);
+            highest = std::max(highest, t->value + half);
             shown += (shown.empty() ? "" : ", ") + Shown(key);
         }
         const double spread = highest >= lowest ? highest - lowest : 0;
@@ -729,6 +789,53 @@ private:
         return text;
     }
 
+    // Whether the input gives a side's stream whole: its flow and both its temperatures.
+    bool StreamGivenWhole(const std::string& side) const {
+        return GivenValue(side + "/flow_rate_kg_s") && GivenValue(side + "/inlet_temp_c") &&
+               GivenValue(side + "/outlet_temp_c");
+    }
+
+    // The duty [kW] a result computed with, as its stated capacity stands for it: the capacity
+    // within half a unit of its last printed digit; but a design or a selection whose given
+    // capacity (stated as given) meets another given set that fixes the duty (a stream given
+    // whole, a condenser's or evaporator's refrigerant flow) computes with one duty within every
+    // set, which need agree only within the rounding of the figures as an answer prints them: its
+    // capacity stands for every duty within half a unit of the digit an answer states a capacity
+    // to (whole kW, the liquid/gas duty's watt, the second significant digit where that rounding
+    // keeps fewer than two). An Application 31 selection given 28.522285 kW beside 7.094 kg/s of
+    // water from 60.3 to 59.361 °C computes with some 28.13 kW.
+    Interval DutyComputedWith(const Figure& capacity) const {
+        const Interval printed = Around(capacity);
+        if (!SetsMayAgreeWithinRounding()) return printed;
+        const double band = CapacityHalfUnit(capacity.value, application_ == 4);
+        return Hull(printed, {capacity.value - band, capacity.value + band});
+    }
+
+    // A design or a selection given its capacity (stated as given) beside another set that fixes
+    // the duty: a stream given whole, or a condenser's or evaporator's refrigerant flow.
+    bool SetsMayAgreeWithinRounding() const {
+        if (route_ != DutyRoute::Design && route_ != DutyRoute::Selection) return false;
+        const auto given = GivenValue("general/capacity_kw");
+        const auto stated = FigureOf("general/capacity_kw");
+        if (!given || !stated || !SameNumber(*given, stated->value)) return false;
+        return StreamGivenWhole("plate_side") || (TwoLiquidStreams() ? StreamGivenWhole("shell_side")
+                                                                     : GivenValue("shell_side/flow_rate_kg_s").has_value());
+    }
+
+    // A figure of a stream given whole in the heat balance (rule 3): within its printed rounding,
+    // and where the given sets need agree only within the rounding of the figures as an answer
+    // prints them (SetsMayAgreeWithinRounding), a given value stated as given within that
+    // rounding too, half a unit of 0.01 (a flow below 0.1 kg/s: of its second significant digit)
+    // whatever further digits it is given to (59.361 °C stands for 59.356 .. 59.366 °C there).
+    Interval StreamFigure(const std::string& side, const std::string& key, const Figure& f, double agreementHalf) const {
+        const Interval printed = Around(f);
+        const auto given = GivenValue(key);
+        if (!SetsMayAgreeWithinRounding() || !StreamGivenWhole(side) || !given || !SameNumber(*given, f.value)) {
+            return printed;
+        }
+        return Hull(printed, {f.value - agreementHalf, f.value + agreementHalf});
+    }
+
     // Heat capacity flow m·cp [W/K] of one side from its printed flow and cp.
     std::optional<Interval> CapacityFlow(const std::string& side) const {
         const auto flow = FigureOf(side + "/flow_rate_kg_s");
@@ -750,11 +857,16 @@ private:
             Report(3, sideName + "'s heat balance lacks a figure (" + figures + ")");
             return;
         }
-        const Interval in = Around(*inlet), out = Around(*outlet);
+        const double temperatureHalf = StatedTemperatureHalfUnit();
+        const Interval in = StreamFigure(side, side + "/inlet_temp_c", *inlet, temperatureHalf);
+        const Interval out = StreamFigure(side, side + "/outlet_temp_c", *outlet, temperatureHalf);
+        const auto flow = FigureOf(side + "/flow_rate_kg_s");
+        const auto cp = FigureOf(side + "/spec_heat_j_kgk");
+        const Interval mass = StreamFigure(side, side + "/flow_rate_kg_s", *flow, FlowHalfUnit(flow->value));
         const Interval change = Magnitude({out.low - in.high, out.high - in.low});
-        Interval duty = Times(*streamCapacity, change);
+        Interval duty = Times(Times(mass, Around(*cp)), change);
         duty = {duty.low / 1000, duty.high / 1000};
-        const Interval stated = Around(*capacity);
+        const Interval stated = DutyComputedWith(*capacity);
         if (duty.high < stated.low || duty.low > stated.high) {
             Report(3, sideName + " carries " + Number(duty.low) + " .. " + Number(duty.high) +
                           " kW, not the capacity (" + figures + ")");
@@ -804,7 +916,7 @@ private:
             largestChange = std::max(0.0, in.high - reach.low);  // cooled down to the evaporating temperature
         }
         const double largestCarry = stream->high * largestChange / 1000;
-        if (Around(*capacity).low > largestCarry) {
+        if (DutyComputedWith(*capacity).low > largestCarry) {
             Report(5, Shown("general/capacity_kw") + " exceeds the " + Number(largestCarry) +
                           " kW the streams can carry at most (" + figures + ")");
         }
@@ -820,7 +932,7 @@ private:
         if (!capacity || !k || !area || !lmtd || k->value < 0 || !(area->value > 0) || !(lmtd->value > 0)) return;
         Interval transferred = Times(Times(Around(*k), Around(*area)), Around(*lmtd));
         transferred = {transferred.low / 1000, transferred.high / 1000};
-        const Interval stated = Around(*capacity);
+        const Interval stated = DutyComputedWith(*capacity);
         if (transferred.high < stated.low || transferred.low > stated.high) {
             Report(6, "K x A x mean difference gives " + Number(transferred.low) + " .. " +
                           Number(transferred.high) + " kW, not the capacity (" +
@@ -1083,6 +1195,25 @@ private:
                                   temps.size() > 1 ? std::optional<Interval>(temps[1]) : std::nullopt);
     }
 
+    // Rule 18: a result states no error 104 (inputs refused), but an evaporator's whose refrigerant
+    // may take up no heat between the states it states (rule 12's heat per kilogram not above 0
+    // within the rounding of their figures): its refrigerant flow is then the one the solvers
+    // sized with, beside 104.
+    void CheckNoRefusalBesideTheResult() {
+        if (!HasError(104)) return;
+        if (Evaporator()) {
+            if (const std::optional<int> medium = StatedRefrigerant()) {
+                try {
+                    const std::optional<Interval> heat = RefrigerantHeatOverStated(*medium);
+                    if (heat && !(heat->low > 0)) return;
+                } catch (const RunTimeError&) {
+                }
+            }
+        }
+        Report(18, "a result (" + Shown("plate_side/number_of_plates") + ", " + Shown("general/kvdx_type") +
+                       ") carries error 104 (inputs refused)");
+    }
+
     // Rule 12: capacity [kW] = refrigerant flow [kg/s] × heat per kilogram / 1000, the heat over
     // every value the printed temperatures stand for.
     void CheckRefrigerantBalance() {
@@ -1112,7 +1243,7 @@ private:
             return;
         }
         const Interval carried = Times(Around(*flow), {heat->low / 1000, heat->high / 1000});
-        const Interval stated = Around(*capacity);
+        const Interval stated = DutyComputedWith(*capacity);
         if (carried.high < stated.low || carried.low > stated.high) {
             Report(12, "the refrigerant carries " + Number(carried.low) + " .. " + Number(carried.high) +
                            " kW, not the capacity (" + figures + ")");
@@ -1178,7 +1309,7 @@ private:
         const auto capacity = FigureOf("general/capacity_kw");
         const auto te = FigureOf("shell_side/evaptemp_c");
         if (!capacity || !te || !(te->value < kGivenBelow)) return std::nullopt;
-        const Interval duty = Around(*capacity);
+        const Interval duty = DutyComputedWith(*capacity);
         double lowest = INFINITY, highest = -INFINITY;
         for (const double at : {te->value - te->half, te->value, te->value + te->half}) {
             try {
@@ -1339,12 +1470,11 @@ private:
         Report(rule, Shown(key) + " is not the given " + Number(value) + " (input \"" + it->second + "\")");
     }
 
-    // A condenser or evaporator rating of its saturation temperature: the input gives none.
+    // A condenser or evaporator rating of its saturation temperature: the input gives none, or one
+    // the rating's pre-adjustment clears (RefrigerantRatingOf), which the answer then states as
+    // solved.
     bool SaturationTemperatureRating() const {
-        if (route_ != DutyRoute::Rating) return false;
-        if (Condenser()) return !GivenValue("shell_side/condtemp_c");
-        if (Evaporator()) return !GivenValue("shell_side/evaptemp_c");
-        return false;
+        return RefrigerantRatingOf(input_) == RefrigerantRating::SaturationTemperature;
     }
 
     // Whether the input holds a value for the element that is no mark of a missing one: a given
@@ -1439,7 +1569,7 @@ private:
         const auto vapour = GivenValue("shell_side/t_vapor_in_condenser_c");
         const auto condTemp = GivenValue("shell_side/condtemp_c");
         if (route_ != DutyRoute::Rating && Condenser() && vapour && condTemp) {
-            ExpectWrittenAs(7, "shell_side/t_vapor_in_condenser_c", std::min(*vapour, *condTemp + 100));
+            ExpectWrittenAs(7, "shell_side/t_vapor_in_condenser_c", std::min(*vapour, *condTemp + kDefaultSuperheat));
         }
     }
 
@@ -1522,6 +1652,20 @@ private:
         return carried.low <= stated.high && stated.low <= carried.high;
     }
 
+    // Whether `key` is a condenser's vapour inlet the input left out (or gave as 1E+34 or more),
+    // stated as its documented default, CondTemp_C + 100 K, of a condensing temperature the answer
+    // states as the input gave it (`accounted`): 1E+30 beside a given CondTemp_C of 1E+30.
+    bool DefaultVapourOfAGivenCondensingTemperature(const std::string& key,
+                                                    const std::set<std::string>& accounted) const {
+        const std::string vapourKey = "shell_side/t_vapor_in_condenser_c", condensingKey = "shell_side/condtemp_c";
+        if (!Condenser() || key != vapourKey || GivenValue(vapourKey) || accounted.count(condensingKey) == 0) {
+            return false;
+        }
+        const auto vapour = FigureOf(vapourKey);
+        const auto condensing = FigureOf(condensingKey);
+        return vapour && condensing && SameNumber(vapour->value, condensing->value + kDefaultSuperheat);
+    }
+
     // Rule 9: no figure of 1E30 or more in an answer without a result unless the input gave it or
     // the heat balance completes it from the figures the answer states: the host's own values and
     // what the balance completed from them. The capacity is taken first: it links the balances,
@@ -1543,7 +1687,8 @@ private:
         std::stable_partition(completed.begin(), completed.end(),
                               [&](const std::string& key) { return key == capacityKey; });
         for (const auto& key : completed) {
-            if (BalanceCompletes("plate_side", key, accounted) || BalanceCompletes("shell_side", key, accounted)) {
+            if (DefaultVapourOfAGivenCondensingTemperature(key, accounted) ||
+                BalanceCompletes("plate_side", key, accounted) || BalanceCompletes("shell_side", key, accounted)) {
                 accounted.insert(key);
                 continue;
             }
@@ -1654,7 +1799,7 @@ ValueRange CondenserHeatOver(int medium, const ValueRange& vapour, const ValueRa
     const std::vector<double> saturation = SaturationTableTemperatures(medium);
     // Cut at the superheat grid's rows, then into pieces.
     std::vector<double> cuts = {condensing.low, condensing.high};
-    for (const auto& row : SuperheatGridBlocks[static_cast<std::size_t>(medium - 1)]) {
+    for (const auto& row : SuperheatDataGrid[static_cast<std::size_t>(medium - 1)]) {
         if (row[0] > condensing.low && row[0] < condensing.high) cuts.push_back(row[0]);
     }
     std::sort(cuts.begin(), cuts.end());

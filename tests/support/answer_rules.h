@@ -18,7 +18,8 @@
 //      temperature difference, the K-value, both flows, both sides' pressure drops (a design or
 //      selection without a limit states the drop of the unit it found), the nozzle volume flows
 //      and the demister velocities an evaporator states are above 0. It has a mean
-//      temperature difference no larger than the spread of the answer's temperatures; no computed
+//      temperature difference no larger than the spread of the answer's temperatures (those it
+//      computed, below 1E30, and those the host gave, stated as given, of any magnitude); no computed
 //      figure of magnitude 1E30 or more; an actual fouling and a list price not below 0; a type
 //      designation naming the answer's size, plate count and plate-side pass count; and
 //      End_Plate_No 2 wherever the plate side has more than one pass (such a pack is always
@@ -27,6 +28,15 @@
 //      printed figures, in designs, selections and ratings alike: the capacity against
 //      flow × cp × |outlet − inlet| / 1000 of the plate side, and of the shell side too for
 //      Applications 1 and 4 (the gas of Application 4 by the same formula).
+//      In rules 3, 5, 6, 12 and 13 the capacity stands for the duty the result computed with. A
+//      design or a selection given its capacity beside another set of values that fixes the duty
+//      (a stream given whole, a condenser's or evaporator's refrigerant flow) accepts sets that
+//      agree only within the rounding of the figures as an answer prints them, computes with one
+//      duty within every set and states the capacity as given: there the capacity stands for
+//      every duty within half a unit of the digit an answer states a capacity to (whole kW, the
+//      liquid/gas duty's watt; the second significant digit where that keeps fewer than two), and
+//      in rule 3 each value of a stream given whole for its value within half a unit of the digit
+//      an answer states it to (0.01 K, 0.01 kg/s; a flow below 0.1 kg/s to two significant digits).
 //   4. No flow, price or demister velocity is written negative unless the input gave that very
 //      value.
 //   5. A result without error 101 states no capacity beyond what its streams can carry: for
@@ -51,7 +61,7 @@
 //      hot outlet and the cold inlet, both outlets); the plate outlet of a condenser's or
 //      evaporator's capacity rating given no plate inlet; and the capacity of a condenser's or
 //      evaporator's rating of its saturation temperature (an input without CondTemp_C or
-//      EvapTemp_C).
+//      EvapTemp_C, or with one the rating's pre-adjustment clears: RefrigerantRatingOfInput).
 //   8. An answer without a result writes back every element of the duty description that the
 //      input gave, with the value given, to the digits the writer keeps (a failed automatic
 //      selection may state Size 9999 beside a KVDX_Type "9999-...", "/9999-..." for Application
@@ -68,6 +78,9 @@
 //      at 1E+30 °C with 1E+30 kW completes a hot inlet of 1.08E+30 °C). A value the input gave,
 //      stated as given, is that value there; any other figure stands for its printed rounding,
 //      one of 1E30 or more for the writer's 15 significant digits (trailing zeros left off).
+//      Nor is a condenser's T_vapor_IN_condenser_C that the input left out (or gave as 1E+34 or
+//      more) stated as its default, CondTemp_C + 100 K, beside a CondTemp_C stated as the input
+//      gave it (1E+30 beside a given 1E+30).
 //  10. An answer without a result carries no error 102: there is no plate count to fall short
 //      of the construction's minimum.
 //  11. Error 105 (an approach too close) stands only beside the temperatures its approach test
@@ -82,10 +95,12 @@
 //      1 to 23) closes within the rounding of the printed figures: the capacity is the refrigerant
 //      flow times the heat one kilogram exchanges between the states the answer states, from the
 //      engine's property tables. Condenser: the vapour at T_vapor_IN_condenser_C, the saturated
-//      vapour at CondTemp_C with the superheat the vapour tables give it on that row, to the liquid
-//      at T_subcooled_condenser_C (CondenserHeatPerKilogram),
-//        q = h''(Tc) + superheat − h'(Tc) + cp'((Tc + Ts)/2) × (Tc − Ts),
-//      Tc the CondTemp_C, Ts the T_subcooled_condenser_C;
+//      vapour h'' at CondTemp_C of the saturation table with the rise the superheated-vapour tables
+//      give the vapour above their own saturated vapour there, to the liquid at
+//      T_subcooled_condenser_C (CondenserHeatPerKilogram),
+//        q = h''(Tc) + rise − h'(Tc) + cp'((Tc + Ts)/2) × (Tc − Ts),
+//      Tc the CondTemp_C, Ts the T_subcooled_condenser_C; the rise read from the tables' cells by
+//      the rule itself (the superheat, Tv − Tc in K, read on each row about Tc, the rows blended);
 //      evaporator: the liquid arriving saturated at CondTemp_C (at EvapTemp_C where the answer
 //      states none) to the saturated vapour at EvapTemp_C, q = h''(EvapTemp) − h'(CondTemp). The
 //      heat is taken over a range that holds it for every value the printed temperatures stand for
@@ -130,9 +145,14 @@
 //      saturation temperature raised by the stated shell-side drop: at most with no raise, at
 //      least with the largest the drop stands for (refrigerants 1 to 23, the engine's tables).
 //      Where an end difference may be 0 within that rounding, and at a condenser's or
-//      evaporator's rating pinch (the plate outlet within 0.1 K of the saturation temperature),
-//      only the upper bound holds: the answer states the mean at which the unit's own K carries
-//      the capacity.
+//      evaporator's rating pinch (the plate outlet within 0.1 K of the saturation temperature,
+//      within the rounding of the stated figures: a solved saturation temperature is stated to the
+//      hundredth inside the range searched, up to 0.11 K from the plate outlet), only the upper
+//      bound holds: the answer states the mean at which the unit's own K carries the capacity.
+//  18. A result without error 101 carries no error 104 (the inputs refused), but an evaporator's
+//      whose refrigerant may take up no heat between the states it states (rule 12's heat per
+//      kilogram, over the rounding of their figures, not above 0): its refrigerant flow is then
+//      the one the solvers sized with.
 // That an answer comes within a second (work bounded by the size's limits, never by the
 // magnitude of an input) cannot be read from the files: the fuzz target's per-input timeout
 // and the tests' process timeouts stand for it.
@@ -202,8 +222,9 @@ struct ValueRange {
 };
 
 // The heat [J/kg] one kilogram of refrigerant `medium` (1 to 23) gives up in a condenser, from the
-// engine's property tables, as rule 12 forms it: the vapour entering at `vapour` [°C] on the row
-// of the condensing temperature `condensing` [°C], leaving as liquid at `subcooled` [°C],
+// engine's property tables and the engine's own reading of the vapour's rise (the value rule 12's
+// range must hold): the vapour entering at `vapour` [°C] above the condensing temperature
+// `condensing` [°C], leaving as liquid at `subcooled` [°C],
 //   q = h''(Tc) + 1000 × SuperheatEnthalpyRise(Tv, Tc) − h'(Tc) + cp'((Tc + Ts)/2) × (Tc − Ts).
 // Throws RunTimeError where the tables cannot form it.
 //   R22 condensing at 35 °C, vapour and liquid at 35 °C: the latent heat, 172118.5 J/kg.
@@ -211,14 +232,20 @@ double CondenserHeatPerKilogram(int medium, double vapour, double condensing, do
 
 // A range [J/kg] holding the condenser's heat per kilogram of every state whose temperatures lie
 // within the given ranges [°C]: an enclosure, not a sample, for the heat is not monotone in the
-// condensing temperature over a range. The superheat is 0 where the vapour is no warmer than Tc
-// and rises above it, and its table reading rises or falls with Tc by the grid cell; the latent
-// heat and the liquid's term move opposite ways. Each term is bounded over pieces of the
-// condensing range: the latent heat and cp' run straight between the saturation table's
-// temperatures (their extremes lie at those and at the ends), the liquid's term is cp' over its
-// mean temperature's range times Tc − Ts over its own, and the superheat is bounded on the grid
-// through the positions the states take there: the superheat table is bilinear within each cell,
-// so its reading over a box of positions is bounded by the box's corners and the cell edges inside.
+// condensing temperature over a range. The rise [kJ/kg] of the vapour above the tables' saturated
+// vapour is 0 where the vapour is no warmer than Tc and grows with its superheat Tv − Tc [K], and
+// it rises or falls with Tc by the grid cell; the latent heat and the liquid's term move opposite
+// ways. Each term is bounded over pieces of the condensing range: the latent heat and cp' run
+// straight between the saturation table's temperatures (their extremes lie at those and at the
+// ends), the liquid's term is cp' over its mean temperature's range times Tc − Ts over its own,
+// and the rise is read from the superheated-vapour tables' cells at the grid they were computed
+// at: each row straight between the superheats of its cells, two rows straight between their
+// saturation temperatures, so that it is bilinear in (Tc, superheat) between two rows and two
+// successive superheats of either, and its extremes over a piece and the superheats the states
+// take there lie at the corners and at the rows' superheats inside. That reading is the one the
+// engine's rule defines, formed apart from it: the range holds the engine's heat but for the
+// rounding of the two arithmetics (a few units of the 16th digit of the enthalpies, some
+// 1E-9 J/kg), which it is widened by.
 // Throws RunTimeError where the tables cannot form it.
 ValueRange CondenserHeatOver(int medium, const ValueRange& vapour, const ValueRange& condensing,
                              const ValueRange& subcooled);
