@@ -294,10 +294,11 @@ std::optional<RatedCapacity> FindRatedCapacity(const RatedPlateStream& stream, S
             return rated && std::fabs(rated->capacity - c.x) <= kSamePointFraction * c.x + kSamePointWatts;
         };
         crossing = FindAcceptedCrossing(0, 1, CrossingWay::FromTheSideSought, scan, along, statedFromItsInlet);
-        // The first point from nothing: the crossing, or a pinch of an inlet before it.
+        // The first point from nothing: a pinch of an inlet up to the crossing, else the crossing.
         const double pinchesUpTo = crossing ? crossing->x : range.end;
-        const std::optional<RatedCapacity> pinch = FindFirstPinch(stream, pinchesUpTo, scan, state, statedFromItsInlet);
-        if (pinch && (!crossing || pinch->capacity < crossing->x)) return pinch;
+        if (std::optional<RatedCapacity> pinch = FindFirstPinch(stream, pinchesUpTo, scan, state, statedFromItsInlet)) {
+            return pinch;
+        }
         if (!crossing) crossing = FindAcceptedCrossing(0, 1, CrossingWay::EitherWay, scan, along, statedFromItsInlet);
     }
     if (!crossing) return std::nullopt;
