@@ -676,6 +676,7 @@ TEST(RefrigerantRoundTrip, ACondensersOutletAtThePinchStatesThePinchOfTheFirstIn
         {"ammonia, 0.5 kg/s", "condenser-rating", ammonia("0.5"), "34.9", true},
         {"ammonia, 1 kg/s", "condenser-rating", ammonia("1"), "34.9", true, true},
         {"ammonia, 0.2 kg/s, 0.11 K below Tc: no inlet", "condenser-rating", ammonia("0.2"), "34.89", false},
+        {"ammonia, 0.0001 kg/s, 0.11 K below Tc: no inlet", "condenser-rating", ammonia("0.0001"), "34.89", false},
         {"propylene, 0.2 kg/s", "condenser-rating", other("15", "20", "18", "40"), "19.9", true},
         {"isobutane, 0.2 kg/s, 4.9 below 5 °C", "condenser-rating", other("23", "5", "3", "30"), "4.9", true, true},
     };

@@ -668,6 +668,14 @@ TEST(FindRatedCapacity, AnOutletAtThePinchOfARangeOfInletsStatesThePinchOfTheFir
     const PlateField opensAtACrossing = ReachingFrom(
         [](double inlet) { return inlet < -100 ? 30 : 34.9 + 0.005 * (28.3843 - inlet); },
         [](double inlet) { return inlet < 34; });
+    // Formed from inlets below 31 °C, far more than any stream takes but for a dip to nothing
+    // along the outlets 1 to 2 K above the inlets from 30 to 31 °C: the ratings from those state
+    // the dip's start, not the pinch.
+    const PlateField dipAbove30 = [](double inlet, double outlet) -> std::optional<double> {
+        if (inlet >= 31) return std::nullopt;
+        if (inlet >= 30 && outlet - inlet >= 1 && outlet - inlet <= 2) return 0.0;
+        return 1e12;
+    };
     // An evaporator's liquid whose outlet reached falls through 2.1 °C as the inlet rises through
     // 2.15 °C (its closest approach there 2.075 °C), at the pinch again from 3 °C.
     const PlateField crossingFirst = ReachingFrom([](double inlet) { return inlet < 3 ? 2.1 + (inlet - 2.15) : 0.0; });
@@ -684,7 +692,12 @@ TEST(FindRatedCapacity, AnOutletAtThePinchOfARangeOfInletsStatesThePinchOfTheFir
         {"an evaporator: twice the approach from Te", evaporator, allAtThePinch(), 2.2, true},
         {"beyond a crossing from less to more, before one from more to less", condenser, opensAtACrossing, 28.38, true},
         {"a crossing from more to less before the range", evaporator, crossingFirst, 2.15, false},
+        {"an inlet whose own rating states another point is passed", condenser, dipAbove30, 29.99, true},
         {"0.11 K from Tc: no inlet leaves at it", Stream(false, true, 34.89, 35),
+         allAtThePinch([](double inlet) { return inlet < 33; }), std::nullopt, false},
+        // 0.1 g/s of water: 0.01 K of it carries 4.2 mW, within the hundredth of a watt to which
+        // the capacities of one point agree.
+        {"0.11 K from Tc at 0.1 g/s: none either", RatedPlateStream{1e-4, kCp, 34.89, false, true, 35},
          allAtThePinch([](double inlet) { return inlet < 33; }), std::nullopt, false},
     };
     for (const auto& c : cases) {
