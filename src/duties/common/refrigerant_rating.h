@@ -211,15 +211,16 @@ std::vector<double> HundredthsBesideSolvedInlet(const RatedPlateStream& stream, 
 // every inlet twice kSaturationApproach or more from the saturation temperature (a condenser's
 // cooling water leaving 0.1 K below Tc) is reached at the pinch from each such inlet at which the
 // unit carries more than the stream takes up to there, a whole range of them; the first, the
-// inlet nearest the outlet, is the least capacity that brings the stream there. Between the
-// scanned state found and the one before it the first such state is refined by bisection until
-// their inlets lie within a microkelvin (SameTemperature), and the point is stated at the first of
-// the hundredths beside its inlet (HundredthsBesideSolvedInlet) that is such a state too, so that
-// the answer states that inlet to the hundredth and the rating from it, given back, states the
-// same point; at the refined state itself where none is.
-// Nothing where the scan shows no such state up to `end`. Each state tried beyond the test of
-// its inlet's closest approach, which evaluates nothing, costs a rating from its inlet: the
-// scanned states up to the first found, kMostBisections at most and three hundredths.
+// inlet nearest the outlet, is the least capacity that brings the stream there. Between no
+// capacity and the scanned state found the first such state is refined by bisection until the
+// bracket's inlets lie within a microkelvin (SameTemperature), and the point is stated at the
+// first of the hundredths beside its inlet (HundredthsBesideSolvedInlet) that is such a state
+// too, so that the answer states that inlet to the hundredth and the rating from it, given back,
+// states the same point; at the refined state itself where none is.
+// Nothing where the scan shows no such state up to `end`. Each state tried at which the unit
+// carries the stream's heat, its inlet's closest approach the given outlet, costs a rating from
+// its inlet: the scanned states up to the first found, the halvings of the bracket (some 30 from
+// a bracket of 1000 K to a microkelvin; kMostBisections at most) and three hundredths.
 // state: as FindRatedCapacity.
 template <class State, class StatedFromItsInlet>
 std::optional<RatedCapacity> FindFirstPinch(const RatedPlateStream& stream, double end, const ScanStates& scan,
@@ -237,9 +238,8 @@ std::optional<RatedCapacity> FindFirstPinch(const RatedPlateStream& stream, doub
     for (int k = 1; k <= scan.steps; ++k) {
         const double found = scan.At(k);
         if (!isPinch(found)) continue;
-        // The scanned state before is no such state (before the first: nothing, the outlet itself).
-        double before = k > 1 ? scan.At(k - 1) : 0;
-        double first = found;
+        // Between no capacity (the outlet itself, no such state) and the state found.
+        double before = 0, first = found;
         for (int i = 0; i < crossing_detail::kMostBisections; ++i) {
             if (SameTemperature(SolvedPlateTemp(stream, before), SolvedPlateTemp(stream, first))) break;
             const double mid = before + (first - before) / 2;

@@ -633,10 +633,12 @@ TEST(HundredthsBesideSolvedInlet, TowardsTheOutletThenAway) {
         std::vector<double> hundredths;
     };
     const Case cases[] = {
-        {"a condenser's water entering below its outlet", Stream(false, true, 34.9, 35), 32.9999997, {33, 32.99, 32.98}},
+        {"a condenser's water entering below its outlet", Stream(false, true, 34.9, 35), 32.9999997,
+         {33, 32.99, 32.98}},
         {"on a hundredth", Stream(false, true, 34.9, 35), 32.99, {32.99, 32.98}},
         {"a hair below a hundredth", Stream(false, true, 34.9, 35), 28.38 - 1e-13, {28.38, 28.37}},
-        {"an evaporator's liquid entering above its outlet", Stream(false, false, 2.1, 2), 2.2000004, {2.2, 2.21, 2.22}},
+        {"an evaporator's liquid entering above its outlet", Stream(false, false, 2.1, 2), 2.2000004,
+         {2.2, 2.21, 2.22}},
         {"on a hundredth", Stream(false, false, 2.1, 2), 2.2, {2.2, 2.21}},
         {"below zero", Stream(false, true, -9.9, -9.8), -10.0049, {-10, -10.01, -10.02}},
     };
@@ -722,7 +724,8 @@ TEST(FindRatedCapacity, AnOutletAtThePinchOfARangeOfInletsStatesThePinchOfTheFir
 // below it is stated.
 TEST(FindRatedCapacity, TheFirstPinchLiesWithinTheBoundsOfALiquid) {
     const RatedPlateStream condenser = Stream(false, true, kAbsoluteZeroC + 0.1, kAbsoluteZeroC + 0.2);
-    const std::optional<RatedCapacity> rated = FindRatedCapacity(condenser, CapacityStates([](double q) { return 2 * q; }));
+    const std::optional<RatedCapacity> rated =
+        FindRatedCapacity(condenser, CapacityStates([](double q) { return 2 * q; }));
     ASSERT_TRUE(rated);
     EXPECT_TRUE(rated->pinch);
     EXPECT_LE(rated->capacity, CapacityRangeOf(condenser).end);
@@ -732,7 +735,8 @@ TEST(FindRatedCapacity, TheFirstPinchLiesWithinTheBoundsOfALiquid) {
 // The search for the first pinch rates from an inlet only where the unit carries the stream's
 // heat at the given outlet: never from one at which the unit cannot be formed (a condenser's
 // water entering above its liquid at 33 °C) or transfers less (inlets above 28.3843 °C, where the
-// outlet reached from them falls short of the given one), each such rating a whole search.
+// outlet reached from them falls short of the given one), each such rating a whole search; and
+// it refines the first pinch to a microkelvin, not to the resolution of a double.
 TEST(FindRatedCapacity, TheFirstPinchRatesOnlyFromInletsAtWhichTheUnitCarriesTheStream) {
     const RatedPlateStream condenser = Stream(false, true, 34.9, 35);
     struct Case {
@@ -743,7 +747,8 @@ TEST(FindRatedCapacity, TheFirstPinchRatesOnlyFromInletsAtWhichTheUnitCarriesThe
     const Case cases[] = {
         {"formed below 33 °C", ReachingFrom([](double) { return 1e4; }, [](double inlet) { return inlet < 33; }), 33},
         {"transferring less above 28.3843 °C",
-         ReachingFrom([](double inlet) { return 34.9 + 0.005 * (28.3843 - inlet); }, [](double inlet) { return inlet < 34; }),
+         ReachingFrom([](double inlet) { return 34.9 + 0.005 * (28.3843 - inlet); },
+                      [](double inlet) { return inlet < 34; }),
          28.3843 + 1e-6},
     };
     for (const auto& c : cases) {
@@ -755,6 +760,15 @@ TEST(FindRatedCapacity, TheFirstPinchRatesOnlyFromInletsAtWhichTheUnitCarriesThe
         };
         ASSERT_TRUE(FindRatedCapacity(condenser, recording)) << c.what;
         ASSERT_FALSE(ratedFrom.empty()) << c.what;
+        // The bisection stops where its bracket's inlets lie within a microkelvin: no two inlets
+        // it rates from lie closer than half of one, not at neighbouring doubles.
+        std::vector<double> distinct = ratedFrom;
+        std::sort(distinct.begin(), distinct.end());
+        distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+        for (std::size_t i = 1; i < distinct.size(); ++i) {
+            EXPECT_GT(distinct[i] - distinct[i - 1], 0.5 * kSameTemperatureBand - 1e-12)
+                << c.what << ": " << distinct[i - 1] << " and " << distinct[i] << " °C";
+        }
         for (const double inlet : ratedFrom) EXPECT_LT(inlet, c.ratedBelow) << c.what;
     }
 }
