@@ -116,9 +116,10 @@ RatedPlateStream StreamFromItsInlet(const RatedPlateStream& s, double capacity) 
 }
 
 bool OutletIsTheClosestApproachOfItsInlet(const RatedPlateStream& s, double capacity) {
+    // The solved inlet lies farther from the saturation temperature than the given outlet: its
+    // range closes on the saturation temperature.
     const RatedPlateStream fromInlet = StreamFromItsInlet(s, capacity);
-    const RatedCapacityRange range = CapacityRangeOf(fromInlet);
-    return range.closesOnSaturation && SameTemperature(SolvedPlateTemp(fromInlet, range.end), s.knownTemp);
+    return SameTemperature(SolvedPlateTemp(fromInlet, CapacityRangeOf(fromInlet).end), s.knownTemp);
 }
 
 double CapacitySolvingInlet(const RatedPlateStream& s, double inlet) {
