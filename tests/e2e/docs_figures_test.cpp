@@ -188,6 +188,22 @@ const Changes kWaterEvaporatingAt359C = {
     {kCapacity, ""}, {kPlateInlet, ""}, {kPlateOutlet, "359.05"}, {kPlateFlow, "9.5"},
     {kEvapTemp, "359"}, {kMedium, "4"}, {kCondTemp, ""},
 };
+// The stored condenser rating's unit condensing at 35 °C, its water leaving at 34.9 °C, 0.1 K
+// below, at `flow` kg/s, the inlet left to the rating; and the same water from `inlet` °C.
+Changes PinchOutletOf4KK70(const char* flow) {
+    return {{kCondTemp, "35"}, {kCapacity, ""}, {kPlateInlet, ""}, {kPlateOutlet, "34.9"}, {kPlateFlow, flow}};
+}
+Changes PinchOutletOf4KK70From(const char* flow, const char* inlet) {
+    return With(PinchOutletOf4KK70(flow), {{kPlateInlet, inlet}, {kPlateOutlet, ""}});
+}
+// The stored evaporator rating's unit, its water leaving at 2.1 °C, 0.1 K above its 2 °C, at
+// `flow` kg/s, the inlet left to the rating; and the same water from `inlet` °C.
+Changes PinchOutletOf4KK60(const char* flow) {
+    return {{kCapacity, ""}, {kPlateInlet, ""}, {kPlateOutlet, "2.1"}, {kPlateFlow, flow}};
+}
+Changes PinchOutletOf4KK60From(const char* flow, const char* inlet) {
+    return With(PinchOutletOf4KK60(flow), {{kPlateInlet, inlet}, {kPlateOutlet, ""}});
+}
 // 6 MW of water vapour from 65 °C condensing at 60 °C, the liquid leaving at 58 °C.
 const Changes kSixMegawattsOfWater = {
     {kCapacity, "6000"}, {kMedium, "4"}, {kCondTemp, "60"}, {kVapourIn, "65"}, {kSubcooled, "58"},
@@ -830,6 +846,28 @@ const DocFigures kDocFigures[] = {
     {kTransferFiles, "with the liquid leaving at 85.84 °C it takes .2 kW from 85.78 °C",
      kCondenserRating, With(kPropaneAt85_85C, {{kSubcooled, "85.84"}}),
      {{kCapacity, ".2"}, {kPlateInlet, "85.78"}}, {105}},
+    {kTransferFiles, "0.2 kg/s of water leaving at 34.9 °C, is rated at 1.6 kW from 32.99 °C",
+     kCondenserRating, PinchOutletOf4KK70("0.2"),
+     {{kPlateFlow, ".2", "0.2"}, {kPlateOutlet, "34.9"}, {kCapacity, "1.6"}, {kPlateInlet, "32.99"}}, {105}},
+    {kTransferFiles, "(rated from 25 °C it takes up 8.3 kW, from 0 °C 29 kW, the water leaving at 34.9 °C each time)",
+     kCondenserRating, PinchOutletOf4KK70From("0.2", "25"),
+     {{kPlateInlet, "25"}, {kCapacity, "8.3"}, {kPlateOutlet, "34.9"}}, {105}},
+    {kTransferFiles, "(rated from 25 °C it takes up 8.3 kW, from 0 °C 29 kW, the water leaving at 34.9 °C each time)",
+     kCondenserRating, PinchOutletOf4KK70From("0.2", "0"),
+     {{kPlateInlet, "0"}, {kCapacity, "29"}, {kPlateOutlet, "34.9"}}, {105}},
+    {kTransferFiles, "and at 0.5 kg/s at 4 kW from 32.99 °C",
+     kCondenserRating, PinchOutletOf4KK70("0.5"),
+     {{kPlateFlow, ".5", "0.5"}, {kCapacity, "4"}, {kPlateInlet, "32.99"}}, {105}},
+    {kTransferFiles, "at 1 kg/s, where the unit takes up less than the water brings next to the liquid, at 27 kW "
+     "from 28.38 °C",
+     kCondenserRating, PinchOutletOf4KK70("1"),
+     {{kPlateFlow, "1"}, {kCapacity, "27"}, {kPlateInlet, "28.38"}}, {105}},
+    {kTransferFiles, "(the range of them ends at −100.28 °C, 565 kW)",
+     kCondenserRating, PinchOutletOf4KK70From("1", "-100.28"),
+     {{kPlateInlet, "-100.28"}, {kCapacity, "565"}, {kPlateOutlet, "34.9", kInWords}}, {105}},
+    {kTransferFiles, "An outlet of 34.89 °C, which the water from every inlet passes at its pinch, has no result (103)",
+     kCondenserRating, With(PinchOutletOf4KK70("0.2"), {{kPlateOutlet, "34.89"}}),
+     {{kPlateOutlet, "34.89"}, {kPlates, "0", kInWords}}, {103, 105}},
     {kTransferFiles, "leaving at −35.26 °C, the liquid at −40.31 °C: 95 kW from −40.41 °C, the point it was",
      kCondenserRating, With(kR22Through5TZ420, {{kPlateOutlet, "-35.26"}}),
      {{kCapacity, "95"}, {kPlateInlet, "-40.41"}}, {105}},
@@ -979,6 +1017,25 @@ const DocFigures kDocFigures[] = {
      "from 359.1 °C",
      kEvaporatorRating, kWaterEvaporatingAt359C,
      {{kCapacity, "2"}, {kPlateInlet, "359.1"}, {kDesignation, "4KK-60/1/1", "4KK-60"}}},
+    {kTransferFiles, "the stored evaporator rating's unit with 0.02 kg/s of water leaving at 2.1 °C is rated at "
+     ".0084 kW from 2.2 °C",
+     kEvaporatorRating, PinchOutletOf4KK60("0.02"),
+     {{kPlateFlow, ".02", "0.02"}, {kPlateOutlet, "2.1"}, {kCapacity, ".0084"}, {kPlateInlet, "2.2"}}},
+    {kTransferFiles, "(from 12, 50 and 999 °C the water leaves at 2.1 °C too, with .83, 4 and 84 kW)",
+     kEvaporatorRating, PinchOutletOf4KK60From("0.02", "12"),
+     {{kPlateInlet, "12"}, {kPlateOutlet, "2.1"}, {kCapacity, ".83"}}, {105}},
+    {kTransferFiles, "(from 12, 50 and 999 °C the water leaves at 2.1 °C too, with .83, 4 and 84 kW)",
+     kEvaporatorRating, PinchOutletOf4KK60From("0.02", "50"),
+     {{kPlateInlet, "50"}, {kPlateOutlet, "2.1"}, {kCapacity, "4"}}, {105}},
+    {kTransferFiles, "(from 12, 50 and 999 °C the water leaves at 2.1 °C too, with .83, 4 and 84 kW)",
+     kEvaporatorRating, PinchOutletOf4KK60From("0.02", "999"),
+     {{kPlateInlet, "999"}, {kPlateOutlet, "2.1"}, {kCapacity, "84"}}, {105}},
+    {kTransferFiles, "and at 0.05 kg/s at .021 kW from 2.2 °C",
+     kEvaporatorRating, PinchOutletOf4KK60("0.05"),
+     {{kPlateFlow, ".05", "0.05"}, {kCapacity, ".021"}, {kPlateInlet, "2.2"}}},
+    {kTransferFiles, "(that range of inlets ends at 796.22 °C, 166 kW)",
+     kEvaporatorRating, PinchOutletOf4KK60From("0.05", "796.22"),
+     {{kPlateInlet, "796.22"}, {kCapacity, "166"}, {kPlateOutlet, "2.1", kInWords}}, {105}},
     {kTransferFiles, "2.005 °C above an `EvapTemp_C` of 2 stays `2.005`",
      kEvaporatorRating, {{kCapacity, ""}, {kPlateFlow, "9.5"}, {kPlateInlet, "2.005"}, {kPlateOutlet, ""}},
      {{kPlateInlet, "2.005"}}},
@@ -1923,6 +1980,15 @@ const DocFigures kDocFigures[] = {
     {kHostMaintainers, "as the rating from 359.1 °C states)",
      kEvaporatorRating, With(kWaterEvaporatingAt359C, {{kPlateInlet, "359.1"}, {kPlateOutlet, ""}}),
      {{kCapacity, "2", kInWords}, {kPlateOutlet, "359.05", kInWords}}},
+    {kHostMaintainers, "0.2 kg/s of water leaving at 34.9 °C: 1.6 kW from 32.99 °C",
+     kCondenserRating, PinchOutletOf4KK70("0.2"),
+     {{kPlateFlow, ".2", "0.2"}, {kPlateOutlet, "34.9"}, {kCapacity, "1.6"}, {kPlateInlet, "32.99"}}, {105}},
+    {kHostMaintainers, "where the rating from 25 °C states 8.3 kW and from 0 °C 29 kW, each leaving at 34.9 °C",
+     kCondenserRating, PinchOutletOf4KK70From("0.2", "25"),
+     {{kPlateInlet, "25"}, {kCapacity, "8.3"}, {kPlateOutlet, "34.9"}}, {105}},
+    {kHostMaintainers, "where the rating from 25 °C states 8.3 kW and from 0 °C 29 kW, each leaving at 34.9 °C",
+     kCondenserRating, PinchOutletOf4KK70From("0.2", "0"),
+     {{kPlateInlet, "0"}, {kCapacity, "29"}, {kPlateOutlet, "34.9"}}, {105}},
     {kHostMaintainers, "| 174 kW, the water leaving at 7.65 °C |",
      kEvaporatorRating, {},
      {{kCapacity, "174"}, {kPlateOutlet, "7.65"}}},

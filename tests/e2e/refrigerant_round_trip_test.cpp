@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -553,6 +554,159 @@ TEST(RefrigerantRoundTrip, AnOutletGivenCapacityRatingStatesAPointItsSolvedInlet
             << c.what << ": " << o.Text("plate_side/Outlet_Temp_C") << " °C against "
             << from[0].Text("plate_side/Outlet_Temp_C") << " .. " << from[1].Text("plate_side/Outlet_Temp_C");
     }
+}
+
+// An outlet given 0.1 K from the saturation temperature is the closest approach of every inlet
+// 0.2 K or more from it: from each of those at which the unit carries more than the stream takes
+// up to there, the stream leaves at that outlet, at its pinch, a whole range of inlets. The rating
+// from the outlet states the first of them, the inlet nearest the outlet, to the hundredth: the
+// least capacity that brings the stream there. Decided by rating from inlets on a grid, apart
+// from the search: from the outlet away in steps of 0.2 K until an inlet's rating states the given
+// outlet (printed as given, with the capacity m_p·cp·|outlet − inlet| within its printed
+// rounding), then in steps of 0.01 K across the step before it; the first inlet of that fine scan
+// is the first the grid shows. The outlet's rating states an inlet whose own rating states the
+// same point, no nearer the outlet than the grid's first (less a hundredth), every inlet of the
+// fine grid between them stating it too; within a hundredth of the grid's first where the range
+// opens at an edge (the liquid a condenser's zones need the water to enter below, the inlet
+// twice the approach from the saturation temperature). Where it opens at a crossing from less to
+// more, the outlets the inlets next to it reach rise to the given one by thousandths over tenths
+// of a kelvin and print as it before they reach it: there the point lies up to a coarse step
+// beyond the grid's first. The answer, given back whole, is accepted and names the same unit at
+// the same point. Where no inlet of the grid reaches the outlet (34.89 °C, 0.11 K below Tc, which
+// every inlet passes at its pinch), there is no result (103). Work is counted: at most 40 coarse
+// and 40 fine inlet ratings a case, and three more runs.
+struct PinchOutlet {
+    const char* what;
+    const char* stored;  // the stored rating whose unit and liquid it is
+    Changes changes;     // of that input: the refrigerant, its temperatures, the flow
+    const char* outlet;  // the plate outlet given [°C]
+    bool reached;        // whether the grid finds an inlet whose rating states it
+    bool opensAtACrossing = false;  // the inlets' range opens at a crossing from less to more
+};
+
+void ExpectThePinchOfTheFirstInlet(const PinchOutlet& c) {
+    const std::vector<Element> input =
+        Changed(Changed(GoldenInput(c.stored), c.changes),
+                {{"general/Capacity_kw", ""}, {"plate_side/Inlet_Temp_C", ""}, {"plate_side/Outlet_Temp_C", c.outlet}});
+    const auto given = [&](const std::string& section, const std::string& name) {
+        for (const Element& e : input) {
+            if (e.section == section && e.name == name) return std::stod(e.value);
+        }
+        ADD_FAILURE() << c.what << ": no " << section << "/" << name;
+        return std::nan("");
+    };
+    const bool condenser = given("general", "Application") == 2;
+    const double outlet = std::stod(c.outlet);
+    // m_p·cp [kW/K]
+    const double perKelvin = given("plate_side", "Flow_Rate_kg_s") * given("plate_side", "Spec_Heat_J_kgK") / 1000;
+    // The rating from an inlet, and whether it states the given outlet at its capacity.
+    const auto fromInlet = [&](double inlet) {
+        return RunDuty(Changed(input, {{"plate_side/Inlet_Temp_C", Decimal(inlet)}, {"plate_side/Outlet_Temp_C", ""}}));
+    };
+    const auto statesTheOutlet = [&](const TransferOutput& o, double inlet) {
+        if (!(o.Number("plate_side/Number_of_plates") > 0)) return false;
+        if (std::stod(o.Text("plate_side/Outlet_Temp_C")) != outlet) return false;
+        return std::fabs(o.Number("general/Capacity_kw") - perKelvin * std::fabs(outlet - inlet)) <=
+               CapacityHalfUnitKw(o) + 1e-9;
+    };
+    const double away = condenser ? -1 : 1;  // a condenser's cooling medium enters below its outlet
+    std::optional<double> first;
+    for (int k = 1; k <= 40 && !first; ++k) {
+        const double coarse = outlet + away * 0.2 * k;
+        if (!statesTheOutlet(fromInlet(coarse), coarse)) continue;
+        for (int j = 1; j <= 20 && !first; ++j) {
+            const double fine = outlet + away * (0.2 * (k - 1) + 0.01 * j);
+            if (statesTheOutlet(fromInlet(fine), fine)) first = fine;
+        }
+        ASSERT_TRUE(first) << c.what << ": the fine scan meets the coarse inlet " << coarse << " °C";
+    }
+    ASSERT_EQ(first.has_value(), c.reached) << c.what << ": the case as written";
+    const TransferOutput o = RunDuty(input);
+    if (!first) {
+        EXPECT_EQ(o.Number("plate_side/Number_of_plates"), 0) << c.what << "\n" << o.text;
+        EXPECT_TRUE(o.HasError(103)) << c.what << "\n" << o.text;
+        return;
+    }
+    ASSERT_GT(o.Number("plate_side/Number_of_plates"), 0) << c.what << ": the grid's first inlet " << *first
+                                                          << " °C states it\n" << o.text;
+    EXPECT_EQ(o.Text("plate_side/Outlet_Temp_C"), c.outlet) << c.what;
+    const double inlet = o.Number("plate_side/Inlet_Temp_C");
+    const double beyondFirst = away * (inlet - *first);  // [K]
+    EXPECT_GE(beyondFirst, -0.01 - 1e-9)
+        << c.what << ": from " << inlet << " °C, where the grid's first is " << *first << " °C\n" << o.text;
+    EXPECT_LE(beyondFirst, (c.opensAtACrossing ? 0.2 : 0.01) + 1e-9)
+        << c.what << ": from " << inlet << " °C, where the grid's first is " << *first << " °C\n" << o.text;
+    for (int j = 1; j < std::lround(beyondFirst / 0.01) && j <= 20; ++j) {
+        const double between = *first + away * 0.01 * j;
+        EXPECT_TRUE(statesTheOutlet(fromInlet(between), between)) << c.what << ": the grid's inlet " << between
+                                                                  << " °C before the inlet stated, " << inlet;
+    }
+    // The rating from the inlet stated states the same point.
+    const TransferOutput stated = fromInlet(inlet);
+    EXPECT_TRUE(statesTheOutlet(stated, inlet)) << c.what << "\n" << stated.text;
+    EXPECT_EQ(stated.Text("general/Capacity_kw"), o.Text("general/Capacity_kw")) << c.what << "\n" << stated.text;
+    // The answer given back whole.
+    const TransferOutput back = RunDuty(ElementsOf(o.text));
+    ASSERT_GT(back.Number("plate_side/Number_of_plates"), 0) << c.what << ": given back\n" << back.text;
+    EXPECT_EQ(back.errors, o.errors) << c.what << "\n" << back.text;
+    for (const char* key : {"general/KVDX_Type", "general/Capacity_kw", "plate_side/Inlet_Temp_C",
+                            "plate_side/Outlet_Temp_C"}) {
+        EXPECT_EQ(back.Text(key), o.Text(key)) << c.what << ": " << key << " given back\n" << back.text;
+    }
+}
+
+// The stored condenser rating's 4KK-70/1/1, ammonia from 70 °C condensing at 35 °C, the liquid
+// leaving at 33 °C: its water leaving at 34.9 °C is reached from every inlet below the liquid up
+// to 0.5 kg/s (from 32.99 °C), at 1 kg/s from those at which the unit no longer transfers less
+// than the water takes up next to the liquid. Propylene condensing at 20 °C, its liquid leaving
+// at 18 °C; isobutane at 5 °C, its liquid at 3 °C, whose water leaving at 4.9 °C lies
+// 0.09999999999999964 K below it as doubles hold them.
+TEST(RefrigerantRoundTrip, ACondensersOutletAtThePinchStatesThePinchOfTheFirstInletThatReachesIt) {
+    const auto ammonia = [](const char* flow) {
+        return Changes{{"shell_side/CondTemp_C", "35"}, {"plate_side/Flow_Rate_kg_s", flow}};
+    };
+    const auto other = [](const char* medium, const char* condTemp, const char* liquid, const char* vapour) {
+        return Changes{{"shell_side/Medium_no", medium}, {"shell_side/CondTemp_C", condTemp},
+                       {"shell_side/T_subcooled_condenser_C", liquid}, {"shell_side/T_vapor_IN_condenser_C", vapour},
+                       {"plate_side/Flow_Rate_kg_s", "0.2"}};
+    };
+    const PinchOutlet cases[] = {
+        {"ammonia, 0.2 kg/s", "condenser-rating", ammonia("0.2"), "34.9", true},
+        {"ammonia, 0.35 kg/s", "condenser-rating", ammonia("0.35"), "34.9", true},
+        {"ammonia, 0.5 kg/s", "condenser-rating", ammonia("0.5"), "34.9", true},
+        {"ammonia, 1 kg/s", "condenser-rating", ammonia("1"), "34.9", true, true},
+        {"ammonia, 0.2 kg/s, 0.11 K below Tc: no inlet", "condenser-rating", ammonia("0.2"), "34.89", false},
+        {"ammonia, 0.0001 kg/s, 0.11 K below Tc: no inlet", "condenser-rating", ammonia("0.0001"), "34.89", false},
+        {"propylene, 0.2 kg/s", "condenser-rating", other("15", "20", "18", "40"), "19.9", true},
+        {"isobutane, 0.2 kg/s, 4.9 below 5 °C", "condenser-rating", other("23", "5", "3", "30"), "4.9", true, true},
+    };
+    for (const auto& c : cases) ExpectThePinchOfTheFirstInlet(c);
+}
+
+// The stored evaporator rating's 4KK-60/1/1, ammonia evaporating at 2 °C: its water leaving at
+// 2.1 °C is reached from every inlet from 2.2 °C on at 0.02 and 0.05 kg/s (0.05 kg/s from up to
+// 796 °C, where the unit no longer carries the water's heat), and at 0.2 kg/s. Carbon dioxide at
+// −10 °C, whose liquid leaving at −9.9 °C lies 0.09999999999999964 K above it, and ethane at
+// −20 °C through Application 31's variant.
+TEST(RefrigerantRoundTrip, AnEvaporatorsOutletAtThePinchStatesThePinchOfTheFirstInletThatReachesIt) {
+    const auto flow = [](const char* kgPerS, Changes changes = {}) {
+        changes["plate_side/Flow_Rate_kg_s"] = kgPerS;
+        return changes;
+    };
+    const PinchOutlet cases[] = {
+        {"ammonia, 0.02 kg/s", "evaporator-rating", flow("0.02"), "2.1", true},
+        {"ammonia, 0.05 kg/s", "evaporator-rating", flow("0.05"), "2.1", true},
+        {"ammonia, 0.2 kg/s", "evaporator-rating", flow("0.2"), "2.1", true},
+        {"ammonia, 0.02 kg/s, 0.11 K above Te: no inlet", "evaporator-rating", flow("0.02"), "2.11", false},
+        {"carbon dioxide, 0.2 kg/s", "evaporator-rating",
+         flow("0.2", {{"shell_side/Medium_no", "5"}, {"shell_side/EvapTemp_C", "-10"}, {"shell_side/CondTemp_C", "20"}}),
+         "-9.9", true},
+        {"ethane, Application 31, 0.02 kg/s", "evaporator-rating",
+         flow("0.02", {{"general/Application", "31"}, {"shell_side/Medium_no", "16"}, {"shell_side/EvapTemp_C", "-20"},
+                       {"shell_side/CondTemp_C", "10"}}),
+         "-19.9", true},
+    };
+    for (const auto& c : cases) ExpectThePinchOfTheFirstInlet(c);
 }
 
 // R22 condensing at −34.61 °C through size 5, plate type 4, its liquid leaving at −40.31 °C, 0.1 K

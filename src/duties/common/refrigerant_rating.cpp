@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "base/numbers.h"
 #include "base/units.h"
@@ -97,13 +98,45 @@ RatedCapacityRange CapacityRangeOf(const RatedPlateStream& s) {
         range.end = Checked(perKelvin * reach);
         // A given outlet closer to the saturation temperature than kSaturationApproach lies within
         // the pinch of every inlet more than twice as far: only an inlet up to there, where the
-        // given outlet is that inlet's closest approach, leaves by it.
-        if (gap < kSaturationApproach) {
+        // given outlet is that inlet's closest approach, leaves by it. One at kSaturationApproach
+        // within a microkelvin is the closest approach of every inlet twice as far or farther.
+        if (gap < kSaturationApproach && !SameTemperature(gap, kSaturationApproach)) {
             range.end = std::min(range.end, Checked(perKelvin * gap));
             range.closesOnSaturation = true;
         }
     }
     return range;
+}
+
+RatedPlateStream StreamFromItsInlet(const RatedPlateStream& s, double capacity) {
+    RatedPlateStream fromInlet = s;
+    fromInlet.knownTemp = SolvedPlateTemp(s, capacity);
+    fromInlet.solvesOutlet = true;
+    return fromInlet;
+}
+
+bool OutletIsTheClosestApproachOfItsInlet(const RatedPlateStream& s, double capacity) {
+    // The solved inlet lies farther from the saturation temperature than the given outlet: its
+    // range closes on the saturation temperature.
+    const RatedPlateStream fromInlet = StreamFromItsInlet(s, capacity);
+    return SameTemperature(SolvedPlateTemp(fromInlet, CapacityRangeOf(fromInlet).end), s.knownTemp);
+}
+
+double CapacitySolvingInlet(const RatedPlateStream& s, double inlet) {
+    return Checked(s.flow * s.specificHeat * std::fabs(s.knownTemp - inlet));
+}
+
+std::vector<double> HundredthsBesideSolvedInlet(const RatedPlateStream& s, double inlet) {
+    // A condenser's cooling medium enters below its outlet, an evaporator's liquid above it.
+    const bool outletAbove = s.warms;
+    const double toward = outletAbove ? CeilHundredth(inlet) : FloorHundredth(inlet);
+    const double away = outletAbove ? FloorHundredth(inlet) : CeilHundredth(inlet);
+    const double perKelvin = HundredthsPerKelvin();
+    const double further = (std::round(away * perKelvin) + (outletAbove ? -1 : 1)) / perKelvin;
+    std::vector<double> hundredths{toward};
+    if (away != toward) hundredths.push_back(away);
+    hundredths.push_back(further);
+    return hundredths;
 }
 
 double StatedSaturationTemperature(double x, double start, double end) {

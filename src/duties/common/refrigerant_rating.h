@@ -20,9 +20,11 @@
 //   equal ratios, kScanStepsPerDecade to each factor of 10, and states the first crossing from a
 //   capacity the unit transfers more than the stream carries to one it transfers less, or the
 //   pinch at the range's end where the unit still transfers more there; with the outlet given,
-//   the first such crossing that the rating from its inlet states too, else the first either way
-//   that it states. A dip of the transfer below the stream's heat and back narrower than a scan
-//   step is not seen.
+//   the first such crossing that the rating from its inlet states too, or the first pinch of an
+//   inlet that it states (an outlet 0.1 K from the saturation temperature, the closest approach
+//   of a whole range of inlets) where that comes first, else the first crossing either way that
+//   it states. A dip of the transfer below the stream's heat and back narrower than a scan step
+//   is not seen.
 // - A saturation-temperature rating scans from the end of its range next to the plate outlet in
 //   steps of kSaturationScanStep and states the first crossing from a temperature at which the
 //   unit does not carry the duty to one at which it does, or the pinch at that end where the unit
@@ -89,6 +91,14 @@ RatingState FormedState(double exchanged, Trial&& trial) {
 // on the saturation temperature by half the gap.
 inline constexpr double kSaturationApproach = 0.1;
 
+// Two temperatures [°C] within a microkelvin of each other are one: the roundings of a plate
+// outlet ± kSaturationApproach and of a table's own temperature (a few units of the last place of
+// a double), and a host's value given to more digits than it means, lie far inside it, and it lies
+// far below the half hundredth a stated temperature shows and within the 1E-6 K by which the
+// zones move an end off the condensing temperature themselves.
+inline constexpr double kSameTemperatureBand = 1e-6;  // K
+inline bool SameTemperature(double a, double b) { return std::fabs(a - b) <= kSameTemperatureBand; }
+
 // The saturation temperature next to the plate outlet [°C]: kSaturationApproach beyond it on the
 // refrigerant's side, above the cooling medium's outlet of a condenser, below the liquid's outlet
 // of an evaporator (kind Evaporator). A saturation-temperature rating's range starts there, and
@@ -141,7 +151,9 @@ double StatedSolvedPlateTemp(const RatedPlateStream& stream, double solved,
 // approach only of an inlet twice as far from it, and lies within the pinch of every inlet
 // farther: the solved inlet reaches up to there (`closesOnSaturation`), so that the point
 // stated is one the rating from that inlet states too (an outlet 0.05 K below Tc: inlets up to
-// 0.1 K below).
+// 0.1 K below). An outlet kSaturationApproach from it within a microkelvin (SameTemperature:
+// 4.9 °C below a Tc of 5 °C lies 0.09999999999999964 K from it) is the closest approach of every
+// inlet at least twice as far, and the solved inlet reaches to the bounds of a liquid.
 // No capacity (end 0) where the known plate temperature does not lie on the plate stream's side
 // of the saturation temperature (below Tc for a condenser's cooling medium, above Te for an
 // evaporator's liquid). Within the range the stream runs in its direction from its inlet to its
@@ -170,6 +182,79 @@ struct RatedCapacity {
 inline constexpr double kSamePointFraction = 1e-6;
 inline constexpr double kSamePointWatts = 0.01;
 
+// The rating from the inlet that an outlet-given stream solves at the capacity Q [W]: that inlet
+// known, the outlet solved.
+RatedPlateStream StreamFromItsInlet(const RatedPlateStream& stream, double capacity);
+
+// Whether the outlet given to `stream` is, within a microkelvin (SameTemperature), the closest
+// approach to the saturation temperature (CapacityRangeOf) of the inlet it solves at the
+// capacity Q [W]: where the unit carries more than the stream takes from that inlet up to there,
+// the rating from that inlet states the outlet at its pinch. A condenser's cooling water leaving
+// at Tc − 0.1 K: every inlet 0.2 K or more below Tc; at Tc − 0.05 K: the inlet at Tc − 0.1 K.
+bool OutletIsTheClosestApproachOfItsInlet(const RatedPlateStream& stream, double capacity);
+
+// The capacity [W] at which an outlet-given stream solves the inlet `inlet` [°C]: m_p·cp times
+// their difference. Example: 10 kg/s at 4186 J/(kg·K) leaving at 35 °C, from 25 °C: 418.6 kW.
+double CapacitySolvingInlet(const RatedPlateStream& stream, double inlet);
+
+// The hundredths an outlet-given stream's solved inlet `inlet` [°C] is stated at, in the order a
+// pinch search tries them: the hundredth at or next to it towards the outlet, the one away from
+// it, and the next one further away. Example: a condenser's cooling water leaving at 34.9 °C,
+// the inlet 32.9999997 °C: 33, 32.99, 32.98; an evaporator's liquid, 2.2000004 °C: 2.2, 2.21, 2.22.
+std::vector<double> HundredthsBesideSolvedInlet(const RatedPlateStream& stream, double inlet);
+
+// The first pinch of an outlet-given stream over the scan `scan` of its capacities, up to `end`
+// [W]: the first state at which the unit transfers at least what the stream takes (formed and
+// reachable), whose inlet's closest approach is the given outlet
+// (OutletIsTheClosestApproachOfItsInlet), and which the rating from that inlet states
+// (statedFromItsInlet(Crossing)): a pinch of that inlet. An outlet at the closest approach of
+// every inlet twice kSaturationApproach or more from the saturation temperature (a condenser's
+// cooling water leaving 0.1 K below Tc) is reached at the pinch from each such inlet at which the
+// unit carries more than the stream takes up to there, a whole range of them; the first, the
+// inlet nearest the outlet, is the least capacity that brings the stream there. Between no
+// capacity and the scanned state found the first such state is refined by bisection until the
+// bracket's inlets lie within a microkelvin (SameTemperature), and the point is stated at the
+// first of the hundredths beside its inlet (HundredthsBesideSolvedInlet) that is such a state
+// too, so that the answer states that inlet to the hundredth and the rating from it, given back,
+// states the same point; at the refined state itself where none is.
+// Nothing where the scan shows no such state up to `end`. Each state tried at which the unit
+// carries the stream's heat, its inlet's closest approach the given outlet, costs a rating from
+// its inlet: the scanned states up to the first found, the halvings of the bracket (some 30 from
+// a bracket of 1000 K to a microkelvin; kMostBisections at most) and three hundredths.
+// state: as FindRatedCapacity.
+template <class State, class StatedFromItsInlet>
+std::optional<RatedCapacity> FindFirstPinch(const RatedPlateStream& stream, double end, const ScanStates& scan,
+                                            State& state, StatedFromItsInlet& statedFromItsInlet) {
+    // A capacity beyond `end` solves no inlet of the range (an inlet below absolute zero, above
+    // the hottest solved, or beyond the crossing it is compared with). The inlet's rating, the
+    // costly test, runs only where the unit carries the stream's heat at the given outlet.
+    const auto isPinch = [&](double capacity) {
+        if (!(capacity > 0 && capacity <= end) || !OutletIsTheClosestApproachOfItsInlet(stream, capacity)) {
+            return false;
+        }
+        const RatingState s = state(stream, capacity);
+        return s.formed && BalanceSide(s) >= 0 && statedFromItsInlet(Crossing{capacity, true});
+    };
+    for (int k = 1; k <= scan.steps; ++k) {
+        const double found = scan.At(k);
+        if (!isPinch(found)) continue;
+        // Between no capacity (the outlet itself, no such state) and the state found.
+        double before = 0, first = found;
+        for (int i = 0; i < crossing_detail::kMostBisections; ++i) {
+            if (SameTemperature(SolvedPlateTemp(stream, before), SolvedPlateTemp(stream, first))) break;
+            const double mid = before + (first - before) / 2;
+            if (mid == before || mid == first) break;
+            (isPinch(mid) ? first : before) = mid;
+        }
+        for (const double inlet : HundredthsBesideSolvedInlet(stream, SolvedPlateTemp(stream, first))) {
+            const double capacity = CapacitySolvingInlet(stream, inlet);
+            if (isPinch(capacity)) return RatedCapacity{capacity, true};
+        }
+        return RatedCapacity{first, true};
+    }
+    return std::nullopt;
+}
+
 // The capacity at which the heat the plate stream exchanges meets the heat the unit transfers,
 // over CapacityRangeOf in equal ratios from nothing, next to which the unit transfers more than
 // the stream takes wherever the states there can be formed:
@@ -179,11 +264,16 @@ inline constexpr double kSamePointWatts = 0.01;
 // - the outlet given: the point that the rating from the inlet it solves states too (its
 //   capacity agrees to kSamePointFraction and kSamePointWatts; FindAcceptedCrossing): the first
 //   such crossing from more to less between two neighbouring formed states, or the pinch at the
-//   range's end; where there is none, the first such crossing either way. As the inlet falls, the outlet the unit
-//   reaches from it can fall through the given one (a crossing from more to less along the
-//   capacity) or rise through it (from less to more: a condenser whose liquid leaves just above
-//   the inlets next to its subcooling); a crossing at which the rating from its inlet states
-//   another point is passed.
+//   range's end, or the first pinch of an inlet whose closest approach is the given outlet
+//   (FindFirstPinch), whichever comes first from nothing; where there is none, the first such
+//   crossing either way. As the inlet falls, the outlet the unit reaches from it can fall through
+//   the given one (a crossing from more to less along the capacity) or rise through it (from less
+//   to more: a condenser whose liquid leaves just above the inlets next to its subcooling); a
+//   crossing at which the rating from its inlet states another point is passed. An outlet at the
+//   closest approach of the inlets farther than twice kSaturationApproach from the saturation
+//   temperature is reached from a whole range of them at their pinch, which a crossing from less
+//   to more opens or the first inlet at which the unit can be formed, and a crossing from more to
+//   less closes: the first of them is stated, its inlet to the hundredth.
 // Nothing where the scan shows no such crossing in the range.
 // state: RatingState(const RatedPlateStream& s, double capacity), the unit evaluated with the
 // plate temperature s.knownTemp at its known end and SolvedPlateTemp(s, capacity) at the other;
@@ -200,13 +290,15 @@ std::optional<RatedCapacity> FindRatedCapacity(const RatedPlateStream& stream, S
         crossing = FindCrossing(0, 1, scan, along);
     } else {
         const auto statedFromItsInlet = [&](const Crossing& c) {
-            RatedPlateStream fromInlet = stream;
-            fromInlet.knownTemp = SolvedPlateTemp(stream, c.x);
-            fromInlet.solvesOutlet = true;
-            const std::optional<RatedCapacity> rated = FindRatedCapacity(fromInlet, state);
+            const std::optional<RatedCapacity> rated = FindRatedCapacity(StreamFromItsInlet(stream, c.x), state);
             return rated && std::fabs(rated->capacity - c.x) <= kSamePointFraction * c.x + kSamePointWatts;
         };
         crossing = FindAcceptedCrossing(0, 1, CrossingWay::FromTheSideSought, scan, along, statedFromItsInlet);
+        // The first point from nothing: a pinch of an inlet up to the crossing, else the crossing.
+        const double pinchesUpTo = crossing ? crossing->x : range.end;
+        if (std::optional<RatedCapacity> pinch = FindFirstPinch(stream, pinchesUpTo, scan, state, statedFromItsInlet)) {
+            return pinch;
+        }
         if (!crossing) crossing = FindAcceptedCrossing(0, 1, CrossingWay::EitherWay, scan, along, statedFromItsInlet);
     }
     if (!crossing) return std::nullopt;
@@ -247,14 +339,6 @@ enum class SaturationRangeStart {
     // operating point beyond, where the model computes nothing; there is none to state there.
     AtALimitOfTheData,
 };
-
-// Two temperatures [°C] within a microkelvin of each other are one: the roundings of a plate
-// outlet ± kSaturationApproach and of a table's own temperature (a few units of the last place of
-// a double), and a host's value given to more digits than it means, lie far inside it, and it lies
-// far below the half hundredth a stated temperature shows and within the 1E-6 K by which the
-// zones move an end off the condensing temperature themselves.
-inline constexpr double kSameTemperatureBand = 1e-6;  // K
-inline bool SameTemperature(double a, double b) { return std::fabs(a - b) <= kSameTemperatureBand; }
 
 // Where a range that starts at `start` [°C] starts, its end next to the plate outlet being
 // `nextToThePlate` (the outlet ± kSaturationApproach): there, or at a limit of the data that

@@ -349,6 +349,13 @@ TEST(CapacityRangeOf, UpToTheClosestApproachOrTheBoundsOfALiquid) {
          2.1},
         {"a condenser's outlet 0.1 K below Tc: down to absolute zero", Stream(false, true, 0, 0.1),
          -kAbsoluteZeroC, false, kAbsoluteZeroC},
+        // 0.1 K as doubles hold the difference: 5 − 4.9 and 12.1 − 12 are 0.09999999999999964.
+        {"a condenser's outlet at 4.9 °C below a Tc of 5 °C: down to absolute zero", Stream(false, true, 4.9, 5),
+         4.9 - kAbsoluteZeroC, false, kAbsoluteZeroC},
+        {"an evaporator's outlet at 12.1 °C above a Te of 12 °C: up to the hottest solved",
+         Stream(false, false, 12.1, 12), kHottestSolvedTemperature - 12.1, false, kHottestSolvedTemperature},
+        {"a condenser's outlet 2 microkelvin closer than 0.1 K: inlets up to twice as far",
+         Stream(false, true, 34.900002, 35), 0.099998, true, 34.800004},
         {"a condenser's inlet at Tc: nothing", Stream(true, true, 35, 35), 0, false, 35},
         {"a condenser's inlet above Tc: nothing", Stream(true, true, 36, 35), 0, false, 36},
         {"an evaporator's inlet at Te: nothing", Stream(true, false, 2, 2), 0, false, 2},
@@ -582,6 +589,188 @@ TEST(FindRatedCapacity, WithTheOutletGivenThePointTheRatingFromItsInletStatesWhi
         const std::optional<RatedCapacity> fromItsInlet = FindRatedCapacity(fromInlet, StatesOf(c.unit));
         ASSERT_TRUE(fromItsInlet) << c.what;
         EXPECT_NEAR(fromItsInlet->capacity, capacity, 1e-6 * capacity) << c.what;
+    }
+}
+
+// An outlet-given stream's solved inlet, and whether the given outlet is that inlet's closest
+// approach: 0.1 K from the saturation temperature it is the closest approach of every inlet
+// twice as far or farther, closer it is that of the inlet twice as far alone, farther of none.
+TEST(OutletIsTheClosestApproachOfItsInlet, TheInletsWhosePinchTheGivenOutletIs) {
+    struct Case {
+        const char* what;
+        RatedPlateStream stream;
+        double inlet;  // [°C]
+        bool closestApproach;
+    };
+    const Case cases[] = {
+        {"a condenser's water 0.1 K below Tc, from 0.2 K below", Stream(false, true, 34.9, 35), 34.8, true},
+        {"from far below", Stream(false, true, 34.9, 35), -100, true},
+        {"from 0.19 K below: its closest approach 0.095 K below", Stream(false, true, 34.9, 35), 34.81, false},
+        {"0.11 K below Tc: no inlet's", Stream(false, true, 34.89, 35), 20, false},
+        {"0.05 K below Tc: the inlet 0.1 K below", Stream(false, true, 34.95, 35), 34.9, true},
+        {"0.05 K below Tc: not an inlet farther", Stream(false, true, 34.95, 35), 34.8, false},
+        {"4.9 °C below a Tc of 5 °C, from 0.2 K below", Stream(false, true, 4.9, 5), 4.8, true},
+        {"an evaporator's liquid 0.1 K above Te, from 0.2 K above", Stream(false, false, 2.1, 2), 2.2, true},
+        {"from 500 °C", Stream(false, false, 2.1, 2), 500, true},
+        {"from 0.19 K above", Stream(false, false, 2.1, 2), 2.19, false},
+    };
+    for (const auto& c : cases) {
+        const double capacity = CapacitySolvingInlet(c.stream, c.inlet);
+        EXPECT_NEAR(SolvedPlateTemp(c.stream, capacity), c.inlet, 1e-12) << c.what;
+        EXPECT_EQ(OutletIsTheClosestApproachOfItsInlet(c.stream, capacity), c.closestApproach) << c.what;
+    }
+    // Worked: 10 kg/s at 4186 J/(kg·K) leaving at 35 °C from 25 °C, and leaving at 2.1 °C from 12 °C.
+    EXPECT_NEAR(CapacitySolvingInlet(Stream(false, true, 35, 40), 25), 418.6e3, 1e-6);
+    EXPECT_NEAR(CapacitySolvingInlet(Stream(false, false, 2.1, 2), 12), 414.414e3, 1e-6);
+}
+
+// The hundredths a first pinch's inlet is stated at: the one at or next to it towards the outlet,
+// the one away, and one further away; a hair off a hundredth is on it.
+TEST(HundredthsBesideSolvedInlet, TowardsTheOutletThenAway) {
+    struct Case {
+        const char* what;
+        RatedPlateStream stream;
+        double inlet;
+        std::vector<double> hundredths;
+    };
+    const Case cases[] = {
+        {"a condenser's water entering below its outlet", Stream(false, true, 34.9, 35), 32.9999997,
+         {33, 32.99, 32.98}},
+        {"on a hundredth", Stream(false, true, 34.9, 35), 32.99, {32.99, 32.98}},
+        {"a hair below a hundredth", Stream(false, true, 34.9, 35), 28.38 - 1e-13, {28.38, 28.37}},
+        {"an evaporator's liquid entering above its outlet", Stream(false, false, 2.1, 2), 2.2000004,
+         {2.2, 2.21, 2.22}},
+        {"on a hundredth", Stream(false, false, 2.1, 2), 2.2, {2.2, 2.21}},
+        {"below zero", Stream(false, true, -9.9, -9.8), -10.0049, {-10, -10.01, -10.02}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<double> hundredths = HundredthsBesideSolvedInlet(c.stream, c.inlet);
+        ASSERT_EQ(hundredths.size(), c.hundredths.size()) << c.what;
+        for (std::size_t i = 0; i < hundredths.size(); ++i) EXPECT_DOUBLE_EQ(hundredths[i], c.hundredths[i]) << c.what;
+    }
+}
+
+// An outlet given 0.1 K from the saturation temperature: from every inlet twice as far or farther
+// at which the unit carries more than the stream takes, the stream leaves at it at its pinch. The
+// rating from the outlet states the first of those, the inlet nearest the outlet, to the
+// hundredth, a pinch: at the liquid's edge (a condenser whose zones need the water entering below
+// its liquid at 33 °C), twice the approach from the saturation temperature, or beyond a crossing
+// from less to more, also where a crossing from more to less closes the range further on; a
+// crossing from more to less before the range is the first point, and an outlet no inlet leaves
+// at has none. A condenser at 35 °C with its water leaving at 34.9 °C, an evaporator at 2 °C with
+// its liquid leaving at 2.1 °C.
+TEST(FindRatedCapacity, AnOutletAtThePinchOfARangeOfInletsStatesThePinchOfTheFirst) {
+    const RatedPlateStream condenser = Stream(false, true, 34.9, 35);
+    const RatedPlateStream evaporator = Stream(false, false, 2.1, 2);
+    // Far more than any stream takes: a pinch from every inlet.
+    const auto allAtThePinch = [](std::function<bool(double)> formed = {}) {
+        return ReachingFrom([](double inlet) { return inlet > 10 ? -1e4 : 1e4; }, std::move(formed));
+    };
+    // Formed from inlets below 34 °C, the outlet reached rises through 34.9 °C as the inlet falls
+    // through 28.3843 °C, and falls below it again from −100 °C.
+    const PlateField opensAtACrossing = ReachingFrom(
+        [](double inlet) { return inlet < -100 ? 30 : 34.9 + 0.005 * (28.3843 - inlet); },
+        [](double inlet) { return inlet < 34; });
+    // Formed from inlets below 31 °C, far more than any stream takes but for a dip to nothing
+    // along the outlets 1 to 2 K above the inlets from 30 to 31 °C: the ratings from those state
+    // the dip's start, not the pinch.
+    const PlateField dipAbove30 = [](double inlet, double outlet) -> std::optional<double> {
+        if (inlet >= 31) return std::nullopt;
+        if (inlet >= 30 && outlet - inlet >= 1 && outlet - inlet <= 2) return 0.0;
+        return 1e12;
+    };
+    // An evaporator's liquid whose outlet reached falls through 2.1 °C as the inlet rises through
+    // 2.15 °C (its closest approach there 2.075 °C), at the pinch again from 3 °C.
+    const PlateField crossingFirst = ReachingFrom([](double inlet) { return inlet < 3 ? 2.1 + (inlet - 2.15) : 0.0; });
+    struct Case {
+        const char* what;
+        RatedPlateStream stream;
+        PlateField unit;
+        std::optional<double> inlet;  // of the point stated [°C]
+        bool pinch;
+    };
+    const Case cases[] = {
+        {"a condenser formed below its liquid at 33 °C: 32.99 °C", condenser,
+         allAtThePinch([](double inlet) { return inlet < 33; }), 32.99, true},
+        {"an evaporator: twice the approach from Te", evaporator, allAtThePinch(), 2.2, true},
+        {"beyond a crossing from less to more, before one from more to less", condenser, opensAtACrossing, 28.38, true},
+        {"a crossing from more to less before the range", evaporator, crossingFirst, 2.15, false},
+        {"an inlet whose own rating states another point is passed", condenser, dipAbove30, 29.99, true},
+        {"0.11 K from Tc: no inlet leaves at it", Stream(false, true, 34.89, 35),
+         allAtThePinch([](double inlet) { return inlet < 33; }), std::nullopt, false},
+        // 0.1 g/s of water: 0.01 K of it carries 4.2 mW, within the hundredth of a watt to which
+        // the capacities of one point agree.
+        {"0.11 K from Tc at 0.1 g/s: none either", RatedPlateStream{1e-4, kCp, 34.89, false, true, 35},
+         allAtThePinch([](double inlet) { return inlet < 33; }), std::nullopt, false},
+    };
+    for (const auto& c : cases) {
+        const std::optional<RatedCapacity> rated = FindRatedCapacity(c.stream, StatesOf(c.unit));
+        ASSERT_EQ(rated.has_value(), c.inlet.has_value()) << c.what;
+        if (!rated) continue;
+        const double capacity = kPerKelvin * std::fabs(c.stream.knownTemp - *c.inlet);
+        EXPECT_NEAR(rated->capacity, capacity, 1e-6 * capacity) << c.what;
+        EXPECT_EQ(rated->pinch, c.pinch) << c.what;
+        // The rating from that inlet states the same point.
+        RatedPlateStream fromInlet = c.stream;
+        fromInlet.knownTemp = *c.inlet;
+        fromInlet.solvesOutlet = true;
+        const std::optional<RatedCapacity> fromItsInlet = FindRatedCapacity(fromInlet, StatesOf(c.unit));
+        ASSERT_TRUE(fromItsInlet) << c.what;
+        EXPECT_NEAR(fromItsInlet->capacity, capacity, 1e-6 * capacity) << c.what;
+    }
+}
+
+// The first pinch is sought only among the inlets of the range: an outlet 0.1 K from a Tc 0.2 K
+// above absolute zero is the closest approach of the inlet at absolute zero alone, and no inlet
+// below it is stated.
+TEST(FindRatedCapacity, TheFirstPinchLiesWithinTheBoundsOfALiquid) {
+    const RatedPlateStream condenser = Stream(false, true, kAbsoluteZeroC + 0.1, kAbsoluteZeroC + 0.2);
+    const std::optional<RatedCapacity> rated =
+        FindRatedCapacity(condenser, CapacityStates([](double q) { return 2 * q; }));
+    ASSERT_TRUE(rated);
+    EXPECT_TRUE(rated->pinch);
+    EXPECT_LE(rated->capacity, CapacityRangeOf(condenser).end);
+    EXPECT_NEAR(SolvedPlateTemp(condenser, rated->capacity), kAbsoluteZeroC, 1e-6);
+}
+
+// The search for the first pinch rates from an inlet only where the unit carries the stream's
+// heat at the given outlet: never from one at which the unit cannot be formed (a condenser's
+// water entering above its liquid at 33 °C) or transfers less (inlets above 28.3843 °C, where the
+// outlet reached from them falls short of the given one), each such rating a whole search; and
+// it refines the first pinch to a microkelvin, not to the resolution of a double.
+TEST(FindRatedCapacity, TheFirstPinchRatesOnlyFromInletsAtWhichTheUnitCarriesTheStream) {
+    const RatedPlateStream condenser = Stream(false, true, 34.9, 35);
+    struct Case {
+        const char* what;
+        PlateField unit;
+        double ratedBelow;  // every inlet rated from lies below this [°C]
+    };
+    const Case cases[] = {
+        {"formed below 33 °C", ReachingFrom([](double) { return 1e4; }, [](double inlet) { return inlet < 33; }), 33},
+        {"transferring less above 28.3843 °C",
+         ReachingFrom([](double inlet) { return 34.9 + 0.005 * (28.3843 - inlet); },
+                      [](double inlet) { return inlet < 34; }),
+         28.3843 + 1e-6},
+    };
+    for (const auto& c : cases) {
+        std::vector<double> ratedFrom;
+        const CapacityState states = StatesOf(c.unit);
+        const auto recording = [&](const RatedPlateStream& s, double q) {
+            if (s.solvesOutlet) ratedFrom.push_back(s.knownTemp);
+            return states(s, q);
+        };
+        ASSERT_TRUE(FindRatedCapacity(condenser, recording)) << c.what;
+        ASSERT_FALSE(ratedFrom.empty()) << c.what;
+        // The bisection stops where its bracket's inlets lie within a microkelvin: no two inlets
+        // it rates from lie closer than half of one, not at neighbouring doubles.
+        std::vector<double> distinct = ratedFrom;
+        std::sort(distinct.begin(), distinct.end());
+        distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+        for (std::size_t i = 1; i < distinct.size(); ++i) {
+            EXPECT_GT(distinct[i] - distinct[i - 1], 0.5 * kSameTemperatureBand - 1e-12)
+                << c.what << ": " << distinct[i - 1] << " and " << distinct[i] << " °C";
+        }
+        for (const double inlet : ratedFrom) EXPECT_LT(inlet, c.ratedBelow) << c.what;
     }
 }
 
