@@ -537,6 +537,20 @@ PlateField ReachingFrom(std::function<double(double)> reached, std::function<boo
     };
 }
 
+// The outlet-given stream rated at the capacity that solves the inlet `inlet` [°C], and the
+// rating from that inlet stating the same point.
+void ExpectRatedFrom(const RatedPlateStream& stream, const PlateField& unit, const RatedCapacity& rated, double inlet,
+                     const char* what) {
+    const double capacity = kPerKelvin * std::fabs(stream.knownTemp - inlet);
+    EXPECT_NEAR(rated.capacity, capacity, 1e-6 * capacity) << what;
+    RatedPlateStream fromInlet = stream;
+    fromInlet.knownTemp = inlet;
+    fromInlet.solvesOutlet = true;
+    const std::optional<RatedCapacity> fromItsInlet = FindRatedCapacity(fromInlet, StatesOf(unit));
+    ASSERT_TRUE(fromItsInlet) << what;
+    EXPECT_NEAR(fromItsInlet->capacity, capacity, 1e-6 * capacity) << what;
+}
+
 // With the outlet given, the capacity rating states the point that the rating from the inlet it
 // solves states: where the outlet reached falls through the given one as the inlet falls (a
 // crossing from more to less along the capacity) and where it rises through it (from less to
@@ -580,15 +594,7 @@ TEST(FindRatedCapacity, WithTheOutletGivenThePointTheRatingFromItsInletStatesWhi
         const std::optional<RatedCapacity> rated = FindRatedCapacity(c.stream, StatesOf(c.unit));
         ASSERT_EQ(rated.has_value(), c.inlet.has_value()) << c.what;
         if (!rated) continue;
-        const double capacity = kPerKelvin * std::fabs(c.stream.knownTemp - *c.inlet);
-        EXPECT_NEAR(rated->capacity, capacity, 1e-6 * capacity) << c.what;
-        // The rating from that inlet states the same point.
-        RatedPlateStream fromInlet = c.stream;
-        fromInlet.knownTemp = *c.inlet;
-        fromInlet.solvesOutlet = true;
-        const std::optional<RatedCapacity> fromItsInlet = FindRatedCapacity(fromInlet, StatesOf(c.unit));
-        ASSERT_TRUE(fromItsInlet) << c.what;
-        EXPECT_NEAR(fromItsInlet->capacity, capacity, 1e-6 * capacity) << c.what;
+        ExpectRatedFrom(c.stream, c.unit, *rated, *c.inlet, c.what);
     }
 }
 
@@ -707,16 +713,8 @@ TEST(FindRatedCapacity, AnOutletAtThePinchOfARangeOfInletsStatesThePinchOfTheFir
         const std::optional<RatedCapacity> rated = FindRatedCapacity(c.stream, StatesOf(c.unit));
         ASSERT_EQ(rated.has_value(), c.inlet.has_value()) << c.what;
         if (!rated) continue;
-        const double capacity = kPerKelvin * std::fabs(c.stream.knownTemp - *c.inlet);
-        EXPECT_NEAR(rated->capacity, capacity, 1e-6 * capacity) << c.what;
+        ExpectRatedFrom(c.stream, c.unit, *rated, *c.inlet, c.what);
         EXPECT_EQ(rated->pinch, c.pinch) << c.what;
-        // The rating from that inlet states the same point.
-        RatedPlateStream fromInlet = c.stream;
-        fromInlet.knownTemp = *c.inlet;
-        fromInlet.solvesOutlet = true;
-        const std::optional<RatedCapacity> fromItsInlet = FindRatedCapacity(fromInlet, StatesOf(c.unit));
-        ASSERT_TRUE(fromItsInlet) << c.what;
-        EXPECT_NEAR(fromItsInlet->capacity, capacity, 1e-6 * capacity) << c.what;
     }
 }
 
