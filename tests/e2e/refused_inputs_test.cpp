@@ -864,5 +864,42 @@ TEST(AnswersWithoutAResult, AGasDutysCompletedCapacityInWholeWatts) {
     }
 }
 
+TEST(AnswersWithoutAResult, ACompletedCapacityBeyondAnyExchangerIsGivenBackInKw) {
+    // A plate stream given whole at 1E+26 kg/s carries its flow x specific heat x change, far beyond
+    // any exchanger: no unit is found (103), as at 1E+24 kg/s, and the answer gives that completed
+    // capacity back in kW, never the watts it was computed in, and states no plate count. Worked by hand from the stored streams:
+    // condenser water 4180 J/(kg K) over 25 -> 30 degC, evaporator water 4192 over 12 -> 7, hot
+    // water 4190 over 80 -> 60; a condensing-temperature rating with 0.72 kg/s of water leaving at
+    // 1E+30 degC carries 0.72 x 4180 x (1E+30 - 25) W.
+    struct Case {
+        const char* stored;
+        const char* flow;
+        const char* outlet;
+        double kw;
+    };
+    const Case cases[] = {
+        {"condenser-design", "1E+24", "", 1e24 * 4180 * 5 / 1000},
+        {"condenser-design", "1E+26", "", 1e26 * 4180 * 5 / 1000},
+        {"condenser-selection", "1E+29", "", 1e29 * 4180 * 5 / 1000},
+        {"condenser-rating", "1E+26", "", 1e26 * 4180 * 5 / 1000},
+        {"condenser-rating", ".72", "1E+30", 0.72 * 4180 * 1e30 / 1000},
+        {"condenser-rating", ".72", "1E+27", 0.72 * 4180 * 1e27 / 1000},
+        {"evaporator-design", "1E+26", "", 1e26 * 4192 * 5 / 1000},
+        {"evaporator-selection", "1E+26", "", 1e26 * 4192 * 5 / 1000},
+        {"liquid-liquid-design", "1E+26", "", 1e26 * 4190 * 20 / 1000},
+        {"liquid-liquid-selection", "1E+29", "", 1e29 * 4190 * 20 / 1000},
+    };
+    for (const Case& c : cases) {
+        Changes changes = {{"general/Capacity_kw", ""}, {"plate_side/Flow_Rate_kg_s", c.flow}};
+        if (*c.outlet) changes["plate_side/Outlet_Temp_C"] = c.outlet;
+        const TransferOutput o = RunDuty(Changed(GoldenInput(c.stored), changes));
+        const std::string what = std::string(c.stored) + " at " + c.flow + " kg/s, outlet " + c.outlet + "\n" + o.text;
+        EXPECT_EQ(o.Number("plate_side/Number_of_plates"), 0) << what;
+        EXPECT_EQ(o.errors, std::vector<int>{103}) << what;
+        EXPECT_NEAR(o.Number("general/Capacity_kw"), c.kw, c.kw * 1e-12) << what;
+        EXPECT_EQ(o.Text("plate_side/Flow_Rate_kg_s"), c.flow) << what;
+    }
+}
+
 }  // namespace
 }  // namespace dravomant::testing

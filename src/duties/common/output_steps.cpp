@@ -102,7 +102,7 @@ void GiveBackHostValues(DutyKind kind) {
     if (held(d.Capacity)) {
         d.Capacity = given.Capacity;
     } else if (GivenNumber(prepared.Capacity)) {
-        d.Capacity = run.PreparedCapacityInW ? StatedCapacityKw(kind, Num(prepared.Capacity)) : prepared.Capacity;
+        d.Capacity = run.PreparedCapacityInW ? GivenBackCapacityKw(kind, Num(prepared.Capacity)) : prepared.Capacity;
     } else {
         d.Capacity = GivenNumber(given.Capacity) ? given.Capacity : ValueCell(MissingValue);
     }

@@ -35,6 +35,10 @@ double StatedCapacityKw(DutyKind kind, double watts) {
     return StatedAmount(Stated(watts) / kWPerKw, StatedCapacityDecimals(kind));
 }
 
+double GivenBackCapacityKw(DutyKind kind, double watts) {
+    return StatedAmount(watts / kWPerKw, StatedCapacityDecimals(kind));
+}
+
 double StatedTemperatureHalfUnit() { return HalfUnitAt(kStatedTemperatureDecimals); }
 
 double StatedFlowHalfUnit(double flow) { return StatedAmountHalfUnit(flow, kStatedFlowDecimals); }

@@ -40,6 +40,12 @@ double StatedFlowValue(double flow);
 // Throws RunTimeError (overflow) for a capacity beyond what an answer states.
 double StatedCapacityKw(DutyKind kind, double watts);
 
+// A capacity [W] the heat balance completed from the host's values, as an answer without a result
+// gives it back: in kW, rounded as StatedCapacityKw, at any size a double holds. The host's own
+// flows and temperatures may complete a duty far beyond any exchanger's (1E+26 kg/s of water
+// warming by 5 K carry 2.09E+27 kW), which the answer states as completed, never in W.
+double GivenBackCapacityKw(DutyKind kind, double watts);
+
 // Half a unit of the last digit an answer prints of a temperature [K], a flow [kg/s] and a
 // capacity [W]: the values a figure as printed may stand for.
 double StatedTemperatureHalfUnit();

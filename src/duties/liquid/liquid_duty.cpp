@@ -80,8 +80,12 @@ void SetListPrice(TransferData& d) {
 // shell nozzles of a result (error 102 where its pack is shorter) and the list price.
 void CopyLiquidDutyResults(TransferData& d, const LiquidWork& w) {
     const bool rated = w.route == DutyRoute::Rating || w.route == DutyRoute::None;
-    const double watts = rated ? Num(DutyResult(kSlotCapacity)) : Num(d.Capacity);
-    d.Capacity = AnswerCapacity(DutyKind::Liquid, rated, watts);
+    // An answer without a result states the capacity the host gave or the balance completed
+    // (GiveBackHostValues), whatever size the host's streams give it.
+    if (Num(DutyResult(kSlotPlates)) > 0) {
+        const double watts = rated ? Num(DutyResult(kSlotCapacity)) : Num(d.Capacity);
+        d.Capacity = AnswerCapacity(DutyKind::Liquid, rated, watts);
+    }
     CopyLiquidResults();
     // A design or a selection computes with the flows the duty fixes over both temperatures of
     // each stream, which agree with the flows the host gave within their printed digits.
