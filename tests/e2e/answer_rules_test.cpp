@@ -1040,6 +1040,12 @@ TEST(AnswerRulesTest, AnR22CondenserAtItsCondensingTemperatureKeepsItsBalance) {
 //   balance completed is held to the digits of its given temperatures: the liquid/liquid example
 //   given its plate flow of 2.98 kg/s, without its limits, warming 598.09 kg/s of water from
 //   20.001 to 20.101 °C, where 610 kg/s carries 252.2 kW at least.
+// - A design given a refrigerant flow beside the capacity or the plate stream given whole, which
+//   agree only within the rounding of the figures as an answer prints them, computes with a duty
+//   within both and states the flow as given: the evaporator example given .177 kg/s of ammonia
+//   (193.2 .. 195.4 kW as given, up to some 200.9 kW within half of 0.01 kg/s) beside 9.54 kg/s of
+//   water from 12 to 7 °C computes with the water's 200 kW; the condenser example given .2449
+//   kg/s beside its 300 kW (301.5 .. 304 kW as given, from some 295.3 kW within its rounding).
 // - An evaporator design given a plate inlet of 1E+30 °C states the mean its temperatures give,
 //   1.48E+28 K, within their spread of 1E+30 K.
 // - A condenser design given CondTemp_C 1E+30 and no vapour inlet is refused and states the
@@ -1108,6 +1114,23 @@ TEST(AnswerRulesTest, TheProgramsAnswersAtItsDocumentedEdgesKeepTheRules) {
          {{{{"shell_side", "Flow_Rate_kg_s", "610"}},
            {"rule 3: the shell side carries 252.193 .. 257.772 kW", "rule 13: shell_side/Inlet_nozzle_flow_m3_s",
             "rule 13: shell_side/Outlet_nozzle_flow_m3_s"}}}},
+        {"a design given its refrigerant flow beside its plate stream, which agree only within their rounding",
+         "evaporator-design",
+         {{"general", "Capacity_kw", ""},
+          {"plate_side", "Flow_Rate_kg_s", "9.54"},
+          {"shell_side", "Flow_Rate_kg_s", ".177"}},
+         {"<KVDX_Type>4KK-76/1/1</KVDX_Type>", "<Capacity_kw>200</Capacity_kw>", "<Flow_Rate_kg_s>.177</Flow_Rate_kg_s>"},
+         {{{{"shell_side", "Flow_Rate_kg_s", ".171"}},
+           {"rule 12: the refrigerant carries 186.666 .. 188.77 kW",
+            "rule 7: shell_side/Flow_Rate_kg_s .171 is not the given 0.177"}}}},
+        {"a design given its capacity beside its refrigerant flow, which agree only within their rounding",
+         "condenser-design", {{"shell_side", "Flow_Rate_kg_s", ".2449"}},
+         {"<KVDX_Type>4KK-70/1/1</KVDX_Type>", "<Capacity_kw>300</Capacity_kw>", "<Flow_Rate_kg_s>.2449</Flow_Rate_kg_s>"},
+         {{{{"shell_side", "Flow_Rate_kg_s", ".2501"}},
+           {"rule 12: the refrigerant carries 307.885 .. 310.475 kW",
+            "rule 13: shell_side/Inlet_nozzle_flow_m3_s .023482 is not the flow's",
+            "rule 13: shell_side/Outlet_nozzle_flow_m3_s .000417 is not the flow's",
+            "rule 7: shell_side/Flow_Rate_kg_s .2501 is not the given 0.2449"}}}},
         {"an evaporator design given a plate inlet of 1E+30 C", "evaporator-design",
          {{"plate_side", "Inlet_Temp_C", "1E+30"}},
          {"<KVDX_Type>4KK-52/1/1</KVDX_Type>", "<Logaritmic_Mean_T_K>1.48137831063758E+28</Logaritmic_Mean_T_K>"},

@@ -822,6 +822,25 @@ private:
                                                                      : GivenValue("shell_side/flow_rate_kg_s").has_value());
     }
 
+    // The refrigerant flow [kg/s] a result computed with, as its stated flow stands for it: within
+    // half a unit of its last printed digit; but a design or a selection given the flow (stated as
+    // given) beside another set that fixes the duty (the capacity, or the plate stream given whole)
+    // computes with one duty within every set, which need agree only within the rounding of the
+    // figures as an answer prints them: the flow stands for every flow within half a unit of the
+    // digit an answer states a flow to (0.01 kg/s, the second significant digit below 0.1 kg/s),
+    // whatever further digits it is given to. The evaporator example given .177 kg/s of ammonia
+    // beside its water, 9.54 kg/s from 12 to 7 °C, computes with the water's 200 kW, which .182
+    // kg/s carries.
+    Interval RefrigerantFlowComputedWith(const Figure& flow) const {
+        const Interval printed = Around(flow);
+        if (route_ != DutyRoute::Design && route_ != DutyRoute::Selection) return printed;
+        const auto given = GivenValue("shell_side/flow_rate_kg_s");
+        if (!given || !SameNumber(*given, flow.value)) return printed;
+        if (!GivenValue("general/capacity_kw") && !StreamGivenWhole("plate_side")) return printed;
+        const double band = FlowHalfUnit(flow.value);
+        return Hull(printed, {flow.value - band, flow.value + band});
+    }
+
     // A figure of a stream given whole in the heat balance (rule 3): within its printed rounding,
     // and where the given sets need agree only within the rounding of the figures as an answer
     // prints them (SetsMayAgreeWithinRounding), a given value stated as given within that
@@ -1242,7 +1261,7 @@ private:
             Report(12, "the refrigerant takes up no heat between the states stated (" + figures + ")");
             return;
         }
-        const Interval carried = Times(Around(*flow), {heat->low / 1000, heat->high / 1000});
+        const Interval carried = Times(RefrigerantFlowComputedWith(*flow), {heat->low / 1000, heat->high / 1000});
         const Interval stated = DutyComputedWith(*capacity);
         if (carried.high < stated.low || carried.low > stated.high) {
             Report(12, "the refrigerant carries " + Number(carried.low) + " .. " + Number(carried.high) +
