@@ -396,18 +396,23 @@ TEST(RatingCases, ACompletedTemperatureMetAtAPinchIsMetAsStated) {
 // 0.0001 kg/s of hot water from 80 °C to a cold inlet of 20.0004 gives 0.0001 × 4190 × 59.9996
 // = 25.14 W to 2.99 kg/s of cold water, 0.00201 K: 20.00241, stated 20.002; and 0.0001 kg/s of
 // water (4182) from 20 °C to a gas inlet of 149.9996 takes up 54.37 W from 0.55 kg/s of gas
-// (1010), 0.0979 K: 149.90172, stated 149.9 as its hundredths keep it below the inlet.
-TEST(RatingCases, TheLargeFlowAtAPinchStaysOnItsSideOfItsOwnInletGivenWithMoreDecimals) {
+// (1010), 0.0979 K: 149.90172, stated 149.9 as its hundredths keep it below the inlet. A solved
+// inlet of the large flow stays on its side of its own given outlet alike: 0.0001 kg/s of hot water
+// from 80 °C cooled to about 19.9976 °C gives 25.14 W to 2.99 kg/s of cold water leaving at 19.9996
+// (case 4), which enters at 19.99759, stated 19.998; 0.0001 kg/s of cold water from 20 °C warmed to
+// about 80.0024 takes up 25.08 W from 2.98 kg/s of hot water leaving at 80.0004 (case 3), which
+// enters at 80.00241, stated 80.002.
+TEST(RatingCases, TheLargeFlowAtAPinchStaysOnItsSideOfItsOwnGivenTemperatureByItsDecimals) {
     struct Case {
         const char* what;
         const char* stored;
         Changes changes;
-        const char* met;         // the inlet the trickle meets, given with four decimals
+        const char* met;         // the inlet the trickle meets, given with four decimals (or none)
         const char* trickleOut;  // the trickle's outlet, stated at that inlet
-        const char* ownIn;       // the large flow's own inlet
-        const char* ownOut;      // the large flow's outlet
+        const char* ownIn;       // the large flow's own given temperature, with four decimals
+        const char* ownOut;      // the large flow's solved temperature
         double ownOutByHand;     // worked by hand, above
-        bool hot;                // the large flow is the hot stream (its outlet below its inlet)
+        bool below;              // the solved one lies below the given one (else above it)
     };
     const Case cases[] = {
         {"0.0001 kg/s of cold water against 2.98 kg/s of hot water from 79.9996 C", "liquid-liquid-rating",
@@ -430,18 +435,31 @@ TEST(RatingCases, TheLargeFlowAtAPinchStaysOnItsSideOfItsOwnInletGivenWithMoreDe
           {"shell_side/Outlet_Temp_C", ""}, {"plate_side/Flow_Rate_kg_s", "0.0001"}},
          "shell_side/Inlet_Temp_C", "plate_side/Outlet_Temp_C", "shell_side/Inlet_Temp_C", "shell_side/Outlet_Temp_C",
          149.9996 - 0.0001 * 4182 * 129.9996 / (0.55 * 1010), true},
+        {"0.0001 kg/s of hot water from 80 C against 2.99 kg/s of cold water leaving at 19.9996 C", "liquid-liquid-rating",
+         {{"general/Capacity_kw", ""}, {"plate_side/Flow_Rate_kg_s", "0.0001"}, {"plate_side/Outlet_Temp_C", ""},
+          {"shell_side/Flow_Rate_kg_s", "2.99"}, {"shell_side/Inlet_Temp_C", ""}, {"shell_side/Outlet_Temp_C", "19.9996"}},
+         nullptr, nullptr, "shell_side/Outlet_Temp_C", "shell_side/Inlet_Temp_C",
+         19.9996 - 0.0001 * 4190 * (80 - 19.9976) / (2.99 * 4180), true},
+        {"0.0001 kg/s of cold water from 20 C against 2.98 kg/s of hot water leaving at 80.0004 C", "liquid-liquid-rating",
+         {{"general/Capacity_kw", ""}, {"plate_side/Flow_Rate_kg_s", "2.98"}, {"plate_side/Inlet_Temp_C", ""},
+          {"plate_side/Outlet_Temp_C", "80.0004"}, {"shell_side/Flow_Rate_kg_s", "0.0001"},
+          {"shell_side/Outlet_Temp_C", ""}},
+         nullptr, nullptr, "plate_side/Outlet_Temp_C", "plate_side/Inlet_Temp_C",
+         80.0004 + 0.0001 * 4180 * (80.0024 - 20) / (2.98 * 4190), false},
     };
     for (const Case& c : cases) {
         const TransferOutput o = RunDuty(Changed(GoldenInput(c.stored), c.changes));
         const std::string what = std::string(c.what) + "\n" + o.text;
         ASSERT_GT(o.Number("plate_side/Number_of_plates"), 0) << what;
         EXPECT_EQ(o.errors, std::vector<int>{105}) << what;
-        EXPECT_EQ(o.Text(c.trickleOut), o.Text(c.met)) << what;
+        if (c.met != nullptr) {
+            EXPECT_EQ(o.Text(c.trickleOut), o.Text(c.met)) << what;
+        }
         const std::string stated = o.Text(c.ownOut);
         const std::size_t point = stated.find('.');
         const int decimals = point == std::string::npos ? 0 : static_cast<int>(stated.size() - point - 1);
         EXPECT_NEAR(o.Number(c.ownOut), c.ownOutByHand, 0.5 * std::pow(10.0, -decimals)) << what;
-        if (c.hot) {
+        if (c.below) {
             EXPECT_LT(o.Number(c.ownOut), o.Number(c.ownIn)) << what;
         } else {
             EXPECT_GT(o.Number(c.ownOut), o.Number(c.ownIn)) << what;
