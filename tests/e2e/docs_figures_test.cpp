@@ -1152,6 +1152,12 @@ const DocFigures kDocFigures[] = {
      "answers 2.5 kW, the cold water leaving at 79.996 °C, with 105 alone",
      kLiquidRating, {{kPlateInlet, "79.996"}, {kShellFlow, "0.01"}, {kShellOutlet, ""}},
      {{kPlateInlet, "79.996"}, {kShellFlow, ".01", "0.01"}, {kCapacity, "2.5"}, {kShellOutlet, "79.996"}}, {105}},
+    {kTransferFiles, "the stored rating with its 2.98 kg/s of hot water entering at 79.9996 °C and 0.0001 kg/s of cold "
+     "water from 20 °C: .025 kW, the hot water leaving at 79.998 °C, the cold at 79.9996 °C",
+     kLiquidRating, {{kCapacity, ""}, {kPlateFlow, "2.98"}, {kPlateInlet, "79.9996"}, {kPlateOutlet, ""},
+                     {kShellFlow, "0.0001"}, {kShellOutlet, ""}},
+     {{kPlateFlow, "2.98"}, {kPlateInlet, "79.9996"}, {kShellFlow, ".0001", "0.0001"}, {kCapacity, ".025"},
+      {kPlateOutlet, "79.998"}, {kShellOutlet, "79.9996"}}, {105}},
     {kTransferFiles, "given back with its cold inlet left out (case 4: the hot inlet and the cold outlet, both 80 °C) it "
      "is refused (104)",
      kLiquidRating, With(kTrickleClosingOn80C, {{kCapacity, "2.5"}, {kPlateOutlet, "79.8"}, {kShellInlet, ""},

@@ -387,6 +387,86 @@ TEST(RatingCases, ACompletedTemperatureMetAtAPinchIsMetAsStated) {
     }
 }
 
+// At a pinch the stream with the large flow changes temperature by thousandths: its outlet stays on
+// its side of its own inlet, given with more decimals than an answer states, by its decimals, and
+// carries the capacity, while the trickle's outlet is stated at that inlet it meets. Worked by hand:
+// 0.0001 kg/s of cold water from 20 °C to a hot inlet of 79.9996 takes up 0.0001 × 4180 × 59.9996
+// = 25.08 W, which 2.98 kg/s of hot water gives off over 0.00201 K: 79.99759, stated 79.998 (its
+// hundredths, 80, would lie above its inlet and state a hot stream carrying no heat). Likewise
+// 0.0001 kg/s of hot water from 80 °C to a cold inlet of 20.0004 gives 0.0001 × 4190 × 59.9996
+// = 25.14 W to 2.99 kg/s of cold water, 0.00201 K: 20.00241, stated 20.002; and 0.0001 kg/s of
+// water (4182) from 20 °C to a gas inlet of 149.9996 takes up 54.37 W from 0.55 kg/s of gas
+// (1010), 0.0979 K: 149.90172, stated 149.9 as its hundredths keep it below the inlet. A solved
+// inlet of the large flow stays on its side of its own given outlet alike: 0.0001 kg/s of hot water
+// from 80 °C cooled to about 19.9976 °C gives 25.14 W to 2.99 kg/s of cold water leaving at 19.9996
+// (case 4), which enters at 19.99759, stated 19.998; 0.0001 kg/s of cold water from 20 °C warmed to
+// about 80.0024 takes up 25.08 W from 2.98 kg/s of hot water leaving at 80.0004 (case 3), which
+// enters at 80.00241, stated 80.002.
+TEST(RatingCases, TheLargeFlowAtAPinchStaysOnItsSideOfItsOwnGivenTemperatureByItsDecimals) {
+    struct Case {
+        const char* what;
+        const char* stored;
+        Changes changes;
+        const char* met;         // the inlet the trickle meets, given with four decimals (or none)
+        const char* trickleOut;  // the trickle's outlet, stated at that inlet
+        const char* ownIn;       // the large flow's own given temperature, with four decimals
+        const char* ownOut;      // the large flow's solved temperature
+        double ownOutByHand;     // worked by hand, above
+        bool below;              // the solved one lies below the given one (else above it)
+    };
+    const Case cases[] = {
+        {"0.0001 kg/s of cold water against 2.98 kg/s of hot water from 79.9996 C", "liquid-liquid-rating",
+         {{"general/Capacity_kw", ""}, {"plate_side/Flow_Rate_kg_s", "2.98"}, {"plate_side/Inlet_Temp_C", "79.9996"},
+          {"plate_side/Outlet_Temp_C", ""}, {"shell_side/Flow_Rate_kg_s", "0.0001"}, {"shell_side/Outlet_Temp_C", ""}},
+         "plate_side/Inlet_Temp_C", "shell_side/Outlet_Temp_C", "plate_side/Inlet_Temp_C", "plate_side/Outlet_Temp_C",
+         79.9996 - 0.0001 * 4180 * 59.9996 / (2.98 * 4190), true},
+        {"the same with the hot flow completed from 250 kW over 79.9996 and 60 C", "liquid-liquid-rating",
+         {{"plate_side/Inlet_Temp_C", "79.9996"}, {"shell_side/Flow_Rate_kg_s", "0.0001"},
+          {"shell_side/Outlet_Temp_C", ""}},
+         "plate_side/Inlet_Temp_C", "shell_side/Outlet_Temp_C", "plate_side/Inlet_Temp_C", "plate_side/Outlet_Temp_C",
+         79.9996 - 0.0001 * 4180 * 59.9996 / (250000.0 / (4190 * 19.9996) * 4190), true},
+        {"0.0001 kg/s of hot water against 2.99 kg/s of cold water from 20.0004 C", "liquid-liquid-rating",
+         {{"general/Capacity_kw", ""}, {"plate_side/Flow_Rate_kg_s", "0.0001"}, {"plate_side/Outlet_Temp_C", ""},
+          {"shell_side/Flow_Rate_kg_s", "2.99"}, {"shell_side/Inlet_Temp_C", "20.0004"}, {"shell_side/Outlet_Temp_C", ""}},
+         "shell_side/Inlet_Temp_C", "plate_side/Outlet_Temp_C", "shell_side/Inlet_Temp_C", "shell_side/Outlet_Temp_C",
+         20.0004 + 0.0001 * 4190 * 59.9996 / (2.99 * 4180), false},
+        {"0.0001 kg/s of water against 0.55 kg/s of gas from 149.9996 C", "liquid-gas-rating",
+         {{"general/Capacity_kw", ""}, {"shell_side/Flow_Rate_kg_s", "0.55"}, {"shell_side/Inlet_Temp_C", "149.9996"},
+          {"shell_side/Outlet_Temp_C", ""}, {"plate_side/Flow_Rate_kg_s", "0.0001"}},
+         "shell_side/Inlet_Temp_C", "plate_side/Outlet_Temp_C", "shell_side/Inlet_Temp_C", "shell_side/Outlet_Temp_C",
+         149.9996 - 0.0001 * 4182 * 129.9996 / (0.55 * 1010), true},
+        {"0.0001 kg/s of hot water from 80 C against 2.99 kg/s of cold water leaving at 19.9996 C", "liquid-liquid-rating",
+         {{"general/Capacity_kw", ""}, {"plate_side/Flow_Rate_kg_s", "0.0001"}, {"plate_side/Outlet_Temp_C", ""},
+          {"shell_side/Flow_Rate_kg_s", "2.99"}, {"shell_side/Inlet_Temp_C", ""}, {"shell_side/Outlet_Temp_C", "19.9996"}},
+         nullptr, nullptr, "shell_side/Outlet_Temp_C", "shell_side/Inlet_Temp_C",
+         19.9996 - 0.0001 * 4190 * (80 - 19.9976) / (2.99 * 4180), true},
+        {"0.0001 kg/s of cold water from 20 C against 2.98 kg/s of hot water leaving at 80.0004 C", "liquid-liquid-rating",
+         {{"general/Capacity_kw", ""}, {"plate_side/Flow_Rate_kg_s", "2.98"}, {"plate_side/Inlet_Temp_C", ""},
+          {"plate_side/Outlet_Temp_C", "80.0004"}, {"shell_side/Flow_Rate_kg_s", "0.0001"},
+          {"shell_side/Outlet_Temp_C", ""}},
+         nullptr, nullptr, "plate_side/Outlet_Temp_C", "plate_side/Inlet_Temp_C",
+         80.0004 + 0.0001 * 4180 * (80.0024 - 20) / (2.98 * 4190), false},
+    };
+    for (const Case& c : cases) {
+        const TransferOutput o = RunDuty(Changed(GoldenInput(c.stored), c.changes));
+        const std::string what = std::string(c.what) + "\n" + o.text;
+        ASSERT_GT(o.Number("plate_side/Number_of_plates"), 0) << what;
+        EXPECT_EQ(o.errors, std::vector<int>{105}) << what;
+        if (c.met != nullptr) {
+            EXPECT_EQ(o.Text(c.trickleOut), o.Text(c.met)) << what;
+        }
+        const std::string stated = o.Text(c.ownOut);
+        const std::size_t point = stated.find('.');
+        const int decimals = point == std::string::npos ? 0 : static_cast<int>(stated.size() - point - 1);
+        EXPECT_NEAR(o.Number(c.ownOut), c.ownOutByHand, 0.5 * std::pow(10.0, -decimals)) << what;
+        if (c.below) {
+            EXPECT_LT(o.Number(c.ownOut), o.Number(c.ownIn)) << what;
+        } else {
+            EXPECT_GT(o.Number(c.ownOut), o.Number(c.ownIn)) << what;
+        }
+    }
+}
+
 // A rating that finds its pinch but cannot state a figure of its result (the cold water given a
 // density of 1E-31 kg/m³) has no result, and its answer states what the heat balance completed as
 // it states a completed figure: the cold outlet completed beside the hot flow, 20 + 250000/(0.01 ×

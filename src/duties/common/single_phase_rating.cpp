@@ -484,16 +484,28 @@ std::optional<SinglePhaseOperatingPoint> FindSinglePhaseOperatingPoint(int rated
 
 namespace {
 
-// A solved temperature [°C] as an answer states it, within [lowest, highest], the given
-// temperatures it may not pass: to 0.01 K, or, where that rounding would take it past one of
-// them, at that bound where the stream closes on it (a pinch, resolved to the arithmetic's last
-// digit), else to the fewest further decimals that keep it within them (a given temperature with
-// more decimals next to it).
+// The given temperatures a solved one may not pass: its own stream's, which it never closes on
+// (the stream would carry no heat), and the other stream's, which it meets at a pinch.
+struct TemperatureBounds {
+    double lowest;
+    double highest;
+};
+
+// A solved temperature [°C] as an answer states it, within both bounds: to 0.01 K, or, where that
+// rounding would take it past the other stream's temperature that it closes on (a pinch, resolved
+// to the arithmetic's last digit), at that temperature, else to the fewest further decimals that
+// keep it within them (a given temperature with more decimals next to it). The stream whose flow
+// barely changes temperature at that pinch stays on its side of its own inlet by its decimals.
 // Example: 38.08192 between 38.0818943 and 38.0819652, no pinch, gives 38.0819, where 38.08 would
-// lie below and 38.082 above.
-double StatedSolvedTemperature(double solved, double lowest, double highest, bool pinch) {
-    if (pinch) return std::clamp(StatedTemperatureValue(solved), lowest, highest);
-    return StatedTemperatureWithin(solved, lowest, highest);
+// lie below and 38.082 above; at a pinch the hot water's 79.99759 °C below its own 79.9996 °C inlet
+// is 79.998, where 0.01 would state 80 and the hot water would carry no heat.
+double StatedSolvedTemperature(double solved, TemperatureBounds own, TemperatureBounds met, bool pinch) {
+    if (pinch) {
+        const double rounded = StatedTemperatureValue(solved);
+        if (rounded < met.lowest) return met.lowest;
+        if (rounded > met.highest) return met.highest;
+    }
+    return StatedTemperatureWithin(solved, std::max(own.lowest, met.lowest), std::min(own.highest, met.highest));
 }
 
 }  // namespace
@@ -517,21 +529,30 @@ StreamValues StatedStreams(int ratedCase, const StreamValues& given, const Singl
     };
     for (const StreamValue unknown : unknowns) {
         const double solved = point.streams[unknown];
-        double lowest = -kNone, highest = kNone;
+        TemperatureBounds own{-kNone, kNone}, met{-kNone, kNone};
         switch (unknown) {
             // A solved flow carries the heat of its stream: one below 0.1 kg/s is stated to two
             // significant digits, never as no flow.
             case kHotFlow:
             case kColdFlow: stated[unknown] = StatedFlowValue(solved); continue;
             case kHotOut:
-            case kColdOut:
-                lowest = bound({kColdIn}, true);
-                highest = bound({kHotIn}, false);
+                met.lowest = bound({kColdIn}, true);
+                own.highest = bound({kHotIn}, false);
                 break;
-            case kHotIn: lowest = bound({kHotOut, kColdOut}, true); break;
-            case kColdIn: highest = bound({kColdOut, kHotOut}, false); break;
+            case kColdOut:
+                own.lowest = bound({kColdIn}, true);
+                met.highest = bound({kHotIn}, false);
+                break;
+            case kHotIn:
+                own.lowest = bound({kHotOut}, true);
+                met.lowest = bound({kColdOut}, true);
+                break;
+            case kColdIn:
+                own.highest = bound({kColdOut}, false);
+                met.highest = bound({kHotOut}, false);
+                break;
         }
-        stated[unknown] = StatedSolvedTemperature(solved, lowest, highest, point.pinch);
+        stated[unknown] = StatedSolvedTemperature(solved, own, met, point.pinch);
     }
     return stated;
 }
