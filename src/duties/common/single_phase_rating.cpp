@@ -286,18 +286,31 @@ StreamValues StreamValuesOf(const TransferData& d) {
             Num(streams.cold.outlet), Num(streams.hot.flow),   Num(streams.cold.flow)};
 }
 
+namespace {
+
+// The cell of the hot or the cold stream that holds one of the six process values.
+ValueCell& StreamCell(const HotAndCold<LiquidSideCells>& streams, StreamValue value) {
+    switch (value) {
+        case kHotIn: return streams.hot.inletTemp;
+        case kHotOut: return streams.hot.outletTemp;
+        case kColdIn: return streams.cold.inletTemp;
+        case kColdOut: return streams.cold.outletTemp;
+        case kHotFlow: return streams.hot.flow;
+        case kColdFlow: break;
+    }
+    return streams.cold.flow;
+}
+
+}  // namespace
+
 StreamValues StreamValuesOf(const HotAndCold<LiquidSideCells>& s) {
-    return {Num(s.hot.inletTemp), Num(s.hot.outletTemp), Num(s.cold.inletTemp),
-            Num(s.cold.outletTemp), Num(s.hot.flow),      Num(s.cold.flow)};
+    StreamValues v{};
+    for (std::size_t i = 0; i < v.size(); ++i) v[i] = Num(StreamCell(s, static_cast<StreamValue>(i)));
+    return v;
 }
 
 void WriteStreamValues(const StreamValues& v, const HotAndCold<LiquidSideCells>& s) {
-    s.hot.inletTemp = v[kHotIn];
-    s.hot.outletTemp = v[kHotOut];
-    s.cold.inletTemp = v[kColdIn];
-    s.cold.outletTemp = v[kColdOut];
-    s.hot.flow = v[kHotFlow];
-    s.cold.flow = v[kColdFlow];
+    for (std::size_t i = 0; i < v.size(); ++i) StreamCell(s, static_cast<StreamValue>(i)) = v[i];
 }
 
 int PerfCaseOf(const StreamValues& values) {
@@ -558,19 +571,6 @@ StreamValues StatedStreams(int ratedCase, const StreamValues& given, const Singl
 }
 
 namespace {
-
-// The cell of the hot or the cold stream that holds one of the six process values.
-ValueCell& StreamCell(const HotAndCold<LiquidSideCells>& streams, StreamValue value) {
-    switch (value) {
-        case kHotIn: return streams.hot.inletTemp;
-        case kHotOut: return streams.hot.outletTemp;
-        case kColdIn: return streams.cold.inletTemp;
-        case kColdOut: return streams.cold.outletTemp;
-        case kHotFlow: return streams.hot.flow;
-        case kColdFlow: break;
-    }
-    return streams.cold.flow;
-}
 
 // Where the run notes whether the heat balance completed a stream's cell (Run().CompletedByBalance);
 // nothing for a cell outside the run's transfer data.
